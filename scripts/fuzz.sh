@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and libFuzzer and runs each of them.
+#   scripts/fuzz.sh short        a short run of every target (part of the test command)
+#   scripts/fuzz.sh long [secs]  a long run of every target (default 600 s each)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-short}
+case "$mode" in
+  short) seconds=${FUZZ_SECONDS:-8} ;;
+  long) seconds=${2:-600} ;;
+  *) echo "usage: $0 short|long [seconds]" >&2; exit 2 ;;
+esac
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DVEM_FUZZ=ON -DVEM_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target fuzzers
+shopt -s nullglob
+for corpus in fuzz/corpus/*/; do
+  name=$(basename "$corpus")
+  work=build-fuzz/corpus-$name
+  mkdir -p "$work"
+  echo "== fuzzing $name for ${seconds}s =="
+  "build-fuzz/bin/fuzz_$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+      -print_final_stats=0 "$work" "$corpus" 2>&1 | tail -n 3
+done

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything from scratch twice (plain, and with
+# the address and undefined-behaviour sanitizers), runs the short fuzz runs and
+# every test. Ends with ctest's summary line of the plain build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+jobs=$(nproc)
+
+rm -rf build build-asan build-fuzz
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEM_SANITIZE=ON -DVEM_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+
+./scripts/fuzz.sh short
+
+echo "== tests with sanitizers (build-asan) =="
+ctest --test-dir build-asan -j "$jobs" --output-on-failure
+echo "== tests (build) =="
+ctest --test-dir build -j "$jobs" --output-on-failure

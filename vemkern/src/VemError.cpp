@@ -1,0 +1,1 @@
+#include <vemkern/VemError.h>
