@@ -1,0 +1,15 @@
+#include "common/MFormMainActies.h"
+
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+
+#include <QFileInfo>
+
+namespace MFormMainActies {
+
+bool BestandAanwezig(const std::string& relativePath)
+{
+    return QFileInfo(ToQt(ProgramPath(relativePath))).isFile();
+}
+
+} // namespace MFormMainActies

@@ -1,0 +1,20 @@
+#include "settings/CReadIniFile.h"
+
+#include "common/ProgramFolder.h"
+#include "settings/mWinApi.h"
+
+std::string CReadIniFile::Value(size_t i) const
+{
+    std::string& field = mFields[i];
+    if (field.empty() || field == "LEEG") {
+        mSection = kKeys[i].section;
+        mKey = kKeys[i].key;
+        field = ReadSetting();
+    }
+    return field;
+}
+
+std::string CReadIniFile::ReadSetting() const
+{
+    return mWinApi::ReadIniString(ProgramFolder(), InifileNaam(), mSection, mKey, "LEEG");
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The INI look-up of the settings file, following the rules of the Windows profile-string
+// functions (case-insensitive sections and keys, first wins, quotes stripped, at most 1499
+// characters of a value). Path: folder + separator + fileName, or fileName alone when folder
+// is empty. A missing file, section or key gives defaultText; no error is ever raised.
+namespace mWinApi {
+std::string ReadIniString(const std::string& folder, const std::string& fileName, const std::string& section,
+                          const std::string& key, const std::string& defaultText);
+}

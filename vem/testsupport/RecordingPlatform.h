@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/Platform.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// A platform for tests: records every request and answers from queues the test fills.
+// With an empty queue a message box answers with its first button (Ok or Yes), the
+// save dialog is cancelled and opening a document succeeds.
+class RecordingPlatform final : public IPlatform {
+public:
+    struct Message {
+        std::string text;
+        MsgButtons buttons;
+        MsgIcon icon;
+        std::string title;
+    };
+
+    RecordingPlatform() { SetPlatform(this); }
+    ~RecordingPlatform() override { SetPlatform(nullptr); }
+
+    MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                         const std::string& title) override
+    {
+        messages.push_back({text, buttons, icon, title});
+        if (answers.empty())
+            return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
+        MsgAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::optional<std::string> SaveFileName(const SaveDialogRequest& request) override
+    {
+        saveRequests.push_back(request);
+        if (saveAnswers.empty())
+            return std::nullopt;
+        auto answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+
+    bool OpenDocument(const std::string& path) override
+    {
+        openedDocuments.push_back(path);
+        return openSucceeds;
+    }
+
+    std::deque<MsgAnswer> answers;
+    std::deque<std::optional<std::string>> saveAnswers;
+    bool openSucceeds = true;
+
+    std::vector<Message> messages;
+    std::vector<SaveDialogRequest> saveRequests;
+    std::vector<std::string> openedDocuments;
+};
