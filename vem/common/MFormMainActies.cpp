@@ -7,8 +7,7 @@
 
 namespace MFormMainActies {
 
-bool BestandAanwezig(const std::string& relativePath)
-{
+bool BestandAanwezig(const std::string& relativePath) {
     return QFileInfo(ToQt(ProgramPath(relativePath))).isFile();
 }
 

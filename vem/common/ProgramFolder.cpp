@@ -7,17 +7,17 @@ namespace {
 std::string gProgramFolder;
 }
 
-std::string ProgramFolder()
-{
+std::string ProgramFolder() {
     if (!gProgramFolder.empty())
         return gProgramFolder;
     return FromQt(QCoreApplication::applicationDirPath());
 }
 
-void SetProgramFolder(std::string folder) { gProgramFolder = std::move(folder); }
+void SetProgramFolder(std::string folder) {
+    gProgramFolder = std::move(folder);
+}
 
-std::string NativePath(std::string_view path)
-{
+std::string NativePath(std::string_view path) {
     std::string result(path);
     for (char& c : result)
         if (c == '\\')
@@ -25,8 +25,7 @@ std::string NativePath(std::string_view path)
     return result;
 }
 
-std::string ProgramPath(std::string_view folderValue, std::string_view fileValue)
-{
+std::string ProgramPath(std::string_view folderValue, std::string_view fileValue) {
     std::string path = ProgramFolder();
     path += folderValue;
     path += fileValue;

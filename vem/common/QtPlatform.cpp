@@ -9,41 +9,49 @@
 
 namespace {
 
-QMessageBox::Icon ToQtIcon(MsgIcon icon)
-{
+QMessageBox::Icon ToQtIcon(MsgIcon icon) {
     switch (icon) {
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::None: break;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons)
-{
+QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
     switch (buttons) {
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MsgButtons::Ok: break;
+    case MsgButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::Ok:
+        break;
     }
     return QMessageBox::Ok;
 }
 
-MsgAnswer FromQtButton(int button)
-{
+MsgAnswer FromQtButton(int button) {
     switch (button) {
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    default: return MsgAnswer::Ok;
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    case QMessageBox::Cancel:
+        return MsgAnswer::Cancel;
+    default:
+        return MsgAnswer::Ok;
     }
 }
 
 // "Text (*.txt);;CSV (*.csv)" from the (description, pattern) pairs.
-QString FilterText(const SaveDialogRequest& request)
-{
+QString FilterText(const SaveDialogRequest& request) {
     QStringList filters;
     for (const auto& [description, pattern] : request.filters)
         filters << ToQt(description).remove(QStringLiteral(" (") + ToQt(pattern) + ')') + " (" +
@@ -54,29 +62,27 @@ QString FilterText(const SaveDialogRequest& request)
 class QtPlatform final : public IPlatform {
 public:
     MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                         const std::string& title) override
-    {
+                         const std::string& title) override {
         QMessageBox box(ToQtIcon(icon), ToQt(title), ToQt(text), ToQtButtons(buttons),
                         QApplication::activeWindow());
         return FromQtButton(box.exec());
     }
 
-    std::optional<std::string> SaveFileName(const SaveDialogRequest& request) override
-    {
+    std::optional<std::string> SaveFileName(const SaveDialogRequest& request) override {
         QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), ToQt(request.initialFolder),
                            FilterText(request));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // The caller asks about an existing file itself, with its own question.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setDefaultSuffix(ToQt(request.defaultExtension).remove(0, request.defaultExtension.starts_with('.') ? 1 : 0));
+        dialog.setDefaultSuffix(
+            ToQt(request.defaultExtension).remove(0, request.defaultExtension.starts_with('.') ? 1 : 0));
         dialog.selectFile(ToQt(request.initialFileName));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return FromQt(dialog.selectedFiles().constFirst());
     }
 
-    bool OpenDocument(const std::string& path) override
-    {
+    bool OpenDocument(const std::string& path) override {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));
     }
 };
@@ -86,11 +92,14 @@ IPlatform* gPlatform = &gQtPlatform;
 
 } // namespace
 
-IPlatform& Platform() { return *gPlatform; }
+IPlatform& Platform() {
+    return *gPlatform;
+}
 
-void SetPlatform(IPlatform* platform) { gPlatform = platform ? platform : &gQtPlatform; }
+void SetPlatform(IPlatform* platform) {
+    gPlatform = platform ? platform : &gQtPlatform;
+}
 
-MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon)
-{
+MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon) {
     return Platform().MessageBox(text, buttons, icon, kAppTitle);
 }

@@ -10,15 +10,13 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char16_t CodePoint(unsigned char byte)
-{
+char16_t CodePoint(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0)
         return kHighControls[byte - 0x80];
     return byte;
 }
 
-int ByteOf(char16_t unit)
-{
+int ByteOf(char16_t unit) {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return unit;
     for (size_t i = 0; i < kHighControls.size(); ++i)
@@ -29,8 +27,7 @@ int ByteOf(char16_t unit)
 
 } // namespace
 
-QString ToQt(std::string_view cp1252)
-{
+QString ToQt(std::string_view cp1252) {
     QString result(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
     QChar* out = result.data();
     for (char c : cp1252)
@@ -38,8 +35,7 @@ QString ToQt(std::string_view cp1252)
     return result;
 }
 
-std::string FromQt(const QString& text)
-{
+std::string FromQt(const QString& text) {
     std::string result;
     result.reserve(static_cast<size_t>(text.size()));
     for (QChar ch : text) {
@@ -49,30 +45,32 @@ std::string FromQt(const QString& text)
     return result;
 }
 
-char LowerCp1252(char c)
-{
+char LowerCp1252(char c) {
     auto u = static_cast<unsigned char>(c);
     if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
         return static_cast<char>(u + 0x20);
     switch (u) {
-    case 0x8A: return static_cast<char>(0x9A); // Š
-    case 0x8C: return static_cast<char>(0x9C); // Œ
-    case 0x8E: return static_cast<char>(0x9E); // Ž
-    case 0x9F: return static_cast<char>(0xFF); // Ÿ
-    default: return c;
+    case 0x8A:
+        return static_cast<char>(0x9A); // Š
+    case 0x8C:
+        return static_cast<char>(0x9C); // Œ
+    case 0x8E:
+        return static_cast<char>(0x9E); // Ž
+    case 0x9F:
+        return static_cast<char>(0xFF); // Ÿ
+    default:
+        return c;
     }
 }
 
-std::string LowerCp1252(std::string_view text)
-{
+std::string LowerCp1252(std::string_view text) {
     std::string result(text);
     for (char& c : result)
         c = LowerCp1252(c);
     return result;
 }
 
-std::string TrimSpaces(std::string_view text)
-{
+std::string TrimSpaces(std::string_view text) {
     size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return {};
@@ -80,8 +78,7 @@ std::string TrimSpaces(std::string_view text)
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::string Mid(std::string_view text, size_t first, size_t count)
-{
+std::string Mid(std::string_view text, size_t first, size_t count) {
     if (first < 1 || first > text.size())
         return {};
     return std::string(text.substr(first - 1, count));

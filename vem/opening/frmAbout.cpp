@@ -1,8 +1,7 @@
 #include "opening/frmAbout.h"
 
 frmAbout::frmAbout(QWidget* parent)
-    : QDialog(parent)
-{
+    : QDialog(parent) {
     setObjectName("frmAbout");
 }
 

@@ -4,13 +4,16 @@
 
 frmOpeningsScherm::frmOpeningsScherm(MDIVEM& main)
     : QWidget(nullptr, Qt::Window)
-    , mMain(main)
-{
+    , mMain(main) {
     setObjectName("frmOpeningsScherm");
 }
 
 frmOpeningsScherm::~frmOpeningsScherm() = default;
 
-void frmOpeningsScherm::Toon() { show(); }
+void frmOpeningsScherm::Toon() {
+    show();
+}
 void frmOpeningsScherm::SetItemEnabled(int, bool) {}
-bool frmOpeningsScherm::IsItemEnabled(int) const { return true; }
+bool frmOpeningsScherm::IsItemEnabled(int) const {
+    return true;
+}

@@ -17,19 +17,19 @@ private:
 
 frmZoeken::frmZoeken(MDIVEM& main, QWidget* parent)
     : QWidget(parent)
-    , mMain(main)
-{
+    , mMain(main) {
     setObjectName("frmZoeken");
 }
 
 frmZoeken::~frmZoeken() = default;
 
 void frmZoeken::SizeControls(double&) {}
-void frmZoeken::SorteerOpKolom(int32_t n) { mlColumnSorted = n; }
+void frmZoeken::SorteerOpKolom(int32_t n) {
+    mlColumnSorted = n;
+}
 void frmZoeken::SelectieWissen() {}
 
-const IListRows& frmZoeken::ListRows() const
-{
+const IListRows& frmZoeken::ListRows() const {
     static const EmptyRows empty;
     return empty;
 }

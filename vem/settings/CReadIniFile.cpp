@@ -3,8 +3,7 @@
 #include "common/ProgramFolder.h"
 #include "settings/mWinApi.h"
 
-std::string CReadIniFile::Value(size_t i) const
-{
+std::string CReadIniFile::Value(size_t i) const {
     std::string& field = mFields[i];
     if (field.empty() || field == "LEEG") {
         mSection = kKeys[i].section;
@@ -14,7 +13,6 @@ std::string CReadIniFile::Value(size_t i) const
     return field;
 }
 
-std::string CReadIniFile::ReadSetting() const
-{
+std::string CReadIniFile::ReadSetting() const {
     return mWinApi::ReadIniString(ProgramFolder(), InifileNaam(), mSection, mKey, "LEEG");
 }

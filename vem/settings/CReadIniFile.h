@@ -30,13 +30,19 @@ public:
 #undef VEM_INI_KEY
     };
 
-#define VEM_INI_KEY(section, key, property) \
-    std::string property() const { return Value(k##property); }
+#define VEM_INI_KEY(section, key, property)                                                                  \
+    std::string property() const {                                                                           \
+        return Value(k##property);                                                                           \
+    }
 #include "settings/IniKeys.def"
 #undef VEM_INI_KEY
 
-    std::string INIFILEPAD() const { return mINIFILEPAD; }
-    std::string InifileNaam() const { return "VEM.ini"; }
+    std::string INIFILEPAD() const {
+        return mINIFILEPAD;
+    }
+    std::string InifileNaam() const {
+        return "VEM.ini";
+    }
 
     // The property of key table row i (0-based), by the getter rule above.
     std::string Value(size_t i) const;

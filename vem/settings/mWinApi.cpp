@@ -3,8 +3,7 @@
 namespace mWinApi {
 
 std::string ReadIniString(const std::string&, const std::string&, const std::string&, const std::string&,
-                          const std::string& defaultText)
-{
+                          const std::string& defaultText) {
     return defaultText;
 }
 

@@ -7,8 +7,7 @@
 namespace MErrorHandler {
 
 void RaiseError(int32_t number, const std::string& description, const std::string& moduleText,
-                const std::string& procedureText, const std::string& message)
-{
+                const std::string& procedureText, const std::string& message) {
     std::string source = std::string(kAppTitle) + "." + moduleText + "." + procedureText;
     std::string text = description + "\r\n" + source;
     if (!message.empty())
@@ -16,8 +15,7 @@ void RaiseError(int32_t number, const std::string& description, const std::strin
     throw vemkern::VemError(number, source, text);
 }
 
-CaughtError Caught(std::exception_ptr error)
-{
+CaughtError Caught(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const vemkern::VemError& e) {
@@ -31,8 +29,7 @@ CaughtError Caught(std::exception_ptr error)
     }
 }
 
-void ShowUnhandledError(const CaughtError& error)
-{
+void ShowUnhandledError(const CaughtError& error) {
     ShowMessage("Fout " + std::to_string(error.number) + ":\r\n" + error.description, MsgButtons::Ok,
                 MsgIcon::Critical);
 }

@@ -29,9 +29,7 @@ CaughtError Caught(std::exception_ptr error);
 void ShowUnhandledError(const CaughtError& error);
 
 // Runs an event handler; a failure that reaches this edge shows the unhandled-error box.
-template <class Handler>
-void AtEventEdge(Handler&& handler)
-{
+template <class Handler> void AtEventEdge(Handler&& handler) {
     try {
         handler();
     } catch (...) {
@@ -51,78 +49,90 @@ struct ErrorRow {
 
 namespace ErrorRows {
 // frmZoeken
-inline constexpr ErrorRow BepalenTreeEnListInfo{"frmZoeken.", "BepalenTreeEnListInfo ",
+inline constexpr ErrorRow BepalenTreeEnListInfo{
+    "frmZoeken.", "BepalenTreeEnListInfo ",
     "Er is een fout opgetreden bij het samenstellen van de treeview of de listview."};
-inline constexpr ErrorRow Selecteer{"frmZoeken.", "Selecteer ",
+inline constexpr ErrorRow Selecteer{
+    "frmZoeken.", "Selecteer ",
     "Er is een fout opgetreden bij het toevoegen van de de nodes en of de listitems."};
 inline constexpr ErrorRow VulTreeView{"frmZoeken.", "VulTreeView ",
-    "Er is een fout opgetreden bij het vullen van de treeview"};
+                                      "Er is een fout opgetreden bij het vullen van de treeview"};
 inline constexpr ErrorRow ZoekformActivate{"frmZoeken.", "Zoekform Activate",
-    "Er is een fout opgetreden bij het vullen van de treeview"};
+                                           "Er is een fout opgetreden bij het vullen van de treeview"};
 inline constexpr ErrorRow ZoekformInitialize{"frmZoeken.", "Zoekform Initialize",
-    "Er is een fout opgetreden bij het vullen van de treeview"};
+                                             "Er is een fout opgetreden bij het vullen van de treeview"};
 inline constexpr ErrorRow lstNiveau_MouseUp{"frmZoeken.", "lstNiveau_MouseUp",
-    "Er is een fout opgetreden tijdens het mouse-up event."};
+                                            "Er is een fout opgetreden tijdens het mouse-up event."};
 inline constexpr ErrorRow lvListView_Click{"frmZoeken.", "lvListView_Click",
-    "Er is een fout opgetreden tijdens het listview click event."};
-inline constexpr ErrorRow lvListView_ColumnClick{"frmZoeken.", "lvListView_ColumnClick",
+                                           "Er is een fout opgetreden tijdens het listview click event."};
+inline constexpr ErrorRow lvListView_ColumnClick{
+    "frmZoeken.", "lvListView_ColumnClick",
     "Er is een fout opgetreden tijdens het listviewColumnclick event."};
-inline constexpr ErrorRow lvListView_ItemClick{"frmZoeken.", "lvListView_ItemClick",
-    "Er is een fout opgetreden tijdens het listviewItemclick event."};
+inline constexpr ErrorRow lvListView_ItemClick{
+    "frmZoeken.", "lvListView_ItemClick", "Er is een fout opgetreden tijdens het listviewItemclick event."};
 inline constexpr ErrorRow VullenListView{"frmZoeken.", "VullenListView",
-    "Er is een fout opgetreden tijdens het treeview nodeclick event."};
-inline constexpr ErrorRow VullenFilterArray{"frmZoeken.", "VullenFilterArray",
+                                         "Er is een fout opgetreden tijdens het treeview nodeclick event."};
+inline constexpr ErrorRow VullenFilterArray{
+    "frmZoeken.", "VullenFilterArray",
     "Er is een fout opgetreden tijdens het vullen van de array m.b.t. de filter items."};
-inline constexpr ErrorRow AddItemToListView{"frmZoeken.", "AddItemToListView",
+inline constexpr ErrorRow AddItemToListView{
+    "frmZoeken.", "AddItemToListView",
     "Er is een fout opgetreden tijdens het toevoegen van een node aan de treeview."};
 inline constexpr ErrorRow AddToListView{"frmZoeken.", "AddToListView",
-    "Er is een fout opgetreden tijdens het vullen van de listview."};
+                                        "Er is een fout opgetreden tijdens het vullen van de listview."};
 // MDIVEM
-inline constexpr ErrorRow MDIForm_Initialize{"MDIVEM.", "MDIForm_Initialize",
-    "Er is een fout opgetreden tijdens het initialiseren van het MDIForm."};
-inline constexpr ErrorRow MDIForm_Activate{"MDIVEM.", "MDIForm_Activate",
-    "Er is een fout opgetreden tijdens het activeren van het MDIForm."};
+inline constexpr ErrorRow MDIForm_Initialize{
+    "MDIVEM.", "MDIForm_Initialize", "Er is een fout opgetreden tijdens het initialiseren van het MDIForm."};
+inline constexpr ErrorRow MDIForm_Activate{
+    "MDIVEM.", "MDIForm_Activate", "Er is een fout opgetreden tijdens het activeren van het MDIForm."};
 inline constexpr ErrorRow MDIForm_Load{"MDIVEM.", "MDIForm_Load",
-    "Er is een fout opgetreden tijdens het laden van het MDIForm."};
-inline constexpr ErrorRow mnuAfkortingen_Click{"MDIVEM.", "mnuAfkortingen_Click",
+                                       "Er is een fout opgetreden tijdens het laden van het MDIForm."};
+inline constexpr ErrorRow mnuAfkortingen_Click{
+    "MDIVEM.", "mnuAfkortingen_Click",
     "Er is een fout opgetreden tijdens het tonen van het afkortingen bestand."};
 inline constexpr ErrorRow mnuHelp_Click{"MDIVEM.", "mnuHelp_Click",
-    "Er is een fout opgetreden tijdens het tonen van de help."};
-inline constexpr ErrorRow mnuOpleidingVolgnummer_Click{"MDIVEM.", "mnuOpleidingVolgnummer_Click",
+                                        "Er is een fout opgetreden tijdens het tonen van de help."};
+inline constexpr ErrorRow mnuOpleidingVolgnummer_Click{
+    "MDIVEM.", "mnuOpleidingVolgnummer_Click",
     "Er is een fout opgetreden tijdens het sorteren op opleidings en volgnummer."};
-inline constexpr ErrorRow mnuRichtingNiveau_Click{"MDIVEM.", "mnuRichtingNiveau_Click",
+inline constexpr ErrorRow mnuRichtingNiveau_Click{
+    "MDIVEM.", "mnuRichtingNiveau_Click",
     "Er is een fout opgetreden tijdens het sorteren op richting en niveau."};
-inline constexpr ErrorRow mnuSelectieWissen_Click{"MDIVEM.", "mnuSelectieWissen_Click",
+inline constexpr ErrorRow mnuSelectieWissen_Click{
+    "MDIVEM.", "mnuSelectieWissen_Click",
     "Er is een fout opgetreden tijdens het wissen van de voorgaande selectie."};
 inline constexpr ErrorRow mnuOpslaanSelectie_Click{"MDIVEM.", "mnuOpslaanSelectie_Click",
-    "Er is een fout opgetreden tijdens opslaan."};
+                                                   "Er is een fout opgetreden tijdens opslaan."};
 inline constexpr ErrorRow mnuOpslaanRecords_Click{"MDIVEM.", "mnuOpslaanRecords_Click",
-    "Er is een fout opgetreden tijdens opslaan."};
-inline constexpr ErrorRow mnuToevoegenRecords_Click{"MDIVEM.", "mnuToevoegenRecords_Click",
+                                                  "Er is een fout opgetreden tijdens opslaan."};
+inline constexpr ErrorRow mnuToevoegenRecords_Click{
+    "MDIVEM.", "mnuToevoegenRecords_Click",
     "Er is een fout opgetreden tijdens het toevoegen aan een bestaand bestand."};
 inline constexpr ErrorRow mnuToevoegenSelectie_Click{"MDIVEM.", "mnuToevoegenSelectie_Click",
-    "Er is een fout opgetreden tijdens het opslaan."};
+                                                     "Er is een fout opgetreden tijdens het opslaan."};
 // frmOpeningsScherm (its module text has no full stop)
-inline constexpr ErrorRow LabelItemActiesZoekscherm{"frmOpeningsScherm", "LabelItemActies ",
+inline constexpr ErrorRow LabelItemActiesZoekscherm{
+    "frmOpeningsScherm", "LabelItemActies ",
     "Er is een fout opgetreden bij het zichtbaarmaken of laden van het zoekscherm."};
 // For a document item the message is this text, CR LF and the document's full path.
 inline constexpr ErrorRow LabelItemActiesBestand{"frmOpeningsScherm", "LabelItemActies ",
-    "Er is een fout opgetreden bij openen van het bestand "};
-inline constexpr ErrorRow imgAandachtspunt_MouseMove{"frmOpeningsScherm", "imgAandachtspunt_MouseMove ",
+                                                 "Er is een fout opgetreden bij openen van het bestand "};
+inline constexpr ErrorRow imgAandachtspunt_MouseMove{
+    "frmOpeningsScherm", "imgAandachtspunt_MouseMove ",
     "Er is een fout opgetreden tijdens het mousemove event van de aandachtspunten."};
-inline constexpr ErrorRow lblItem_MouseMove{"frmOpeningsScherm", "lblItem_MouseMove ",
+inline constexpr ErrorRow lblItem_MouseMove{
+    "frmOpeningsScherm", "lblItem_MouseMove ",
     "Er is een fout opgetreden tijdens het mousemove event van de labelitems."};
-inline constexpr ErrorRow OpeningsschermLoad{"frmOpeningsScherm", "Form_Load ",
-    "Er is een fout opgetreden tijdens het laden van het openingsscherm."};
-inline constexpr ErrorRow OpeningsschermInitialize{"frmOpeningsScherm", "Form_Load ",
+inline constexpr ErrorRow OpeningsschermLoad{
+    "frmOpeningsScherm", "Form_Load ", "Er is een fout opgetreden tijdens het laden van het openingsscherm."};
+inline constexpr ErrorRow OpeningsschermInitialize{
+    "frmOpeningsScherm", "Form_Load ",
     "Er is een fout opgetreden tijdens het initialiseren van het openingsscherm."};
 } // namespace ErrorRows
 
 // Runs body; any failure it raises is reported through RaiseError with the row's texts
 // (after cleanup has run), so it travels on to the caller.
-template <class Body, class Cleanup>
-void WithErrorTrap(const ErrorRow& row, Body&& body, Cleanup&& cleanup)
-{
+template <class Body, class Cleanup> void WithErrorTrap(const ErrorRow& row, Body&& body, Cleanup&& cleanup) {
     try {
         body();
     } catch (...) {
@@ -133,8 +143,6 @@ void WithErrorTrap(const ErrorRow& row, Body&& body, Cleanup&& cleanup)
     }
 }
 
-template <class Body>
-void WithErrorTrap(const ErrorRow& row, Body&& body)
-{
+template <class Body> void WithErrorTrap(const ErrorRow& row, Body&& body) {
     WithErrorTrap(row, std::forward<Body>(body), [] {});
 }

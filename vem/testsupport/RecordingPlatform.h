@@ -22,8 +22,7 @@ public:
     ~RecordingPlatform() override { SetPlatform(nullptr); }
 
     MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                         const std::string& title) override
-    {
+                         const std::string& title) override {
         messages.push_back({text, buttons, icon, title});
         if (answers.empty())
             return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
@@ -32,8 +31,7 @@ public:
         return answer;
     }
 
-    std::optional<std::string> SaveFileName(const SaveDialogRequest& request) override
-    {
+    std::optional<std::string> SaveFileName(const SaveDialogRequest& request) override {
         saveRequests.push_back(request);
         if (saveAnswers.empty())
             return std::nullopt;
@@ -42,8 +40,7 @@ public:
         return answer;
     }
 
-    bool OpenDocument(const std::string& path) override
-    {
+    bool OpenDocument(const std::string& path) override {
         openedDocuments.push_back(path);
         return openSucceeds;
     }

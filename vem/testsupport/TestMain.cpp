@@ -5,8 +5,7 @@
 
 // gtest main for the program's tests: a QApplication on the offscreen platform and a
 // private folder for per-user settings, made before anything reads them.
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
