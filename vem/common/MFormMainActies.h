@@ -18,6 +18,15 @@ bool BestandAanwezig(const std::string& relativePath);
 
 // ---- documents ------------------------------------------------------------------------
 
+// True when path names an existing file (not a folder); asks the file system each time.
+bool BestandBestaat(const std::string& path);
+// Tells the user that the document at path is not there.
+void MeldBestandNietGevonden(const std::string& path);
+// Hands the document to the desktop's registered application.
+int OpenBestand(const std::string& path, const std::string& caption);
+// Opens the document at path, or reports it missing.
+void OpenOfMeldBestand(const std::string& path, const std::string& caption);
+
 // Greys out the opening-screen items and menu commands of the documents that the
 // required-file list marks absent.
 void BlokkeerOntbrekendeDocumenten(const CFiles& files, MDIVEM& main);

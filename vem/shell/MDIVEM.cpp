@@ -1,8 +1,12 @@
 #include "shell/MDIVEM.h"
 
 #include "common/Text.h"
+#include "export/ExportCommands.h"
+#include "opening/DocumentCommands.h"
+#include "opening/frmAbout.h"
 #include "opening/frmOpeningsScherm.h"
 #include "search/frmZoeken.h"
+#include "shell/MErrorHandler.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -133,21 +137,63 @@ bool MDIVEM::IsOpeningsschermGeladen() const {
     return mOpeningsscherm && mOpeningsscherm->isVisible();
 }
 
-// Menu handlers: each is completed by the area that owns the command.
-void MDIVEM::mnuOpslaanSelectie_Click() {}
-void MDIVEM::mnuToevoegenSelectie_Click() {}
-void MDIVEM::mnuOpslaanRecords_Click() {}
-void MDIVEM::mnuToevoegenRecords_Click() {}
+// The commands of other areas run at the event's edge: a failure they report shows the
+// unhandled-error box and the program goes on.
+void MDIVEM::RunExport(ExportCommands::Command command) {
+    MErrorHandler::AtEventEdge([&] {
+        if (frmZoeken* zoeken = Zoekvenster())
+            ExportCommands::Run(command, zoeken->ListRows(), *moIniFile);
+    });
+}
+
+void MDIVEM::RunOnSearchWindow(const ErrorRow& row, const std::function<void(frmZoeken&)>& command) {
+    MErrorHandler::AtEventEdge([&] {
+        if (frmZoeken* zoeken = Zoekvenster())
+            WithErrorTrap(row, [&] { command(*zoeken); });
+    });
+}
+
+void MDIVEM::mnuOpslaanSelectie_Click() {
+    RunExport(ExportCommands::Command::OpslaanSelectie);
+}
+void MDIVEM::mnuToevoegenSelectie_Click() {
+    RunExport(ExportCommands::Command::ToevoegenSelectie);
+}
+void MDIVEM::mnuOpslaanRecords_Click() {
+    RunExport(ExportCommands::Command::OpslaanRecords);
+}
+void MDIVEM::mnuToevoegenRecords_Click() {
+    RunExport(ExportCommands::Command::ToevoegenRecords);
+}
+
+void MDIVEM::mnuOpleidingVolgnummer_Click() {
+    RunOnSearchWindow(ErrorRows::mnuOpleidingVolgnummer_Click, [](frmZoeken& z) { z.SorteerOpKolom(6); });
+}
+
+void MDIVEM::mnuRichtingNiveau_Click() {
+    RunOnSearchWindow(ErrorRows::mnuRichtingNiveau_Click, [](frmZoeken& z) { z.SorteerOpKolom(7); });
+}
+
+void MDIVEM::mnuSelectieWissen_Click() {
+    RunOnSearchWindow(ErrorRows::mnuSelectieWissen_Click, [](frmZoeken& z) { z.SelectieWissen(); });
+}
+
+void MDIVEM::mnuAfkortingen_Click() {
+    MErrorHandler::AtEventEdge([&] { DocumentCommands::Afkortingen(*moIniFile); });
+}
+
+void MDIVEM::mnuHelp_Click() {
+    MErrorHandler::AtEventEdge([&] { DocumentCommands::Help(*moIniFile); });
+}
+
+void MDIVEM::mnuInfo_Click() {
+    MErrorHandler::AtEventEdge([&] { frmAbout::Toon(this); });
+}
+
 void MDIVEM::mnuSluiten_Click() {
     close();
 }
-void MDIVEM::mnuOpleidingVolgnummer_Click() {}
-void MDIVEM::mnuRichtingNiveau_Click() {}
-void MDIVEM::mnuAfkortingen_Click() {}
-void MDIVEM::mnuSelectieWissen_Click() {}
 void MDIVEM::mnuNaarOpeningsScherm_Click() {}
 void MDIVEM::mnuNaarZoekenScherm_Click() {
     LaadZoekvenster();
 }
-void MDIVEM::mnuHelp_Click() {}
-void MDIVEM::mnuInfo_Click() {}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "export/ExportCommands.h"
 #include "settings/CReadIniFile.h"
 #include "shell/CFiles.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -11,6 +13,7 @@ class QMdiArea;
 class QMenu;
 class frmZoeken;
 class frmOpeningsScherm;
+struct ErrorRow;
 
 // The main window: the frame around the one search window, owner of the menu bar.
 // The menu items carry their names as objectName; the other windows set their enabled
@@ -61,6 +64,9 @@ public:
 private:
     void BuildMenus();
     void ConnectMenus();
+
+    void RunExport(ExportCommands::Command command);
+    void RunOnSearchWindow(const ErrorRow& row, const std::function<void(frmZoeken&)>& command);
 
     void mnuOpslaanSelectie_Click();
     void mnuToevoegenSelectie_Click();

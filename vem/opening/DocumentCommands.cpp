@@ -1,0 +1,6 @@
+#include "opening/DocumentCommands.h"
+
+namespace DocumentCommands {
+void Afkortingen(const CReadIniFile&) {}
+void Help(const CReadIniFile&) {}
+} // namespace DocumentCommands

@@ -1,7 +1,0 @@
-#include "common/MFormMainActies.h"
-
-namespace MFormMainActies {
-
-void BlokkeerOntbrekendeDocumenten(const CFiles&, MDIVEM&) {}
-
-} // namespace MFormMainActies
