@@ -11,4 +11,6 @@ bool BestandAanwezig(const std::string& relativePath) {
     return QFileInfo(ToQt(ProgramPath(relativePath))).isFile();
 }
 
+void BlokkeerOntbrekendeDocumenten(const CFiles&, MDIVEM&) {}
+
 } // namespace MFormMainActies

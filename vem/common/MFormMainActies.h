@@ -14,6 +14,10 @@ namespace MFormMainActies {
 // relativePath (settings folder values carry their own separators).
 bool BestandAanwezig(const std::string& relativePath);
 
+// Greys out the opening-screen items and menu commands of the documents that the
+// required-file list marks absent.
+void BlokkeerOntbrekendeDocumenten(const CFiles& files, MDIVEM& main);
+
 // ---- search window --------------------------------------------------------------------
 
 // ---- documents ------------------------------------------------------------------------
@@ -26,9 +30,5 @@ void MeldBestandNietGevonden(const std::string& path);
 int OpenBestand(const std::string& path, const std::string& caption);
 // Opens the document at path, or reports it missing.
 void OpenOfMeldBestand(const std::string& path, const std::string& caption);
-
-// Greys out the opening-screen items and menu commands of the documents that the
-// required-file list marks absent.
-void BlokkeerOntbrekendeDocumenten(const CFiles& files, MDIVEM& main);
 
 } // namespace MFormMainActies

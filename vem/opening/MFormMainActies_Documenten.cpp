@@ -10,6 +10,5 @@ int OpenBestand(const std::string&, const std::string&) {
     return 0;
 }
 void OpenOfMeldBestand(const std::string&, const std::string&) {}
-void BlokkeerOntbrekendeDocumenten(const CFiles&, MDIVEM&) {}
 
 } // namespace MFormMainActies
