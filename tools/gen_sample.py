@@ -292,6 +292,7 @@ TREE = """
     492 Zorg en welzijn
       4921 Helpende zorg en welzijn [m]
       4922 Cliëntbegeleiding in de gehandicaptenzorg [mh]
+      4923 Zorg en welzijn breed [m]
 """
 
 # Levels of the level file, in file order. A one-digit code is a level, a
@@ -556,7 +557,7 @@ def settings():
           ("ISPicture", "info.png"),
           ("ISLbl1", "Classificatie van opleidingen (VEM)"),
           ("ISLbl2", "Editie 2026/27"),
-          ("ISLbl3", "Samengesteld door de afdeling Classificaties"),
+          ("ISLbl3", "Samengesteld door de afdeling Classificaties en Coördinatie"),
           ("ISLbl5", "Vragen en opmerkingen:"),
           ("ISLbl6", "Helpdesk Classificaties"),
           ("ISLbl7", "Telefoon: 070 - 123 45 67"),
@@ -591,16 +592,16 @@ def settings():
              ["Niveaus", "Richtingen", "Conversie", "Overige codelijsten"])]),
         ("MSGBOXTEXT",
          [("AnnuleerOpslaan", "Het opslaan is geannuleerd; er is geen bestand geschreven."),
-          ("FoutieveSelectie", "Deze combinatie van niveaus is niet mogelijk. Kies een niveau "
-           "of een of meer subniveaus, of kies alle niveaus."),
+          ("FoutieveSelectie", "Deze selectie is niet mogelijk. Kies een niveau niet samen met "
+           "zijn eigen subniveaus, en kies Alle niveaus alleen zonder andere niveaus."),
           ("GeenListItemsGevonden", "Er zijn geen opleidingen gevonden die aan de selectie voldoen."),
           ("FoutMDIInitialize1a", "Zonder dit bestand kan het programma niet werken."),
           ("FoutMDIInitialize1b", "Zonder deze bestanden kan het programma niet werken."),
           ("FoutMDIInitialize2", "Het programma wordt afgesloten."),
           ("FoutMDIInitialize3a", "Het volgende bestand is niet gevonden:"),
           ("FoutMDIInitialize3b", "De volgende bestanden zijn niet gevonden:"),
-          ("FoutMDIInitialize4", "Wilt u het programma toch starten? De ontbrekende "
-           "documenten kunnen dan niet worden geopend."),
+          ("FoutMDIInitialize4", "Deze documenten kunnen niet worden geopend. "
+           "Wilt u het programma toch starten?"),
           ("FoutFormMainActies", "Voor dit document is in VEM.ini geen bestandsnaam opgegeven.")]),
     ]
 
@@ -761,7 +762,9 @@ def education_lines(rng, rubrieken, total):
     by_pair = {p: [r for r in rubrieken if p in r.pairs] for p in PAIR_WEIGHTS}
     pairs = list(PAIR_WEIGHTS)
     weights = [PAIR_WEIGHTS[p] for p in pairs]
-    step_max = 3 if 100000 + total * 3 // 3 < 999999 else 1
+    # Gaps between education numbers, unless the records are so many that six digits
+    # would not last (an education has more than three records on average).
+    step_max = 3 if 100000 + total <= 999999 else 1
     number = 100000
     book = NameBook(rng)
     written = 0
@@ -774,7 +777,8 @@ def education_lines(rng, rubrieken, total):
         if number > 999999:
             sys.exit("too many educations for six-digit education numbers")
         main, names = education_names(book, rubriek, pair)
-        count = min(synonym_count(rng), total - written, len(names))
+        pairs_to_cover = max(0, len(pairs) - index)
+        count = max(1, min(synonym_count(rng), total - written - pairs_to_cover, len(names)))
         chosen = [names[0]] + rng.sample(names[1:], count - 1)
         code = pair + rubriek.code
         for volg, naam in enumerate(chosen, start=1):
