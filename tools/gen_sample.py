@@ -24,9 +24,10 @@ DOC_DIR = "Documenten"
 
 # ---------------------------------------------------------------------------
 # Classification tree: sector (2 digits, multiple of 5), subsector (2 digits),
-# rubrieksgroep (3), rubriek (4). Indentation gives the depth. A rubriek may
-# name the level pairs it admits in square brackets; a rubriek marked [-]
-# has no educations at all (it stays out of every filled tree).
+# rubrieksgroep (3), rubriek (4). Indentation gives the depth. Each rubriek
+# says in square brackets which educations it holds: kinds of study (m: vmbo
+# and mbo, h: hbo, w: wo; courses and unknown levels go with every kind), or
+# the level pairs themselves, or "-" for none (it stays out of every filled tree).
 # ---------------------------------------------------------------------------
 TREE = """
 05 Algemene opleidingen
@@ -1048,7 +1049,8 @@ PUBLICATION = [
     "Classificatie van opleidingen (VEM), editie 2026/27",
     "De VEM deelt elke opleiding in naar niveau, subniveau en richting.",
     "De VEM-code telt zes posities: positie 1 is het niveau, positie 2 het subniveau,",
-    "posities 3 en 4 de subsector, positie 5 de rubrieksgroep en positie 6 de rubriek.",
+    "posities 3 en 4 zijn de subsector, 3 tot en met 5 de rubrieksgroep en 3 tot en met 6",
+    "de rubriek.",
     "De sector volgt uit de subsector: het nummer van de subsector naar beneden",
     "afgerond op een veelvoud van vijf.",
     "Elke opleiding heeft een opleidingsnummer van zes cijfers en een of meer namen",
