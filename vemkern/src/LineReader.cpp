@@ -11,6 +11,9 @@ namespace vemkern::detail {
 
 namespace {
 
+// The first block is small, as most files are; once a file proves larger it is read in
+// large blocks.
+constexpr std::size_t kFirstBlockSize = std::size_t{64} << 10;
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
 // The handle numbers of all open readers of the process: each open file takes the lowest
@@ -77,6 +80,8 @@ LineReader::~LineReader() {
 bool LineReader::Fill() {
     if (mEof || mFailure != 0)
         return false;
+    if (mEnd == mBuffer.size() && mBuffer.size() < kBlockSize)
+        mBuffer.resize(kBlockSize);
     errno = 0;
     const std::size_t count = std::fread(mBuffer.data(), 1, mBuffer.size(), mFile.get());
     if (count == 0) {
@@ -139,14 +144,13 @@ void AssignTrimmed(std::string& out, const std::string& line, std::size_t start,
         out.clear();
         return;
     }
-    const std::size_t end = start + std::min(count, line.size() - start);
-    const std::size_t first = line.find_first_not_of(' ', start);
-    if (first == std::string::npos || first >= end) {
-        out.clear();
-        return;
-    }
-    const std::size_t last = line.find_last_not_of(' ', end - 1);
-    out.assign(line, first, last - first + 1);
+    const char* first = line.data() + start;
+    const char* last = first + std::min(count, line.size() - start);
+    while (first < last && *first == ' ')
+        ++first;
+    while (last > first && last[-1] == ' ')
+        --last;
+    out.assign(first, static_cast<std::size_t>(last - first));
 }
 
 bool IsBlank(const std::string& line) {
