@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace vemkern::detail {
 
@@ -55,7 +56,8 @@ int32_t LastSystemError() {
 } // namespace
 
 LineReader::LineReader(const std::string& fileName, const std::string& source)
-    : mBuffer(kBlockSize) {
+    : mBuffer(std::make_unique_for_overwrite<char[]>(kFirstBlockSize))
+    , mBufferSize(kFirstBlockSize) {
     auto fail = [&](int32_t number) {
         return VemError(number, source, "Failed to open file: " + fileName);
     };
@@ -80,10 +82,12 @@ LineReader::~LineReader() {
 bool LineReader::Fill() {
     if (mEof || mFailure != 0)
         return false;
-    if (mEnd == mBuffer.size() && mBuffer.size() < kBlockSize)
-        mBuffer.resize(kBlockSize);
+    if (mEnd == mBufferSize && mBufferSize < kBlockSize) {
+        mBuffer = std::make_unique_for_overwrite<char[]>(kBlockSize);
+        mBufferSize = kBlockSize;
+    }
     errno = 0;
-    const std::size_t count = std::fread(mBuffer.data(), 1, mBuffer.size(), mFile.get());
+    const std::size_t count = std::fread(mBuffer.get(), 1, mBufferSize, mFile.get());
     if (count == 0) {
         if (std::ferror(mFile.get()))
             mFailure = LastSystemError();
@@ -107,8 +111,8 @@ bool LineReader::AtEnd() {
 void LineReader::ReadLine(std::string& line) {
     line.clear();
     while (HasData()) {
-        const char* begin = mBuffer.data() + mPos;
-        const char* end = mBuffer.data() + mEnd;
+        const char* begin = mBuffer.get() + mPos;
+        const char* end = mBuffer.get() + mEnd;
         const auto* cr =
             static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(end - begin)));
         if (cr == nullptr) {
@@ -117,7 +121,7 @@ void LineReader::ReadLine(std::string& line) {
             continue;
         }
         line.append(begin, cr);
-        mPos = static_cast<std::size_t>(cr - mBuffer.data()) + 1;
+        mPos = static_cast<std::size_t>(cr - mBuffer.get()) + 1;
         if (HasData() && mBuffer[mPos] == '\n')
             ++mPos;
         return;
