@@ -2,7 +2,7 @@
 // method. Input: byte 1 picks the separator and the pattern of plain and filtered reads,
 // byte 2 the length (0-3) of the filter text that follows; the rest is the file.
 // Checks that every reader consumes exactly one line per call, ends, and agrees with
-// AantalRecords on the number of lines.
+// AantalRecords and with a plain reference split on the lines.
 
 #include <vemkern/RecordFiles.h>
 #include <vemkern/VemError.h>
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -90,7 +91,28 @@ template <typename Reader> int32_t ReadAll(const Input& in, std::size_t bound) {
     return lines;
 }
 
-void CheckSynoniemFields(const Input& in) {
+// The lines of the file by the plain rule: CR LF or a lone CR ends a line.
+std::vector<std::string> ReferenceLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r') {
+            line += bytes[i];
+            continue;
+        }
+        lines.push_back(line);
+        line.clear();
+        if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// Every record read whole gives its line as RecordString, and no field is wider than
+// its columns.
+void CheckSynoniemFields(const Input& in, const std::vector<std::string>& lines) {
     vemkern::CSynoniemFile reader;
     reader.SetFileName(FileName());
     reader.SetSeperator(in.separator);
@@ -101,11 +123,13 @@ void CheckSynoniemFields(const Input& in) {
         } catch (const vemkern::VemError&) {
             continue;
         }
+        if (!Filtered(in.pattern, call))
+            Require(reader.RecordString() == lines.at(static_cast<std::size_t>(call)),
+                    "a line other than the file's");
         Require(reader.SynVEMCode().size() <= 6 && reader.Opleidingsnummer().size() <= 6 &&
                     reader.Volgnummer().size() <= 2 && reader.Naam().size() <= 94 &&
                     reader.Hoofdnaam().size() <= 94 && reader.RichtingEnNiveau().size() <= 6,
                 "an education field wider than its columns");
-        Require(reader.RecordString().find('\r') == std::string::npos, "a CR inside a line");
     }
 }
 
@@ -114,13 +138,15 @@ void CheckSynoniemFields(const Input& in) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const Input in = Split(data, size);
     WriteFile(in.file);
+    const std::vector<std::string> lines = ReferenceLines(in.file);
     const std::size_t bound = in.file.size() + 1;
     const int32_t txtLines = ReadAll<vemkern::CTxtFile>(in, bound);
     const int32_t synoniemLines = ReadAll<vemkern::CSynoniemFile>(in, bound);
     const int32_t vemLines = ReadAll<vemkern::CVEMFile>(in, bound);
     Require(txtLines == synoniemLines && synoniemLines == vemLines, "the readers disagree on the lines");
+    Require(static_cast<std::size_t>(synoniemLines) == lines.size(), "a line count other than the file's");
     Require(vemkern::CSynoniemFile().AantalRecords(FileName()) == synoniemLines, "AantalRecords disagrees");
     Require(vemkern::CVEMFile().AantalRecords(FileName()) <= synoniemLines, "CVEMFile counts too many lines");
-    CheckSynoniemFields(in);
+    CheckSynoniemFields(in, lines);
     return 0;
 }
