@@ -558,7 +558,7 @@ def settings():
           ("ISPicture", "info.png"),
           ("ISLbl1", "Classificatie van opleidingen (VEM)"),
           ("ISLbl2", "Editie 2026/27"),
-          ("ISLbl3", "Samengesteld door de afdeling Classificaties en Coördinatie"),
+          ("ISLbl3", "Samengesteld door de afdeling Classificaties"),
           ("ISLbl5", "Vragen en opmerkingen:"),
           ("ISLbl6", "Helpdesk Classificaties"),
           ("ISLbl7", "Telefoon: 070 - 123 45 67"),
