@@ -25,6 +25,7 @@
 
 namespace {
 
+constexpr TwipsRect kDesignGeometry{60, 630, 9480, 5805};
 constexpr double kMinFrameWidth = 8500;
 constexpr double kMinFrameHeight = 6500;
 const char* const kOpstartschermKey = "Settings/Opstartscherm";
@@ -98,6 +99,7 @@ MDIVEM::MDIVEM(QWidget* parent)
     , moFiles(std::make_unique<CFiles>()) {
     setObjectName("MDIVEM");
     setWindowIcon(BuiltInIcon());
+    setGeometry(TwipsToPixels(kDesignGeometry)); // where a restored frame first goes
     mdiArea = new QMdiArea(this); // its background is the application-workspace colour
     mdiArea->setObjectName("mdiArea");
     setCentralWidget(mdiArea);
