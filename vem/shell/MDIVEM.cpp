@@ -100,7 +100,7 @@ MDIVEM::MDIVEM(QWidget* parent)
     setObjectName("MDIVEM");
     setWindowIcon(BuiltInIcon());
     setGeometry(TwipsToPixels(kDesignGeometry)); // where a restored frame first goes
-    mdiArea = new QMdiArea(this); // its background is the application-workspace colour
+    mdiArea = new QMdiArea(this);                // its background is the application-workspace colour
     mdiArea->setObjectName("mdiArea");
     setCentralWidget(mdiArea);
     BuildMenus();
