@@ -188,15 +188,10 @@ void MDIVEM::MDIForm_Activate() {
     WithErrorTrap(ErrorRows::MDIForm_Activate, [&] {
         if (isMaximized()) {
             MaximiseSearchWindow();
-            if (IsOpeningsschermGeladen() && gbOpeningsschermTonen) {
-                mnuSorteren->menuAction()->setEnabled(false);
-                mnuSelectieWissen->setEnabled(false);
-                mOpeningsscherm->showNormal();
-                mOpeningsscherm->raise();
-                mOpeningsscherm->activateWindow();
-            } else if (IsOpeningsschermGeladen()) {
-                mOpeningsscherm->showMaximized();
-            }
+            if (IsOpeningsschermGeladen() && gbOpeningsschermTonen)
+                BringOpeningsschermForward();
+            else if (IsOpeningsschermGeladen())
+                mOpeningsscherm->showMaximized(); // like every other loaded window
         }
         mnuOpslaan->menuAction()->setEnabled(false);
     });
@@ -247,6 +242,15 @@ void MDIVEM::OnFocusWindowChanged(QWindow* window) {
     mLastActiveWindow = window;
     if (activated)
         MErrorHandler::AtEventEdge([&] { MDIForm_Activate(); });
+}
+
+// The opening screen chosen at start-up stays in front of the frame, in its own size.
+void MDIVEM::BringOpeningsschermForward() {
+    mnuSorteren->menuAction()->setEnabled(false);
+    mnuSelectieWissen->setEnabled(false);
+    mOpeningsscherm->showNormal();
+    mOpeningsscherm->raise();
+    mOpeningsscherm->activateWindow();
 }
 
 void MDIVEM::MaximiseSearchWindow() {
