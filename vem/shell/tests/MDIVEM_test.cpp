@@ -366,4 +366,11 @@ TEST_F(MainWindow, AfsluitenClosesSearchWindowOpeningScreenAndFrame) {
     EXPECT_FALSE(frame.isVisible());
 }
 
+TEST(LimitFrameSize, RaisesOnlyWhatIsTooSmall) {
+    EXPECT_EQ(LimitFrameSize({60, 630, 8000, 6000}), (TwipsRect{60, 630, 8500, 6500}));
+    EXPECT_EQ(LimitFrameSize({0, 0, 9000, 6000}), (TwipsRect{0, 0, 9000, 6500}));
+    EXPECT_EQ(LimitFrameSize({0, 0, 8000, 7000}), (TwipsRect{0, 0, 8500, 7000}));
+    EXPECT_EQ(LimitFrameSize({0, 0, 8500.5, 6500.5}), (TwipsRect{0, 0, 8500.5, 6500.5}));
+}
+
 } // namespace
