@@ -1,6 +1,7 @@
 #include "export/ExportFormats.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vemkern/VemError.h>
 
 namespace ExportFormats {
@@ -39,9 +40,17 @@ void AppendTextLine(std::string& out, const Columns& columns, const char* where)
     out.append(columns[4]);
 }
 
+bool Contains(std::string_view text, char c) {
+    return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
+}
+
+bool NeedsQuotes(std::string_view field) {
+    return Contains(field, ';') || Contains(field, '"');
+}
+
 // A field holding the separator or a quote is quoted, its quotes doubled.
 void AppendCsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(";\"") == std::string_view::npos) {
+    if (!NeedsQuotes(field)) {
         out.append(field);
         return;
     }
