@@ -16,8 +16,7 @@ namespace {
     throw vemkern::VemError(number, where, what + ": " + path + " (" + FromQt(file.errorString()) + ")");
 }
 
-// The chunks go straight to the file (it is opened unbuffered); a chunk the device does not take in full is a
-// failure.
+// Chunks go straight to the (unbuffered) file; one not taken in full is a failure.
 ExportContent::Sink SinkInto(QFileDevice& file, const char* where, const std::string& path) {
     return [&file, where, &path](std::string_view bytes) {
         if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))

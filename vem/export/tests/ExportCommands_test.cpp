@@ -386,18 +386,23 @@ TEST_F(ExportCommandTest, AppendingToAFullDeviceIsReported) {
     ExpectReportedBy(e, ErrorRows::mnuToevoegenRecords_Click);
 }
 
-TEST_F(ExportCommandTest, AReadOnlyFolderKeepsItsFile) {
+TEST_F(ExportCommandTest, AReadOnlyFolderOrFileKeepsItsFile) {
     if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders";
-    folder.Write("lijst.txt", kExisting);
+        GTEST_SKIP() << "the superuser writes into read-only folders and files";
     const QString dir = ToQt(folder.Path());
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    platform.answers = {MsgAnswer::Yes};
-    const vemkern::VemError e = Failure(Command::OpslaanSelectie, "lijst.txt", ThreeRows(true));
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(e.Number(), ExportFile::kErrPathFileAccess);
-    ExpectReportedBy(e, ErrorRows::mnuOpslaanSelectie_Click);
-    EXPECT_EQ(Disk(), Only("lijst.txt", kExisting));
+    const QString file = ToQt(PathOf("lijst.txt"));
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    const auto writable = readOnly | QFileDevice::WriteOwner;
+    for (const QString& target : {dir, file}) {
+        folder.Write("lijst.txt", kExisting);
+        QFile::setPermissions(target, readOnly);
+        platform.answers = {MsgAnswer::Yes};
+        const vemkern::VemError e = Failure(Command::OpslaanSelectie, "lijst.txt", ThreeRows(true));
+        QFile::setPermissions(target, writable);
+        EXPECT_EQ(e.Number(), ExportFile::kErrPathFileAccess);
+        ExpectReportedBy(e, ErrorRows::mnuOpslaanSelectie_Click);
+        EXPECT_EQ(Disk(), Only("lijst.txt", kExisting));
+    }
 }
 
 } // namespace
