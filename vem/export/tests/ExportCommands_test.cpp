@@ -215,6 +215,17 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(ExportCommandTest, AListOfManyChunksIsWrittenWhole) {
+    std::string expected = kTextHeader;
+    for (int32_t i = 0; i < 40000; ++i)
+        expected += "311110 " + std::to_string(100000 + i) + " 01 " + std::string(50, 'n') +
+                    std::string(45, ' ') + "Hoofd \r\n";
+    Run(Command::OpslaanSelectie, "lijst.txt", ManyRows(40000));
+    const std::string written = Disk().at("lijst.txt");
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+}
+
 TEST_F(ExportCommandTest, AnExistingFileIsOverwrittenOnlyOnYes) {
     const std::pair<MsgAnswer, std::string> answers[] = {{MsgAnswer::Yes, kTextHeader + kText1 + kText3},
                                                          {MsgAnswer::No, kExisting},
