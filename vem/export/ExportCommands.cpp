@@ -1,5 +1,85 @@
 #include "export/ExportCommands.h"
 
+#include "common/Platform.h"
+#include "common/ProgramFolder.h"
+#include "export/ExportContent.h"
+#include "export/ExportFile.h"
+#include "settings/CReadIniFile.h"
+#include "shell/MErrorHandler.h"
+
 namespace ExportCommands {
-void Run(Command, const IListRows&, const CReadIniFile&) {}
+
+namespace {
+
+const ErrorRow& ErrorRowOf(Command command) {
+    switch (command) {
+    case Command::OpslaanSelectie:
+        return ErrorRows::mnuOpslaanSelectie_Click;
+    case Command::ToevoegenSelectie:
+        return ErrorRows::mnuToevoegenSelectie_Click;
+    case Command::OpslaanRecords:
+        return ErrorRows::mnuOpslaanRecords_Click;
+    case Command::ToevoegenRecords:
+        break;
+    }
+    return ErrorRows::mnuToevoegenRecords_Click;
+}
+
+SaveDialogRequest SaveDialog(const Texts& texts) {
+    return {"Opslaan van geselecteerde records",
+            {{"Text (*.txt)", "*.txt"}, {"CSV (*.csv)", "*.csv"}},
+            ".txt",
+            texts.saveFileName,
+            ProgramFolder()};
+}
+
+// Yes goes on; No and Cancel leave the existing file alone.
+bool MayOverwrite(const std::string& path) {
+    return ShowMessage(OverwriteQuestion(path), MsgButtons::YesNoCancel) == MsgAnswer::Yes;
+}
+
+void RunCommand(Command command, const IListRows& rows, const Texts& texts) {
+    const auto path = Platform().SaveFileName(SaveDialog(texts));
+    if (!path) {
+        ShowMessage(texts.annuleerOpslaan);
+        return;
+    }
+    const auto format = ExportFormats::FormatOfPath(*path);
+    if (!format) {
+        ShowMessage(UnknownExtensionMessage(*path), MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    const auto produce = [&](const ExportContent::Sink& sink) {
+        ExportContent::Write(command, *format, rows, sink);
+    };
+    if (!ExportContent::CreatesFile(command)) {
+        ExportFile::AppendToExisting(*path, produce);
+        return;
+    }
+    if (ExportFile::Exists(*path) && !MayOverwrite(*path))
+        return;
+    ExportFile::CreateOrOverwrite(*path, produce);
+}
+
+} // namespace
+
+void Run(Command command, const IListRows& rows, const CReadIniFile& ini) {
+    Run(command, rows, Texts{ini.MDISaveFileName(), ini.AnnuleerOpslaan()});
+}
+
+void Run(Command command, const IListRows& rows, const Texts& texts) {
+    WithErrorTrap(ErrorRowOf(command), [&] { RunCommand(command, rows, texts); });
+}
+
+std::string OverwriteQuestion(const std::string& path) {
+    return "Het bestand " + path + " bestaat al. " + "\r\n" + "Wilt u dit bestand overschrijven ?";
+}
+
+std::string UnknownExtensionMessage(const std::string& path) {
+    return "Het bestand " + path +
+           " is niet opgeslagen: de naam moet eindigen op .txt (tekst) of .csv "
+           "(puntkomma-gescheiden)." +
+           "\r\n" + "Er is geen bestand gemaakt of gewijzigd.";
+}
+
 } // namespace ExportCommands

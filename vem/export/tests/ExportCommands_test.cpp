@@ -1,0 +1,419 @@
+#include "export/ExportCommands.h"
+
+#include "FakeListRows.h"
+#include "export/ExportFile.h"
+#include "settings/CReadIniFile.h"
+#include "shell/MErrorHandler.h"
+#include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vemkern/VemError.h>
+
+using ExportCommands::Command;
+
+namespace {
+
+const char* NameOf(Command command) {
+    switch (command) {
+    case Command::OpslaanSelectie:
+        return "OpslaanSelectie";
+    case Command::ToevoegenSelectie:
+        return "ToevoegenSelectie";
+    case Command::OpslaanRecords:
+        return "OpslaanRecords";
+    case Command::ToevoegenRecords:
+        return "ToevoegenRecords";
+    }
+    return "?";
+}
+
+constexpr Command kAllCommands[] = {Command::OpslaanSelectie, Command::ToevoegenSelectie,
+                                    Command::OpslaanRecords, Command::ToevoegenRecords};
+
+// The lines of the three-row list below; rows 1 and 3 are the selected ones.
+const std::string kTextHeader = "VEM-code Opl.nr Vnr Opleidingsnaam" + std::string(81, ' ') + "Hoofdnaam\r\n";
+const std::string kText1 = "311110 100001 01 Verpleegkunde" + std::string(82, ' ') + "Verpleegkunde \r\n";
+const std::string kText2 = "421230 200002 02 Caf\xE9-medewerker" + std::string(80, ' ') + "Horeca \r\n";
+const std::string kText3 =
+    "511140 300003 01 Bouwkunde; constructie" + std::string(73, ' ') + "Bouwkunde \r\n";
+const std::string kCsvHeader = "VEMcod OplCod vn Opleidingsbenaming\r\n";
+const std::string kCsv1 = "311110;100001;01;Verpleegkunde;Verpleegkunde;\r\n";
+const std::string kCsv2 = "421230;200002;02;Caf\xE9-medewerker;Horeca;\r\n";
+const std::string kCsv3 = "511140;300003;01;\"Bouwkunde; constructie\";Bouwkunde;\r\n";
+const std::string kExisting = "al aanwezig\r\n";
+
+FakeListRows ThreeRows(bool someSelected) {
+    FakeListRows list;
+    list.rows = {{{"311110", "100001", "01", "Verpleegkunde", "Verpleegkunde"}, someSelected},
+                 {{"421230", "200002", "02", "Caf\xE9-medewerker", "Horeca"}, false},
+                 {{"511140", "300003", "01", "Bouwkunde; constructie", "Bouwkunde"}, someSelected}};
+    return list;
+}
+
+// A list big enough to need several chunks on its way to the file.
+FakeListRows ManyRows(int32_t count) {
+    FakeListRows list;
+    for (int32_t i = 0; i < count; ++i)
+        list.rows.push_back(
+            {{"311110", std::to_string(100000 + i), "01", std::string(50, 'n'), "Hoofd"}, true});
+    return list;
+}
+
+class ExportCommandTest : public testing::Test {
+protected:
+    std::string PathOf(const std::string& name) const { return folder.Path() + "/" + name; }
+
+    void Run(Command command, const std::string& name, const IListRows& list) {
+        platform.saveAnswers.push_back(PathOf(name));
+        ExportCommands::Run(command, list, texts);
+    }
+
+    // The failure a run reports to its caller.
+    vemkern::VemError Failure(Command command, const std::string& name, const IListRows& list) {
+        try {
+            Run(command, name, list);
+        } catch (const vemkern::VemError& e) {
+            return e;
+        }
+        ADD_FAILURE() << NameOf(command) << " to " << name << " reported no failure";
+        return vemkern::VemError(0, "", "");
+    }
+
+    // Every file of the program folder with its bytes.
+    std::map<std::string, std::string> Disk() const {
+        std::map<std::string, std::string> files;
+        const QDir dir(ToQt(folder.Path()));
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::ReadOnly);
+            files[FromQt(name)] = file.readAll().toStdString();
+        }
+        return files;
+    }
+    std::map<std::string, std::string> Only(const std::string& name, const std::string& bytes) const {
+        return {{name, bytes}};
+    }
+
+    TempProgramFolder folder;
+    RecordingPlatform platform;
+    ExportCommands::Texts texts{"VEM-selectie", "Het opslaan is geannuleerd."};
+};
+
+// The row's full description ends with the command's place and message.
+void ExpectReportedBy(const vemkern::VemError& e, const ErrorRow& row) {
+    const std::string tail =
+        std::string("\r\nVEMAPP.") + row.moduleText + "." + row.procedureText + "\r\n\t" + row.message;
+    EXPECT_EQ(e.Source(), std::string("VEMAPP.") + row.moduleText + "." + row.procedureText);
+    ASSERT_GE(e.Description().size(), tail.size());
+    EXPECT_EQ(e.Description().substr(e.Description().size() - tail.size()), tail) << e.Description();
+}
+
+TEST_F(ExportCommandTest, TheSaveDialogIsSetUpAlikeForEveryCommand) {
+    for (Command command : kAllCommands) {
+        platform.saveRequests.clear();
+        ExportCommands::Run(command, ThreeRows(true), texts);
+        ASSERT_EQ(platform.saveRequests.size(), 1u) << NameOf(command);
+        const SaveDialogRequest& request = platform.saveRequests[0];
+        EXPECT_EQ(request.title, "Opslaan van geselecteerde records");
+        using Filters = std::vector<std::pair<std::string, std::string>>;
+        EXPECT_EQ(request.filters, (Filters{{"Text (*.txt)", "*.txt"}, {"CSV (*.csv)", "*.csv"}}));
+        EXPECT_EQ(request.defaultExtension, ".txt");
+        EXPECT_EQ(request.initialFileName, "VEM-selectie");
+        EXPECT_EQ(request.initialFolder, folder.Path());
+    }
+}
+
+TEST_F(ExportCommandTest, CancellingSaysSoAndLeavesTheDiskAlone) {
+    folder.Write("VEM-selectie.txt", kExisting);
+    for (Command command : kAllCommands) {
+        platform.messages.clear();
+        ExportCommands::Run(command, ThreeRows(true), texts); // no answer queued: cancelled
+        ASSERT_EQ(platform.messages.size(), 1u) << NameOf(command);
+        EXPECT_EQ(platform.messages[0].text, "Het opslaan is geannuleerd.");
+        EXPECT_EQ(platform.messages[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(platform.messages[0].title, "VEMAPP");
+        EXPECT_EQ(Disk(), Only("VEM-selectie.txt", kExisting));
+    }
+}
+
+TEST_F(ExportCommandTest, TheSettingsGiveTheProposedNameAndTheCancelText) {
+    folder.Write("VEM.ini", "[MDIForm]\r\nMDISaveFileName=Mijn lijst\r\n[MSGBOXTEXT]\r\nAnnuleerOpslaan=Niet "
+                            "opgeslagen.\r\n");
+    const CReadIniFile ini;
+    ExportCommands::Run(Command::OpslaanRecords, ThreeRows(true), ini);
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_EQ(platform.saveRequests[0].initialFileName, "Mijn lijst");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Niet opgeslagen.");
+}
+
+struct ContentCase {
+    Command command;
+    const char* fileName;
+    bool someSelected; // rows 1 and 3 of 3, or none
+    std::optional<std::string> before;
+    std::string after;
+};
+
+void PrintTo(const ContentCase& c, std::ostream* os) {
+    *os << NameOf(c.command) << " to " << c.fileName
+        << (c.someSelected ? ", rows 1 and 3 selected" : ", none selected");
+}
+
+class CommandContent : public ExportCommandTest, public testing::WithParamInterface<ContentCase> {};
+
+TEST_P(CommandContent, WritesTheExactBytes) {
+    const ContentCase& c = GetParam();
+    if (c.before)
+        folder.Write(c.fileName, *c.before);
+    Run(c.command, c.fileName, ThreeRows(c.someSelected));
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages[0].text;
+    EXPECT_EQ(Disk(), Only(c.fileName, c.after));
+}
+
+const std::string kAllText = kText1 + kText2 + kText3;
+const std::string kAllCsv = kCsv1 + kCsv2 + kCsv3;
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, CommandContent,
+    testing::Values(
+        // Whole list: every row, in both formats and whatever is selected.
+        ContentCase{Command::OpslaanSelectie, "lijst.txt", true, {}, kTextHeader + kAllText},
+        ContentCase{Command::OpslaanSelectie, "lijst.txt", false, {}, kTextHeader + kAllText},
+        ContentCase{Command::OpslaanSelectie, "lijst.csv", true, {}, kAllCsv},
+        ContentCase{Command::OpslaanSelectie, "lijst.csv", false, {}, kAllCsv},
+        ContentCase{Command::ToevoegenSelectie, "lijst.txt", true, kExisting, kExisting + kAllText},
+        ContentCase{Command::ToevoegenSelectie, "lijst.txt", false, kExisting, kExisting + kAllText},
+        ContentCase{Command::ToevoegenSelectie, "lijst.csv", true, kExisting, kExisting + kAllCsv},
+        ContentCase{Command::ToevoegenSelectie, "lijst.csv", false, kExisting, kExisting + kAllCsv},
+        // Selected rows only; the CSV header only when a file of selected rows is made.
+        ContentCase{Command::OpslaanRecords, "lijst.txt", true, {}, kTextHeader + kText1 + kText3},
+        ContentCase{Command::OpslaanRecords, "lijst.txt", false, {}, kTextHeader},
+        ContentCase{Command::OpslaanRecords, "lijst.csv", true, {}, kCsvHeader + kCsv1 + kCsv3},
+        ContentCase{Command::OpslaanRecords, "lijst.csv", false, {}, kCsvHeader},
+        ContentCase{Command::ToevoegenRecords, "lijst.txt", true, kExisting, kExisting + kText1 + kText3},
+        ContentCase{Command::ToevoegenRecords, "lijst.txt", false, kExisting, kExisting},
+        ContentCase{Command::ToevoegenRecords, "lijst.csv", true, kExisting, kExisting + kCsv1 + kCsv3},
+        ContentCase{Command::ToevoegenRecords, "lijst.csv", false, kExisting, kExisting},
+        // The extension in capitals chooses the same format.
+        ContentCase{Command::OpslaanSelectie, "LIJST.TXT", false, {}, kTextHeader + kAllText},
+        ContentCase{Command::OpslaanRecords, "Lijst.Csv", true, {}, kCsvHeader + kCsv1 + kCsv3},
+        ContentCase{Command::ToevoegenRecords, "LIJST.CSV", true, kExisting, kExisting + kCsv1 + kCsv3}),
+    [](const testing::TestParamInfo<ContentCase>& info) {
+        std::string name = std::string(NameOf(info.param.command)) + "_" + info.param.fileName +
+                           (info.param.someSelected ? "_selection" : "_noselection");
+        for (char& ch : name)
+            if (ch == '.')
+                ch = '_';
+        return name;
+    });
+
+TEST_F(ExportCommandTest, AListOfManyChunksIsWrittenWhole) {
+    std::string expected = kTextHeader;
+    for (int32_t i = 0; i < 40000; ++i)
+        expected += "311110 " + std::to_string(100000 + i) + " 01 " + std::string(50, 'n') +
+                    std::string(45, ' ') + "Hoofd \r\n";
+    Run(Command::OpslaanSelectie, "lijst.txt", ManyRows(40000));
+    const std::string written = Disk().at("lijst.txt");
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+}
+
+TEST_F(ExportCommandTest, AnExistingFileIsOverwrittenOnlyOnYes) {
+    const std::pair<MsgAnswer, std::string> answers[] = {{MsgAnswer::Yes, kTextHeader + kText1 + kText3},
+                                                         {MsgAnswer::No, kExisting},
+                                                         {MsgAnswer::Cancel, kExisting}};
+    for (Command command : {Command::OpslaanSelectie, Command::OpslaanRecords}) {
+        for (const auto& [answer, after] : answers) {
+            folder.Write("lijst.txt", kExisting);
+            platform.messages.clear();
+            platform.answers = {answer};
+            Run(command, "lijst.txt", ThreeRows(true));
+            ASSERT_EQ(platform.messages.size(), 1u) << "nothing but the question is shown";
+            EXPECT_EQ(platform.messages[0].text, "Het bestand " + PathOf("lijst.txt") +
+                                                     " bestaat al. \r\nWilt u dit bestand overschrijven ?");
+            EXPECT_EQ(platform.messages[0].buttons, MsgButtons::YesNoCancel);
+            const std::string expected = command == Command::OpslaanSelectie && answer == MsgAnswer::Yes
+                                             ? kTextHeader + kAllText
+                                             : after;
+            EXPECT_EQ(Disk(), Only("lijst.txt", expected)) << NameOf(command) << " answer " << int(answer);
+        }
+    }
+}
+
+TEST_F(ExportCommandTest, AnotherExtensionIsRefusedWithoutTouchingTheDisk) {
+    folder.Write("lijst.doc", kExisting);
+    for (Command command : kAllCommands) {
+        for (const char* name : {"lijst.doc", "nieuw.xls"}) {
+            platform.messages.clear();
+            Run(command, name, ThreeRows(true));
+            ASSERT_EQ(platform.messages.size(), 1u) << NameOf(command) << " " << name;
+            EXPECT_EQ(platform.messages[0].text, ExportCommands::UnknownExtensionMessage(PathOf(name)));
+            EXPECT_NE(platform.messages[0].text.find(".txt"), std::string::npos);
+            EXPECT_EQ(platform.messages[0].buttons, MsgButtons::Ok);
+            EXPECT_EQ(Disk(), Only("lijst.doc", kExisting));
+        }
+    }
+}
+
+TEST_F(ExportCommandTest, EachCommandReportsItsFailureUnderItsOwnName) {
+    struct Case {
+        Command command;
+        const char* fileName;
+        int32_t number;
+        const char* what;
+        const ErrorRow& row;
+    };
+    const Case cases[] = {
+        {Command::OpslaanSelectie, "weg/lijst.txt", ExportFile::kErrPathFileAccess,
+         "Cannot create: ", ErrorRows::mnuOpslaanSelectie_Click},
+        {Command::OpslaanRecords, "weg/lijst.csv", ExportFile::kErrPathFileAccess,
+         "Cannot create: ", ErrorRows::mnuOpslaanRecords_Click},
+        {Command::ToevoegenSelectie, "ontbreekt.txt", ExportFile::kErrFileNotFound,
+         "File not found: ", ErrorRows::mnuToevoegenSelectie_Click},
+        {Command::ToevoegenRecords, "ontbreekt.csv", ExportFile::kErrFileNotFound,
+         "File not found: ", ErrorRows::mnuToevoegenRecords_Click},
+    };
+    for (const Case& c : cases) {
+        const vemkern::VemError e = Failure(c.command, c.fileName, ThreeRows(true));
+        EXPECT_EQ(e.Number(), c.number) << NameOf(c.command);
+        EXPECT_EQ(e.Description().rfind(c.what + PathOf(c.fileName), 0), 0u) << e.Description();
+        ExpectReportedBy(e, c.row);
+        EXPECT_TRUE(Disk().empty()) << "no file is created";
+        EXPECT_FALSE(QDir(ToQt(folder.Path()) + "/weg").exists());
+    }
+}
+
+TEST_F(ExportCommandTest, AFailureReachingTheMenuShowsTheErrorBoxAndTheProgramGoesOn) {
+    platform.saveAnswers.push_back(PathOf("ontbreekt.txt"));
+    MErrorHandler::AtEventEdge(
+        [&] { ExportCommands::Run(Command::ToevoegenRecords, ThreeRows(true), texts); });
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(platform.messages[0].text.rfind("Fout 53:", 0), 0u) << platform.messages[0].text;
+    EXPECT_NE(platform.messages[0].text.find(ErrorRows::mnuToevoegenRecords_Click.message),
+              std::string::npos);
+
+    folder.Write("lijst.txt", kExisting);
+    Run(Command::ToevoegenRecords, "lijst.txt", ThreeRows(true));
+    EXPECT_EQ(Disk(), Only("lijst.txt", kExisting + kText1 + kText3));
+}
+
+TEST_F(ExportCommandTest, AHeaderTooLongForTheNameColumnIsReportedAndWritesNothing) {
+    FakeListRows list = ThreeRows(true);
+    list.headers[3] = std::string(96, 'k');
+    const vemkern::VemError created = Failure(Command::OpslaanSelectie, "nieuw.txt", list);
+    EXPECT_EQ(created.Number(), 5);
+    ExpectReportedBy(created, ErrorRows::mnuOpslaanSelectie_Click);
+    EXPECT_TRUE(Disk().empty());
+
+    folder.Write("lijst.txt", kExisting);
+    platform.answers = {MsgAnswer::Yes};
+    ExpectReportedBy(Failure(Command::OpslaanRecords, "lijst.txt", list), ErrorRows::mnuOpslaanRecords_Click);
+    EXPECT_EQ(Disk(), Only("lijst.txt", kExisting));
+
+    Run(Command::OpslaanRecords, "lijst.csv", list); // the CSV header is fixed text
+    EXPECT_EQ(Disk().at("lijst.csv"), kCsvHeader + kCsv1 + kCsv3);
+}
+
+// The list breaks after more than one chunk has gone to disk.
+TEST_F(ExportCommandTest, AFailureWhileOverwritingLeavesTheOldFileAsItWas) {
+    FakeListRows list = ManyRows(40000);
+    list.failingRow = 39000;
+    for (Command command : {Command::OpslaanSelectie, Command::OpslaanRecords}) {
+        folder.Write("lijst.txt", kExisting);
+        platform.answers = {MsgAnswer::Yes};
+        const vemkern::VemError e = Failure(command, "lijst.txt", list);
+        EXPECT_NE(e.Description().find("list row 39000 cannot be read"), std::string::npos)
+            << e.Description();
+        EXPECT_EQ(Disk(), Only("lijst.txt", kExisting)) << NameOf(command);
+    }
+}
+
+// Writes beyond this size fail the way a full disk fails, for this process only.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &mSaved);
+        mSavedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = mSaved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &mSaved);
+        std::signal(SIGXFSZ, mSavedHandler);
+    }
+
+private:
+    rlimit mSaved{};
+    void (*mSavedHandler)(int) = nullptr;
+};
+
+TEST_F(ExportCommandTest, ADiskThatFillsUpWhileOverwritingLeavesTheOldFileAsItWas) {
+    const FakeListRows list = ManyRows(40000); // about 3.4 MB
+    folder.Write("lijst.txt", kExisting);
+    platform.answers = {MsgAnswer::Yes};
+    vemkern::VemError e(0, "", "");
+    {
+        FileSizeLimit limit(1 << 20);
+        e = Failure(Command::OpslaanSelectie, "lijst.txt", list);
+    }
+    EXPECT_EQ(e.Number(), ExportFile::kErrPathFileAccess);
+    EXPECT_EQ(e.Description().rfind("Cannot write: " + PathOf("lijst.txt"), 0), 0u) << e.Description();
+    ExpectReportedBy(e, ErrorRows::mnuOpslaanSelectie_Click);
+    EXPECT_EQ(Disk(), Only("lijst.txt", kExisting));
+}
+
+TEST_F(ExportCommandTest, ADiskThatFillsUpWhileAppendingKeepsWhatWasThere) {
+    const FakeListRows list = ManyRows(40000);
+    folder.Write("lijst.txt", kExisting);
+    vemkern::VemError e(0, "", "");
+    {
+        FileSizeLimit limit(1 << 20);
+        e = Failure(Command::ToevoegenSelectie, "lijst.txt", list);
+    }
+    EXPECT_EQ(e.Number(), ExportFile::kErrPathFileAccess);
+    ExpectReportedBy(e, ErrorRows::mnuToevoegenSelectie_Click);
+    const std::string after = Disk().at("lijst.txt");
+    EXPECT_EQ(after.substr(0, kExisting.size()), kExisting);
+    EXPECT_LE(after.size(), size_t{1} << 20);
+}
+
+TEST_F(ExportCommandTest, AppendingToAFullDeviceIsReported) {
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    ASSERT_TRUE(QFile::link("/dev/full", ToQt(PathOf("vol.txt"))));
+    const vemkern::VemError e = Failure(Command::ToevoegenRecords, "vol.txt", ThreeRows(true));
+    EXPECT_EQ(e.Number(), ExportFile::kErrPathFileAccess);
+    EXPECT_NE(e.Description().find("No space left on device"), std::string::npos) << e.Description();
+    ExpectReportedBy(e, ErrorRows::mnuToevoegenRecords_Click);
+}
+
+TEST_F(ExportCommandTest, AReadOnlyFolderOrFileKeepsItsFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders and files";
+    const QString dir = ToQt(folder.Path());
+    const QString file = ToQt(PathOf("lijst.txt"));
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    const auto writable = readOnly | QFileDevice::WriteOwner;
+    for (const QString& target : {dir, file}) {
+        folder.Write("lijst.txt", kExisting);
+        QFile::setPermissions(target, readOnly);
+        platform.answers = {MsgAnswer::Yes};
+        const vemkern::VemError e = Failure(Command::OpslaanSelectie, "lijst.txt", ThreeRows(true));
+        QFile::setPermissions(target, writable);
+        EXPECT_EQ(e.Number(), ExportFile::kErrPathFileAccess);
+        ExpectReportedBy(e, ErrorRows::mnuOpslaanSelectie_Click);
+        EXPECT_EQ(Disk(), Only("lijst.txt", kExisting));
+    }
+}
+
+} // namespace
