@@ -105,8 +105,6 @@ frmOpeningsScherm::frmOpeningsScherm(MDIVEM& main)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , mMain(main) {
     setObjectName("frmOpeningsScherm");
-    // The screen lives as long as the program's main window.
-    connect(&main, &QObject::destroyed, this, [this] { delete this; });
     BuildControls();
     Form_Initialize();
 }
