@@ -1,5 +1,7 @@
 #include "opening/AboutLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 double UnitsX(double twips) {
@@ -15,7 +17,8 @@ constexpr std::array<double, kAboutRows> kGapAbove = {0, 50, 75, 50, 100, 50, 50
 
 } // namespace
 
-AboutLayout BerekenAboutLayout(const std::array<double, kAboutRows>& rowWidths) {
+AboutLayout BerekenAboutLayout(const std::array<double, kAboutRows>& rowWidths,
+                               const std::array<double, 3>& disclaimerWidths) {
     AboutLayout l;
     l.imgInfo = {250, 250, 1000, 1150};
     const double textLeft = l.imgInfo.left + l.imgInfo.width + 200;
@@ -29,7 +32,8 @@ AboutLayout BerekenAboutLayout(const std::array<double, kAboutRows>& rowWidths) 
     // The disclaimers, the button and the rule keep their design places (twips).
     const double disclaimerTops[] = {4200, 4440, 4680};
     for (int i = 0; i < 3; ++i)
-        l.lblDisclaimer[i] = {l.imgInfo.left, UnitsY(disclaimerTops[i]), UnitsX(3030), rowHeight};
+        l.lblDisclaimer[i] = {l.imgInfo.left, UnitsY(disclaimerTops[i]),
+                              std::max(UnitsX(3030), disclaimerWidths[i]), rowHeight};
     const TwipsRect& first = l.lblDisclaimer[0];
     l.cmdOK = {first.left + first.width + 200, UnitsY(4305), UnitsX(1260), UnitsY(345)};
     l.picIcon = {UnitsX(240), UnitsY(2520), UnitsX(480), UnitsY(480)};

@@ -24,8 +24,11 @@ struct AboutLayout { // in the box's units
     double ruleX1 = 0, ruleX2 = 0, ruleY = 0;
 };
 
-// rowWidths: the width of each text row's label (auto-sized to its text), in units.
-AboutLayout BerekenAboutLayout(const std::array<double, kAboutRows>& rowWidths);
+// rowWidths: the width of each text row's label (auto-sized to its text); disclaimerWidths:
+// the width each disclaimer's text needs, which widens its design width of 3030 twips
+// where this platform's font needs more. In units.
+AboutLayout BerekenAboutLayout(const std::array<double, kAboutRows>& rowWidths,
+                               const std::array<double, 3>& disclaimerWidths = {});
 
 // A rectangle in the box's units as twips.
 TwipsRect AboutUnitsToTwips(const TwipsRect& units);

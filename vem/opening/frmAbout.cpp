@@ -2,6 +2,7 @@
 
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
+#include "opening/Fonts.h"
 #include "opening/Pictures.h"
 #include "settings/CReadIniFile.h"
 
@@ -54,7 +55,7 @@ frmAbout::frmAbout(QWidget* parent)
 frmAbout::~frmAbout() = default;
 
 void frmAbout::BuildControls() {
-    setFont(QFont("MS Sans Serif", 8));
+    setFont(DesignFont("MS Sans Serif", 8.25));
     imgInfo = new QLabel(this);
     imgInfo->setObjectName("imgInfo");
     imgInfo->setScaledContents(true);
@@ -95,10 +96,16 @@ void frmAbout::ApplyTexts(const CReadIniFile& ini) {
 
 // Labels keep the width of their text; the rest is the box's fixed design.
 void frmAbout::PlaceControls() {
+    const auto textWidth = [](const QLabel* label) {
+        return PixelsToTwipsX(label->sizeHint().width()) / kAboutTwipsPerUnitX;
+    };
     std::array<double, kAboutRows> widths{};
     for (int row = 0; row < kAboutRows; ++row)
-        widths[row] = PixelsToTwipsX(rows[row]->sizeHint().width()) / kAboutTwipsPerUnitX;
-    const AboutLayout layout = BerekenAboutLayout(widths);
+        widths[row] = textWidth(rows[row]);
+    std::array<double, 3> disclaimerWidths{};
+    for (int i = 0; i < 3; ++i)
+        disclaimerWidths[i] = textWidth(lblDisclaimer[i]);
+    const AboutLayout layout = BerekenAboutLayout(widths, disclaimerWidths);
     imgInfo->setGeometry(UnitsToPixels(layout.imgInfo));
     for (int row = 0; row < kAboutRows; ++row)
         rows[row]->setGeometry(UnitsToPixels(layout.rows[row]));

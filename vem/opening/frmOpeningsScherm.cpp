@@ -4,6 +4,7 @@
 #include "common/MFormMainActies.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
+#include "opening/Fonts.h"
 #include "opening/Pictures.h"
 #include "search/frmZoeken.h"
 #include "settings/CReadIniFile.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,13 +80,6 @@ void SetAutoSizedText(QLabel* label, const std::string& text) {
     label->adjustSize();
 }
 
-QFont Font(const char* family, double points, bool bold) {
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 TwipsSize SizeInTwips(const QWidget* widget) {
     return {PixelsToTwipsX(widget->width()), PixelsToTwipsY(widget->height())};
 }
@@ -112,7 +107,7 @@ frmOpeningsScherm::frmOpeningsScherm(MDIVEM& main)
 frmOpeningsScherm::~frmOpeningsScherm() = default;
 
 void frmOpeningsScherm::BuildControls() {
-    setFont(Font("MS Sans Serif", 8.25, false));
+    setFont(DesignFont("MS Sans Serif", 8.25));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kActiveBorderColour);
@@ -138,13 +133,13 @@ void frmOpeningsScherm::BuildControls() {
     imgOpeningsScherm = label("imgOpeningsScherm");
     imgOpeningsScherm->setScaledContents(true);
     lblKop = label("lblKop");
-    lblKop->setFont(Font("Arial", 21.75, true));
+    lblKop->setFont(DesignFont("Arial", 21.75, true));
     lblOnderschrift = label("lblOnderschrift");
-    lblOnderschrift->setFont(Font("Arial", 14.25, true));
+    lblOnderschrift->setFont(DesignFont("Arial", 14.25, true));
     lblOnderschrift->setText("Editie 2004/05");
     for (int i = 0; i < kOpeningsKopjes; ++i) {
         lblKopje[i] = label(IndexedName("lblKopje", i));
-        lblKopje[i]->setFont(Font("MS Sans Serif", 8.25, true));
+        lblKopje[i]->setFont(DesignFont("MS Sans Serif", 8.25, true));
         Line2[i] = line(IndexedName("Line2", i));
     }
     for (int i = 0; i < kOpeningsItems; ++i) {
@@ -157,7 +152,6 @@ void frmOpeningsScherm::BuildControls() {
     }
     chkNietWeergeven = new QCheckBox(this);
     chkNietWeergeven->setObjectName("chkNietWeergeven");
-    chkNietWeergeven->resize(TwipsToPixelsX(3615), TwipsToPixelsY(375));
     connect(chkNietWeergeven, &QCheckBox::clicked, this, [this] { chkNietWeergeven_Click(); });
     Line1 = line("Line1");
     ResetToDesignState();
@@ -423,7 +417,9 @@ OpeningsMaten frmOpeningsScherm::Measure() const {
     for (int i = 0; i < kOpeningsItems; ++i)
         maten.lblItem[i] = SizeInTwips(lblItem[i]);
     maten.imgAandachtspunt = SizeInTwips(imgAandachtspunt[0]);
-    maten.chkNietWeergeven = SizeInTwips(chkNietWeergeven);
+    // The design width, or the caption's when this platform's font needs more.
+    maten.chkNietWeergeven.width =
+        std::max(maten.chkNietWeergeven.width, PixelsToTwipsX(chkNietWeergeven->sizeHint().width()));
     return maten;
 }
 

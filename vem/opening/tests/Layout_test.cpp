@@ -176,6 +176,13 @@ TEST(AboutLayout, DisclaimersStartAtThePictureAndOkFollowsThem) {
     EXPECT_NEAR(AboutUnitsToTwips(l.lblDisclaimer[2]).top, 4680, 1e-9);
 }
 
+TEST(AboutLayout, ADisclaimerWiderThanItsDesignWidthPushesOkAlong) {
+    const AboutLayout l = BerekenAboutLayout({}, {3500, 100, 100});
+    EXPECT_DOUBLE_EQ(l.lblDisclaimer[0].width, 3500);
+    EXPECT_NEAR(l.lblDisclaimer[1].width * kAboutTwipsPerUnitX, 3030, 1e-9);
+    EXPECT_DOUBLE_EQ(l.cmdOK.left, 250 + 3500 + 200);
+}
+
 TEST(AboutLayout, UnitsBecomeTwipsByTheBoxScale) {
     const TwipsRect twips = AboutUnitsToTwips({1000, 1000, 2000, 100});
     EXPECT_NEAR(twips.left, 1064.904, 1e-9);
