@@ -236,11 +236,10 @@ void frmOpeningsScherm::chkNietWeergeven_Click() {
 // ---- showing, activating, closing -----------------------------------------------------
 
 void frmOpeningsScherm::Toon() {
-    if (!mbGeladen) {
+    if (!mbGeladen)
         Form_Load();
-        lblKop->setText(ToQt(Ini().OSKoptekst()));
+    if (!isVisible())
         PlaceControls();
-    }
     if (!mbGecentreerd) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
@@ -439,7 +438,9 @@ void frmOpeningsScherm::PlaceControls() {
         imgAandachtspunt[i]->setGeometry(TwipsToPixels(layout.imgAandachtspunt[i]));
     }
     chkNietWeergeven->setGeometry(TwipsToPixels(layout.chkNietWeergeven));
-    setFixedSize(TwipsToPixelsX(layout.width), TwipsToPixelsY(layout.height));
-    mlVorigeBreedte = RoundedTwips(PixelsToTwipsX(width()));
-    mlVorigeHoogte = RoundedTwips(PixelsToTwipsY(height()));
+    const QSize size(TwipsToPixelsX(layout.width), TwipsToPixelsY(layout.height));
+    // Remembered first, so that the resize this causes finds nothing to do.
+    mlVorigeBreedte = RoundedTwips(PixelsToTwipsX(size.width()));
+    mlVorigeHoogte = RoundedTwips(PixelsToTwipsY(size.height()));
+    setFixedSize(size);
 }

@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -226,6 +228,16 @@ TEST_F(OpeningsScherm, TheWindowIsAsWideAsTheTitleAndSetsTheRightColumnByIt) {
     EXPECT_EQ(line1->width(), kop->width());
     EXPECT_EQ(Scherm().windowTitle(), "VEM - Openingsscherm");
     EXPECT_EQ(Item(14)->text(), "Recordbeschrijvingen van de conversiebestanden");
+}
+
+TEST_F(OpeningsScherm, ShownCentredWithAFixedBorderAndNoMinimiseOrMaximise) {
+    Scherm().Toon();
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    // Within the width of the window's border, which the platform adds around it.
+    EXPECT_LE((Scherm().geometry().center() - centre).manhattanLength(), 6);
+    EXPECT_EQ(Scherm().minimumSize(), Scherm().maximumSize());
+    EXPECT_FALSE(Scherm().windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Scherm().isWindow());
 }
 
 TEST_F(OpeningsScherm, AnIconIsLoadedOnlyWhenOneIsNamedAndReadable) {
