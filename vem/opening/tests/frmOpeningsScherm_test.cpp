@@ -178,7 +178,8 @@ TEST_F(OpeningsScherm, TheSearchItemTakesThePlaceOfTheScreenBeforeTheMenuWasUsed
 }
 
 TEST_F(OpeningsScherm, AfterTheMenuWasUsedTheSearchItemLeavesTheScreenOpen) {
-    gbZoekvensterViaMenu = true;
+    gbZoekvensterViaMenu = true; // as "Zoekvenster tonen" leaves it: the search window loaded
+    main->LaadZoekvenster();
     Scherm().Toon();
     Scherm().LabelItemActies(15);
     ASSERT_NE(main->Zoekvenster(), nullptr);
