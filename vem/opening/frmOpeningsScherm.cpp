@@ -250,8 +250,10 @@ void frmOpeningsScherm::Toon() {
     activateWindow();
 }
 
+// An activation that the window system delivers after the screen was closed finds it
+// unloaded and leaves it closed.
 bool frmOpeningsScherm::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate && mbGeladen)
         Form_Activate();
     return QWidget::event(e);
 }

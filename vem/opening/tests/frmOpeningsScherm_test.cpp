@@ -212,6 +212,15 @@ TEST_F(OpeningsScherm, TheCheckBoxAndTheFlag) {
     EXPECT_TRUE(gbOpeningsschermTonen);
 }
 
+TEST_F(OpeningsScherm, AnActivationArrivingAfterTheCloseLeavesTheScreenClosed) {
+    Scherm().Toon();
+    Scherm().close();
+    gbOpeningsschermTonen = false;
+    Activate();
+    EXPECT_FALSE(Scherm().isVisible());
+    EXPECT_FALSE(gbOpeningsschermTonen);
+}
+
 TEST_F(OpeningsScherm, ActivatedAfterAFailedStartTheScreenCloses) {
     Scherm().Toon();
     gbAfsluiten = true;
