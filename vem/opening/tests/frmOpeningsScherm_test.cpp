@@ -113,14 +113,33 @@ TEST_F(OpeningsScherm, TheBackgroundRestoresEveryItemAndTheDefaultPointer) {
     EXPECT_EQ(Scherm().cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(OpeningsScherm, ClickingAnItemOrItsBulletOpensItsDocument) {
-    Click(Item(3));
-    Click(Bullet(3));
-    Click(Item(17));
-    Click(Bullet(14));
-    EXPECT_EQ(platform.openedDocuments,
-              (std::vector<std::string>{Document("Niveau.csv"), Document("Niveau.csv"),
-                                        Document("PublicatieVEM.docx"), Document("Recordindelingen.txt")}));
+TEST_F(OpeningsScherm, EachItemOrItsBulletOpensItsOwnDocument) {
+    const std::pair<int, const char*> documents[] = {
+        {0, "PublicatieVEM.pdf"},
+        {17, "PublicatieVEM.docx"},
+        {1, "ClassificatieNaarRichting.csv"},
+        {2, "Toelichting.txt"},
+        {3, "Niveau.csv"},
+        {4, "Subniveau.csv"},
+        {5, "Sector.csv"},
+        {6, "Subsector.csv"},
+        {7, "Rubrieksgroep.csv"},
+        {8, "Rubriek.csv"},
+        {9, "ISCEDVariabelen.csv"},
+        {10, "TypeOpleiding.csv"},
+        {11, "Wijzigingen.csv"},
+        {12, "ConversieVEM-ISCED.csv"},
+        {13, "Aggregatieschema.csv"},
+        {14, "Recordindelingen.txt"},
+    };
+    for (const auto& [item, name] : documents) {
+        for (QWidget* control : {static_cast<QWidget*>(Item(item)), static_cast<QWidget*>(Bullet(item))}) {
+            platform.openedDocuments.clear();
+            Click(control);
+            EXPECT_EQ(platform.openedDocuments, std::vector<std::string>{Document(name)})
+                << control->objectName().toStdString();
+        }
+    }
     EXPECT_TRUE(platform.messages.empty());
 }
 
