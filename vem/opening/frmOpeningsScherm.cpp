@@ -154,7 +154,6 @@ void frmOpeningsScherm::BuildControls() {
     chkNietWeergeven->setObjectName("chkNietWeergeven");
     connect(chkNietWeergeven, &QCheckBox::clicked, this, [this] { chkNietWeergeven_Click(); });
     Line1 = line("Line1");
-    ResetToDesignState();
 }
 
 // ---- set-up ---------------------------------------------------------------------------
