@@ -1,6 +1,29 @@
 #include "opening/DocumentCommands.h"
 
+#include "common/MFormMainActies.h"
+#include "common/ProgramFolder.h"
+#include "settings/CReadIniFile.h"
+#include "shell/MErrorHandler.h"
+
 namespace DocumentCommands {
-void Afkortingen(const CReadIniFile&) {}
-void Help(const CReadIniFile&) {}
+
+namespace {
+
+// Opens the document of the file key under the documents folder, or reports it missing.
+void OpenDocument(const ErrorRow& row, const CReadIniFile& ini, CReadIniFile::KeyIndex fileKey) {
+    WithErrorTrap(row, [&] {
+        MFormMainActies::OpenOfMeldBestand(ProgramPath(ini.PADTekstBestanden(), ini.Value(fileKey)), "");
+    });
+}
+
+} // namespace
+
+void Afkortingen(const CReadIniFile& ini) {
+    OpenDocument(ErrorRows::mnuAfkortingen_Click, ini, CReadIniFile::kFileAfkortingen);
+}
+
+void Help(const CReadIniFile& ini) {
+    OpenDocument(ErrorRows::mnuHelp_Click, ini, CReadIniFile::kFileHelp);
+}
+
 } // namespace DocumentCommands

@@ -1,14 +1,36 @@
 #include "common/MFormMainActies.h"
 
+#include "common/Platform.h"
+#include "common/Text.h"
+
+#include <QFileInfo>
+
 namespace MFormMainActies {
 
-bool BestandBestaat(const std::string&) {
-    return false;
+bool BestandBestaat(const std::string& path) {
+    return !path.empty() && QFileInfo(ToQt(path)).isFile();
 }
-void MeldBestandNietGevonden(const std::string&) {}
-int OpenBestand(const std::string&, const std::string&) {
+
+void MeldBestandNietGevonden(const std::string& path) {
+    ShowMessage("Het bestand " + path + " is niet gevonden.", MsgButtons::Ok, MsgIcon::Critical);
+}
+
+int OpenBestand(const std::string& path, const std::string&) {
+    try {
+        if (Platform().OpenDocument(path))
+            return 1;
+        ShowMessage("Het bestand " + path + " kan niet worden geopend.", MsgButtons::Ok, MsgIcon::Critical);
+    } catch (...) {
+        // Nothing of a failed hand-over reaches the caller.
+    }
     return 0;
 }
-void OpenOfMeldBestand(const std::string&, const std::string&) {}
+
+void OpenOfMeldBestand(const std::string& path, const std::string& caption) {
+    if (BestandBestaat(path))
+        OpenBestand(path, caption);
+    else
+        MeldBestandNietGevonden(path);
+}
 
 } // namespace MFormMainActies

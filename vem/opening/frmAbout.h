@@ -1,8 +1,18 @@
 #pragma once
 
-#include <QDialog>
+#include "opening/AboutLayout.h"
 
-// The information box ("&Info"): texts and picture from the settings file.
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class CReadIniFile;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The information box ("&Info"): texts and picture from the settings file, read again at
+// every activation. There is at most one box; closing it unloads it.
 class frmAbout : public QDialog {
     Q_OBJECT
 
@@ -12,4 +22,25 @@ public:
 
     // Shows the one box (loading it when it is not open), modeless, and activates it.
     static void Toon(QWidget* owner);
+
+    void reject() override; // Escape closes the box like OK
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void BuildControls();
+    void ApplyTexts(const CReadIniFile& ini);
+    void Form_Activate();
+    void PlaceControls();
+
+    std::unique_ptr<CReadIniFile> moIniFile;
+
+    QLabel* imgInfo = nullptr;
+    std::array<QLabel*, kAboutRows> rows{}; // lbl1, lblVersion, lbl2, lbl3, lbl5 .. lbl8
+    std::array<QLabel*, 3> lblDisclaimer{};
+    QPushButton* cmdOK = nullptr;
+    QLabel* picIcon = nullptr;
+    std::array<QFrame*, 2> Line1{};
 };

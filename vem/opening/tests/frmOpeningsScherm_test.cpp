@@ -1,0 +1,298 @@
+#include "SampleFolder.h"
+#include "common/Globals.h"
+#include "common/Twips.h"
+#include "opening/frmOpeningsScherm.h"
+#include "search/frmZoeken.h"
+#include "shell/MDIVEM.h"
+#include "testsupport/RecordingPlatform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage Image(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+class OpeningsScherm : public ::testing::Test {
+protected:
+    OpeningsScherm() {
+        gbAfsluiten = false;
+        gbOpeningsschermTonen = false;
+        gbZoekvensterViaMenu = false;
+    }
+
+    frmOpeningsScherm& Scherm() { return main->Openingsscherm(); }
+    QLabel* Item(int i) { return Scherm().findChild<QLabel*>(QString("lblItem_%1").arg(i)); }
+    QLabel* Bullet(int i) { return Scherm().findChild<QLabel*>(QString("imgAandachtspunt_%1").arg(i)); }
+    QCheckBox* CheckBox() { return Scherm().findChild<QCheckBox*>("chkNietWeergeven"); }
+
+    QImage SamplePicture(const char* name) const {
+        return Image(QPixmap(QString::fromStdString(folder.Path() + "/Programma/" + name)));
+    }
+
+    static void MoveOver(QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+
+    static void Click(QWidget* widget) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        }
+    }
+
+    void Activate() {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&Scherm(), &activate);
+    }
+
+    bool IsHighlighted(int i) {
+        return Item(i)->font().underline() &&
+               Item(i)->palette().color(QPalette::Active, QPalette::WindowText) == QColor(0, 0, 255) &&
+               Image(Bullet(i)->pixmap()) == SamplePicture("bullet_blauw.png");
+    }
+
+    bool IsNormal(int i) {
+        return !Item(i)->font().underline() &&
+               Item(i)->palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::black) &&
+               Image(Bullet(i)->pixmap()) == SamplePicture("bullet.png");
+    }
+
+    // Every item but `except` is in its normal state.
+    void ExpectOthersNormal(int except) {
+        for (int i = 0; i < kOpeningsItems; ++i)
+            EXPECT_TRUE(i == except || IsNormal(i)) << "item " << i;
+    }
+
+    std::string Document(const std::string& name) const { return folder.Path() + "/Documenten/" + name; }
+
+    SampleFolder folder;
+    RecordingPlatform platform;
+    std::unique_ptr<MDIVEM> main = std::make_unique<MDIVEM>();
+};
+
+} // namespace
+
+TEST_F(OpeningsScherm, HoveringAnItemOrItsBulletHighlightsOnlyThatItem) {
+    for (bool onBullet : {false, true}) {
+        MoveOver(onBullet ? Bullet(5) : Item(5));
+        EXPECT_TRUE(IsHighlighted(5)) << onBullet;
+        ExpectOthersNormal(5);
+        EXPECT_EQ(Scherm().cursor().shape(), Qt::BitmapCursor) << "the custom pointer";
+        MoveOver(&Scherm());
+    }
+}
+
+TEST_F(OpeningsScherm, TheCodeListsSubHeadingIsNeverHighlighted) {
+    MoveOver(Item(16));
+    ExpectOthersNormal(-1);
+    EXPECT_FALSE(Scherm().testAttribute(Qt::WA_SetCursor)) << "the pointer is left as it was";
+
+    MoveOver(Item(5));
+    MoveOver(Bullet(16));
+    ExpectOthersNormal(-1);
+    EXPECT_EQ(Scherm().cursor().shape(), Qt::BitmapCursor) << "the pointer is left as it was";
+}
+
+TEST_F(OpeningsScherm, TheBackgroundRestoresEveryItemAndTheDefaultPointer) {
+    MoveOver(Item(12));
+    MoveOver(&Scherm());
+    ExpectOthersNormal(-1);
+    EXPECT_EQ(Scherm().cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(OpeningsScherm, EachItemOrItsBulletOpensItsOwnDocument) {
+    const std::pair<int, const char*> documents[] = {
+        {0, "PublicatieVEM.pdf"},
+        {17, "PublicatieVEM.docx"},
+        {1, "ClassificatieNaarRichting.csv"},
+        {2, "Toelichting.txt"},
+        {3, "Niveau.csv"},
+        {4, "Subniveau.csv"},
+        {5, "Sector.csv"},
+        {6, "Subsector.csv"},
+        {7, "Rubrieksgroep.csv"},
+        {8, "Rubriek.csv"},
+        {9, "ISCEDVariabelen.csv"},
+        {10, "TypeOpleiding.csv"},
+        {11, "Wijzigingen.csv"},
+        {12, "ConversieVEM-ISCED.csv"},
+        {13, "Aggregatieschema.csv"},
+        {14, "Recordindelingen.txt"},
+    };
+    for (const auto& [item, name] : documents) {
+        for (QWidget* control : {static_cast<QWidget*>(Item(item)), static_cast<QWidget*>(Bullet(item))}) {
+            platform.openedDocuments.clear();
+            Click(control);
+            EXPECT_EQ(platform.openedDocuments, std::vector<std::string>{Document(name)})
+                << control->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(OpeningsScherm, ClickingTheSubHeadingDoesNothing) {
+    Click(Item(16));
+    Click(Bullet(16));
+    EXPECT_TRUE(platform.openedDocuments.empty());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(main->Zoekvenster(), nullptr);
+}
+
+TEST_F(OpeningsScherm, AMissingDocumentIsReportedWithItsFullPath) {
+    folder.Remove("Documenten/Sector.csv");
+    Click(Item(5));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Het bestand " + Document("Sector.csv") + " is niet gevonden.");
+    EXPECT_TRUE(platform.openedDocuments.empty());
+}
+
+TEST_F(OpeningsScherm, AGreyedItemNeitherHighlightsNorOpens) {
+    Scherm().SetItemEnabled(5, false);
+    EXPECT_FALSE(Scherm().IsItemEnabled(5));
+    EXPECT_FALSE(Item(5)->isEnabled());
+    EXPECT_FALSE(Bullet(5)->isEnabled());
+
+    MoveOver(Item(3));
+    MoveOver(Item(5)); // reaches the window itself: everything normal
+    EXPECT_FALSE(Item(5)->font().underline());
+    ExpectOthersNormal(5);
+    Click(Item(5));
+    Click(Bullet(5));
+    EXPECT_TRUE(platform.openedDocuments.empty());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(OpeningsScherm, GreyingLastsUntilTheScreenIsClosed) {
+    Scherm().SetItemEnabled(13, false);
+    Scherm().Toon();
+    EXPECT_FALSE(Scherm().IsItemEnabled(13)) << "shown after greying";
+    Scherm().close();
+    EXPECT_FALSE(Scherm().IsGeladen());
+    Scherm().Toon();
+    EXPECT_TRUE(Scherm().IsItemEnabled(13)) << "loaded anew";
+}
+
+TEST_F(OpeningsScherm, TheSearchItemTakesThePlaceOfTheScreenBeforeTheMenuWasUsed) {
+    Scherm().Toon();
+    Scherm().LabelItemActies(15);
+    ASSERT_NE(main->Zoekvenster(), nullptr);
+    EXPECT_TRUE(main->Zoekvenster()->parentWidget()->isMaximized());
+    EXPECT_TRUE(main->Zoekvenster()->isEnabled());
+    EXPECT_FALSE(Scherm().isVisible());
+    EXPECT_FALSE(Scherm().IsGeladen());
+    EXPECT_EQ(Scherm().cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(OpeningsScherm, AfterTheMenuWasUsedTheSearchItemLeavesTheScreenOpen) {
+    gbZoekvensterViaMenu = true; // as "Zoekvenster tonen" leaves it: the search window loaded
+    main->LaadZoekvenster();
+    Scherm().Toon();
+    Scherm().LabelItemActies(15);
+    ASSERT_NE(main->Zoekvenster(), nullptr);
+    EXPECT_TRUE(main->Zoekvenster()->parentWidget()->isMaximized());
+    EXPECT_TRUE(Scherm().isVisible());
+    EXPECT_TRUE(Scherm().IsGeladen());
+    EXPECT_EQ(Scherm().cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(OpeningsScherm, TheCheckBoxAndTheFlag) {
+    Scherm().Toon();
+    Activate();
+    EXPECT_TRUE(CheckBox()->isChecked()) << "activated with the flag off";
+    EXPECT_TRUE(gbOpeningsschermTonen) << "the screen counts as wanted until the box is clicked";
+
+    CheckBox()->click();
+    EXPECT_FALSE(CheckBox()->isChecked());
+    EXPECT_TRUE(gbOpeningsschermTonen);
+    CheckBox()->click();
+    EXPECT_FALSE(gbOpeningsschermTonen);
+
+    Scherm().close();
+    EXPECT_FALSE(gbOpeningsschermTonen) << "closing writes the box back";
+
+    gbOpeningsschermTonen = true;
+    Scherm().Toon();
+    Activate();
+    EXPECT_FALSE(CheckBox()->isChecked()) << "activated with the flag on";
+    Scherm().close();
+    EXPECT_TRUE(gbOpeningsschermTonen);
+}
+
+TEST_F(OpeningsScherm, AnActivationArrivingAfterTheCloseLeavesTheScreenClosed) {
+    Scherm().Toon();
+    Scherm().close();
+    gbOpeningsschermTonen = false;
+    Activate();
+    EXPECT_FALSE(Scherm().isVisible());
+    EXPECT_FALSE(gbOpeningsschermTonen);
+}
+
+TEST_F(OpeningsScherm, ActivatedAfterAFailedStartTheScreenCloses) {
+    Scherm().Toon();
+    gbAfsluiten = true;
+    Activate();
+    EXPECT_FALSE(Scherm().isVisible());
+}
+
+TEST_F(OpeningsScherm, TheWindowIsAsWideAsTheTitleAndSetsTheRightColumnByIt) {
+    Scherm().Toon();
+    const QLabel* kop = Scherm().findChild<QLabel*>("lblKop");
+    const QLabel* kopje2 = Scherm().findChild<QLabel*>("lblKopje_2");
+    const QWidget* line1 = Scherm().findChild<QWidget*>("Line1");
+    EXPECT_EQ(Scherm().width(), TwipsToPixelsX(PixelsToTwipsX(kop->geometry().right() + 1) + 250));
+    EXPECT_NEAR(kopje2->x() - kop->x(), kop->width() / 2.0 + TwipsToPixelsX(100), 1.0);
+    EXPECT_EQ(line1->width(), kop->width());
+    EXPECT_EQ(Scherm().windowTitle(), "VEM - Openingsscherm");
+    EXPECT_EQ(Item(14)->text(), "Recordbeschrijvingen van de conversiebestanden");
+}
+
+TEST_F(OpeningsScherm, ShownCentredWithAFixedBorderAndNoMinimiseOrMaximise) {
+    Scherm().Toon();
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    // Within the width of the window's border, which the platform adds around it.
+    EXPECT_LE((Scherm().geometry().center() - centre).manhattanLength(), 6);
+    EXPECT_EQ(Scherm().minimumSize(), Scherm().maximumSize());
+    EXPECT_FALSE(Scherm().windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Scherm().isWindow());
+}
+
+TEST_F(OpeningsScherm, AnIconIsLoadedOnlyWhenOneIsNamedAndReadable) {
+    struct Case {
+        const char* value;
+        bool expectIcon;
+    };
+    for (const Case& c : {Case{"openingsscherm.ico", true}, Case{"", false}, Case{"ontbreekt.ico", false}}) {
+        folder.Set("OSIcon", c.value);
+        main = std::make_unique<MDIVEM>();
+        EXPECT_EQ(!Scherm().windowIcon().isNull(), c.expectIcon) << c.value;
+        EXPECT_EQ(CheckBox()->text(), "Dit scherm bij het opstarten niet meer weergeven") << c.value;
+    }
+}
+
+TEST_F(OpeningsScherm, MissingPicturesAndCursorLeaveTheDefaultsAndTheSetUpGoesOn) {
+    for (const char* name :
+         {"Programma/openingsscherm.png", "Programma/bullet_blauw.png", "Programma/hand.cur"})
+        folder.Remove(name);
+    main = std::make_unique<MDIVEM>();
+    EXPECT_TRUE(Scherm().findChild<QLabel*>("imgOpeningsScherm")->pixmap().isNull());
+    EXPECT_EQ(Image(Bullet(0)->pixmap()), SamplePicture("bullet.png")) << "the set-up went on";
+    EXPECT_EQ(CheckBox()->text(), "Dit scherm bij het opstarten niet meer weergeven");
+
+    MoveOver(Item(5));
+    EXPECT_TRUE(Item(5)->font().underline());
+    EXPECT_EQ(Image(Bullet(5)->pixmap()), SamplePicture("bullet.png")) << "keeps its picture";
+    EXPECT_EQ(Scherm().cursor().shape(), Qt::ArrowCursor) << "the default pointer";
+}
