@@ -1,0 +1,78 @@
+#pragma once
+
+// Sorting the list of educations: the sort state that the column clicks and the two sort
+// commands drive, the collation of the list's texts as precomputed byte keys, and a stable
+// sort of the shown rows by one column's keys.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace SortKeys {
+
+enum class SortOrder { Ascending = 0, Descending = 1 };
+
+// The list's sort state and the column the user last sorted on.
+struct ListSortState {
+    bool sorted = false;    // switched on by the first Selecteer
+    int32_t sortColumn = 0; // 0-based: 0 = column 1 (the VEM code), n = column n + 1
+    SortOrder order = SortOrder::Ascending;
+    int32_t mlColumnSorted = 0; // 1-based; 0 until the first sort command
+
+    // A sort command on column n (1-based): a column click, or the menu commands with 6
+    // and 7. A new column sorts ascending; the same column again reverses the order.
+    void SortOnColumn(int32_t n);
+    // Selecteer: ascending and sorted, on the column in force (mlColumnSorted stays).
+    void Selecteer();
+
+    bool operator==(const ListSortState&) const = default;
+};
+
+// How a column's texts compare. Codes and numbers compare as the digit strings they are
+// (byte by byte); names as a Dutch reader expects (see AppendNameKey).
+enum class Collation { Bytes, Name };
+
+// The collation of list column `column` (1-based, 1..7): names for columns 4 and 5.
+Collation ColumnCollation(int32_t column);
+
+// Appends the sort key of a Windows-1252 name to `key`; keys compare with a plain byte
+// comparison (std::string's compare, memcmp) in the collation of names:
+//  1. letters without their accents and case (é, è, ë and E beside e; ç beside c; æ as
+//     ae, œ as oe, ß as ss), digits, and other characters in their code order: blanks and
+//     control characters first, then punctuation and symbols, then digits, then letters;
+//  2. then letter case, small letters first;
+//  3. then the text's bytes, so that only equal texts have equal keys.
+void AppendNameKey(std::string_view text, std::string& key);
+std::string NameKey(std::string_view text);
+
+// The precomputed keys of one column for every row, stored end to end in one buffer.
+// Row r (0-based) is the r-th text added.
+class ColumnKeys {
+public:
+    explicit ColumnKeys(Collation collation)
+        : mCollation(collation) {}
+
+    void Reserve(std::size_t rows, std::size_t keyBytes);
+    void Add(std::string_view text);
+
+    std::size_t Size() const { return mPrefixes.size(); }
+    std::string_view Key(std::size_t row) const;
+    // The key's first eight bytes as a big-endian number (zero-padded): ordering rows by it
+    // agrees with ordering them by their keys wherever two prefixes differ.
+    uint64_t Prefix(std::size_t row) const { return mPrefixes[row]; }
+
+private:
+    Collation mCollation;
+    std::string mBytes;
+    std::vector<std::size_t> mEnds; // key r ends at mEnds[r], starts at mEnds[r - 1] (or 0)
+    std::vector<uint64_t> mPrefixes;
+};
+
+// Orders `rows` (indices into `keys`) by their keys in `order`; rows with equal keys keep
+// their order in `rows` (stable, in both orders). An index outside the keys is an error of
+// the caller (not checked).
+void SortRows(std::vector<int32_t>& rows, const ColumnKeys& keys, SortOrder order);
+
+} // namespace SortKeys
