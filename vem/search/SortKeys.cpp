@@ -179,41 +179,38 @@ const std::array<Collated, 256>& Table() {
 
 } // namespace
 
+// Layout: the weights of all units, a 0, the case bits (most significant first), then the
+// variants of all units with the trailing zeros left off (the last level, and one of equally
+// many units on both sides wherever the levels before it are equal).
 void AppendNameKey(std::string_view text, std::string& key) {
     const std::array<Collated, 256>& table = Table();
-    const std::size_t start = key.size();
     std::size_t units = 0;
     for (const char c : text) {
-        const Collated& entry = table[static_cast<unsigned char>(c)];
-        key.append(reinterpret_cast<const char*>(entry.weights), entry.units);
-        units += entry.units;
+        units += table[static_cast<unsigned char>(c)].units;
     }
-    key.push_back('\0');
-
-    // Case: one bit per unit, most significant bit first.
-    const std::size_t caseStart = key.size();
-    key.append((units + 7) / 8, '\0');
+    const std::size_t caseBytes = (units + 7) / 8;
+    const std::size_t start = key.size();
+    key.resize(start + units + 1 + caseBytes + units, '\0');
+    char* weight = key.data() + start;
+    char* caseBits = weight + units + 1;
+    char* variant = caseBits + caseBytes;
+    char* lastVariant = variant;
     std::size_t unit = 0;
     for (const char c : text) {
         const Collated& entry = table[static_cast<unsigned char>(c)];
         for (int i = 0; i < entry.units; ++i, ++unit) {
+            *weight++ = static_cast<char>(entry.weights[i]);
             if (entry.upper) {
-                key[caseStart + unit / 8] =
-                    static_cast<char>(key[caseStart + unit / 8] | (0x80 >> (unit % 8)));
+                caseBits[unit / 8] = static_cast<char>(caseBits[unit / 8] | (0x80 >> (unit % 8)));
             }
         }
-    }
-
-    // Variants, one per unit, trailing zeros left off (the last level of equally long ones).
-    for (const char c : text) {
-        const Collated& entry = table[static_cast<unsigned char>(c)];
-        key.push_back(static_cast<char>(entry.variant));
-        if (entry.units == 2) {
-            key.push_back('\0');
+        *variant = static_cast<char>(entry.variant);
+        variant += entry.units;
+        if (entry.variant != 0) {
+            lastVariant = variant - entry.units + 1;
         }
     }
-    const std::size_t last = key.find_last_not_of('\0');
-    key.resize(std::max(last == std::string::npos ? start : last + 1, caseStart + (units + 7) / 8));
+    key.resize(static_cast<std::size_t>(lastVariant - key.data()));
 }
 
 std::string NameKey(std::string_view text) {
@@ -224,116 +221,148 @@ std::string NameKey(std::string_view text) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Keys of a column
+// Ranks of a column
 
 namespace {
 
-uint64_t Chunk(std::string_view key, std::size_t from) {
-    uint64_t chunk = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        const std::size_t at = from + i;
-        chunk = (chunk << 8) | (at < key.size() ? static_cast<unsigned char>(key[at]) : 0u);
+struct KeyView {
+    const std::string& bytes;
+    const std::vector<std::size_t>& ends;
+
+    std::string_view Key(std::size_t row) const {
+        const std::size_t start = row == 0 ? 0 : ends[row - 1];
+        return std::string_view(bytes).substr(start, ends[row] - start);
+    }
+};
+
+// Ranking sorts the keys most significant bytes first: the rows whose keys agree so far are
+// ordered on the next sixteen bytes, and on how many of them the key still has (a key that
+// ends sooner comes first). A group whose keys agree to their end gets one rank.
+constexpr std::size_t kChunkBytes = 16;
+constexpr std::ptrdiff_t kSmallRun = 16;
+
+struct Chunk {
+    uint64_t high = 0;
+    uint64_t low = 0;
+    uint32_t length = 0; // bytes of the key in the chunk
+    auto operator<=>(const Chunk&) const = default;
+};
+
+Chunk ChunkAt(std::string_view key, std::size_t from) {
+    Chunk chunk;
+    chunk.length = static_cast<uint32_t>(std::min(key.size() - from, kChunkBytes));
+    for (std::size_t i = 0; i < kChunkBytes; ++i) {
+        const uint64_t byte = from + i < key.size() ? static_cast<unsigned char>(key[from + i]) : 0u;
+        uint64_t& half = i < 8 ? chunk.high : chunk.low;
+        half = (half << 8) | byte;
     }
     return chunk;
 }
 
-} // namespace
-
-void ColumnKeys::Reserve(std::size_t rows, std::size_t keyBytes) {
-    mBytes.reserve(keyBytes);
-    mEnds.reserve(rows);
-    mPrefixes.reserve(rows);
-}
-
-void ColumnKeys::Add(std::string_view text) {
-    const std::size_t start = mBytes.size();
-    if (mCollation == Collation::Name) {
-        AppendNameKey(text, mBytes);
-    } else {
-        mBytes.append(text);
-    }
-    mEnds.push_back(mBytes.size());
-    mPrefixes.push_back(Chunk(std::string_view(mBytes).substr(start), 0));
-}
-
-std::string_view ColumnKeys::Key(std::size_t row) const {
-    const std::size_t start = row == 0 ? 0 : mEnds[row - 1];
-    return std::string_view(mBytes).substr(start, mEnds[row] - start);
-}
-
-// ---------------------------------------------------------------------------------------
-// Sorting: most significant eight bytes first. A run of rows whose keys agree so far is
-// ordered on the next eight bytes, and on how many of them the key still has (a key that
-// ends sooner comes first); rows whose keys are equal keep their order.
-
-namespace {
-
-constexpr std::size_t kChunkBytes = 8;
-constexpr std::ptrdiff_t kSmallRun = 16;
-
 struct Entry {
-    uint64_t chunk;
-    uint32_t length; // bytes of the key from the run's depth on, at most kChunkBytes
-    int32_t row;
+    Chunk chunk;
+    uint32_t row;
 };
 
-bool Before(const Entry& a, const Entry& b, SortOrder order) {
-    if (order == SortOrder::Ascending) {
-        return a.chunk != b.chunk ? a.chunk < b.chunk : a.length < b.length;
-    }
-    return a.chunk != b.chunk ? a.chunk > b.chunk : a.length > b.length;
-}
-
-void StableSort(std::span<Entry> run, SortOrder order) {
-    const auto before = [order](const Entry& a, const Entry& b) {
-        return Before(a, b, order);
-    };
-    if (run.size() > kSmallRun) {
-        std::stable_sort(run.begin(), run.end(), before);
-        return;
-    }
+void InsertionSort(std::span<Entry> run) {
     for (auto it = run.begin() + 1; it < run.end(); ++it) {
         const Entry entry = *it;
         auto hole = it;
-        for (; hole != run.begin() && before(entry, *(hole - 1)); --hole) {
+        for (; hole != run.begin() && entry.chunk < (hole - 1)->chunk; --hole) {
             *hole = *(hole - 1);
         }
         *hole = entry;
     }
 }
 
-void SortRun(std::span<Entry> run, const ColumnKeys& keys, std::size_t depth, SortOrder order) {
-    if (depth > 0) {
+class Ranker {
+public:
+    Ranker(KeyView keys, std::vector<uint32_t>& ranks)
+        : mKeys(keys)
+        , mRanks(ranks) {}
+
+    void Rank(std::span<Entry> run, std::size_t depth) {
         for (Entry& entry : run) {
-            const std::string_view key = keys.Key(static_cast<std::size_t>(entry.row));
-            entry.chunk = Chunk(key, depth);
-            entry.length = static_cast<uint32_t>(std::min(key.size() - depth, kChunkBytes));
+            entry.chunk = ChunkAt(mKeys.Key(entry.row), depth);
+        }
+        if (run.size() > kSmallRun) {
+            std::sort(run.begin(), run.end(),
+                      [](const Entry& a, const Entry& b) { return a.chunk < b.chunk; });
+        } else {
+            InsertionSort(run);
+        }
+        for (auto first = run.begin(); first != run.end();) {
+            const auto last =
+                std::find_if(first + 1, run.end(), [&](const Entry& e) { return e.chunk != first->chunk; });
+            if (last - first > 1 && first->chunk.length == kChunkBytes) {
+                Rank({first, last}, depth + kChunkBytes);
+            } else {
+                for (auto equal = first; equal != last; ++equal) {
+                    mRanks[equal->row] = mNext;
+                }
+                ++mNext;
+            }
+            first = last;
         }
     }
-    StableSort(run, order);
-    for (auto first = run.begin(); first != run.end();) {
-        const auto last = std::find_if(first + 1, run.end(), [&](const Entry& e) {
-            return e.chunk != first->chunk || e.length != first->length;
-        });
-        if (last - first > 1 && first->length == kChunkBytes) {
-            SortRun({first, last}, keys, depth + kChunkBytes, order);
-        }
-        first = last;
-    }
-}
+
+private:
+    KeyView mKeys;
+    std::vector<uint32_t>& mRanks;
+    uint32_t mNext = 0;
+};
 
 } // namespace
 
-void SortRows(std::vector<int32_t>& rows, const ColumnKeys& keys, SortOrder order) {
-    std::vector<Entry> entries;
-    entries.reserve(rows.size());
-    for (const int32_t row : rows) {
-        const auto r = static_cast<std::size_t>(row);
-        const auto length = static_cast<uint32_t>(std::min(keys.Key(r).size(), kChunkBytes));
-        entries.push_back({keys.Prefix(r), length, row});
+ColumnRanks::Builder::Builder(Collation collation, std::size_t expectedRows)
+    : mCollation(collation) {
+    mKeys.reserve(expectedRows * (collation == Collation::Name ? 96 : 16));
+    mEnds.reserve(expectedRows);
+}
+
+void ColumnRanks::Builder::Add(std::string_view text) {
+    if (mCollation == Collation::Name) {
+        AppendNameKey(text, mKeys);
+    } else {
+        mKeys.append(text);
     }
-    SortRun(entries, keys, 0, order);
-    std::transform(entries.begin(), entries.end(), rows.begin(), [](const Entry& e) { return e.row; });
+    mEnds.push_back(mKeys.size());
+}
+
+ColumnRanks ColumnRanks::Builder::Finish() && {
+    std::vector<Entry> entries(mEnds.size());
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        entries[row].row = static_cast<uint32_t>(row);
+    }
+    ColumnRanks ranks;
+    ranks.mRanks.resize(entries.size());
+    if (!entries.empty()) {
+        Ranker({mKeys, mEnds}, ranks.mRanks).Rank(entries, 0);
+    }
+    return ranks;
+}
+
+ColumnRanks::ColumnRanks(const std::vector<std::string>& texts, Collation collation) {
+    Builder builder(collation, texts.size());
+    for (const std::string& text : texts) {
+        builder.Add(text);
+    }
+    *this = std::move(builder).Finish();
+}
+
+// Equal ranks keep their order in `rows`: each row is sorted together with its position.
+void SortRows(std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order) {
+    std::vector<uint64_t> sortable(rows.size());
+    for (std::size_t position = 0; position < rows.size(); ++position) {
+        const uint32_t rank = ranks.Rank(static_cast<std::size_t>(rows[position]));
+        const uint32_t ordered = order == SortOrder::Ascending ? rank : ~rank;
+        sortable[position] = (static_cast<uint64_t>(ordered) << 32) | position;
+    }
+    std::sort(sortable.begin(), sortable.end());
+    const std::vector<int32_t> unsorted = rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = unsorted[static_cast<uint32_t>(sortable[i])];
+    }
 }
 
 } // namespace SortKeys

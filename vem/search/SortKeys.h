@@ -47,32 +47,38 @@ Collation ColumnCollation(int32_t column);
 void AppendNameKey(std::string_view text, std::string& key);
 std::string NameKey(std::string_view text);
 
-// The precomputed keys of one column for every row, stored end to end in one buffer.
-// Row r (0-based) is the r-th text added.
-class ColumnKeys {
+// The precomputed sort keys of one column: each row's rank among all rows of the column in
+// the column's collation (equal texts have equal ranks). The texts' keys are made and
+// ranked once, when the ranks are made; sorting then compares ranks only.
+class ColumnRanks {
 public:
-    explicit ColumnKeys(Collation collation)
-        : mCollation(collation) {}
+    // Makes the ranks of a column from its rows' texts, given in row order.
+    class Builder {
+    public:
+        explicit Builder(Collation collation, std::size_t expectedRows = 0);
+        void Add(std::string_view text); // the next row's text
+        ColumnRanks Finish() &&;
 
-    void Reserve(std::size_t rows, std::size_t keyBytes);
-    void Add(std::string_view text);
+    private:
+        Collation mCollation;
+        std::string mKeys;              // the keys end to end
+        std::vector<std::size_t> mEnds; // key r ends at mEnds[r] and starts where key r - 1 ends
+    };
 
-    std::size_t Size() const { return mPrefixes.size(); }
-    std::string_view Key(std::size_t row) const;
-    // The key's first eight bytes as a big-endian number (zero-padded): ordering rows by it
-    // agrees with ordering them by their keys wherever two prefixes differ.
-    uint64_t Prefix(std::size_t row) const { return mPrefixes[row]; }
+    ColumnRanks() = default;
+    // The ranks of rows 0 to texts.size() - 1.
+    ColumnRanks(const std::vector<std::string>& texts, Collation collation);
+
+    std::size_t Size() const { return mRanks.size(); }
+    uint32_t Rank(std::size_t row) const { return mRanks[row]; }
 
 private:
-    Collation mCollation;
-    std::string mBytes;
-    std::vector<std::size_t> mEnds; // key r ends at mEnds[r], starts at mEnds[r - 1] (or 0)
-    std::vector<uint64_t> mPrefixes;
+    std::vector<uint32_t> mRanks;
 };
 
-// Orders `rows` (indices into `keys`) by their keys in `order`; rows with equal keys keep
-// their order in `rows` (stable, in both orders). An index outside the keys is an error of
-// the caller (not checked).
-void SortRows(std::vector<int32_t>& rows, const ColumnKeys& keys, SortOrder order);
+// Orders `rows` (rows of `ranks`, 0-based; a row may occur more than once) by their texts in
+// `order`; rows with equal texts keep their order in `rows` (stable, in both orders). A row
+// outside the ranks is an error of the caller (not checked).
+void SortRows(std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order);
 
 } // namespace SortKeys

@@ -27,13 +27,10 @@ constexpr auto Asc = SortOrder::Ascending;
 constexpr auto Desc = SortOrder::Descending;
 
 std::vector<int32_t> SortedRows(const std::vector<std::string>& texts, Collation collation, SortOrder order) {
-    ColumnKeys keys(collation);
-    for (const std::string& text : texts) {
-        keys.Add(text);
-    }
+    const ColumnRanks ranks(texts, collation);
     std::vector<int32_t> rows(texts.size());
     std::iota(rows.begin(), rows.end(), 0);
-    SortRows(rows, keys, order);
+    SortRows(rows, ranks, order);
     return rows;
 }
 
@@ -181,19 +178,24 @@ TEST(SortKeysSortRows, EqualKeysKeepTheirOrderBothWays) {
 }
 
 TEST(SortKeysSortRows, SortsTheGivenRowsOnly) {
-    ColumnKeys keys(Collation::Bytes);
-    for (const char* code : {"30", "10", "20", "40"}) {
-        keys.Add(code);
-    }
+    const std::vector<std::string> codes = {"30", "10", "20", "40"};
+    const ColumnRanks ranks(codes, Collation::Bytes);
     std::vector<int32_t> rows = {3, 2, 2, 0}; // a row listed twice, row 1 not listed
-    SortRows(rows, keys, Asc);
+    SortRows(rows, ranks, Asc);
     EXPECT_EQ(rows, (std::vector<int32_t>{2, 2, 0, 3}));
 }
 
-TEST(SortKeysSortRows, KeysEndingAtAndAroundEightBytes) {
+TEST(SortKeysSortRows, KeysEndingAtAndAroundSixteenBytes) {
+    const std::string sixteen = "abcdefghijklmnop";
     const std::vector<std::string> ordered = {
-        "abcdefg",   std::string("abcdefg\0", 8), "abcdefgh",          std::string("abcdefgh\0", 9),
-        "abcdefghi", "abcdefghijklmnop",          "abcdefghijklmnopq", "abcdefghijklmnoq",
+        sixteen.substr(0, 15),
+        sixteen.substr(0, 15) + '\0',
+        sixteen,
+        sixteen + '\0',
+        sixteen + sixteen,
+        sixteen + sixteen + 'a',
+        sixteen + sixteen.substr(0, 15) + 'q',
+        sixteen + 'q',
     };
     const std::vector<std::string> shuffled = {ordered[5], ordered[2], ordered[7], ordered[0],
                                                ordered[4], ordered[1], ordered[6], ordered[3]};
@@ -216,7 +218,7 @@ TEST(SortKeysSortRows, AgreesWithAPlainStableSortOfTheKeys) {
     std::mt19937 random(7);
     std::vector<std::string> names(3000);
     for (std::string& name : names) {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0, count = 1 + random() % 5; i < count; ++i) {
             name += pieces[random() % std::size(pieces)];
         }
     }
@@ -228,5 +230,12 @@ TEST(SortKeysSortRows, AgreesWithAPlainStableSortOfTheKeys) {
                                 : NameKey(names[b]) < NameKey(names[a]);
         });
         EXPECT_EQ(SortedRows(names, Collation::Name, order), expected);
+    }
+    const ColumnRanks ranks(names, Collation::Name);
+    for (std::size_t a = 0; a < 400; ++a) {
+        for (std::size_t b = 0; b < 400; ++b) {
+            ASSERT_EQ(ranks.Rank(a) < ranks.Rank(b), NameKey(names[a]) < NameKey(names[b])) << a << ' ' << b;
+            ASSERT_EQ(ranks.Rank(a) == ranks.Rank(b), names[a] == names[b]) << a << ' ' << b;
+        }
     }
 }
