@@ -239,7 +239,7 @@ struct KeyView {
 // ordered on the next sixteen bytes, and on how many of them the key still has (a key that
 // ends sooner comes first). A group whose keys agree to their end gets one rank.
 constexpr std::size_t kChunkBytes = 16;
-constexpr std::ptrdiff_t kSmallRun = 16;
+constexpr std::size_t kSmallRun = 16; // runs up to this size are sorted by insertion
 
 struct Chunk {
     uint64_t high = 0;
@@ -316,6 +316,7 @@ private:
 
 ColumnRanks::Builder::Builder(Collation collation, std::size_t expectedRows)
     : mCollation(collation) {
+    // About what a name of the education file or a code takes.
     mKeys.reserve(expectedRows * (collation == Collation::Name ? 96 : 16));
     mEnds.reserve(expectedRows);
 }

@@ -1,8 +1,14 @@
 #pragma once
 
 // Sorting the list of educations: the sort state that the column clicks and the two sort
-// commands drive, the collation of the list's texts as precomputed byte keys, and a stable
-// sort of the shown rows by one column's keys.
+// commands drive, the collation of the list's texts, each column's precomputed sort keys
+// (the rank of every row in that collation, made once when the classification is loaded)
+// and a stable sort of the shown rows by one column's ranks.
+//
+// Typical use: one ColumnRanks per list column over the synonym list (row r = education
+// k = r + 1), made with a Builder while loading; a fill lists rows; a sort command updates
+// the ListSortState and, while `sorted`, the shown rows are SortRows'd on the ranks of
+// column sortColumn + 1 in `order`.
 
 #include <cstddef>
 #include <cstdint>
