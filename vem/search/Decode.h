@@ -27,9 +27,10 @@ std::optional<std::string> BepaalSectorCode(std::string_view sSubsectorCode);
 // book's text (code, one space, description) in the lists "niveau", "subniveau", "sector",
 // "subsector", "rubrieksgroep" and "rubriek". A sub-level whose code-book text begins with
 // the digit 0 shows its description only. Decoding never fails: a code the code book does
-// not know, or a subsector that is not a number, gives an empty field, and so does any part
-// of a text that is not a VEM code. (The list's no-result item is not a record: the window
-// empties the panel for it without decoding.)
+// not know (a missing position included), or a subsector that is not a number, gives an
+// empty field. A text that is not a VEM code is looked up the same way and its fields come
+// out empty unless a piece of it happens to be a code; the list's no-result item is not a
+// record, so the window empties the panel for it without decoding.
 PanelTexts PanelTextsOf(const std::string& sCode, const vemkern::CCodering& oCodering);
 
 } // namespace Decode
