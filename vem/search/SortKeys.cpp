@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <span>
 
 namespace SortKeys {
@@ -248,14 +250,24 @@ struct Chunk {
     auto operator<=>(const Chunk&) const = default;
 };
 
+uint64_t BigEndian(const char* bytes) {
+    uint64_t value = 0;
+    std::memcpy(&value, bytes, sizeof value);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(value) : value;
+}
+
 Chunk ChunkAt(std::string_view key, std::size_t from) {
     Chunk chunk;
     chunk.length = static_cast<uint32_t>(std::min(key.size() - from, kChunkBytes));
-    for (std::size_t i = 0; i < kChunkBytes; ++i) {
-        const uint64_t byte = from + i < key.size() ? static_cast<unsigned char>(key[from + i]) : 0u;
-        uint64_t& half = i < 8 ? chunk.high : chunk.low;
-        half = (half << 8) | byte;
+    if (chunk.length == kChunkBytes) {
+        chunk.high = BigEndian(key.data() + from);
+        chunk.low = BigEndian(key.data() + from + 8);
+        return chunk;
     }
+    char padded[kChunkBytes] = {};
+    std::memcpy(padded, key.data() + from, chunk.length);
+    chunk.high = BigEndian(padded);
+    chunk.low = BigEndian(padded + 8);
     return chunk;
 }
 
@@ -282,8 +294,12 @@ public:
         , mRanks(ranks) {}
 
     void Rank(std::span<Entry> run, std::size_t depth) {
-        for (Entry& entry : run) {
-            entry.chunk = ChunkAt(mKeys.Key(entry.row), depth);
+        constexpr std::size_t kAhead = 16; // rows whose keys are fetched ahead of their use
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            if (i + kAhead < run.size()) {
+                __builtin_prefetch(mKeys.Key(run[i + kAhead].row).data() + depth);
+            }
+            run[i].chunk = ChunkAt(mKeys.Key(run[i].row), depth);
         }
         if (run.size() > kSmallRun) {
             std::sort(run.begin(), run.end(),
