@@ -45,6 +45,8 @@ public:
     bool EndOfFile() const;
 
 private:
+    void ClearLineFields();
+
     std::string mFileName;
     std::unique_ptr<detail::LineReader> mReader;
     std::string mSeperator = " ";

@@ -1,0 +1,156 @@
+#include "LineReader.h"
+
+#include <vemkern/VemError.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+namespace vemkern::detail {
+
+namespace {
+
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+
+// The handle numbers of all open readers of the process: each open file takes the lowest
+// number not in use, from 1 up, and gives it back when it is closed.
+class HandleNumbers {
+public:
+    static int32_t Take() {
+        std::lock_guard lock(Mutex());
+        auto& inUse = InUse();
+        const auto free = std::find(inUse.begin() + 1, inUse.end(), false);
+        const auto number = static_cast<int32_t>(free - inUse.begin());
+        if (free == inUse.end())
+            inUse.push_back(true);
+        else
+            *free = true;
+        return number;
+    }
+
+    static void Release(int32_t number) {
+        std::lock_guard lock(Mutex());
+        InUse()[static_cast<std::size_t>(number)] = false;
+    }
+
+private:
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::vector<bool>& InUse() {
+        static std::vector<bool> inUse(1, true); // number 0 means "no file"
+        return inUse;
+    }
+};
+
+int32_t LastSystemError() {
+    return errno != 0 ? static_cast<int32_t>(errno) : kErrFailedOpen;
+}
+
+} // namespace
+
+LineReader::LineReader(const std::string& fileName, const std::string& source)
+    : mBuffer(kBlockSize) {
+    auto fail = [&](int32_t number) {
+        return VemError(number, source, "Failed to open file: " + fileName);
+    };
+    // A name with a NUL byte would open the file named by its first part.
+    if (fileName.find('\0') != std::string::npos)
+        throw fail(ENOENT);
+    errno = 0;
+    mFile.reset(std::fopen(fileName.c_str(), "rb"));
+    if (!mFile)
+        throw fail(LastSystemError());
+    Fill();
+    if (mFailure != 0)
+        throw fail(mFailure);
+    mHandle = HandleNumbers::Take();
+}
+
+LineReader::~LineReader() {
+    if (mHandle > 0)
+        HandleNumbers::Release(mHandle);
+}
+
+bool LineReader::Fill() {
+    if (mEof || mFailure != 0)
+        return false;
+    errno = 0;
+    const std::size_t count = std::fread(mBuffer.data(), 1, mBuffer.size(), mFile.get());
+    if (count == 0) {
+        if (std::ferror(mFile.get()))
+            mFailure = LastSystemError();
+        else
+            mEof = true;
+        return false;
+    }
+    mPos = 0;
+    mEnd = count;
+    return true;
+}
+
+bool LineReader::HasData() {
+    return mPos < mEnd || Fill();
+}
+
+bool LineReader::AtEnd() {
+    return !HasData() && mFailure == 0;
+}
+
+void LineReader::ReadLine(std::string& line) {
+    line.clear();
+    while (HasData()) {
+        const char* begin = mBuffer.data() + mPos;
+        const char* end = mBuffer.data() + mEnd;
+        const auto* cr =
+            static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(end - begin)));
+        if (cr == nullptr) {
+            line.append(begin, end);
+            mPos = mEnd;
+            continue;
+        }
+        line.append(begin, cr);
+        mPos = static_cast<std::size_t>(cr - mBuffer.data()) + 1;
+        if (HasData() && mBuffer[mPos] == '\n')
+            ++mPos;
+        return;
+    }
+    if (mFailure != 0)
+        throw ReadFailure{mFailure};
+}
+
+std::size_t FindText(const std::string& line, const std::string& text) {
+    if (text.empty())
+        return line.empty() ? std::string::npos : 0;
+    return line.find(text);
+}
+
+void AssignPart(std::string& out, const std::string& line, std::size_t start, std::size_t count) {
+    if (start >= line.size())
+        out.clear();
+    else
+        out.assign(line, start, count);
+}
+
+void AssignTrimmed(std::string& out, const std::string& line, std::size_t start, std::size_t count) {
+    if (start >= line.size()) {
+        out.clear();
+        return;
+    }
+    const std::size_t end = start + std::min(count, line.size() - start);
+    const std::size_t first = line.find_first_not_of(' ', start);
+    if (first == std::string::npos || first >= end) {
+        out.clear();
+        return;
+    }
+    const std::size_t last = line.find_last_not_of(' ', end - 1);
+    out.assign(line, first, last - first + 1);
+}
+
+bool IsBlank(const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos;
+}
+
+} // namespace vemkern::detail
