@@ -1,35 +1,450 @@
 #include "search/frmZoeken.h"
 
+#include "common/Globals.h"
+#include "common/MFormMainActies.h"
+#include "common/Platform.h"
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+#include "opening/frmOpeningsScherm.h"
+#include "search/OpleidingenModel.h"
+#include "settings/CReadIniFile.h"
 #include "shell/MDIVEM.h"
+#include "shell/MErrorHandler.h"
+
+#include <vemkern/VemError.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPixmap>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
-class EmptyRows final : public IListRows {
-public:
-    int32_t RowCount() const override { return 0; }
-    const std::string& Text(int32_t, int) const override { return mEmpty; }
-    bool IsSelected(int32_t) const override { return false; }
-    std::string HeaderText(int) const override { return {}; }
 
-private:
-    std::string mEmpty;
-};
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kImageRole = Qt::UserRole + 1;
+
+template <class W> W* Named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
 } // namespace
+
+void NiveauLijst::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    emit MouseUp();
+}
 
 frmZoeken::frmZoeken(MDIVEM& main, QWidget* parent)
     : QWidget(parent)
     , mMain(main) {
     setObjectName("frmZoeken");
+    MaakControls();
+    Zoekform_Initialize();
+    Zoekform_Load();
+    connect(mMain.mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub && sub->widget() == this)
+            Zoekform_Activate();
+    });
 }
 
 frmZoeken::~frmZoeken() = default;
 
+void frmZoeken::MaakControls() {
+    fraSelectie = Named(new QGroupBox(ToQt("Selectie (sub-)niveau"), this), "fraSelectie");
+    lstNiveau = Named(new NiveauLijst(fraSelectie), "lstNiveau");
+    lstNiveau->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    (new QVBoxLayout(fraSelectie))->addWidget(lstNiveau);
+
+    fraFilter = Named(
+        new QGroupBox(ToQt("Selecteren op tekststring en/of VEM-code en/of opleidingsnummer"), this), "fraFilter");
+    txtFilter = Named(new QLineEdit(fraFilter), "txtFilter");
+    (new QVBoxLayout(fraFilter))->addWidget(txtFilter);
+
+    fraHuidigeSelectie = Named(new QGroupBox(this), "fraHuidigeSelectie");
+    auto* panel = new QGridLayout(fraHuidigeSelectie);
+    const char* labels[] = {"Niveau:", "Subniveau:", "Sector:", "Subsector:", "Rubrieksgroep:", "Rubriek:"};
+    for (int i = 0; i < 6; ++i) {
+        lblHuidigeSelectie[i] =
+            Named(new QLabel(ToQt(labels[i]), fraHuidigeSelectie), QString("lblHuidigeSelectie_%1").arg(i));
+        txtHuidigeSelectie[i] = Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
+        txtHuidigeSelectie[i]->setReadOnly(true);
+        panel->addWidget(lblHuidigeSelectie[i], i, 0);
+        panel->addWidget(txtHuidigeSelectie[i], i, 1);
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        lblTitle[i] = Named(new QLabel(this), QString("lblTitle_%1").arg(i));
+        lblTitle[i]->setFrameShape(QFrame::Panel);
+    }
+    tvTreeView = Named(new QTreeWidget(this), "tvTreeView");
+    tvTreeView->setHeaderHidden(true);
+    lvListView = Named(new QTreeView(this), "lvListView");
+    mModel = new OpleidingenModel(this);
+    mModel->SetClassificatie(&mClassificatie);
+    lvListView->setModel(mModel);
+    mModel->SetSelectionModel(lvListView->selectionModel());
+    lvListView->setRootIsDecorated(false);
+    lvListView->setUniformRowHeights(true);
+    lvListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvListView->setColumnHidden(OpleidingenModel::C6, true);
+    lvListView->setColumnHidden(OpleidingenModel::C7, true);
+
+    sbStatusBar = Named(new QStatusBar(this), "sbStatusBar");
+    sbStatusBar->setSizeGripEnabled(false);
+    mStatusPanel1 = new QLabel(sbStatusBar);
+    sbStatusBar->addWidget(mStatusPanel1, 1);
+
+    auto* boven = new QHBoxLayout;
+    boven->addWidget(fraSelectie, 0);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(fraFilter);
+    rechts->addWidget(fraHuidigeSelectie);
+    boven->addLayout(rechts, 1);
+
+    auto* splitter = new QSplitter(this);
+    for (int i = 0; i < 2; ++i) {
+        auto* kant = new QWidget(splitter);
+        auto* layout = new QVBoxLayout(kant);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(lblTitle[i]);
+        layout->addWidget(i == 0 ? static_cast<QWidget*>(tvTreeView) : lvListView, 1);
+    }
+    splitter->setStretchFactor(1, 3);
+
+    auto* hoofd = new QVBoxLayout(this);
+    hoofd->addLayout(boven);
+    hoofd->addWidget(splitter, 1);
+    hoofd->addWidget(sbStatusBar);
+
+    connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { tvTreeView_NodeClick(node); });
+    connect(tvTreeView, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { tvTreeView_Expand(node); });
+    connect(tvTreeView, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* node) { tvTreeView_Collapse(node); });
+    connect(lstNiveau, &NiveauLijst::MouseUp, this, [this] { lstNiveau_MouseUp(); });
+    connect(txtFilter, &QLineEdit::returnPressed, this, [this] { txtFilter_KeyPress(); });
+}
+
+// ---- lifecycle ------------------------------------------------------------------------
+
+void frmZoeken::Zoekform_Initialize() {
+    WithErrorTrap(ErrorRows::ZoekformInitialize, [&] {
+        moIniFile = std::make_unique<CReadIniFile>();
+        ZetTeksten();
+    });
+}
+
+void frmZoeken::ZetTeksten() {
+    const CReadIniFile& ini = *moIniFile;
+    fraHuidigeSelectie->setTitle(ToQt(ini.HSelFrameTekst()));
+    setWindowTitle(ToQt(ini.ZSCaption()));
+    lblTitle[0]->setText(ToQt(ini.ZSLblTitleTreeview()));
+    lblTitle[1]->setText(ToQt(ini.ZSLblTitleListview()));
+    mModel->SetHeaders({ini.Col1(), ini.Col2(), ini.Col3(), ini.Col4(), ini.Col5(), ini.Col6(), ini.Col7()});
+    mTeksten = {ini.LBoxNiveau0(),
+                {ini.HSelSubNiveau0(), ini.HSelSubNiveau1(), ini.HSelSubNiveau2(), ini.HSelSubNiveau3()},
+                ini.GeenListItemsGevonden()};
+}
+
+// Load ends quietly at a failing step; a failure while reading the classification is
+// shown to the user first, and the window opens with what was loaded.
+void frmZoeken::Zoekform_Load() {
+    try {
+        lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
+        setCursor(Qt::WaitCursor);
+        mClassificatie = LaadClassificatie(*moIniFile);
+        MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
+        if (mClassificatie.laadFout)
+            ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
+        LaadNodePlaatjes();
+        mMain.mnuOpslaan->menuAction()->setEnabled(false);
+        mMain.mnuSelectieWissen->setEnabled(false);
+    } catch (...) {
+    }
+    unsetCursor();
+}
+
+void frmZoeken::LaadNodePlaatjes() {
+    const std::string folder = moIniFile->PadProgBestanden();
+    for (const auto& [key, file] : {std::pair{"Closed", moIniFile->ICClosed()}, {"Open", moIniFile->ICOpen()}}) {
+        QPixmap plaatje;
+        if (!plaatje.load(ToQt(ProgramPath(folder, file))))
+            throw vemkern::VemError(vemkern::kErrFailedOpen, "frmZoeken.Form_Load",
+                                    "Failed to load picture: " + ProgramPath(folder, file));
+        imlToolbarIcons[key] = QIcon(plaatje);
+    }
+}
+
+void frmZoeken::Zoekform_Activate() {
+    MErrorHandler::AtEventEdge([&] {
+        WithErrorTrap(ErrorRows::ZoekformActivate, [&] {
+            if (mMain.IsOpeningsschermGeladen())
+                mMain.Openingsscherm().close();
+            if (gbAfsluiten) {
+                parentWidget()->close();
+                return;
+            }
+            mMain.mnuSorteren->menuAction()->setEnabled(false);
+            mMain.mnuOpslaan->menuAction()->setEnabled(false);
+            mMain.mnuNaarOpeningsScherm->setEnabled(true);
+            mMain.mnuSelectieWissen->setEnabled(true);
+            mMain.mnuNaarZoekenScherm->setEnabled(false);
+            if (!parentWidget()->isMaximized())
+                parentWidget()->showMaximized();
+            setWindowIcon(QIcon());
+            setFocus();
+        });
+    });
+}
+
+void frmZoeken::closeEvent(QCloseEvent* event) {
+    mMain.mnuSorteren->menuAction()->setEnabled(false);
+    mMain.mnuOpslaan->menuAction()->setEnabled(false);
+    mMain.mnuSelectieWissen->setEnabled(false);
+    mMain.mnuNaarZoekenScherm->setEnabled(true);
+    event->accept();
+}
+
+// ---- rebuilding the tree and filling the list -----------------------------------------
+
+NiveauKeuze frmZoeken::HuidigeNiveauKeuze() const {
+    NiveauKeuze keuze;
+    for (int i = 0; i < lstNiveau->count(); ++i) {
+        keuze.entries.push_back(FromQt(lstNiveau->item(i)->text()));
+        keuze.geselecteerd.push_back(lstNiveau->item(i)->isSelected());
+    }
+    return keuze;
+}
+
+void frmZoeken::Selecteer() {
+    WithErrorTrap(
+        ErrorRows::Selecteer,
+        [&] {
+            mbBezig = true;
+            tvTreeView->clear();
+            mModel->Wis();
+            MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);
+            const NiveauKeuze keuze = HuidigeNiveauKeuze();
+            tvTreeView->setEnabled(false);
+            VulTreeView(NiveauTokens(keuze));
+            tvTreeView->setEnabled(true);
+            if (tvTreeView->topLevelItemCount() > 0)
+                VullenListView(tvTreeView->topLevelItem(0));
+            const auto panel = NiveauPanel(keuze, lstNiveau->currentRow(), mTeksten);
+            txtHuidigeSelectie[0]->setText(ToQt(panel[0]));
+            if (!panel[1].empty())
+                txtHuidigeSelectie[1]->setText(ToQt(panel[1]));
+            mModel->mSortOrder = Qt::AscendingOrder;
+            mModel->mSorted = true;
+            SelecteerEersteRij();
+            mbBezig = false;
+        },
+        [&] {
+            mbBezig = false;
+            tvTreeView->setEnabled(true);
+        });
+}
+
+void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
+    WithErrorTrap(ErrorRows::VulTreeView, [&] {
+        const std::vector<BoomRij> rijen = BoomVoorNiveaus(*mClassificatie.moTopNode, tokens);
+        std::map<std::string, QTreeWidgetItem*> items;
+        for (const BoomRij& rij : rijen) {
+            auto* item = rij.parentKey.empty() ? new QTreeWidgetItem(tvTreeView)
+                                               : new QTreeWidgetItem(items.at(rij.parentKey));
+            item->setText(0, ToQt(rij.text));
+            item->setData(0, kKeyRole, ToQt(rij.key));
+            item->setData(0, kImageRole, QString("Closed"));
+            item->setIcon(0, imlToolbarIcons["Closed"]);
+            items[rij.key] = item;
+        }
+        if (rijen.empty()) {
+            ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+            tvTreeView->clear();
+            ToonGeenResultaat(false);
+        }
+    });
+}
+
+void frmZoeken::VullenListView(QTreeWidgetItem* node) {
+    WithErrorTrap(
+        ErrorRows::VullenListView,
+        [&] {
+            tvTreeView->setEnabled(false);
+            std::vector<std::string> pad;
+            for (QTreeWidgetItem* item = node; item; item = item->parent())
+                pad.push_back(FromQt(item->text(0)));
+            const std::string filterTekst = LowerCp1252(FromQt(txtFilter->text()));
+            const NiveauKeuze keuze = HuidigeNiveauKeuze();
+            if (keuze.AantalGeselecteerd() > 1)
+                MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
+            std::vector<std::string> woorden;
+            if (MFormMainActies::NietLeeg(filterTekst))
+                WithErrorTrap(ErrorRows::VullenFilterArray, [&] { woorden = VullenFilterArray(filterTekst); });
+            ZetWeergaveRapport(true);
+            const NodeRegel regel = BepaalNodeRegel(pad);
+            std::vector<int32_t> rijen;
+            WithErrorTrap(ErrorRows::AddToListView, [&] {
+                rijen = VulLijst(mClassificatie, regel, keuze, woorden, [] {
+                    // Repaints once during a long fill; user input waits until the fill is done,
+                    // so that no second fill can start inside this one.
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                });
+            });
+            if (mClassificatie.Aantal() > 0)
+                for (size_t i = 0; i < regel.panel.size(); ++i)
+                    if (regel.panel[i])
+                        txtHuidigeSelectie[i + 2]->setText(ToQt(*regel.panel[i]));
+            mModel->ZetRijen(std::move(rijen));
+            tvTreeView->setEnabled(true);
+            SelecteerEersteRij();
+            ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+            ZetMenus(MenuStandenNaVulling(mModel->RowCount()));
+        },
+        [&] {
+            tvTreeView->setEnabled(true);
+            unsetCursor();
+        });
+}
+
+void frmZoeken::ToonGeenResultaat(bool geselecteerd) {
+    mModel->ZetGeenResultaat(mTeksten.GeenListItemsGevonden);
+    ZetWeergaveRapport(false);
+    if (geselecteerd)
+        SelecteerEersteRij();
+    else
+        lvListView->selectionModel()->clearSelection();
+}
+
+// Report view shows the columns under their headers; the no-result row is shown as one
+// line of text across the list (small-icon view).
+void frmZoeken::ZetWeergaveRapport(bool rapport) {
+    lvListView->header()->setVisible(rapport);
+    if (mModel->rowCount() > 0)
+        lvListView->setFirstColumnSpanned(0, QModelIndex(), !rapport);
+}
+
+void frmZoeken::SelecteerEersteRij() {
+    QItemSelectionModel* selection = lvListView->selectionModel();
+    selection->clearSelection();
+    if (mModel->rowCount() == 0)
+        return;
+    const QModelIndex first = mModel->index(0, 0);
+    selection->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void frmZoeken::ZetStatus(const std::string& tekst) {
+    mStatusPanel1->setText(ToQt(tekst));
+}
+
+QString frmZoeken::StatusTekst() const {
+    return mStatusPanel1->text();
+}
+
+void frmZoeken::ZetMenus(const MenuStanden& standen) {
+    mMain.mnuOpslaan->menuAction()->setEnabled(standen.mnuOpslaan);
+    mMain.mnuSorteren->menuAction()->setEnabled(standen.mnuSorteren);
+}
+
+bool frmZoeken::IsBezigPointer() const {
+    return testAttribute(Qt::WA_SetCursor) && cursor().shape() == Qt::WaitCursor;
+}
+
+// ---- events ---------------------------------------------------------------------------
+
+void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
+    ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+    if (IsBezigPointer())
+        return;
+    try {
+        setCursor(Qt::WaitCursor);
+        VullenListView(node);
+        unsetCursor();
+        tvTreeView->setFocus();
+    } catch (...) {
+        unsetCursor();
+    }
+}
+
+void frmZoeken::tvTreeView_Expand(QTreeWidgetItem* node) {
+    node->setData(0, kImageRole, QString("Open"));
+    node->setIcon(0, imlToolbarIcons["Open"]);
+}
+
+void frmZoeken::tvTreeView_Collapse(QTreeWidgetItem* node) {
+    node->setData(0, kImageRole, QString("Closed"));
+    node->setIcon(0, imlToolbarIcons["Closed"]);
+}
+
+void frmZoeken::lstNiveau_MouseUp() {
+    MErrorHandler::AtEventEdge([&] {
+        if (IsBezigPointer())
+            return;
+        WithErrorTrap(
+            ErrorRows::lstNiveau_MouseUp,
+            [&] {
+                setCursor(Qt::WaitCursor);
+                ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+                const NiveauKeuze keuze = HuidigeNiveauKeuze();
+                const bool meerdere = keuze.AantalGeselecteerd() >= 2;
+                if (meerdere) {
+                    MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
+                    if (auto blijft = Weigering(keuze)) {
+                        MFormMainActies::MeldFoutieveSelectie(*lstNiveau, *this, *blijft,
+                                                              moIniFile->FoutieveSelectie());
+                        return;
+                    }
+                    for (int i = 0; i < lstNiveau->count(); ++i)
+                        if (keuze.IsNiveauGeselecteerd(static_cast<size_t>(i)))
+                            lstNiveau->setCurrentRow(i, QItemSelectionModel::NoUpdate);
+                }
+                Selecteer();
+                if (mModel->RowCount() == 0)
+                    ToonGeenResultaat(false);
+                if (meerdere)
+                    MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
+                tvTreeView->setFocus();
+                unsetCursor();
+            },
+            [&] { unsetCursor(); });
+    });
+}
+
+void frmZoeken::txtFilter_KeyPress() {
+    if (mbBezig)
+        return;
+    MErrorHandler::AtEventEdge([&] {
+        Selecteer();
+        if (mModel->RowCount() == 0)
+            ToonGeenResultaat(false);
+        tvTreeView->setFocus();
+    });
+}
+
+// ---- public commands ------------------------------------------------------------------
+
 void frmZoeken::SizeControls(double&) {}
+
 void frmZoeken::SorteerOpKolom(int32_t n) {
     mlColumnSorted = n;
 }
+
 void frmZoeken::SelectieWissen() {}
 
 const IListRows& frmZoeken::ListRows() const {
-    static const EmptyRows empty;
-    return empty;
+    return *mModel;
 }
