@@ -8,6 +8,7 @@ Standard library only.
 """
 
 import argparse
+import collections
 import io
 import os
 import random
@@ -23,9 +24,10 @@ DOC_DIR = "Documenten"
 
 # ---------------------------------------------------------------------------
 # Classification tree: sector (2 digits, multiple of 5), subsector (2 digits),
-# rubrieksgroep (3), rubriek (4). Indentation gives the depth. A rubriek may
-# name the level pairs it admits in square brackets; a rubriek marked [-]
-# has no educations at all (it stays out of every filled tree).
+# rubrieksgroep (3), rubriek (4). Indentation gives the depth. Each rubriek
+# says in square brackets which educations it holds: kinds of study (m: vmbo
+# and mbo, h: hbo, w: wo; courses and unknown levels go with every kind), or
+# the level pairs themselves, or "-" for none (it stays out of every filled tree).
 # ---------------------------------------------------------------------------
 TREE = """
 05 Algemene opleidingen
@@ -51,246 +53,247 @@ TREE = """
 10 Onderwijs
   11 Lerarenopleidingen basisonderwijs
     111 Pabo
-      1111 Leraar basisonderwijs
-      1112 Leraar speciaal onderwijs
+      1111 Leraar basisonderwijs [hw]
+      1112 Leraar speciaal onderwijs [h]
   12 Lerarenopleidingen voortgezet onderwijs
     121 Lerarenopleidingen talen
-      1211 Leraar Nederlands
-      1212 Leraar Engels
-      1213 Leraar Frans en Duits
+      1211 Leraar Nederlands [hw]
+      1212 Leraar Engels [hw]
+      1213 Leraar Frans en Duits [hw]
     122 Lerarenopleidingen exacte vakken
-      1221 Leraar wiskunde
-      1222 Leraar natuurkunde en scheikunde
+      1221 Leraar wiskunde [hw]
+      1222 Leraar natuurkunde en scheikunde [hw]
     123 Lerarenopleidingen beroepsgerichte vakken
-      1231 Leraar techniek
-      1232 Leraar zorg en welzijn
+      1231 Leraar techniek [h]
+      1232 Leraar zorg en welzijn [h]
   13 Onderwijsondersteuning
     131 Onderwijsassistentie
-      1311 Onderwijsassistent
-      1312 Pedagogisch medewerker kinderopvang
+      1311 Onderwijsassistent [m]
+      1312 Pedagogisch medewerker kinderopvang [m]
 15 Kunst, taal en cultuur
   16 Beeldende kunst en vormgeving
     161 Beeldende kunst
-      1611 Schilderkunst en tekenen
-      1612 Beeldhouwkunst
+      1611 Schilderkunst en tekenen [mh]
+      1612 Beeldhouwkunst [h]
     162 Vormgeving
-      1621 Grafische vormgeving
-      1622 Interieurvormgeving en decor
-      1623 Mode en textiel
+      1621 Grafische vormgeving [mh]
+      1622 Interieurvormgeving en decor [mh]
+      1623 Mode en textiel [mh]
   17 Muziek, dans en theater
     171 Muziek
-      1711 Klassieke muziek
-      1712 Pop en jazz
+      1711 Klassieke muziek [hw]
+      1712 Pop en jazz [mh]
     172 Podiumkunsten
-      1721 Dans
-      1722 Theater en regie
+      1721 Dans [mh]
+      1722 Theater en regie [mh]
   18 Talen en letteren
     181 Nederlandse taal en cultuur
-      1811 Nederlandse taal en letterkunde
-      1812 Poëzie en literatuurwetenschap
+      1811 Nederlandse taal en letterkunde [hw]
+      1812 Poëzie en literatuurwetenschap [w]
     182 Moderne vreemde talen
-      1821 Engelse taal en cultuur
-      1822 Franse taal en cultuur
-      1823 Duitse taal en cultuur
+      1821 Engelse taal en cultuur [hw]
+      1822 Franse taal en cultuur [w]
+      1823 Duitse taal en cultuur [w]
   19 Geschiedenis, filosofie en theologie
     191 Geschiedenis
-      1911 Geschiedenis
-      1912 Mediëvistiek en archeologie
+      1911 Geschiedenis [w]
+      1912 Mediëvistiek en archeologie [w]
     192 Filosofie en religie
-      1921 Filosofie
-      1922 Theologie en godsdienstwetenschap
+      1921 Filosofie [w]
+      1922 Theologie en godsdienstwetenschap [hw]
 20 Gedrag, maatschappij en recht
   21 Psychologie en pedagogiek
     211 Psychologie
-      2111 Psychologie
-      2112 Toegepaste psychologie
+      2111 Psychologie [w]
+      2112 Toegepaste psychologie [h]
     212 Pedagogiek
-      2121 Pedagogiek
-      2122 Orthopedagogiek
+      2121 Pedagogiek [hw]
+      2122 Orthopedagogiek [hw]
   22 Sociale wetenschappen
     221 Sociologie en antropologie
-      2211 Sociologie
-      2212 Culturele antropologie
+      2211 Sociologie [w]
+      2212 Culturele antropologie [w]
     222 Bestuur en politiek
-      2221 Bestuurskunde
-      2222 Politicologie
+      2221 Bestuurskunde [hw]
+      2222 Politicologie [w]
   23 Recht
     231 Rechtsgeleerdheid
-      2311 Nederlands recht
-      2312 Internationaal en Europees recht
+      2311 Nederlands recht [w]
+      2312 Internationaal en Europees recht [w]
     232 Juridische dienstverlening
-      2321 Juridisch medewerker
-      2322 Notariaat
+      2321 Juridisch medewerker [mh]
+      2322 Notariaat [mw]
   24 Communicatie en journalistiek
     241 Communicatie
-      2411 Communicatie en voorlichting
-      2412 Journalistiek
+      2411 Communicatie en voorlichting [mh]
+      2412 Journalistiek [hw]
 50 Dienstverlening, horeca en vervoer
   51 Horeca en toerisme
     511 Horeca
-      5111 Kok en keuken
-      5112 Café en restaurant
-      5113 Hotelmanagement
+      5111 Kok en keuken [m]
+      5112 Café en restaurant [m]
+      5113 Hotelmanagement [mh]
     512 Toerisme en recreatie
-      5121 Reisbranche
-      5122 Leisure en evenementen
+      5121 Reisbranche [mh]
+      5122 Leisure en evenementen [mh]
   52 Uiterlijke verzorging
     521 Haar- en schoonheidsverzorging
-      5211 Kapper
-      5212 Schoonheidsspecialist en hygiëne
+      5211 Kapper [m]
+      5212 Schoonheidsspecialist en hygiëne [m]
   53 Transport en logistiek
     531 Logistiek
-      5311 Logistiek medewerker
-      5312 Supply chain management
+      5311 Logistiek medewerker [m]
+      5312 Supply chain management [hw]
     532 Vervoer
-      5321 Chauffeur goederenvervoer
-      5322 Scheepvaart en binnenvaart
-      5323 Luchtvaart
+      5321 Chauffeur goederenvervoer [m]
+      5322 Scheepvaart en binnenvaart [mh]
+      5323 Luchtvaart [mh]
   54 Veiligheid en defensie
     541 Openbare orde en veiligheid
-      5411 Politie
-      5412 Brandweer en rampenbestrijding
-      5413 Beveiliging
+      5411 Politie [mh]
+      5412 Brandweer en rampenbestrijding [mh]
+      5413 Beveiliging [m]
 25 Economie, handel en administratie
   26 Bedrijfskunde en management
     261 Bedrijfskunde
-      2611 Bedrijfskunde
-      2612 Bedrijfseconomie
+      2611 Bedrijfskunde [hw]
+      2612 Bedrijfseconomie [hw]
     262 Management
-      2621 Management en organisatie
-      2622 Human resource management
+      2621 Management en organisatie [mhw]
+      2622 Human resource management [hw]
   27 Financiële dienstverlening en accountancy
     271 Accountancy
-      2711 Accountancy
-      2712 Fiscaal recht en belastingen
+      2711 Accountancy [hw]
+      2712 Fiscaal recht en belastingen [hw]
     272 Bank en verzekering
-      2721 Financiële dienstverlening
-      2722 Verzekeringen
+      2721 Financiële dienstverlening [mh]
+      2722 Verzekeringen [mh]
   28 Handel, marketing en verkoop
     281 Handel
-      2811 Detailhandel
-      2812 Groothandel en internationale handel
+      2811 Detailhandel [m]
+      2812 Groothandel en internationale handel [mh]
     282 Marketing
-      2821 Marketing en communicatie
-      2822 E-commerce
+      2821 Marketing en communicatie [mh]
+      2822 E-commerce [mh]
   29 Secretariaat en administratie
     291 Secretariaat
-      2911 Secretarieel medewerker
-      2912 Managementassistent
+      2911 Secretarieel medewerker [m]
+      2912 Managementassistent [m]
     292 Administratie
-      2921 Administratief medewerker
-      2922 Salarisadministratie
+      2921 Administratief medewerker [m]
+      2922 Salarisadministratie [m]
 30 Wiskunde, natuurwetenschappen en informatica
   31 Wiskunde en statistiek
     311 Wiskunde
-      3111 Wiskunde
-      3112 Toegepaste wiskunde
+      3111 Wiskunde [w]
+      3112 Toegepaste wiskunde [hw]
     312 Statistiek
-      3121 Statistiek en data science
+      3121 Statistiek en data science [hw]
   32 Natuur- en sterrenkunde
     321 Natuurkunde
-      3211 Natuurkunde
-      3212 Vacuümtechniek en fysische techniek
+      3211 Natuurkunde [w]
+      3212 Vacuümtechniek en fysische techniek [mh]
     322 Sterrenkunde
-      3221 Sterrenkunde
+      3221 Sterrenkunde [w]
   33 Scheikunde en biologie
     331 Scheikunde
-      3311 Scheikunde
-      3312 Chemische technologie
+      3311 Scheikunde [w]
+      3312 Chemische technologie [mh]
     332 Biologie
-      3321 Biologie
-      3322 Biomedische wetenschappen
+      3321 Biologie [w]
+      3322 Biomedische wetenschappen [hw]
   34 Informatica en ICT
     341 Informatica
-      3411 Informatica
-      3412 Software engineering
+      3411 Informatica [hw]
+      3412 Software engineering [mhw]
     342 ICT-beheer
-      3421 Netwerkbeheer
-      3422 ICT-servicedesk
+      3421 Netwerkbeheer [mh]
+      3422 ICT-servicedesk [m]
 35 Techniek, industrie en bouw
   36 Werktuigbouwkunde en metaal
     361 Werktuigbouwkunde
-      3611 Werktuigbouwkunde
-      3612 Mechatronica
+      3611 Werktuigbouwkunde [mhw]
+      3612 Mechatronica [mh]
     362 Metaalbewerking
-      3621 Verspanen
-      3622 Lassen en constructiewerk
+      3621 Verspanen [m]
+      3622 Lassen en constructiewerk [m]
   37 Elektrotechniek en elektronica
     371 Elektrotechniek
-      3711 Elektrotechniek
-      3712 Installatietechniek
+      3711 Elektrotechniek [mhw]
+      3712 Installatietechniek [m]
     372 Elektronica
-      3721 Elektronica
-      3722 Geïntegreerde systemen
+      3721 Elektronica [mh]
+      3722 Geïntegreerde systemen [hw]
   38 Bouwkunde en civiele techniek
     381 Bouwkunde
-      3811 Bouwkunde
-      3812 Utiliteitsbouw en woningbouw
-      3813 Timmeren en afbouw
+      3811 Bouwkunde [mhw]
+      3812 Utiliteitsbouw en woningbouw [mh]
+      3813 Timmeren en afbouw [m]
     382 Civiele techniek
-      3821 Civiele techniek
-      3822 Wegenbouw en waterbouw
+      3821 Civiele techniek [hw]
+      3822 Wegenbouw en waterbouw [mh]
     383 Ruimtelijke ordening
-      3831 Ruimtelijke ordening en planologie
-      3832 Architectuur
+      3831 Ruimtelijke ordening en planologie [hw]
+      3832 Architectuur [hw]
   39 Procestechniek en voertuigtechniek
     391 Procestechniek
-      3911 Procesoperator
-      3912 Laboratoriumtechniek
+      3911 Procesoperator [m]
+      3912 Laboratoriumtechniek [mh]
     392 Voertuigtechniek
-      3921 Autotechniek
-      3922 Motorvoertuigen en tweewielers
+      3921 Autotechniek [m]
+      3922 Motorvoertuigen en tweewielers [m]
 40 Landbouw, natuur en voeding
   41 Plantenteelt en tuinbouw
     411 Tuinbouw
-      4111 Glastuinbouw
-      4112 Hoveniersvak en groenvoorziening
+      4111 Glastuinbouw [mh]
+      4112 Hoveniersvak en groenvoorziening [m]
     412 Akkerbouw
-      4121 Akkerbouw
+      4121 Akkerbouw [mhw]
   42 Veehouderij en dierverzorging
     421 Veehouderij
-      4211 Melkveehouderij
-      4212 Varkens- en pluimveehouderij
+      4211 Melkveehouderij [mh]
+      4212 Varkens- en pluimveehouderij [m]
     422 Dierverzorging
-      4221 Dierenartsassistent
-      4222 Paardenhouderij
+      4221 Dierenartsassistent [m]
+      4222 Paardenhouderij [m]
   43 Voedingsmiddelentechnologie
     431 Levensmiddelen
-      4311 Levensmiddelentechnologie
-      4312 Bakkerij en banket
+      4311 Levensmiddelentechnologie [mhw]
+      4312 Bakkerij en banket [m]
   44 Bos- en natuurbeheer
     441 Natuurbeheer
-      4411 Bos- en natuurbeheer
-      4412 Milieukunde
+      4411 Bos- en natuurbeheer [mhw]
+      4412 Milieukunde [hw]
 45 Gezondheidszorg en welzijn
   46 Verpleging en verzorging
     461 Verpleging
-      4611 Verpleegkunde
-      4612 Verzorgende IG
+      4611 Verpleegkunde [mh]
+      4612 Verzorgende IG [m]
     462 Kraamzorg
-      4621 Kraamverzorgende
+      4621 Kraamverzorgende [m]
   47 Paramedische beroepen
     471 Therapie
-      4711 Fysiotherapie
-      4712 Ergotherapie
-      4713 Logopedie
+      4711 Fysiotherapie [h]
+      4712 Ergotherapie [h]
+      4713 Logopedie [h]
     472 Diagnostiek
-      4721 Medisch laboratorium
-      4722 Medische beeldvorming
+      4721 Medisch laboratorium [mh]
+      4722 Medische beeldvorming [h]
   48 Geneeskunde en farmacie
     481 Geneeskunde
-      4811 Geneeskunde
-      4812 Tandheelkunde
+      4811 Geneeskunde [w]
+      4812 Tandheelkunde [w]
     482 Farmacie
-      4821 Farmacie
-      4822 Apothekersassistent
+      4821 Farmacie [w]
+      4822 Apothekersassistent [m]
   49 Welzijn en maatschappelijke dienstverlening
     491 Maatschappelijk werk
-      4911 Maatschappelijk werk en dienstverlening
-      4912 Sociaal-cultureel werk
+      4911 Maatschappelijk werk en dienstverlening [mh]
+      4912 Sociaal-cultureel werk [mh]
     492 Zorg en welzijn
-      4921 Helpende zorg en welzijn
-      4922 Cliëntbegeleiding in de gehandicaptenzorg
+      4921 Helpende zorg en welzijn [m]
+      4922 Cliëntbegeleiding in de gehandicaptenzorg [mh]
+      4923 Zorg en welzijn breed [m]
 """
 
 # Levels of the level file, in file order. A one-digit code is a level, a
@@ -337,12 +340,13 @@ SUBNIVEAUS = [
 # Level/sub-level pairs an education can carry (positions 1-2 of its code),
 # with their weight in the generated file.
 PAIR_WEIGHTS = {
-    "10": 2, "20": 6, "31": 5, "32": 8, "33": 14, "41": 4, "42": 14, "43": 5,
-    "51": 8, "52": 10, "53": 3, "60": 3, "70": 10, "90": 2,
+    "10": 0.25, "20": 6, "31": 5, "32": 8, "33": 14, "41": 4, "42": 14, "43": 5,
+    "51": 8, "52": 10, "53": 3, "60": 0.5, "70": 10, "90": 2,
 }
-GENERAL_SECTOR = "05"
 VOCATIONAL_SECTORS = {"25", "35", "40", "45", "50"}
-HIGHER_PAIRS = ["31", "32", "33", "41", "42", "43", "51", "52", "53", "70", "90"]
+# Kinds of study a rubriek may be marked with: m (vmbo and mbo), h (hbo), w (wo).
+KIND_PAIRS = {"m": ["31", "32", "33"], "h": ["41", "42", "43"], "w": ["51", "52", "53"]}
+ALWAYS_PAIRS = ["70", "90"]
 
 # Name forms per pair: the first is the main form; {t} is the field of study.
 LEVEL_FORMS = {
@@ -368,30 +372,84 @@ LEVEL_SHORT = {
     "70": "cursus", "90": "niveau onbekend",
 }
 
-# Specialisations per sector; the empty one gives the plain form.
+# Specialisations per subsector; the empty one gives the plain form.
 SPECIALISATIONS = {
-    "05": ["", "voor volwassenen", "met extra begeleiding", "in deeltijd", "(tweetalig)"],
-    "10": ["", "met specialisatie jonge kind", "richting oudere leerling", "eerstegraads",
-           "tweedegraads", "voor zij-instromers", "met coördinatietaken"],
-    "15": ["", "richting creëren en ontwerpen", "met specialisatie erfgoed", "internationaal",
-           "richting educatie", "met profiel régie", "richting hedendaagse kunst"],
-    "20": ["", "richting beleid", "met specialisatie jeugd", "richting cliëntgerichte hulp",
-           "internationaal", "richting onderzoek", "met minor criminologie"],
-    "25": ["", "richting financiële administratie", "met specialisatie MKB", "internationaal",
-           "richting coördinatie", "met profiel ondernemerschap", "richting privé-bankieren"],
-    "30": ["", "richting onderzoek", "met specialisatie 3D-modellering", "toegepast",
-           "richting naïeve en lerende systemen", "met profiel data", "richting kwantum"],
-    "35": ["", "richting onderhoud", "met specialisatie duurzame bouw", "richting ontwerp",
-           "met profiel installatie", "richting geïntegreerde techniek", "voor de procesindustrie"],
-    "40": ["", "richting biologische teelt", "met specialisatie dierenwelzijn", "richting export",
-           "met profiel hygiëne en kwaliteit", "richting natuur en recreatie"],
-    "45": ["", "richting ouderenzorg", "met specialisatie patiëntenzorg", "richting jeugdzorg",
-           "met profiel hygiëne en infectiepreventie", "richting geïntegreerde zorg", "in de wijk"],
-    "50": ["", "richting management", "met specialisatie café en bar", "internationaal",
-           "met profiel reünie- en congresorganisatie", "richting veiligheid", "(crèche en kinderopvang)"],
+    "06": ["voor volwassenen", "met extra begeleiding", "(tweetalig)"],
+    "07": ["met extra begeleiding", "(tweetalig)", "profiel natuur en techniek",
+           "profiel cultuur en maatschappij"],
+    "08": ["voor volwassenen", "in groepsverband", "met coaching"],
+    "11": ["met specialisatie jonge kind", "richting oudere kind", "voor zij-instromers",
+           "met coördinatietaken"],
+    "12": ["eerstegraads", "tweedegraads", "voor zij-instromers", "met didactiek voor het vmbo"],
+    "13": ["in het basisonderwijs", "in de kinderopvang", "met specialisatie jonge kind"],
+    "16": ["richting creëren en ontwerpen", "met specialisatie illustratie", "richting ruimtelijk ontwerp",
+           "richting educatie"],
+    "17": ["richting uitvoerend musicus", "richting educatie", "met specialisatie compositie",
+           "richting régie en productie"],
+    "18": ["richting taalkunde", "richting letterkunde", "met specialisatie vertalen",
+           "richting educatie"],
+    "19": ["richting oude geschiedenis", "met specialisatie erfgoed", "richting ethiek",
+           "richting religie en samenleving"],
+    "21": ["richting klinische psychologie", "met specialisatie jeugd", "richting onderzoek",
+           "richting cliëntgerichte hulp"],
+    "22": ["richting beleid", "internationaal", "met specialisatie stedelijke vraagstukken",
+           "richting onderzoek"],
+    "23": ["richting strafrecht", "richting privaatrecht", "met minor criminologie",
+           "richting sociaal recht"],
+    "24": ["richting nieuwe media", "met specialisatie crossmedia", "richting overheid",
+           "internationaal"],
+    "26": ["met specialisatie MKB", "internationaal", "richting verandermanagement",
+           "met profiel ondernemerschap"],
+    "27": ["richting financiële administratie", "met specialisatie controlling", "richting privé-bankieren",
+           "richting hypotheken"],
+    "28": ["richting verkoop", "met specialisatie export", "met profiel ondernemerschap",
+           "richting webwinkels"],
+    "29": ["richting juridisch secretariaat", "richting medisch secretariaat", "met specialisatie financiën",
+           "richting office management"],
+    "31": ["richting zuivere wiskunde", "met specialisatie data", "toegepast", "richting onderwijs"],
+    "32": ["richting deeltjesfysica", "met specialisatie meettechniek", "richting kwantum",
+           "richting instrumentatie"],
+    "33": ["richting moleculaire wetenschappen", "met specialisatie ecologie",
+           "richting analytische chemie", "richting biotechnologie"],
+    "34": ["richting naïeve en lerende systemen", "met specialisatie beveiliging",
+           "richting webontwikkeling", "met profiel data"],
+    "36": ["richting onderhoud", "met specialisatie CNC", "richting ontwerp",
+           "richting productietechniek"],
+    "37": ["met profiel installatie", "richting geïntegreerde techniek", "richting energietechniek",
+           "met specialisatie domotica"],
+    "38": ["met specialisatie duurzame bouw", "richting uitvoering", "richting werkvoorbereiding",
+           "richting restauratie"],
+    "39": ["voor de procesindustrie", "richting onderhoud", "met specialisatie elektrische voertuigen",
+           "richting diagnose"],
+    "41": ["richting biologische teelt", "met specialisatie kassen", "richting export",
+           "richting groene ruimte"],
+    "42": ["met specialisatie dierenwelzijn", "richting melkvee", "richting gezelschapsdieren",
+           "met profiel hygiëne en kwaliteit"],
+    "43": ["met profiel hygiëne en kwaliteit", "richting zuivel", "richting ambachtelijk",
+           "met specialisatie productontwikkeling"],
+    "44": ["richting natuur en recreatie", "met specialisatie water", "richting bosbouw",
+           "richting milieubeleid"],
+    "46": ["richting ouderenzorg", "met specialisatie patiëntenzorg", "in de wijk",
+           "richting geïntegreerde zorg"],
+    "47": ["richting kinderen", "met specialisatie sport", "richting geriatrie",
+           "met profiel hygiëne en infectiepreventie"],
+    "48": ["richting onderzoek", "met specialisatie klinische praktijk", "richting volksgezondheid",
+           "internationaal"],
+    "49": ["richting jeugdzorg", "met specialisatie schuldhulp", "richting cliëntbegeleiding",
+           "(crèche en kinderopvang)"],
+    "51": ["met specialisatie café en bar", "richting management", "internationaal",
+           "met profiel reünie- en congresorganisatie"],
+    "52": ["met specialisatie visagie", "richting salonmanagement", "met profiel hygiëne en huidzorg"],
+    "53": ["richting planning", "internationaal", "met specialisatie gevaarlijke stoffen",
+           "richting havenlogistiek"],
+    "54": ["richting handhaving", "met specialisatie crisisbeheersing", "richting recherche",
+           "richting evenementen"],
 }
+PLAIN_SHARE = 0.3
 
 SYNONYM_SUFFIXES = ["(voltijd)", "(deeltijd)", "(duaal)", "(oude benaming)", "(Vlaanderen: België)"]
+SCHOOL_SUFFIXES = ["(oude benaming)", "(Vlaanderen: België)"]
+SCHOOL_PAIRS = {"10", "20", "60"}
 
 # ---------------------------------------------------------------------------
 # Settings file: sections and keys in declared order.
@@ -500,7 +558,7 @@ def settings():
           ("ISPicture", "info.png"),
           ("ISLbl1", "Classificatie van opleidingen (VEM)"),
           ("ISLbl2", "Editie 2026/27"),
-          ("ISLbl3", "Samengesteld door de afdeling Classificaties"),
+          ("ISLbl3", "Samengesteld door de afdeling Classificaties en Coördinatie"),
           ("ISLbl5", "Vragen en opmerkingen:"),
           ("ISLbl6", "Helpdesk Classificaties"),
           ("ISLbl7", "Telefoon: 070 - 123 45 67"),
@@ -535,16 +593,16 @@ def settings():
              ["Niveaus", "Richtingen", "Conversie", "Overige codelijsten"])]),
         ("MSGBOXTEXT",
          [("AnnuleerOpslaan", "Het opslaan is geannuleerd; er is geen bestand geschreven."),
-          ("FoutieveSelectie", "Deze combinatie van niveaus is niet mogelijk. Kies een niveau "
-           "of een of meer subniveaus, of kies alle niveaus."),
+          ("FoutieveSelectie", "Deze selectie is niet mogelijk. Kies een niveau niet samen met "
+           "zijn eigen subniveaus, en kies Alle niveaus alleen zonder andere niveaus."),
           ("GeenListItemsGevonden", "Er zijn geen opleidingen gevonden die aan de selectie voldoen."),
           ("FoutMDIInitialize1a", "Zonder dit bestand kan het programma niet werken."),
           ("FoutMDIInitialize1b", "Zonder deze bestanden kan het programma niet werken."),
           ("FoutMDIInitialize2", "Het programma wordt afgesloten."),
           ("FoutMDIInitialize3a", "Het volgende bestand is niet gevonden:"),
           ("FoutMDIInitialize3b", "De volgende bestanden zijn niet gevonden:"),
-          ("FoutMDIInitialize4", "Wilt u het programma toch starten? De ontbrekende "
-           "documenten kunnen dan niet worden geopend."),
+          ("FoutMDIInitialize4", "Deze documenten kunnen niet worden geopend. "
+           "Wilt u het programma toch starten?"),
           ("FoutFormMainActies", "Voor dit document is in VEM.ini geen bestandsnaam opgegeven.")]),
     ]
 
@@ -567,6 +625,7 @@ class Rubriek:
     def __init__(self, code, name, pairs):
         self.code = code
         self.name = name
+        self.in_sentence = in_sentence(name)
         self.pairs = pairs
 
 
@@ -577,15 +636,12 @@ def parse_tree():
     for raw in TREE.strip("\n").split("\n"):
         depth = (len(raw) - len(raw.lstrip(" "))) // 2 + 1
         code, rest = raw.strip().split(" ", 1)
-        pairs = None
+        tag = None
         if rest.endswith("]"):
             rest, tag = rest[:-1].split(" [")
-            pairs = [] if tag == "-" else tag.split()
         lists[depth].append((code, rest))
         if depth == 4:
-            if pairs is None:
-                pairs = default_pairs(code[:2])
-            rubrieken.append(Rubriek(code, rest, pairs))
+            rubrieken.append(Rubriek(code, rest, admitted_pairs(code[:2], tag)))
     check_tree(lists)
     return lists, rubrieken
 
@@ -594,12 +650,16 @@ def sector_of(subsector):
     return "%02d" % (int(subsector) // 5 * 5)
 
 
-def default_pairs(subsector):
-    sector = sector_of(subsector)
-    pairs = list(HIGHER_PAIRS)
-    if sector in VOCATIONAL_SECTORS:
-        pairs.insert(0, "20")
-    return pairs
+def admitted_pairs(subsector, tag):
+    """Level pairs of a rubriek: '-' none, two-digit pairs as listed, else kinds of study."""
+    if tag == "-":
+        return []
+    if tag[0].isdigit():
+        return tag.split()
+    pairs = ["20"] if "m" in tag and sector_of(subsector) in VOCATIONAL_SECTORS else []
+    for kind in tag:
+        pairs.extend(KIND_PAIRS[kind])
+    return pairs + ALWAYS_PAIRS
 
 
 def check_tree(lists):
@@ -629,34 +689,69 @@ NAME_WIDTH = 94
 
 
 def fit(text):
-    return text[:NAME_WIDTH].rstrip(" ")
+    """The text cut to the name width, at a word boundary when it is too long."""
+    if len(text) <= NAME_WIDTH:
+        return text
+    return text[:NAME_WIDTH + 1].rsplit(" ", 1)[0].rstrip(" ,")
 
 
-def lower_first(text):
-    return text[:1].lower() + text[1:] if text[1:2].islower() else text
+# Words that keep their capital inside a sentence.
+PROPER_WORDS = {"Nederlands", "Nederlandse", "Engels", "Engelse", "Frans", "Franse", "Duits",
+                "Duitse", "Europees", "Science"}
 
 
-def education_names(rng, rubriek, pair, used):
+def in_sentence(text):
+    """The text as it reads inside a sentence: ordinary capitalised words in lower case."""
+    words = text.split(" ")
+    return " ".join(w if w in PROPER_WORDS or not w[1:].islower() else w.lower() for w in words)
+
+
+def with_spec(name, spec):
+    if not spec:
+        return name
+    return "%s %s" % (name, spec) if spec.startswith("(") else "%s, %s" % (name, spec)
+
+
+class NameBook:
+    """Hands out main names: each (form, specialisation) of a rubriek and pair once, then
+    numbered trajects of them."""
+
+    def __init__(self, rng):
+        self.rng = rng
+        self.unused = {}
+        self.repeats = collections.Counter()
+
+    def choose(self, rubriek, pair):
+        key = (rubriek.code, pair)
+        if key not in self.unused:
+            specs = [""] + SPECIALISATIONS[rubriek.code[:2]]
+            self.unused[key] = [(i, s) for s in specs for i in range(len(LEVEL_FORMS[pair]))]
+        unused = self.unused[key]
+        if unused:
+            plain = (0, "") in unused and self.rng.random() < PLAIN_SHARE
+            choice = (0, "") if plain else self.rng.choice(unused)
+            unused.remove(choice)
+            return choice, ""
+        choice = (self.rng.randrange(len(LEVEL_FORMS[pair])),
+                  self.rng.choice(SPECIALISATIONS[rubriek.code[:2]]))
+        self.repeats[key + choice] += 1
+        return choice, ", traject %d" % (self.repeats[key + choice] + 1)
+
+
+def education_names(book, rubriek, pair):
     """Main name and synonyms of one education."""
     forms = LEVEL_FORMS[pair]
-    topic = rubriek.name
-    spec = rng.choice(SPECIALISATIONS[sector_of(rubriek.code[:2])])
-    tail = (", " + spec if not spec.startswith("(") else " " + spec) if spec else ""
+    (first, spec), extra = book.choose(rubriek, pair)
 
     def form(i):
-        return forms[i].format(t=topic, tl=lower_first(topic)) + tail
+        return with_spec(forms[i].format(t=rubriek.name, tl=rubriek.in_sentence), spec) + extra
 
-    main = fit(form(0))
-    if main in used:
-        used[main] += 1
-        main = fit("%s, traject %d" % (form(0), used[main]))
-    else:
-        used[main] = 1
-    names = [main]
-    names.extend(fit(form(i)) for i in range(1, len(forms)))
-    names.append(fit("%s%s, %s" % (topic.lower(), tail, LEVEL_SHORT[pair])))
-    names.extend(fit("%s %s" % (main, s)) for s in SYNONYM_SUFFIXES)
-    return main, names
+    main = fit(form(first))
+    names = [form(i) for i in range(len(forms)) if i != first]
+    names.append(with_spec(rubriek.in_sentence, spec) + extra + ", " + LEVEL_SHORT[pair])
+    suffixes = SCHOOL_SUFFIXES if pair in SCHOOL_PAIRS else SYNONYM_SUFFIXES
+    names.extend("%s %s" % (main, s) for s in suffixes)
+    return main, [main] + [n for n in names if len(n) <= NAME_WIDTH]
 
 
 def synonym_count(rng):
@@ -668,9 +763,11 @@ def education_lines(rng, rubrieken, total):
     by_pair = {p: [r for r in rubrieken if p in r.pairs] for p in PAIR_WEIGHTS}
     pairs = list(PAIR_WEIGHTS)
     weights = [PAIR_WEIGHTS[p] for p in pairs]
-    step_max = 3 if 100000 + total * 3 // 3 < 999999 else 1
+    # Gaps between education numbers, unless the records are so many that six digits
+    # would not last (an education has more than three records on average).
+    step_max = 3 if 100000 + total <= 999999 else 1
     number = 100000
-    used = {}
+    book = NameBook(rng)
     written = 0
     index = 0
     while written < total:
@@ -680,8 +777,9 @@ def education_lines(rng, rubrieken, total):
         number += rng.randint(1, step_max)
         if number > 999999:
             sys.exit("too many educations for six-digit education numbers")
-        main, names = education_names(rng, rubriek, pair, used)
-        count = min(synonym_count(rng), total - written, len(names))
+        main, names = education_names(book, rubriek, pair)
+        pairs_to_cover = max(0, len(pairs) - index)
+        count = max(1, min(synonym_count(rng), total - written - pairs_to_cover, len(names)))
         chosen = [names[0]] + rng.sample(names[1:], count - 1)
         code = pair + rubriek.code
         for volg, naam in enumerate(chosen, start=1):
@@ -689,13 +787,17 @@ def education_lines(rng, rubrieken, total):
         written += count
 
 
-def education_file(rng, rubrieken, total):
-    out = io.StringIO()
-    out.write("%-205s%s" % (HEADING, CRLF))
-    for line in education_lines(rng, rubrieken, total):
-        out.write(line)
-        out.write(CRLF)
-    return out.getvalue()
+def write_education_file(path, rng, rubrieken, total):
+    """Writes the heading and the records in blocks, so that large files need little memory."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        block = ["%-205s" % HEADING]
+        for line in education_lines(rng, rubrieken, total):
+            block.append(line)
+            if len(block) == 20000:
+                f.write((CRLF.join(block) + CRLF).encode(ENCODING))
+                block = []
+        f.write((CRLF.join(block) + CRLF).encode(ENCODING) if block else b"")
 
 
 # ---------------------------------------------------------------------------
@@ -947,7 +1049,8 @@ PUBLICATION = [
     "Classificatie van opleidingen (VEM), editie 2026/27",
     "De VEM deelt elke opleiding in naar niveau, subniveau en richting.",
     "De VEM-code telt zes posities: positie 1 is het niveau, positie 2 het subniveau,",
-    "posities 3 en 4 de subsector, positie 5 de rubrieksgroep en positie 6 de rubriek.",
+    "posities 3 en 4 zijn de subsector, 3 tot en met 5 de rubrieksgroep en 3 tot en met 6",
+    "de rubriek.",
     "De sector volgt uit de subsector: het nummer van de subsector naar beneden",
     "afgerond op een veelvoud van vijf.",
     "Elke opleiding heeft een opleidingsnummer van zes cijfers en een of meer namen",
@@ -1080,10 +1183,11 @@ def generate(out, educations, seed):
         "FileRubrieksGroepApplicatie": code_list_text(lists[3]),
         "FileRubriekApplicatie": code_list_text(lists[4]),
         "FileNiveauSubniveauApplicatie": code_list_text(LEVEL_ENTRIES),
-        "FileOpleidingenApplicatie": education_file(rng, rubrieken, educations),
     }
     for key, text in data.items():
         write(os.path.join(prog, DATA_FILES[key]), text.encode(ENCODING))
+    write_education_file(os.path.join(prog, DATA_FILES["FileOpleidingenApplicatie"]),
+                         rng, rubrieken, educations)
     for name, kind in PICTURES.items():
         write(os.path.join(prog, name), picture_bytes(name, kind))
     for name, body in documents(lists, rubrieken).items():
