@@ -9,12 +9,14 @@ namespace vemkern {
 
 namespace detail {
 
+namespace {
+constexpr std::size_t kBlockEntries = 1024;
+}
+
 TextTable::TextTable(const char* className, std::size_t fieldCount, int32_t capacity)
     : mClassName(className)
     , mFieldCount(fieldCount)
-    , mCapacity(capacity) {
-    mFields.reserve(static_cast<std::size_t>(mCapacity) * mFieldCount);
-}
+    , mCapacity(capacity) {}
 
 void TextTable::CheckIndex(int64_t i, const char* member) const {
     if (i < 1 || i > mCapacity)
@@ -23,23 +25,24 @@ void TextTable::CheckIndex(int64_t i, const char* member) const {
 }
 
 void TextTable::Add(int32_t i, std::span<std::string> fields, const char* member) {
-    if (i > mCapacity) {
+    if (i > mCapacity)
         mCapacity = std::min<int64_t>(mCapacity * 2, std::numeric_limits<int32_t>::max());
-        mFields.reserve(static_cast<std::size_t>(mCapacity) * mFieldCount);
-    }
     CheckIndex(i, member);
-    const std::size_t first = static_cast<std::size_t>(i - 1) * mFieldCount;
-    if (mFields.size() < first + mFieldCount)
-        mFields.resize(first + mFieldCount);
-    std::move(fields.begin(), fields.end(), mFields.begin() + static_cast<std::ptrdiff_t>(first));
+    const auto entry = static_cast<std::size_t>(i - 1);
+    const std::size_t block = entry / kBlockEntries;
+    while (mBlocks.size() <= block)
+        mBlocks.push_back(std::make_unique<std::string[]>(kBlockEntries * mFieldCount));
+    std::string* slot = &mBlocks[block][(entry % kBlockEntries) * mFieldCount];
+    std::move(fields.begin(), fields.end(), slot);
     ++mCount;
 }
 
 const std::string& TextTable::Field(int32_t i, std::size_t field, const char* member) const {
     static const std::string empty;
     CheckIndex(i, member);
-    const std::size_t at = static_cast<std::size_t>(i - 1) * mFieldCount + field;
-    return at < mFields.size() ? mFields[at] : empty;
+    const auto entry = static_cast<std::size_t>(i - 1);
+    const std::size_t block = entry / kBlockEntries;
+    return block < mBlocks.size() ? mBlocks[block][(entry % kBlockEntries) * mFieldCount + field] : empty;
 }
 
 } // namespace detail

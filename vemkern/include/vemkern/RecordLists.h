@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ namespace vemkern {
 namespace detail {
 
 // The storage and index rules shared by the three tables: entries of a fixed number of
-// text fields, stored row by row.
+// text fields. Entries sit in blocks of fixed size that are made as the indexes used
+// reach them, so that growing the capacity never moves an entry.
 class TextTable {
 public:
     TextTable(const char* className, std::size_t fieldCount, int32_t capacity);
@@ -34,7 +36,7 @@ private:
     std::size_t mFieldCount;
     int64_t mCapacity;
     int32_t mCount = 0;
-    std::vector<std::string> mFields; // entries 1 to the highest index stored
+    std::vector<std::unique_ptr<std::string[]>> mBlocks; // kBlockEntries entries each, row by row
 };
 
 } // namespace detail

@@ -1,0 +1,150 @@
+#include <vemkern/RecordLists.h>
+#include <vemkern/VemError.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vemkern {
+namespace {
+
+// Each table through the same two operations: Add with every field set to `text`, and
+// the read of its first field.
+struct SynoniemListOps {
+    using Table = CSynoniemList;
+    static constexpr int32_t kCapacity = 14000;
+    static void Add(Table& t, int32_t i, const std::string& s) { t.Add(s, s, s, s, s, s, s, i); }
+    static const std::string& Read(const Table& t, int32_t i) { return t.SynVEMCode(i); }
+    static int32_t Count(const Table& t) { return t.SynCount(); }
+    static constexpr const char* kReadSource = "CSynoniemList.SynVEMCode";
+    static constexpr const char* kAddSource = "CSynoniemList.Add";
+};
+struct VEMListOps {
+    using Table = CVEMList;
+    static constexpr int32_t kCapacity = 14000;
+    static void Add(Table& t, int32_t i, const std::string& s) { t.Add(s, s, s, i); }
+    static const std::string& Read(const Table& t, int32_t i) { return t.VEMCode(i); }
+    static int32_t Count(const Table& t) { return t.Count(); }
+    static constexpr const char* kReadSource = "CVEMList.VEMCode";
+    static constexpr const char* kAddSource = "CVEMList.Add";
+};
+struct CoderingOps {
+    using Table = CCodering;
+    static constexpr int32_t kCapacity = 2000;
+    static void Add(Table& t, int32_t i, const std::string& s) { t.Add(s, s, s, i); }
+    static const std::string& Read(const Table& t, int32_t i) { return t.Code(i); }
+    static int32_t Count(const Table& t) { return t.Count(); }
+    static constexpr const char* kReadSource = "CCodering.Code";
+    static constexpr const char* kAddSource = "CCodering.Add";
+};
+
+template <typename Ops> class EveryTable : public ::testing::Test {
+protected:
+    void ExpectOutOfRange(const std::function<void()>& call, const char* source) {
+        try {
+            call();
+            ADD_FAILURE() << "no error raised";
+        } catch (const VemError& e) {
+            EXPECT_EQ(e.Number(), kErrOutOfRange);
+            EXPECT_EQ(e.Source(), source);
+        }
+    }
+    typename Ops::Table table;
+};
+
+using Tables = ::testing::Types<SynoniemListOps, VEMListOps, CoderingOps>;
+TYPED_TEST_SUITE(EveryTable, Tables);
+
+TYPED_TEST(EveryTable, NewTableIsEmptyUpToItsCapacity) {
+    constexpr int32_t capacity = TypeParam::kCapacity;
+    EXPECT_EQ(TypeParam::Count(this->table), 0);
+    EXPECT_EQ(TypeParam::Read(this->table, 1), "");
+    EXPECT_EQ(TypeParam::Read(this->table, capacity), "");
+    for (int32_t i : {0, -1, capacity + 1})
+        this->ExpectOutOfRange([&] { TypeParam::Read(this->table, i); }, TypeParam::kReadSource);
+}
+
+TYPED_TEST(EveryTable, EntriesReadBackInTheirPlaces) {
+    for (int32_t i : {1, 2, 3})
+        TypeParam::Add(this->table, i, "entry " + std::to_string(i));
+    EXPECT_EQ(TypeParam::Count(this->table), 3);
+    EXPECT_EQ(TypeParam::Read(this->table, 1), "entry 1");
+    EXPECT_EQ(TypeParam::Read(this->table, 3), "entry 3");
+    EXPECT_EQ(TypeParam::Read(this->table, 4), "");
+    TypeParam::Add(this->table, 2, "again");
+    EXPECT_EQ(TypeParam::Read(this->table, 2), "again");
+    EXPECT_EQ(TypeParam::Count(this->table), 4) << "the count counts the calls of Add";
+}
+
+TYPED_TEST(EveryTable, CapacityDoublesOncePerAdd) {
+    constexpr int32_t capacity = TypeParam::kCapacity;
+    TypeParam::Add(this->table, capacity + 1, "grown");
+    EXPECT_EQ(TypeParam::Read(this->table, capacity + 1), "grown");
+    EXPECT_EQ(TypeParam::Read(this->table, 2 * capacity), "");
+    this->ExpectOutOfRange([&] { TypeParam::Read(this->table, 2 * capacity + 1); }, TypeParam::kReadSource);
+    TypeParam::Add(this->table, 4 * capacity, "grown twice");
+    EXPECT_EQ(TypeParam::Read(this->table, 4 * capacity), "grown twice");
+    EXPECT_EQ(TypeParam::Count(this->table), 2);
+}
+
+TYPED_TEST(EveryTable, FailedAddStoresAndCountsNothing) {
+    constexpr int32_t capacity = TypeParam::kCapacity;
+    for (int32_t i : {0, -5, 2 * capacity + 1}) {
+        SCOPED_TRACE(i);
+        typename TypeParam::Table table;
+        this->ExpectOutOfRange([&] { TypeParam::Add(table, i, "x"); }, TypeParam::kAddSource);
+        EXPECT_EQ(TypeParam::Count(table), 0);
+        EXPECT_EQ(TypeParam::Read(table, 1), "");
+    }
+}
+
+TEST(SynoniemList, KeepsEveryFieldApart) {
+    CSynoniemList list;
+    list.Add("311010", "123456", "01", "Timmerman", "Bouw en hout", "12345601", "101031", 1);
+    EXPECT_EQ(list.SynVEMCode(1), "311010");
+    EXPECT_EQ(list.Opleidingsnummer(1), "123456");
+    EXPECT_EQ(list.Volgnummer(1), "01");
+    EXPECT_EQ(list.Naam(1), "Timmerman");
+    EXPECT_EQ(list.Hoofdnaam(1), "Bouw en hout");
+    EXPECT_EQ(list.OpleidingEnVolgNummer(1), "12345601");
+    EXPECT_EQ(list.RichtingEnNiveau(1), "101031");
+}
+
+TEST(VEMList, KeepsEveryFieldApart) {
+    CVEMList list;
+    list.Add("311010", "123456", "Timmerman", 1);
+    EXPECT_EQ(list.VEMCode(1), "311010");
+    EXPECT_EQ(list.VEMOpleidingsnummer(1), "123456");
+    EXPECT_EQ(list.VEMOmschrijving(1), "Timmerman");
+}
+
+TEST(Codering, FindCodeOmschrijvingMatchesCodeAndListExactly) {
+    CCodering codes;
+    EXPECT_EQ(codes.FindCodeOmschrijving("10", "sector"), "") << "empty code book";
+    int32_t i = 0;
+    codes.Add("1", "Niveau een", "niveau", ++i);
+    codes.Add("10", "Onderwijs", "sector", ++i);
+    codes.Add("10", "Techniek", "subsector", ++i);
+    codes.Add("10", "Later", "sector", ++i);
+    const struct {
+        const char* code;
+        const char* uitFile;
+        const char* found;
+    } cases[] = {
+        {"10", "sector", "10 Onderwijs"},   // the first match wins
+        {"10", "subsector", "10 Techniek"}, // the list name keeps equal codes apart
+        {"1", "niveau", "1 Niveau een"},
+        {"01", "niveau", ""},
+        {"10", "Sector", ""},
+        {"1", "sector", ""}, // only under another list
+        {"10 ", "sector", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(codes.FindCodeOmschrijving(c.code, c.uitFile), c.found) << c.code << " in " << c.uitFile;
+    EXPECT_EQ(codes.UitFile(3), "subsector");
+    EXPECT_EQ(codes.Omschrijving(4), "Later");
+}
+
+} // namespace
+} // namespace vemkern
