@@ -1,6 +1,32 @@
+#include "shell/MDIVEM.h"
+
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool DisplayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (!DisplayAvailable()) {
+        std::fputs("VEM cannot start: no display is available (set DISPLAY, for example by running it under "
+                   "xvfb-run, or WAYLAND_DISPLAY).\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
     QApplication app(argc, argv);
-    return 0;
+    MDIVEM frame;
+    if (!frame.Start())
+        return EXIT_FAILURE;
+    return app.exec();
 }

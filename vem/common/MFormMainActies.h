@@ -24,6 +24,10 @@ bool BestandAanwezig(const std::string& relativePath);
 // required-file list marks absent.
 void BlokkeerOntbrekendeDocumenten(const CFiles& files, MDIVEM& main);
 
+// The opening-screen item that opens required file `entry` (1-based), or -1 when no item
+// does (data files, the abbreviations and help documents).
+int OpeningsschermItem(int entry);
+
 // ---- search window --------------------------------------------------------------------
 
 // Appends the lines of the level file to lstNiveau (after its entry 0), then makes entry 0

@@ -50,6 +50,13 @@ MsgAnswer FromQtButton(int button) {
     }
 }
 
+// The program's texts end their lines in CR LF; a label breaks lines at LF only.
+QString ShownText(const std::string& text) {
+    QString shown = ToQt(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    return shown;
+}
+
 // "Text (*.txt);;CSV (*.csv)" from the (description, pattern) pairs.
 QString FilterText(const SaveDialogRequest& request) {
     QStringList filters;
@@ -63,8 +70,9 @@ class QtPlatform final : public IPlatform {
 public:
     MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                          const std::string& title) override {
-        QMessageBox box(ToQtIcon(icon), ToQt(title), ToQt(text), ToQtButtons(buttons),
+        QMessageBox box(ToQtIcon(icon), ToQt(title), ShownText(text), ToQtButtons(buttons),
                         QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText); // a path or a setting is never markup
         return FromQtButton(box.exec());
     }
 

@@ -1,5 +1,8 @@
 #include "shell/MDIVEM.h"
 
+#include "common/Globals.h"
+#include "common/MFormMainActies.h"
+#include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "export/ExportCommands.h"
 #include "opening/DocumentCommands.h"
@@ -7,12 +10,54 @@
 #include "opening/frmOpeningsScherm.h"
 #include "search/frmZoeken.h"
 #include "shell/MErrorHandler.h"
+#include "shell/StartupCheck.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImageReader>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QSettings>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
+
+constexpr double kMinFrameWidth = 8500;
+constexpr double kMinFrameHeight = 6500;
+const char* const kOpstartschermKey = "Settings/Opstartscherm";
+
+// The frame's own icon, kept when the settings name none or one that cannot be loaded.
+QIcon BuiltInIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(QColor(0, 84, 160));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(22);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("V"));
+    return QIcon(pixmap);
+}
+
+// The picture at path as an icon, or nothing when it cannot be read as a picture.
+std::optional<QIcon> LoadIcon(const std::string& path) {
+    QImageReader reader(ToQt(path));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return QIcon(QPixmap::fromImage(image));
+}
+
+// The windows a program window may hand the focus to and back without it counting as
+// an activation: menus, tool tips and modal boxes (message boxes, file dialogs).
+bool IsProgramWindow(const QWindow* window) {
+    const Qt::WindowType type = window->type();
+    return type != Qt::Popup && type != Qt::ToolTip && window->modality() == Qt::NonModal;
+}
 
 QMenu* AddMenu(QWidget* parent, const char* name, const char* caption) {
     auto* menu = new QMenu(ToQt(caption), parent);
@@ -31,19 +76,182 @@ QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeyS
 
 } // namespace
 
+TwipsRect LimitFrameSize(TwipsRect outer) {
+    if (outer.height <= kMinFrameHeight)
+        outer.height = kMinFrameHeight;
+    if (outer.width <= kMinFrameWidth)
+        outer.width = kMinFrameWidth;
+    return outer;
+}
+
+std::string ReadOpstartscherm() {
+    return FromQt(QSettings("VEM", "VEM").value(kOpstartschermKey, QStringLiteral("0")).toString());
+}
+
+void StoreOpstartscherm(bool bTonen) {
+    QSettings("VEM", "VEM").setValue(kOpstartschermKey, bTonen ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 MDIVEM::MDIVEM(QWidget* parent)
     : QMainWindow(parent)
     , moIniFile(std::make_unique<CReadIniFile>())
     , moFiles(std::make_unique<CFiles>()) {
     setObjectName("MDIVEM");
-    mdiArea = new QMdiArea(this);
+    setWindowIcon(BuiltInIcon());
+    mdiArea = new QMdiArea(this); // its background is the application-workspace colour
     mdiArea->setObjectName("mdiArea");
     setCentralWidget(mdiArea);
     BuildMenus();
     ConnectMenus();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MDIVEM::OnFocusWindowChanged);
 }
 
-MDIVEM::~MDIVEM() = default;
+MDIVEM::~MDIVEM() {
+    delete mOpeningsscherm.data();
+}
+
+// A failure of initialise or load is shown in the unhandled-error box and ends the program.
+bool MDIVEM::Start() {
+    const auto succeeds = [this](void (MDIVEM::*step)()) {
+        try {
+            (this->*step)();
+            return true;
+        } catch (...) {
+            MErrorHandler::ShowUnhandledError(MErrorHandler::Caught(std::current_exception()));
+            return false;
+        }
+    };
+    if (!succeeds(&MDIVEM::MDIForm_Initialize) || !succeeds(&MDIVEM::MDIForm_Load) || gbAfsluiten)
+        return false;
+    show();
+    return true;
+}
+
+void MDIVEM::MDIForm_Initialize() {
+    WithErrorTrap(
+        ErrorRows::MDIForm_Initialize, [&] { Initialiseer(); },
+        [&] {
+            moFiles.reset();
+            moIniFile.reset();
+        });
+}
+
+void MDIVEM::Initialiseer() {
+    moFiles = std::make_unique<CFiles>();
+    moIniFile = std::make_unique<CReadIniFile>();
+    const int32_t opstartscherm = StartupCheck::OpstartschermValue(ReadOpstartscherm());
+    gbAfsluiten = false;
+    StartupCheck::AddRequiredFiles(*moFiles, *moIniFile);
+    const StartupCheck::MissingFiles missing = StartupCheck::CheckRequiredFiles(*moFiles);
+    const auto message = StartupCheck::ComposeMessage(missing, StartupCheck::MessageTexts::From(*moIniFile));
+    if (message) {
+        const MsgAnswer answer = ShowMessage(message->text, message->buttons, message->icon);
+        if (!StartupCheck::GoesOn(message, answer)) {
+            gbAfsluiten = true;
+            return;
+        }
+        MFormMainActies::BlokkeerOntbrekendeDocumenten(*moFiles, *this);
+    }
+    gbOpeningsschermTonen = opstartscherm != 0;
+    DressFrame();
+}
+
+void MDIVEM::DressFrame() {
+    setWindowTitle(ToQt(moIniFile->MDICaption()));
+    const std::string icon = moIniFile->MDIIcon();
+    if (!icon.empty())
+        if (auto loaded = LoadIcon(ProgramPath(moIniFile->PadProgBestanden(), icon)))
+            setWindowIcon(*loaded);
+    setWindowState(Qt::WindowMaximized);
+}
+
+void MDIVEM::MDIForm_Load() {
+    if (gbAfsluiten) {
+        close();
+        return;
+    }
+    WithErrorTrap(ErrorRows::MDIForm_Load, [&] {
+        if (gbOpeningsschermTonen)
+            Openingsscherm().Toon();
+        else
+            LaadZoekvenster();
+    });
+}
+
+void MDIVEM::MDIForm_Activate() {
+    if (gbAfsluiten) {
+        close();
+        return;
+    }
+    WithErrorTrap(ErrorRows::MDIForm_Activate, [&] {
+        if (isMaximized()) {
+            MaximiseSearchWindow();
+            if (IsOpeningsschermGeladen() && gbOpeningsschermTonen) {
+                mnuSorteren->menuAction()->setEnabled(false);
+                mnuSelectieWissen->setEnabled(false);
+                mOpeningsscherm->showNormal();
+                mOpeningsscherm->raise();
+                mOpeningsscherm->activateWindow();
+            } else if (IsOpeningsschermGeladen()) {
+                mOpeningsscherm->showMaximized();
+            }
+        }
+        mnuOpslaan->menuAction()->setEnabled(false);
+    });
+}
+
+void MDIVEM::MDIForm_Resize() {
+    if (isMinimized())
+        return;
+    const QSize decoration = frameGeometry().size() - size();
+    const TwipsRect outer = PixelsToTwips(QRect(QPoint(), frameGeometry().size()));
+    const TwipsRect limited = LimitFrameSize(outer);
+    if (!isMaximized() && !(limited == outer))
+        resize(TwipsToPixels(limited).size() - decoration);
+    if (isMaximized()) {
+        MaximiseSearchWindow();
+        if (IsOpeningsschermGeladen())
+            mOpeningsscherm->showNormal();
+    }
+}
+
+void MDIVEM::MDIForm_Unload() {
+    StoreOpstartscherm(gbOpeningsschermTonen);
+    mdiArea->closeAllSubWindows();
+    if (mOpeningsscherm)
+        mOpeningsscherm->close();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && window->windowHandle() &&
+            IsProgramWindow(window->windowHandle()))
+            window->close();
+}
+
+void MDIVEM::closeEvent(QCloseEvent* event) {
+    MErrorHandler::AtEventEdge([&] { MDIForm_Unload(); });
+    event->accept(); // closing is never refused
+}
+
+void MDIVEM::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    MErrorHandler::AtEventEdge([&] { MDIForm_Resize(); });
+}
+
+// An activation is the focus coming to the frame from another window of the program (or
+// the first show); coming back from another application, a menu or a message box is not.
+void MDIVEM::OnFocusWindowChanged(QWindow* window) {
+    if (!window || !IsProgramWindow(window))
+        return;
+    const bool activated = window == windowHandle() && mLastActiveWindow != window;
+    mLastActiveWindow = window;
+    if (activated)
+        MErrorHandler::AtEventEdge([&] { MDIForm_Activate(); });
+}
+
+void MDIVEM::MaximiseSearchWindow() {
+    if (frmZoeken* zoeken = Zoekvenster())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(zoeken->parentWidget()))
+            sub->showMaximized();
+}
 
 void MDIVEM::BuildMenus() {
     QMenuBar* bar = menuBar();
@@ -191,9 +399,22 @@ void MDIVEM::mnuInfo_Click() {
 }
 
 void MDIVEM::mnuSluiten_Click() {
-    close();
+    MErrorHandler::AtEventEdge([&] {
+        if (frmZoeken* zoeken = Zoekvenster())
+            zoeken->parentWidget()->close();
+        if (mOpeningsscherm)
+            mOpeningsscherm->close();
+        close();
+    });
 }
-void MDIVEM::mnuNaarOpeningsScherm_Click() {}
+
+void MDIVEM::mnuNaarOpeningsScherm_Click() {
+    MErrorHandler::AtEventEdge([&] { Openingsscherm().Toon(); });
+}
+
 void MDIVEM::mnuNaarZoekenScherm_Click() {
-    LaadZoekvenster();
+    MErrorHandler::AtEventEdge([&] {
+        gbZoekvensterViaMenu = true;
+        LaadZoekvenster();
+    });
 }

@@ -1,19 +1,30 @@
 #pragma once
 
+#include "common/Twips.h"
 #include "export/ExportCommands.h"
 #include "settings/CReadIniFile.h"
 #include "shell/CFiles.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
 class QAction;
 class QMdiArea;
 class QMenu;
+class QWindow;
 class frmZoeken;
 class frmOpeningsScherm;
 struct ErrorRow;
+
+// The frame's outer size after its resize rule: at least 8500 twips wide and 6500 high.
+TwipsRect LimitFrameSize(TwipsRect outer);
+
+// The per-user start-up choice (Settings/Opstartscherm): the stored text ("0" when none)
+// and storing "1" or "0".
+std::string ReadOpstartscherm();
+void StoreOpstartscherm(bool bTonen);
 
 // The main window: the frame around the one search window, owner of the menu bar.
 // The menu items carry their names as objectName; the other windows set their enabled
@@ -24,6 +35,18 @@ class MDIVEM : public QMainWindow {
 public:
     explicit MDIVEM(QWidget* parent = nullptr);
     ~MDIVEM() override;
+
+    // The start of the program: initialise, load and show the frame. False when the program
+    // is to end: the user declined, a data file is missing, or initialise or load failed
+    // (the failure has been shown in the unhandled-error box).
+    bool Start();
+
+    // The frame's events, each by its rules; Start and Qt's events call them.
+    void MDIForm_Initialize(); // the required-file check, flags, caption, icon (raises)
+    void MDIForm_Load();       // opening screen or search window (raises)
+    void MDIForm_Activate();   // window states and menu states (raises)
+    void MDIForm_Resize();
+    void MDIForm_Unload(); // stores Opstartscherm and closes every other window
 
     // The loaded search window, or nullptr.
     frmZoeken* Zoekvenster() const;
@@ -61,9 +84,17 @@ public:
     std::unique_ptr<CReadIniFile> moIniFile;
     std::unique_ptr<CFiles> moFiles;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void BuildMenus();
     void ConnectMenus();
+    void Initialiseer();
+    void DressFrame();
+    void OnFocusWindowChanged(QWindow* window);
+    void MaximiseSearchWindow();
 
     void RunExport(ExportCommands::Command command);
     void RunOnSearchWindow(const ErrorRow& row, const std::function<void(frmZoeken&)>& command);
@@ -82,5 +113,6 @@ private:
     void mnuHelp_Click();
     void mnuInfo_Click();
 
-    frmOpeningsScherm* mOpeningsscherm = nullptr;
+    QPointer<frmOpeningsScherm> mOpeningsscherm; // a separate top-level window, owned here
+    QPointer<QWindow> mLastActiveWindow;         // the program's window that had the focus last
 };
