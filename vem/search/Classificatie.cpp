@@ -19,8 +19,8 @@ namespace {
 
 // Reads every record of the open reader to the true end of the file: a blank line is
 // skipped, not taken for the end.
-template <class Reader, class PerRecord> void LeesAlleRecords(Reader& reader, const std::string& path,
-                                                              PerRecord&& perRecord) {
+template <class Reader, class PerRecord>
+void LeesAlleRecords(Reader& reader, const std::string& path, PerRecord&& perRecord) {
     reader.SetFileName(path);
     while (!reader.EndOfFile())
         if (reader.ReadRecord())
@@ -54,8 +54,8 @@ void LeesSubsectoren(Classificatie& c, const std::string& path) {
 }
 
 // Rubrieksgroepen and rubrieken: a record whose parent is not in the tree is left out.
-template <class AddChild> void LeesOnderdelen(Classificatie& c, const std::string& path, size_t ouderLengte,
-                                              AddChild&& addChild) {
+template <class AddChild>
+void LeesOnderdelen(Classificatie& c, const std::string& path, size_t ouderLengte, AddChild&& addChild) {
     vemkern::CTxtFile file;
     LeesAlleRecords(file, path, [&] {
         if (auto parent = GroepMetCode(*c.moTopNode, Mid(file.Code(), 1, ouderLengte)))
@@ -133,10 +133,10 @@ void MarkeerNiveaus(Classificatie& c, const std::string& path) {
             auto subsector = KindGroep(*sector, Mid(code, 3, 2));
             auto groep = KindGroep(*subsector, Mid(code, 3, 3));
             auto rubriek = groep->SubNodes().ItemByKey(Mid(code, 3));
-            for (vemkern::INode* node : {static_cast<vemkern::INode*>(c.moTopNode.get()),
-                                         static_cast<vemkern::INode*>(sector.get()),
-                                         static_cast<vemkern::INode*>(subsector.get()),
-                                         static_cast<vemkern::INode*>(groep.get()), rubriek.get()})
+            for (vemkern::INode* node :
+                 {static_cast<vemkern::INode*>(c.moTopNode.get()), static_cast<vemkern::INode*>(sector.get()),
+                  static_cast<vemkern::INode*>(subsector.get()), static_cast<vemkern::INode*>(groep.get()),
+                  rubriek.get()})
                 node->AddNiveauSubNiveau(niveau);
         } catch (const VemError& e) {
             throw VemError(e.Number(), e.Source(),
@@ -158,9 +158,10 @@ void LeesCodeboek(Classificatie& c, const BronBestanden& b) {
 void BepalenTreeEnListInfo(Classificatie& c, const BronBestanden& b) {
     LeesSectoren(c, b.sector);
     LeesSubsectoren(c, b.subsector);
-    LeesOnderdelen(c, b.rubrieksgroep, 2, [](CGroupNode& parent, const std::string& code, const std::string& oms) {
-        parent.AddGroupNode(code, oms);
-    });
+    LeesOnderdelen(c, b.rubrieksgroep, 2,
+                   [](CGroupNode& parent, const std::string& code, const std::string& oms) {
+                       parent.AddGroupNode(code, oms);
+                   });
     LeesOnderdelen(c, b.rubriek, 3, [](CGroupNode& parent, const std::string& code, const std::string& oms) {
         parent.AddEndNode(code, oms);
     });
@@ -178,7 +179,9 @@ void LeesNiveauRegels(Classificatie& c, const std::string& path) {
 
 BronBestanden BronBestandenUit(const CReadIniFile& ini) {
     const std::string folder = ini.PadProgBestanden();
-    auto pad = [&](const std::string& file) { return ProgramPath(folder, file); };
+    auto pad = [&](const std::string& file) {
+        return ProgramPath(folder, file);
+    };
     return {pad(ini.FileNiveauSubniveauApplicatie()), pad(ini.FileNiveauApplicatie()),
             pad(ini.FileSubNiveauApplicatie()),       pad(ini.FileSectorApplicatie()),
             pad(ini.FileSubSectorApplicatie()),       pad(ini.FileRubrieksGroepApplicatie()),

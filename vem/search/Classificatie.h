@@ -27,9 +27,9 @@ BronBestanden BronBestandenUit(const CReadIniFile& ini);
 
 // What a fill needs of one education, taken from its VEM code once at load.
 struct OpleidingSleutel {
-    char code[6];      // the VEM code, its first `lengte` characters
+    char code[6]; // the VEM code, its first `lengte` characters
     uint8_t lengte;
-    int8_t sector;     // BepaalSectorCode of positions 3-4 as a number; -1 when not a number
+    int8_t sector; // BepaalSectorCode of positions 3-4 as a number; -1 when not a number
     std::string_view Code() const { return {code, lengte}; }
 };
 

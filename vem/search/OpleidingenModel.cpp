@@ -95,5 +95,6 @@ bool OpleidingenModel::IsSelected(int32_t row) const {
 }
 
 std::string OpleidingenModel::HeaderText(int column) const {
-    return column >= 1 && column <= AantalKolommen ? mHeaders[static_cast<size_t>(column - 1)] : std::string();
+    return column >= 1 && column <= AantalKolommen ? mHeaders[static_cast<size_t>(column - 1)]
+                                                   : std::string();
 }

@@ -60,16 +60,19 @@ void VulTreeView(const vemkern::CGroupNode& groep, const std::string& parentKey,
 
 } // namespace
 
-std::vector<BoomRij> BoomVoorNiveaus(const vemkern::CGroupNode& root, const std::vector<std::string>& tokens) {
-    std::vector<BoomRij> rijen{{"K" + root.Code(), root.Omschrijving(), {}}};
-    std::unordered_set<std::string> keys{rijen.front().key};
-    VulTreeView(root, rijen.front().key, tokens, rijen, keys);
+std::vector<BoomRij> BoomVoorNiveaus(const vemkern::CGroupNode& root,
+                                     const std::vector<std::string>& tokens) {
+    const std::string rootKey = "K" + root.Code();
+    std::vector<BoomRij> rijen{{rootKey, root.Omschrijving(), {}}};
+    std::unordered_set<std::string> keys{rootKey};
+    VulTreeView(root, rootKey, tokens, rijen, keys);
     if (rijen.size() < 2)
         rijen.clear();
     return rijen;
 }
 
-std::array<std::string, 2> NiveauPanel(const NiveauKeuze& keuze, int32_t current, const ZoekTeksten& teksten) {
+std::array<std::string, 2> NiveauPanel(const NiveauKeuze& keuze, int32_t current,
+                                       const ZoekTeksten& teksten) {
     std::array<std::string, 2> panel;
     const std::string entry =
         current >= 0 && static_cast<size_t>(current) < keuze.entries.size() ? keuze.entries[current] : "";
@@ -84,7 +87,8 @@ std::array<std::string, 2> NiveauPanel(const NiveauKeuze& keuze, int32_t current
 
 std::optional<int32_t> Weigering(const NiveauKeuze& keuze) {
     auto een = [&](std::initializer_list<size_t> entries) {
-        return std::any_of(entries.begin(), entries.end(), [&](size_t i) { return keuze.IsNiveauGeselecteerd(i); });
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](size_t i) { return keuze.IsNiveauGeselecteerd(i); });
     };
     for (size_t niveau : {3u, 7u, 11u})
         if (keuze.IsNiveauGeselecteerd(niveau) && een({niveau + 1, niveau + 2, niveau + 3}))
@@ -95,7 +99,9 @@ std::optional<int32_t> Weigering(const NiveauKeuze& keuze) {
 }
 
 NodeRegel BepaalNodeRegel(std::span<const std::string> pad) {
-    auto tekst = [&](size_t omhoog) { return omhoog < pad.size() ? pad[omhoog] : std::string(); };
+    auto tekst = [&](size_t omhoog) {
+        return omhoog < pad.size() ? pad[omhoog] : std::string();
+    };
     const std::string p = TrimSpaces(Mid(tekst(1), 1, 4));
     const std::string eigenCode = TrimSpaces(Mid(tekst(0), 1, 3));
     NodeRegel regel;
@@ -155,7 +161,8 @@ public:
             if (c.eersteOngeldigeSector >= 0)
                 throw VemError(MErrorHandler::kErrTypeMismatch, "frmZoeken.BepaalSectorCode",
                                "Type mismatch: the subsector of VEM code '" +
-                                   std::string(c.sleutels[c.eersteOngeldigeSector].Code()) + "' is not a number");
+                                   std::string(c.sleutels[c.eersteOngeldigeSector].Code()) +
+                                   "' is not a number");
             const std::string& code = node.code;
             bool tweeCijfers = code.size() == 2 && std::isdigit(static_cast<unsigned char>(code[0])) &&
                                std::isdigit(static_cast<unsigned char>(code[1]));
@@ -163,9 +170,10 @@ public:
         }
         for (const std::string& woord : woorden)
             mWoorden.emplace_back(woord);
-        auto langste = std::max_element(mWoorden.begin(), mWoorden.end(), [](const Patroon& a, const Patroon& b) {
-            return a.VerplichtStuk().size() < b.VerplichtStuk().size();
-        });
+        auto langste =
+            std::max_element(mWoorden.begin(), mWoorden.end(), [](const Patroon& a, const Patroon& b) {
+                return a.VerplichtStuk().size() < b.VerplichtStuk().size();
+            });
         if (langste != mWoorden.end() && !langste->VerplichtStuk().empty())
             mAnker = &*langste;
     }
@@ -258,7 +266,8 @@ constexpr int32_t kTussendoorNa = 5000;
 } // namespace
 
 std::vector<int32_t> VulLijst(const Classificatie& c, const NodeRegel& node, const NiveauKeuze& keuze,
-                              const std::vector<std::string>& woorden, const std::function<void()>& tussendoor) {
+                              const std::vector<std::string>& woorden,
+                              const std::function<void()>& tussendoor) {
     const Vulling vulling(c, node, keuze, woorden);
     std::vector<int32_t> rijen;
     const int32_t aantal = c.Aantal();

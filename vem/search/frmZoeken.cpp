@@ -69,8 +69,9 @@ void frmZoeken::MaakControls() {
     lstNiveau->setSelectionMode(QAbstractItemView::ExtendedSelection);
     (new QVBoxLayout(fraSelectie))->addWidget(lstNiveau);
 
-    fraFilter = Named(
-        new QGroupBox(ToQt("Selecteren op tekststring en/of VEM-code en/of opleidingsnummer"), this), "fraFilter");
+    fraFilter =
+        Named(new QGroupBox(ToQt("Selecteren op tekststring en/of VEM-code en/of opleidingsnummer"), this),
+              "fraFilter");
     txtFilter = Named(new QLineEdit(fraFilter), "txtFilter");
     (new QVBoxLayout(fraFilter))->addWidget(txtFilter);
 
@@ -80,7 +81,8 @@ void frmZoeken::MaakControls() {
     for (int i = 0; i < 6; ++i) {
         lblHuidigeSelectie[i] =
             Named(new QLabel(ToQt(labels[i]), fraHuidigeSelectie), QString("lblHuidigeSelectie_%1").arg(i));
-        txtHuidigeSelectie[i] = Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
+        txtHuidigeSelectie[i] =
+            Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i]->setReadOnly(true);
         panel->addWidget(lblHuidigeSelectie[i], i, 0);
         panel->addWidget(txtHuidigeSelectie[i], i, 1);
@@ -131,8 +133,10 @@ void frmZoeken::MaakControls() {
     hoofd->addWidget(splitter, 1);
     hoofd->addWidget(sbStatusBar);
 
-    connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { tvTreeView_NodeClick(node); });
-    connect(tvTreeView, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { tvTreeView_Expand(node); });
+    connect(tvTreeView, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* node) { tvTreeView_NodeClick(node); });
+    connect(tvTreeView, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* node) { tvTreeView_Expand(node); });
     connect(tvTreeView, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem* node) { tvTreeView_Collapse(node); });
     connect(lstNiveau, &NiveauLijst::MouseUp, this, [this] { lstNiveau_MouseUp(); });
@@ -180,7 +184,8 @@ void frmZoeken::Zoekform_Load() {
 
 void frmZoeken::LaadNodePlaatjes() {
     const std::string folder = moIniFile->PadProgBestanden();
-    for (const auto& [key, file] : {std::pair{"Closed", moIniFile->ICClosed()}, {"Open", moIniFile->ICOpen()}}) {
+    for (const auto& [key, file] :
+         {std::pair{"Closed", moIniFile->ICClosed()}, {"Open", moIniFile->ICOpen()}}) {
         QPixmap plaatje;
         if (!plaatje.load(ToQt(ProgramPath(folder, file))))
             throw vemkern::VemError(vemkern::kErrFailedOpen, "frmZoeken.Form_Load",
@@ -294,7 +299,8 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
                 MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
             std::vector<std::string> woorden;
             if (MFormMainActies::NietLeeg(filterTekst))
-                WithErrorTrap(ErrorRows::VullenFilterArray, [&] { woorden = VullenFilterArray(filterTekst); });
+                WithErrorTrap(ErrorRows::VullenFilterArray,
+                              [&] { woorden = VullenFilterArray(filterTekst); });
             ZetWeergaveRapport(true);
             const NodeRegel regel = BepaalNodeRegel(pad);
             std::vector<int32_t> rijen;
