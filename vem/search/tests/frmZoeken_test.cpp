@@ -1,0 +1,177 @@
+#include "search/frmZoeken.h"
+
+#include "common/Text.h"
+#include "search/OpleidingenModel.h"
+#include "shell/MDIVEM.h"
+#include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The search window over a copy of the sample program folder.
+class ZoekvensterTest : public ::testing::Test {
+protected:
+    ZoekvensterTest() {
+        folder.CopyFrom(VEM_SAMPLE_DIR);
+        main.resize(1280, 800);
+        main.show();
+        zoeken = &main.LaadZoekvenster();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
+    }
+
+    void KlikNiveau(int entry, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QListWidget* lijst = zoeken->lstNiveau;
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, modifiers,
+                          lijst->visualItemRect(lijst->item(entry)).center());
+    }
+
+    void KlikKnoop(QTreeWidgetItem* node) {
+        QTreeWidget* boom = zoeken->tvTreeView;
+        boom->scrollToItem(node);
+        QTest::mouseClick(boom->viewport(), Qt::LeftButton, {}, boom->visualItemRect(node).center());
+    }
+
+    int Rijen() const { return zoeken->lvListView->model()->rowCount(); }
+    QString Cel(int row, int column) const {
+        return zoeken->lvListView->model()->index(row, column).data().toString();
+    }
+    QString Panel(int i) const { return zoeken->txtHuidigeSelectie[static_cast<size_t>(i)]->text(); }
+
+    TempProgramFolder folder;
+    RecordingPlatform platform;
+    MDIVEM main;
+    frmZoeken* zoeken = nullptr;
+};
+
+TEST_F(ZoekvensterTest, OpensWithAllLevelsSelectedAndNothingListed) {
+    const Classificatie& c = zoeken->LoadedClassificatie();
+    ASSERT_FALSE(c.laadFout) << *c.laadFout;
+    EXPECT_GT(c.Aantal(), 10000);
+    EXPECT_EQ(zoeken->lstNiveau->count(), static_cast<int>(c.niveauRegels.size()) + 1);
+    EXPECT_EQ(zoeken->lstNiveau->item(0)->text(), "Alle niveaus");
+    EXPECT_TRUE(zoeken->lstNiveau->item(0)->isSelected());
+    EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(Rijen(), 0);
+    EXPECT_FALSE(main.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ZoekvensterTest, ALevelClickANodeClickAndEnterInTheFilterFillTreeListPanelAndStatus) {
+    const Classificatie& c = zoeken->LoadedClassificatie();
+
+    KlikNiveau(3); // "3 Middelbaar beroepsonderwijs"
+    ASSERT_GT(zoeken->tvTreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(zoeken->tvTreeView->topLevelItem(0)->text(0), "Sectoren");
+    EXPECT_EQ(Panel(0), "3 Middelbaar beroepsonderwijs");
+    EXPECT_EQ(Panel(1), "Alle subniveaus");
+    const int niveau3 = Rijen();
+    ASSERT_GT(niveau3, 0);
+    for (int row = 0; row < niveau3; row += 97)
+        EXPECT_TRUE(Cel(row, 0).startsWith('3')) << row;
+    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(niveau3));
+    EXPECT_TRUE(main.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_TRUE(main.mnuSorteren->menuAction()->isEnabled());
+    EXPECT_TRUE(zoeken->lvListView->selectionModel()->isRowSelected(0, {}));
+
+    QTreeWidgetItem* sector = zoeken->tvTreeView->topLevelItem(0)->child(1);
+    ASSERT_NE(sector, nullptr);
+    sector->setExpanded(true);
+    QTreeWidgetItem* subsector = sector->child(0);
+    KlikKnoop(subsector);
+    ASSERT_GT(Rijen(), 0);
+    EXPECT_LT(Rijen(), niveau3);
+    for (int row = 0; row < Rijen(); ++row) {
+        EXPECT_TRUE(Cel(row, 0).startsWith('3')) << row;
+        EXPECT_EQ(Cel(row, 0).mid(2, 2), subsector->text(0).left(2)) << row;
+    }
+    EXPECT_EQ(Panel(2), subsector->parent()->text(0));
+    EXPECT_EQ(Panel(3), subsector->text(0));
+    EXPECT_EQ(Panel(4), "");
+    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rijen()));
+
+    // A capital in the filter finds the lower-case and the capitalised spelling alike.
+    const std::string woord = LowerCp1252(c.moSynoniemList.Naam(1).substr(0, 5));
+    QTest::keyClicks(zoeken->txtFilter, ToQt(woord).toUpper());
+    QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
+    ASSERT_GT(Rijen(), 0);
+    EXPECT_LE(Rijen(), niveau3);
+    for (int row = 0; row < Rijen(); ++row) {
+        const int32_t i = static_cast<OpleidingenModel*>(zoeken->lvListView->model())->Opleiding(row);
+        EXPECT_NE(c.Tekst(i).find(woord), std::string::npos) << row;
+    }
+    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rijen()));
+    EXPECT_TRUE(zoeken->tvTreeView->hasFocus() || !QApplication::focusWidget());
+}
+
+TEST_F(ZoekvensterTest, AFilterThatFindsNothingShowsTheNoResultRow) {
+    KlikNiveau(0);
+    QTest::keyClicks(zoeken->txtFilter, "qqqxyz");
+    QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
+    ASSERT_EQ(Rijen(), 1);
+    EXPECT_EQ(Cel(0, 0), "Er zijn geen opleidingen gevonden die aan de selectie voldoen.");
+    EXPECT_FALSE(zoeken->lvListView->selectionModel()->isRowSelected(0, {}));
+    EXPECT_FALSE(main.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_GT(zoeken->tvTreeView->topLevelItemCount(), 0);
+}
+
+TEST_F(ZoekvensterTest, ARefusedCombinationShowsTheMessageAndKeepsTreeAndList) {
+    KlikNiveau(3);
+    const int rijen = Rijen();
+    KlikNiveau(5, Qt::ControlModifier);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "VEMAPP");
+    EXPECT_EQ(platform.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(zoeken->lstNiveau->selectedItems().size(), 1);
+    EXPECT_TRUE(zoeken->lstNiveau->item(3)->isSelected());
+    EXPECT_EQ(zoeken->lstNiveau->currentRow(), 3);
+    EXPECT_EQ(Rijen(), rijen);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Panel(i), "") << i;
+    EXPECT_TRUE(zoeken->cursor().shape() != Qt::WaitCursor || !zoeken->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(ZoekvensterTest, TwoSubLevelsOfDifferentLevelsAreAcceptedWithAnEmptyPanel) {
+    KlikNiveau(4);
+    KlikNiveau(8, Qt::ControlModifier);
+    EXPECT_TRUE(platform.messages.empty());
+    ASSERT_GT(Rijen(), 0);
+    for (int row = 0; row < Rijen(); row += 31) {
+        const QString code = Cel(row, 0).left(2);
+        EXPECT_TRUE(code == "31" || code == "41") << row;
+    }
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Panel(i), "") << i;
+}
+
+TEST_F(ZoekvensterTest, ExpandAndCollapseSwitchTheNodePicture) {
+    KlikNiveau(0);
+    QTreeWidgetItem* root = zoeken->tvTreeView->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    root->setExpanded(true);
+    EXPECT_EQ(root->data(0, Qt::UserRole + 1).toString(), "Open");
+    root->setExpanded(false);
+    EXPECT_EQ(root->data(0, Qt::UserRole + 1).toString(), "Closed");
+    EXPECT_EQ(zoeken->imlToolbarIcons.size(), 2u);
+}
+
+TEST_F(ZoekvensterTest, ALoadFailureIsShownAndTheWindowStillOpens) {
+    main.close();
+    TempProgramFolder kapot;
+    kapot.CopyFrom(VEM_SAMPLE_DIR);
+    kapot.Write("Programma/subsector.txt", "06 Basis\r\n99 Zonder sector\r\n");
+    MDIVEM tweede;
+    frmZoeken& z = tweede.LaadZoekvenster();
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages.back().title, "VEMAPP");
+    EXPECT_NE(platform.messages.back().text.find("subsector.txt"), std::string::npos);
+    EXPECT_GT(z.lstNiveau->count(), 1);
+}
+
+} // namespace
