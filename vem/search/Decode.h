@@ -1,0 +1,36 @@
+#pragma once
+
+// Decoding an education's VEM code into the six texts of the current-record panel,
+// through the code book.
+
+#include <vemkern/RecordLists.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Decode {
+
+// Panel fields by index: 0 niveau, 1 subniveau, 2 sector, 3 subsector, 4 rubrieksgroep,
+// 5 rubriek.
+using PanelTexts = std::array<std::string, 6>;
+
+// The sector of a subsector code: the code as a whole number, rounded down to a multiple of
+// 5, in decimal with a leading "0" when it has one digit ("12" gives "10", "07" "05", "04"
+// "00"). Surrounding spaces are allowed; nothing when the code is not a whole number of
+// digits.
+std::optional<std::string> BepaalSectorCode(std::string_view sSubsectorCode);
+
+// The panel texts of VEM code sCode (positions 1-based: 1 niveau, 2 subniveau, 3-4 subsector
+// and through BepaalSectorCode its sector, 3-5 rubrieksgroep, 3-6 rubriek), each the code
+// book's text (code, one space, description) in the lists "niveau", "subniveau", "sector",
+// "subsector", "rubrieksgroep" and "rubriek". A sub-level whose code-book text begins with
+// the digit 0 shows its description only. Decoding never fails: a code the code book does
+// not know (a missing position included), or a subsector that is not a number, gives an
+// empty field. A text that is not a VEM code is looked up the same way and its fields come
+// out empty unless a piece of it happens to be a code; the list's no-result item is not a
+// record, so the window empties the panel for it without decoding.
+PanelTexts PanelTextsOf(const std::string& sCode, const vemkern::CCodering& oCodering);
+
+} // namespace Decode

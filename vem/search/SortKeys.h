@@ -1,0 +1,90 @@
+#pragma once
+
+// Sorting the list of educations: the sort state that the column clicks and the two sort
+// commands drive, the collation of the list's texts, each column's precomputed sort keys
+// (the rank of every row in that collation, made once when the classification is loaded)
+// and a stable sort of the shown rows by one column's ranks.
+//
+// Typical use: one ColumnRanks per list column over the synonym list (row r = education
+// k = r + 1), made with a Builder while loading; a fill lists rows; a sort command updates
+// the ListSortState and, while `sorted`, the shown rows are SortRows'd on the ranks of
+// column sortColumn + 1 in `order`.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace SortKeys {
+
+enum class SortOrder { Ascending = 0, Descending = 1 };
+
+// The list's sort state and the column the user last sorted on.
+struct ListSortState {
+    bool sorted = false;    // switched on by the first Selecteer
+    int32_t sortColumn = 0; // 0-based: 0 = column 1 (the VEM code), n = column n + 1
+    SortOrder order = SortOrder::Ascending;
+    int32_t mlColumnSorted = 0; // 1-based; 0 until the first sort command
+
+    // A sort command on column n (1-based): a column click, or the menu commands with 6
+    // and 7. A new column sorts ascending; the same column again reverses the order.
+    void SortOnColumn(int32_t n);
+    // Selecteer: ascending and sorted, on the column in force (mlColumnSorted stays).
+    void Selecteer();
+
+    bool operator==(const ListSortState&) const = default;
+};
+
+// How a column's texts compare. Codes and numbers compare as the digit strings they are
+// (byte by byte); names as a Dutch reader expects (see AppendNameKey).
+enum class Collation { Bytes, Name };
+
+// The collation of list column `column` (1-based, 1..7): names for columns 4 and 5.
+Collation ColumnCollation(int32_t column);
+
+// Appends the sort key of a Windows-1252 name to `key`; keys compare with a plain byte
+// comparison (std::string's compare, memcmp) in the collation of names:
+//  1. letters without their accents and case (é, è, ë and E beside e; ç beside c; æ as
+//     ae, œ as oe, ß as ss), digits, and other characters in their code order: blanks and
+//     control characters first, then punctuation and symbols, then digits, then letters;
+//  2. then letter case, small letters first;
+//  3. then the text's bytes, so that only equal texts have equal keys.
+void AppendNameKey(std::string_view text, std::string& key);
+std::string NameKey(std::string_view text);
+
+// The precomputed sort keys of one column: each row's rank among all rows of the column in
+// the column's collation (equal texts have equal ranks). The texts' keys are made and
+// ranked once, when the ranks are made; sorting then compares ranks only.
+class ColumnRanks {
+public:
+    // Makes the ranks of a column from its rows' texts, given in row order.
+    class Builder {
+    public:
+        explicit Builder(Collation collation, std::size_t expectedRows = 0);
+        void Add(std::string_view text); // the next row's text
+        ColumnRanks Finish() &&;
+
+    private:
+        Collation mCollation;
+        std::string mKeys;              // the keys end to end
+        std::vector<std::size_t> mEnds; // key r ends at mEnds[r] and starts where key r - 1 ends
+    };
+
+    ColumnRanks() = default;
+    // The ranks of rows 0 to texts.size() - 1.
+    ColumnRanks(const std::vector<std::string>& texts, Collation collation);
+
+    std::size_t Size() const { return mRanks.size(); }
+    uint32_t Rank(std::size_t row) const { return mRanks[row]; }
+
+private:
+    std::vector<uint32_t> mRanks;
+};
+
+// Orders `rows` (rows of `ranks`, 0-based; a row may occur more than once) by their texts in
+// `order`; rows with equal texts keep their order in `rows` (stable, in both orders). A row
+// outside the ranks is an error of the caller (not checked).
+void SortRows(std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order);
+
+} // namespace SortKeys
