@@ -2,13 +2,13 @@
 
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
+#include "search/Decode.h"
 #include "settings/CReadIniFile.h"
 #include "shell/MErrorHandler.h"
 
 #include <vemkern/RecordFiles.h>
 #include <vemkern/VemError.h>
 
-#include <charconv>
 #include <filesystem>
 #include <unordered_set>
 
@@ -64,11 +64,8 @@ void LeesOnderdelen(Classificatie& c, const std::string& path, size_t ouderLengt
 }
 
 int8_t SectorGetal(std::string_view sCode) {
-    try {
-        return static_cast<int8_t>(std::stoi(BepaalSectorCode(Mid(sCode, 3, 2))));
-    } catch (const VemError&) {
-        return -1;
-    }
+    auto sector = Decode::BepaalSectorCode(Mid(sCode, 3, 2));
+    return sector ? static_cast<int8_t>(std::stoi(*sector)) : int8_t{-1};
 }
 
 void VoegSleutelEnTekstToe(Classificatie& c, const vemkern::CSynoniemFile& file) {
@@ -211,12 +208,8 @@ Classificatie LaadClassificatie(const CReadIniFile& ini) {
 }
 
 std::string BepaalSectorCode(std::string_view sSubsectorCode) {
-    std::string code = TrimSpaces(sSubsectorCode);
-    int getal = 0;
-    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), getal);
-    if (code.empty() || ec != std::errc() || end != code.data() + code.size() || getal < 0)
-        throw VemError(MErrorHandler::kErrTypeMismatch, "frmZoeken.BepaalSectorCode",
-                       "Type mismatch: subsector code '" + std::string(sSubsectorCode) + "' is not a number");
-    std::string sector = std::to_string(getal / 5 * 5);
-    return sector.size() == 1 ? "0" + sector : sector;
+    if (auto sector = Decode::BepaalSectorCode(sSubsectorCode))
+        return *sector;
+    throw VemError(MErrorHandler::kErrTypeMismatch, "frmZoeken.BepaalSectorCode",
+                   "Type mismatch: subsector code '" + std::string(sSubsectorCode) + "' is not a number");
 }

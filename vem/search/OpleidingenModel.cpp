@@ -14,6 +14,7 @@ void OpleidingenModel::SetHeaders(const std::array<std::string, AantalKolommen>&
 }
 
 void OpleidingenModel::ZetRijen(std::vector<int32_t> rijen) {
+    Sorteer(rijen);
     beginResetModel();
     mRijen = std::move(rijen);
     mGeenResultaat = false;
@@ -26,6 +27,30 @@ void OpleidingenModel::ZetGeenResultaat(const std::string& tekst) {
     mGeenResultaat = true;
     mGeenResultaatTekst = tekst;
     endResetModel();
+}
+
+void OpleidingenModel::ZetSortState(const SortKeys::ListSortState& state) {
+    mSortState = state;
+    if (!mGeenResultaat)
+        ZetRijen(std::move(mRijen));
+}
+
+void OpleidingenModel::Sorteer(std::vector<int32_t>& rijen) {
+    if (mSortState.sorted && !rijen.empty())
+        SortKeys::SortRows(rijen, Rangen(mSortState.sortColumn + 1), mSortState.order);
+}
+
+const SortKeys::ColumnRanks& OpleidingenModel::Rangen(int column) {
+    auto& rangen = mRangen[static_cast<size_t>(column - 1)];
+    if (!rangen) {
+        const int32_t aantal = mC->Aantal();
+        SortKeys::ColumnRanks::Builder builder(SortKeys::ColumnCollation(column),
+                                               static_cast<size_t>(aantal));
+        for (int32_t i = 0; i < aantal; ++i)
+            builder.Add(KolomTekst(i, column));
+        rangen = std::move(builder).Finish();
+    }
+    return *rangen;
 }
 
 void OpleidingenModel::Wis() {
@@ -68,6 +93,10 @@ const std::string& OpleidingenModel::Text(int32_t row, int column) const {
     const int32_t opleiding = Opleiding(row - 1);
     if (opleiding < 0 || !mC)
         return mLeeg;
+    return KolomTekst(opleiding, column);
+}
+
+const std::string& OpleidingenModel::KolomTekst(int32_t opleiding, int column) const {
     const auto& list = mC->moSynoniemList;
     const int32_t k = opleiding + 1;
     switch (column) {

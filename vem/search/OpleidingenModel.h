@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/ListRows.h"
+#include "search/SortKeys.h"
 
 #include <QAbstractTableModel>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,10 +38,10 @@ public:
     // The education (0-based index) shown at a row; -1 for the no-result row.
     int32_t Opleiding(int row) const;
 
-    // Sort state: sorted or not, 0-based column, order.
-    bool mSorted = false;
-    int mSortKey = 0;
-    Qt::SortOrder mSortOrder = Qt::AscendingOrder;
+    // The sort state; while it is on, every fill is shown in its order.
+    const SortKeys::ListSortState& SortState() const { return mSortState; }
+    // Takes a new sort state and orders the shown rows by it (one reset).
+    void ZetSortState(const SortKeys::ListSortState& state);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -52,6 +54,14 @@ public:
     std::string HeaderText(int column) const override;
 
 private:
+    void Sorteer(std::vector<int32_t>& rijen);
+    // Column 1 to 7 of education i (0-based).
+    const std::string& KolomTekst(int32_t opleiding, int column) const;
+    const SortKeys::ColumnRanks& Rangen(int column);
+
+    SortKeys::ListSortState mSortState;
+    // Each column's ranks over the synonym list, made at its first sort.
+    std::array<std::optional<SortKeys::ColumnRanks>, AantalKolommen> mRangen;
     const Classificatie* mC = nullptr;
     const QItemSelectionModel* mSelection = nullptr;
     std::vector<int32_t> mRijen;

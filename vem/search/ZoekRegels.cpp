@@ -283,6 +283,23 @@ std::string AantalRecordsTekst(int64_t aantal) {
     return std::to_string(aantal) + " records  ";
 }
 
+std::string RecordPositieTekst(int64_t positie, int64_t aantal) {
+    return "Record " + std::to_string(positie) + " van " + std::to_string(aantal) + "  ";
+}
+
+std::string GeselecteerdeRijenAlsTekst(const IListRows& rows) {
+    std::string tekst;
+    for (int32_t row = 1; row <= rows.RowCount(); ++row) {
+        if (!rows.IsSelected(row))
+            continue;
+        for (int column = 1; column <= 5; ++column) {
+            tekst += rows.Text(row, column);
+            tekst += column < 5 ? '\t' : '\n';
+        }
+    }
+    return tekst;
+}
+
 MenuStanden MenuStandenNaVulling(int64_t aantal) {
     return {aantal > 0, aantal > 0};
 }

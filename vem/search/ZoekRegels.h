@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ListRows.h"
 #include "search/Classificatie.h"
 #include "search/Patroon.h"
 
@@ -80,7 +81,12 @@ std::vector<int32_t> VulLijst(const Classificatie& c, const NodeRegel& node, con
                               const std::function<void()>& tussendoor = {});
 
 // Status panel texts.
-std::string AantalRecordsTekst(int64_t aantal); // "<n> records  "
+std::string AantalRecordsTekst(int64_t aantal);                  // "<n> records  "
+std::string RecordPositieTekst(int64_t positie, int64_t aantal); // "Record <p> van <n>  "
+
+// The selected rows as the clipboard takes them: columns 1 to 5 separated by tabs, one row
+// a line, in the order shown.
+std::string GeselecteerdeRijenAlsTekst(const IListRows& rows);
 
 // The save and sort menus after a fill: enabled exactly when the fill listed something.
 struct MenuStanden {

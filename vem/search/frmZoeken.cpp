@@ -6,6 +6,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "opening/frmOpeningsScherm.h"
+#include "search/Decode.h"
 #include "search/OpleidingenModel.h"
 #include "settings/CReadIniFile.h"
 #include "shell/MDIVEM.h"
@@ -13,12 +14,15 @@
 
 #include <vemkern/VemError.h>
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -141,6 +145,16 @@ void frmZoeken::MaakControls() {
             [this](QTreeWidgetItem* node) { tvTreeView_Collapse(node); });
     connect(lstNiveau, &NiveauLijst::MouseUp, this, [this] { lstNiveau_MouseUp(); });
     connect(txtFilter, &QLineEdit::returnPressed, this, [this] { txtFilter_KeyPress(); });
+    lvListView->installEventFilter(this);
+    lvListView->header()->setSectionsClickable(true);
+    connect(lvListView->header(), &QHeaderView::sectionClicked, this,
+            [this](int section) { lvListView_ColumnClick(section); });
+    connect(lvListView, &QTreeView::clicked, this, [this] {
+        MErrorHandler::AtEventEdge([&] {
+            lvListView_ItemClick();
+            lvListView_Click();
+        });
+    });
 }
 
 // ---- lifecycle ------------------------------------------------------------------------
@@ -253,8 +267,10 @@ void frmZoeken::Selecteer() {
             txtHuidigeSelectie[0]->setText(ToQt(panel[0]));
             if (!panel[1].empty())
                 txtHuidigeSelectie[1]->setText(ToQt(panel[1]));
-            mModel->mSortOrder = Qt::AscendingOrder;
-            mModel->mSorted = true;
+            SortKeys::ListSortState sortState = mModel->SortState();
+            sortState.Selecteer();
+            mModel->ZetSortState(sortState);
+            ToonSorteerKolom();
             SelecteerEersteRij();
             mbBezig = false;
         },
@@ -446,10 +462,141 @@ void frmZoeken::txtFilter_KeyPress() {
 void frmZoeken::SizeControls(double&) {}
 
 void frmZoeken::SorteerOpKolom(int32_t n) {
-    mlColumnSorted = n;
+    SortKeys::ListSortState sortState = mModel->SortState();
+    sortState.SortOnColumn(n);
+    BehoudSelectie([&] { mModel->ZetSortState(sortState); });
+    mlColumnSorted = sortState.mlColumnSorted;
+    ToonSorteerKolom();
 }
 
-void frmZoeken::SelectieWissen() {}
+void frmZoeken::ToonSorteerKolom() {
+    const SortKeys::ListSortState& state = mModel->SortState();
+    lvListView->header()->setSortIndicatorShown(state.sorted);
+    lvListView->header()->setSortIndicator(state.sortColumn, state.order == SortKeys::SortOrder::Ascending
+                                                                 ? Qt::AscendingOrder
+                                                                 : Qt::DescendingOrder);
+}
+
+// Reorders the rows (herschik) and selects the same educations again, the current one
+// current again.
+void frmZoeken::BehoudSelectie(const std::function<void()>& herschik) {
+    QItemSelectionModel* selection = lvListView->selectionModel();
+    std::vector<uint8_t> gekozen(static_cast<size_t>(mClassificatie.Aantal()), 0);
+    for (const QItemSelectionRange& range : selection->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (int32_t i = mModel->Opleiding(row); i >= 0)
+                gekozen[static_cast<size_t>(i)] = 1;
+    const int32_t huidige = mModel->Opleiding(selection->currentIndex().row());
+    herschik();
+    QItemSelection nieuw;
+    const int rijen = mModel->rowCount();
+    const int laatsteKolom = OpleidingenModel::AantalKolommen - 1;
+    for (int row = 0; row < rijen;) {
+        auto isGekozen = [&](int r) {
+            int32_t i = mModel->Opleiding(r);
+            return i >= 0 && gekozen[static_cast<size_t>(i)];
+        };
+        if (!isGekozen(row)) {
+            ++row;
+            continue;
+        }
+        int eind = row;
+        while (eind + 1 < rijen && isGekozen(eind + 1))
+            ++eind;
+        nieuw.select(mModel->index(row, 0), mModel->index(eind, laatsteKolom));
+        row = eind + 1;
+    }
+    selection->select(nieuw, QItemSelectionModel::ClearAndSelect);
+    for (int row = 0; huidige >= 0 && row < rijen; ++row)
+        if (mModel->Opleiding(row) == huidige)
+            selection->setCurrentIndex(mModel->index(row, 0), QItemSelectionModel::NoUpdate);
+}
+
+void frmZoeken::SelectieWissen() {
+    lstNiveau->clearSelection();
+    lstNiveau->item(0)->setSelected(true);
+    MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
+    tvTreeView->clear();
+    mModel->Wis();
+    ZetWeergaveRapport(true);
+    txtFilter->clear();
+    lstNiveau->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    ZetMenus({false, false});
+}
+
+// ---- the list's own events ------------------------------------------------------------
+
+bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != lvListView)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return lvListView_KeyDown(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        lvListView_KeyUp(*static_cast<QKeyEvent*>(event));
+        return false;
+    case QEvent::FocusOut:
+        ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Ctrl+A selects everything when A is released while Ctrl is still marked as held: a
+// key released in between cancels it. Ctrl+C copies the selected rows.
+bool frmZoeken::lvListView_KeyDown(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Control)
+        mbCtrlIngedrukt = true;
+    if (event.matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(ToQt(GeselecteerdeRijenAlsTekst(*mModel)));
+        return true;
+    }
+    return event.matches(QKeySequence::SelectAll);
+}
+
+void frmZoeken::lvListView_KeyUp(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_A && mbCtrlIngedrukt)
+        lvListView->selectAll();
+    mbCtrlIngedrukt = false;
+}
+
+void frmZoeken::lvListView_ItemClick() {
+    WithErrorTrap(ErrorRows::lvListView_ItemClick, [&] {
+        const QModelIndex current = lvListView->currentIndex();
+        ZetStatus(current.isValid() ? RecordPositieTekst(current.row() + 1, mModel->RowCount())
+                                    : AantalRecordsTekst(mModel->RowCount()));
+    });
+}
+
+void frmZoeken::lvListView_Click() {
+    WithErrorTrap(ErrorRows::lvListView_Click, [&] {
+        const QModelIndex current = lvListView->currentIndex();
+        if (!current.isValid())
+            return;
+        const int32_t opleiding = mModel->Opleiding(current.row());
+        if (AantalGeselecteerdeRijen() != 1 || opleiding < 0) {
+            MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
+            return;
+        }
+        const Decode::PanelTexts panel = Decode::PanelTextsOf(
+            mClassificatie.moSynoniemList.SynVEMCode(opleiding + 1), mClassificatie.moCodering);
+        for (size_t i = 0; i < panel.size(); ++i)
+            txtHuidigeSelectie[i]->setText(ToQt(panel[i]));
+    });
+}
+
+int64_t frmZoeken::AantalGeselecteerdeRijen() const {
+    int64_t aantal = 0;
+    for (const QItemSelectionRange& range : lvListView->selectionModel()->selection())
+        aantal += range.height();
+    return aantal;
+}
+
+void frmZoeken::lvListView_ColumnClick(int section) {
+    MErrorHandler::AtEventEdge(
+        [&] { WithErrorTrap(ErrorRows::lvListView_ColumnClick, [&] { SorteerOpKolom(section + 1); }); });
+}
 
 const IListRows& frmZoeken::ListRows() const {
     return *mModel;

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ class CReadIniFile;
 class MDIVEM;
 class OpleidingenModel;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
@@ -79,6 +81,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MaakControls();
@@ -104,6 +107,14 @@ private:
     void tvTreeView_Collapse(QTreeWidgetItem* node);
     void lstNiveau_MouseUp();
     void txtFilter_KeyPress();
+    bool lvListView_KeyDown(const QKeyEvent& event);
+    void lvListView_KeyUp(const QKeyEvent& event);
+    void lvListView_ItemClick();
+    void lvListView_Click();
+    void lvListView_ColumnClick(int section);
+    int64_t AantalGeselecteerdeRijen() const;
+    void ToonSorteerKolom();
+    void BehoudSelectie(const std::function<void()>& herschik);
 
     MDIVEM& mMain;
     std::unique_ptr<CReadIniFile> moIniFile;

@@ -1,16 +1,22 @@
 #include "search/frmZoeken.h"
 
 #include "common/Text.h"
+#include "search/Decode.h"
 #include "search/OpleidingenModel.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,6 +165,129 @@ TEST_F(ZoekvensterTest, ExpandAndCollapseSwitchTheNodePicture) {
     root->setExpanded(false);
     EXPECT_EQ(root->data(0, Qt::UserRole + 1).toString(), "Closed");
     EXPECT_EQ(zoeken->imlToolbarIcons.size(), 2u);
+}
+
+TEST_F(ZoekvensterTest, ClickingAnEducationDecodesItsCodeAndShowsItsPosition) {
+    KlikNiveau(0);
+    QTreeView* lijst = zoeken->lvListView;
+    const QModelIndex derde = lijst->model()->index(2, 0);
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualRect(derde).center());
+    const Decode::PanelTexts verwacht =
+        Decode::PanelTextsOf(FromQt(Cel(2, 0)), zoeken->LoadedClassificatie().moCodering);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(FromQt(Panel(i)), verwacht[static_cast<size_t>(i)]) << i;
+    EXPECT_FALSE(verwacht[5].empty());
+    EXPECT_EQ(zoeken->StatusTekst(), QString("Record 3 van %1  ").arg(Rijen()));
+
+    const QModelIndex vierde = lijst->model()->index(3, 0);
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      lijst->visualRect(vierde).center());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Panel(i), "") << i;
+
+    zoeken->txtFilter->setFocus();
+    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rijen()));
+}
+
+TEST_F(ZoekvensterTest, CtrlASelectsEveryRowUnlessAnotherKeyCameBetween) {
+    KlikNiveau(0);
+    QTreeView* lijst = zoeken->lvListView;
+    lijst->setFocus();
+    auto geselecteerd = [&] {
+        return lijst->selectionModel()->selectedRows().size();
+    };
+
+    // Raw key events, one by one, as the keyboard sends them.
+    auto toets = [&](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(lijst, &event);
+    };
+    toets(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    toets(QEvent::KeyPress, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+    toets(QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier);
+    toets(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    toets(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+    toets(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    EXPECT_EQ(geselecteerd(), 1);
+
+    toets(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    toets(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    toets(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+    toets(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    EXPECT_EQ(geselecteerd(), Rijen());
+}
+
+TEST_F(ZoekvensterTest, CtrlCCopiesTheSelectedRowsWithTheirFiveVisibleColumns) {
+    KlikNiveau(0);
+    QTreeView* lijst = zoeken->lvListView;
+    lijst->selectionModel()->select(lijst->model()->index(1, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    lijst->setFocus();
+    QTest::keyClick(lijst, Qt::Key_C, Qt::ControlModifier);
+    QString verwacht;
+    for (int row : {0, 1})
+        verwacht +=
+            QStringList{Cel(row, 0), Cel(row, 1), Cel(row, 2), Cel(row, 3), Cel(row, 4)}.join('\t') + '\n';
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), verwacht);
+}
+
+TEST_F(ZoekvensterTest, ColumnClicksSortBothWaysAndALevelClickResetsToAscending) {
+    KlikNiveau(0);
+    auto kolom = [&](int column) {
+        QStringList teksten;
+        for (int row = 0; row < Rijen(); ++row)
+            teksten << Cel(row, column);
+        return teksten;
+    };
+    ASSERT_GT(Rijen(), 2);
+    QStringList codes = kolom(0);
+    EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end())); // column 1 before any sort command
+
+    QHeaderView* header = zoeken->lvListView->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    QStringList nummers = kolom(1);
+    EXPECT_TRUE(std::is_sorted(nummers.begin(), nummers.end()));
+    EXPECT_EQ(zoeken->mlColumnSorted, 2);
+    zoeken->SorteerOpKolom(2);
+    nummers = kolom(1);
+    EXPECT_TRUE(std::is_sorted(nummers.rbegin(), nummers.rend()));
+
+    KlikNiveau(0);
+    nummers = kolom(1);
+    EXPECT_TRUE(std::is_sorted(nummers.begin(), nummers.end()));
+    zoeken->SorteerOpKolom(2);
+    nummers = kolom(1);
+    EXPECT_TRUE(std::is_sorted(nummers.rbegin(), nummers.rend()));
+}
+
+TEST_F(ZoekvensterTest, SortingKeepsTheSelectedEducationsSelected) {
+    KlikNiveau(0);
+    QTreeView* lijst = zoeken->lvListView;
+    const QString gekozen = Cel(5, 1);
+    lijst->selectionModel()->setCurrentIndex(lijst->model()->index(5, 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    zoeken->SorteerOpKolom(2);
+    const QModelIndexList rijen = lijst->selectionModel()->selectedRows();
+    ASSERT_EQ(rijen.size(), 1);
+    EXPECT_EQ(Cel(rijen[0].row(), 1), gekozen);
+    EXPECT_EQ(lijst->currentIndex().row(), rijen[0].row());
+}
+
+TEST_F(ZoekvensterTest, ClearingTheSelectionCriteriaResetsTheWindow) {
+    KlikNiveau(3);
+    QTest::keyClicks(zoeken->txtFilter, "bouw");
+    zoeken->SelectieWissen();
+    EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(Rijen(), 0);
+    EXPECT_EQ(zoeken->lstNiveau->selectedItems().size(), 1);
+    EXPECT_TRUE(zoeken->lstNiveau->item(0)->isSelected());
+    EXPECT_EQ(zoeken->lstNiveau->currentRow(), 0);
+    EXPECT_EQ(zoeken->txtFilter->text(), "");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Panel(i), "") << i;
+    EXPECT_FALSE(main.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_FALSE(main.mnuSorteren->menuAction()->isEnabled());
 }
 
 TEST_F(ZoekvensterTest, ALoadFailureIsShownAndTheWindowStillOpens) {
