@@ -5,6 +5,7 @@
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
+#include "common/Twips.h"
 #include "opening/frmOpeningsScherm.h"
 #include "search/Decode.h"
 #include "search/OpleidingenModel.h"
@@ -17,10 +18,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,12 +27,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
-#include <QSplitter>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -71,16 +70,13 @@ void frmZoeken::MaakControls() {
     fraSelectie = Named(new QGroupBox(ToQt("Selectie (sub-)niveau"), this), "fraSelectie");
     lstNiveau = Named(new NiveauLijst(fraSelectie), "lstNiveau");
     lstNiveau->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    (new QVBoxLayout(fraSelectie))->addWidget(lstNiveau);
 
     fraFilter =
         Named(new QGroupBox(ToQt("Selecteren op tekststring en/of VEM-code en/of opleidingsnummer"), this),
               "fraFilter");
     txtFilter = Named(new QLineEdit(fraFilter), "txtFilter");
-    (new QVBoxLayout(fraFilter))->addWidget(txtFilter);
 
     fraHuidigeSelectie = Named(new QGroupBox(this), "fraHuidigeSelectie");
-    auto* panel = new QGridLayout(fraHuidigeSelectie);
     const char* labels[] = {"Niveau:", "Subniveau:", "Sector:", "Subsector:", "Rubrieksgroep:", "Rubriek:"};
     for (int i = 0; i < 6; ++i) {
         lblHuidigeSelectie[i] =
@@ -88,13 +84,12 @@ void frmZoeken::MaakControls() {
         txtHuidigeSelectie[i] =
             Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i]->setReadOnly(true);
-        panel->addWidget(lblHuidigeSelectie[i], i, 0);
-        panel->addWidget(txtHuidigeSelectie[i], i, 1);
     }
 
     for (int i = 0; i < 2; ++i) {
         lblTitle[i] = Named(new QLabel(this), QString("lblTitle_%1").arg(i));
         lblTitle[i]->setFrameShape(QFrame::Panel);
+        lblTitle[i]->setFrameShadow(QFrame::Sunken);
     }
     tvTreeView = Named(new QTreeWidget(this), "tvTreeView");
     tvTreeView->setHeaderHidden(true);
@@ -110,32 +105,29 @@ void frmZoeken::MaakControls() {
     lvListView->setColumnHidden(OpleidingenModel::C6, true);
     lvListView->setColumnHidden(OpleidingenModel::C7, true);
 
+    imgSplitter = Named(new QWidget(this), "imgSplitter");
+    imgSplitter->setCursor(Qt::SplitHCursor);
+    imgSplitter->installEventFilter(this);
+    picSplitter = Named(new QWidget(this), "picSplitter");
+    picSplitter->setAutoFillBackground(true);
+    QPalette grijs = picSplitter->palette();
+    grijs.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    picSplitter->setPalette(grijs);
+    picSplitter->hide();
+
     sbStatusBar = Named(new QStatusBar(this), "sbStatusBar");
     sbStatusBar->setSizeGripEnabled(false);
     mStatusPanel1 = new QLabel(sbStatusBar);
     sbStatusBar->addWidget(mStatusPanel1, 1);
 
-    auto* boven = new QHBoxLayout;
-    boven->addWidget(fraSelectie, 0);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(fraFilter);
-    rechts->addWidget(fraHuidigeSelectie);
-    boven->addLayout(rechts, 1);
-
-    auto* splitter = new QSplitter(this);
-    for (int i = 0; i < 2; ++i) {
-        auto* kant = new QWidget(splitter);
-        auto* layout = new QVBoxLayout(kant);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(lblTitle[i]);
-        layout->addWidget(i == 0 ? static_cast<QWidget*>(tvTreeView) : lvListView, 1);
-    }
-    splitter->setStretchFactor(1, 3);
-
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->addLayout(boven);
-    hoofd->addWidget(splitter, 1);
-    hoofd->addWidget(sbStatusBar);
+    // The labels are as wide as the widest of their texts.
+    int labelBreedte = 0;
+    for (QLabel* label : lblHuidigeSelectie)
+        labelBreedte = std::max(labelBreedte, label->sizeHint().width());
+    for (TwipsRect& label : mBoven.lblHuidigeSelectie)
+        label.width = std::max(label.width, PixelsToTwipsX(labelBreedte));
+    ZetBovenband(mBoven);
+    ZetOnderband(mOnder);
 
     connect(tvTreeView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* node) { tvTreeView_NodeClick(node); });
@@ -459,7 +451,157 @@ void frmZoeken::txtFilter_KeyPress() {
 
 // ---- public commands ------------------------------------------------------------------
 
-void frmZoeken::SizeControls(double&) {}
+// ---- layout ---------------------------------------------------------------------------
+
+namespace {
+
+ZoekLayout::WindowState Toestand(const QWidget* window) {
+    if (!window)
+        return ZoekLayout::WindowState::Normal;
+    if (window->isMinimized())
+        return ZoekLayout::WindowState::Minimized;
+    return window->isMaximized() ? ZoekLayout::WindowState::Maximized : ZoekLayout::WindowState::Normal;
+}
+
+ZoekLayout::WindowSize Grootte(const QWidget* window) {
+    return {Toestand(window), PixelsToTwipsX(window->width()), PixelsToTwipsY(window->height())};
+}
+
+// A layout step that fails is skipped; the next one runs.
+template <class Step> void Stap(Step&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void frmZoeken::ZetBovenband(const ZoekLayout::UpperBand& band) {
+    fraSelectie->setGeometry(TwipsToPixels(band.fraSelectie));
+    lstNiveau->setGeometry(TwipsToPixels(band.lstNiveau));
+    fraFilter->setGeometry(TwipsToPixels(band.fraFilter));
+    txtFilter->setGeometry(TwipsToPixels(band.txtFilter));
+    fraHuidigeSelectie->setGeometry(TwipsToPixels(band.fraHuidigeSelectie));
+    for (size_t i = 0; i < txtHuidigeSelectie.size(); ++i) {
+        txtHuidigeSelectie[i]->setGeometry(TwipsToPixels(band.txtHuidigeSelectie[i]));
+        lblHuidigeSelectie[i]->setGeometry(TwipsToPixels(band.lblHuidigeSelectie[i]));
+    }
+}
+
+void frmZoeken::ZetOnderband(const ZoekLayout::LowerBand& band) {
+    tvTreeView->setGeometry(TwipsToPixels(band.tvTreeView));
+    lvListView->setGeometry(TwipsToPixels(band.lvListView));
+    for (size_t i = 0; i < lblTitle.size(); ++i)
+        lblTitle[i]->setGeometry(TwipsToPixels(band.lblTitle[i]));
+    imgSplitter->setGeometry(TwipsToPixels(band.imgSplitter));
+    imgSplitter->raise();
+}
+
+void frmZoeken::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int hoogte = sbStatusBar->sizeHint().height();
+    sbStatusBar->setGeometry(0, height() - hoogte, width(), hoogte);
+    if (!mbInResize) {
+        mbInResize = true;
+        Form_Resize();
+        mbInResize = false;
+    }
+}
+
+void frmZoeken::Form_Resize() {
+    Stap([&] { IcoonEnFocus(); });
+    if (Toestand(parentWidget()) == ZoekLayout::WindowState::Minimized ||
+        Toestand(&mMain) == ZoekLayout::WindowState::Minimized)
+        return;
+    Stap([&] {
+        double x = mOnder.imgSplitter.left;
+        SizeControls(x);
+    });
+    if (mVorigeGrootte.Matches(PixelsToTwipsX(width()), PixelsToTwipsY(height())))
+        return;
+    Stap([&] { PasGrootteToe(); });
+    Stap([&] {
+        mBoven = ZoekLayout::LayOutUpperBand(mBoven, PixelsToTwipsX(width()));
+        ZetBovenband(mBoven);
+    });
+    Stap([&] {
+        const auto breedtes = ZoekLayout::ListColumnWidths(mOnder.lvListView.width);
+        for (int kolom = OpleidingenModel::C1; kolom <= OpleidingenModel::C5; ++kolom)
+            lvListView->setColumnWidth(kolom, TwipsToPixelsX(breedtes[static_cast<size_t>(kolom)]));
+    });
+    mVorigeGrootte.Remember(PixelsToTwipsX(width()), PixelsToTwipsY(height()));
+    Stap([&] { IcoonEnFocus(); });
+}
+
+void frmZoeken::IcoonEnFocus() {
+    QWidget* window = parentWidget() ? parentWidget() : this;
+    if (window->isMaximized()) {
+        window->setWindowIcon(QIcon());
+        txtHuidigeSelectie[0]->setFocus();
+        lvListView->setFocus();
+    } else if (const std::string icoon = moIniFile->ZSIcon(); !icoon.empty()) {
+        window->setWindowIcon(QIcon(ToQt(ProgramPath(moIniFile->PadProgBestanden(), icoon))));
+    }
+}
+
+// A maximised window inside a frame that is not maximised takes the frame's state and size;
+// otherwise the window is kept at its minimum size.
+void frmZoeken::PasGrootteToe() {
+    QWidget* window = parentWidget();
+    if (!window)
+        return;
+    const ZoekLayout::WindowSize nu = Grootte(window);
+    const ZoekLayout::WindowSize nieuw = ZoekLayout::SizeRule(nu, Grootte(&mMain));
+    if (nieuw == nu)
+        return;
+    if (nieuw.state == ZoekLayout::WindowState::Normal && nu.state != nieuw.state)
+        window->showNormal();
+    window->resize(TwipsToPixelsX(nieuw.width), TwipsToPixelsY(nieuw.height));
+}
+
+void frmZoeken::SizeControls(double& x) {
+    ZoekLayout::LowerBandInput in;
+    in.windowState = Toestand(parentWidget());
+    in.mainState = Toestand(&mMain);
+    in.windowWidth = PixelsToTwipsX(width());
+    in.innerHeight = PixelsToTwipsY(height());
+    in.statusBarVisible = sbStatusBar->isVisible();
+    in.statusBarHeight = PixelsToTwipsY(sbStatusBar->height());
+    in.fraSelectie = mBoven.fraSelectie;
+    mOnder = ZoekLayout::LayOutLowerBand(x, in, mOnder);
+    ZetOnderband(mOnder);
+}
+
+// Dragging the divider shows the grey bar where it would go; the drop lays out the lower
+// band there.
+bool frmZoeken::imgSplitter_Muis(const QMouseEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        mVoorbeeld = ZoekLayout::DragPreviewBar(mOnder.imgSplitter);
+        picSplitter->setGeometry(TwipsToPixels(mVoorbeeld));
+        picSplitter->show();
+        picSplitter->raise();
+        mbVerslepen = true;
+        return true;
+    case QEvent::MouseMove:
+        if (mbVerslepen) {
+            mVoorbeeld.left = ZoekLayout::DragPreviewLeft(
+                mOnder.imgSplitter.left, PixelsToTwipsX(event.position().x()), PixelsToTwipsX(width()));
+            picSplitter->setGeometry(TwipsToPixels(mVoorbeeld));
+        }
+        return true;
+    case QEvent::MouseButtonRelease: {
+        double x = mVoorbeeld.left;
+        SizeControls(x);
+        picSplitter->hide();
+        mbVerslepen = false;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
 
 void frmZoeken::SorteerOpKolom(int32_t n) {
     SortKeys::ListSortState sortState = mModel->SortState();
@@ -527,6 +669,8 @@ void frmZoeken::SelectieWissen() {
 // ---- the list's own events ------------------------------------------------------------
 
 bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgSplitter && dynamic_cast<QMouseEvent*>(event))
+        return imgSplitter_Muis(*static_cast<QMouseEvent*>(event));
     if (watched != lvListView)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {

@@ -2,6 +2,7 @@
 
 #include "common/ListRows.h"
 #include "search/Classificatie.h"
+#include "search/ZoekLayout.h"
 #include "search/ZoekRegels.h"
 
 #include <QIcon>
@@ -19,6 +20,8 @@ class MDIVEM;
 class OpleidingenModel;
 class QGroupBox;
 class QKeyEvent;
+class QMouseEvent;
+class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
@@ -75,12 +78,15 @@ public:
     std::array<QLabel*, 2> lblTitle{};
     QTreeWidget* tvTreeView = nullptr;
     QTreeView* lvListView = nullptr;
+    QWidget* imgSplitter = nullptr; // the divider strip between tree and list
+    QWidget* picSplitter = nullptr; // the grey bar shown while the divider is dragged
     QStatusBar* sbStatusBar = nullptr;
     // The node pictures, by key ("Closed", "Open").
     std::map<QString, QIcon> imlToolbarIcons;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -89,6 +95,12 @@ private:
     void Zoekform_Load();
     void Zoekform_Activate();
     void ZetTeksten();
+    void ZetBovenband(const ZoekLayout::UpperBand& band);
+    void ZetOnderband(const ZoekLayout::LowerBand& band);
+    void Form_Resize();
+    void IcoonEnFocus();
+    void PasGrootteToe();
+    bool imgSplitter_Muis(const QMouseEvent& event);
     void LaadNodePlaatjes();
 
     void Selecteer();
@@ -122,6 +134,13 @@ private:
     ZoekTeksten mTeksten;
     OpleidingenModel* mModel = nullptr;
     QLabel* mStatusPanel1 = nullptr;
+
+    ZoekLayout::UpperBand mBoven = ZoekLayout::DesignUpperBand();
+    ZoekLayout::LowerBand mOnder = ZoekLayout::DesignLowerBand();
+    ZoekLayout::PreviousSize mVorigeGrootte;
+    TwipsRect mVoorbeeld; // picSplitter while dragging
+    bool mbVerslepen = false;
+    bool mbInResize = false;
 
     bool mbBezig = false;
     bool mbCtrlIngedrukt = false;

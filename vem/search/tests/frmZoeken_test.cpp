@@ -1,6 +1,7 @@
 #include "search/frmZoeken.h"
 
 #include "common/Text.h"
+#include "common/Twips.h"
 #include "search/Decode.h"
 #include "search/OpleidingenModel.h"
 #include "shell/MDIVEM.h"
@@ -8,11 +9,13 @@
 #include "testsupport/TempProgramFolder.h"
 
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -288,6 +291,47 @@ TEST_F(ZoekvensterTest, ClearingTheSelectionCriteriaResetsTheWindow) {
         EXPECT_EQ(Panel(i), "") << i;
     EXPECT_FALSE(main.mnuOpslaan->menuAction()->isEnabled());
     EXPECT_FALSE(main.mnuSorteren->menuAction()->isEnabled());
+}
+
+TEST_F(ZoekvensterTest, TheDividerIsDraggedWithinItsLimits) {
+    QWidget* strip = zoeken->imgSplitter;
+    QWidget* balk = zoeken->picSplitter;
+    auto muis = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+        const QPointF plaats(x, strip->height() / 2);
+        QMouseEvent event(type, plaats, strip->mapToGlobal(plaats),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(strip, &event);
+    };
+    const QRect voor = strip->geometry();
+    muis(QEvent::MouseMove, -1000, Qt::NoButton);
+    EXPECT_FALSE(balk->isVisible());
+    EXPECT_EQ(strip->geometry(), voor);
+
+    const double breedte = PixelsToTwipsX(zoeken->width());
+    muis(QEvent::MouseButtonPress, 1, Qt::LeftButton);
+    EXPECT_TRUE(balk->isVisible());
+    muis(QEvent::MouseMove, -10000, Qt::LeftButton);
+    EXPECT_EQ(balk->x(), TwipsToPixelsX(500));
+    muis(QEvent::MouseButtonRelease, -10000, Qt::NoButton);
+    EXPECT_FALSE(balk->isVisible());
+    EXPECT_EQ(strip->x(), TwipsToPixelsX(3900));
+    EXPECT_EQ(zoeken->lvListView->x(), strip->x() + strip->width());
+
+    muis(QEvent::MouseButtonPress, 1, Qt::LeftButton);
+    muis(QEvent::MouseMove, 100000, Qt::LeftButton);
+    EXPECT_EQ(balk->x(), TwipsToPixelsX(breedte - 500));
+    muis(QEvent::MouseButtonRelease, 100000, Qt::NoButton);
+    EXPECT_EQ(strip->x(), TwipsToPixelsX(breedte - 3900));
+}
+
+TEST_F(ZoekvensterTest, TheUpperBandFollowsTheWindowWidth) {
+    const double breedte = PixelsToTwipsX(zoeken->width());
+    const TwipsRect filter = PixelsToTwips(zoeken->fraFilter->geometry());
+    EXPECT_NEAR(filter.left, 4050, 15);
+    EXPECT_NEAR(filter.width, breedte - 3850 - 400, 15);
+    EXPECT_NEAR(PixelsToTwips(zoeken->fraSelectie->geometry()).width, 3850, 15);
+    EXPECT_EQ(zoeken->lvListView->columnWidth(1),
+              TwipsToPixelsX(PixelsToTwipsX(zoeken->lvListView->width()) / 22 * 2.5));
 }
 
 TEST_F(ZoekvensterTest, ALoadFailureIsShownAndTheWindowStillOpens) {
