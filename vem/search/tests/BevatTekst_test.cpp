@@ -10,6 +10,10 @@ struct PatroonGeval {
     bool verwacht;
 };
 
+void PrintTo(const PatroonGeval& g, std::ostream* os) {
+    *os << '"' << g.woord << "\" in \"" << g.tekst << '"';
+}
+
 class BevatTekstTest : public ::testing::TestWithParam<PatroonGeval> {};
 
 TEST_P(BevatTekstTest, MatchesTheWordAnywhereInTheText) {

@@ -97,6 +97,10 @@ struct SectorGeval {
     const char* sector;
 };
 
+void PrintTo(const SectorGeval& g, std::ostream* os) {
+    *os << g.subsector;
+}
+
 class BepaalSectorCodeTest : public ::testing::TestWithParam<SectorGeval> {};
 
 TEST_P(BepaalSectorCodeTest, RoundsDownToAMultipleOfFive) {

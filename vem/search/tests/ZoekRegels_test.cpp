@@ -39,6 +39,10 @@ struct NodeGeval {
     std::array<std::optional<std::string>, 4> panel;
 };
 
+void PrintTo(const NodeGeval& g, std::ostream* os) {
+    *os << g.pad.front() << " under " << (g.pad.size() > 1 ? g.pad[1] : "nothing");
+}
+
 class NodeRegelTest : public VulLijstTest, public ::testing::WithParamInterface<NodeGeval> {};
 
 TEST_P(NodeRegelTest, AdmitsTheEducationsBelowTheNodeAndWritesItsPath) {
@@ -87,6 +91,16 @@ struct NiveauGeval {
     Rijen verwacht;
 };
 
+void PrintTo(const std::vector<size_t>& entries, std::ostream* os) {
+    *os << "entries";
+    for (size_t i : entries)
+        *os << ' ' << i;
+}
+
+void PrintTo(const NiveauGeval& g, std::ostream* os) {
+    PrintTo(g.geselecteerd, os);
+}
+
 class NiveauRegelTest : public VulLijstTest, public ::testing::WithParamInterface<NiveauGeval> {};
 
 TEST_P(NiveauRegelTest, ListsEachAdmittedEducationOnce) {
@@ -110,6 +124,10 @@ struct FilterGeval {
     const char* filter;
     Rijen verwacht;
 };
+
+void PrintTo(const FilterGeval& g, std::ostream* os) {
+    *os << '"' << g.filter << '"';
+}
 
 class FilterTest : public VulLijstTest, public ::testing::WithParamInterface<FilterGeval> {};
 
@@ -183,6 +201,10 @@ struct WeigeringGeval {
     std::vector<size_t> geselecteerd;
     std::optional<int32_t> blijft;
 };
+
+void PrintTo(const WeigeringGeval& g, std::ostream* os) {
+    PrintTo(g.geselecteerd, os);
+}
 
 class WeigeringTest : public ::testing::TestWithParam<WeigeringGeval> {};
 

@@ -9,6 +9,7 @@
 #include "testsupport/TempProgramFolder.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -332,6 +333,33 @@ TEST_F(ZoekvensterTest, TheUpperBandFollowsTheWindowWidth) {
     EXPECT_NEAR(PixelsToTwips(zoeken->fraSelectie->geometry()).width, 3850, 15);
     EXPECT_EQ(zoeken->lvListView->columnWidth(1),
               TwipsToPixelsX(PixelsToTwipsX(zoeken->lvListView->width()) / 22 * 2.5));
+}
+
+TEST_F(ZoekvensterTest, AFailedFillLeavesTheWindowUsable) {
+    main.close();
+    TempProgramFolder fout;
+    fout.CopyFrom(VEM_SAMPLE_DIR);
+    QFile opleidingen(fout.Full("Programma/opleidingen.txt"));
+    ASSERT_TRUE(opleidingen.open(QIODevice::Append));
+    opleidingen.write("31ab11 999999 01 Geen getal\r\n");
+    opleidingen.close();
+    MDIVEM tweede;
+    tweede.resize(1280, 800);
+    tweede.show();
+    zoeken = &tweede.LaadZoekvenster();
+    ASSERT_FALSE(platform.messages.empty()); // the load stopped at the education that is not a number
+    KlikNiveau(0);
+    const int alles = Rijen();
+    ASSERT_GT(alles, 0);
+
+    zoeken->tvTreeView->topLevelItem(0)->setExpanded(true);
+    KlikKnoop(zoeken->tvTreeView->topLevelItem(0)->child(0)); // a sector: the fill fails
+    EXPECT_EQ(Panel(2), "");
+    EXPECT_EQ(Rijen(), alles);
+    EXPECT_TRUE(zoeken->tvTreeView->isEnabled());
+    EXPECT_FALSE(zoeken->testAttribute(Qt::WA_SetCursor));
+    QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
+    EXPECT_EQ(Rijen(), alles);
 }
 
 TEST_F(ZoekvensterTest, ALoadFailureIsShownAndTheWindowStillOpens) {
