@@ -51,14 +51,15 @@ void BM_GetlinePass(benchmark::State& state, const std::string& path) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
 }
 
-// Prints as the console does and keeps each run's real time (in its time unit) by name.
+// Prints as the console does and keeps each benchmark's real time (in its time unit): of
+// its run, or the median of its repetitions.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                realTime[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                realTime[run.run_name.str()] = run.GetAdjustedRealTime();
     }
     std::map<std::string, double> realTime;
 };

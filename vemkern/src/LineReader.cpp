@@ -6,11 +6,15 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace vemkern::detail {
 
 namespace {
 
+// The first block is small, as most files are; once a file proves larger it is read in
+// large blocks.
+constexpr std::size_t kFirstBlockSize = std::size_t{64} << 10;
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
 // The handle numbers of all open readers of the process: each open file takes the lowest
@@ -52,7 +56,8 @@ int32_t LastSystemError() {
 } // namespace
 
 LineReader::LineReader(const std::string& fileName, const std::string& source)
-    : mBuffer(kBlockSize) {
+    : mBuffer(std::make_unique_for_overwrite<char[]>(kFirstBlockSize))
+    , mBufferSize(kFirstBlockSize) {
     auto fail = [&](int32_t number) {
         return VemError(number, source, "Failed to open file: " + fileName);
     };
@@ -77,8 +82,12 @@ LineReader::~LineReader() {
 bool LineReader::Fill() {
     if (mEof || mFailure != 0)
         return false;
+    if (mEnd == mBufferSize && mBufferSize < kBlockSize) {
+        mBuffer = std::make_unique_for_overwrite<char[]>(kBlockSize);
+        mBufferSize = kBlockSize;
+    }
     errno = 0;
-    const std::size_t count = std::fread(mBuffer.data(), 1, mBuffer.size(), mFile.get());
+    const std::size_t count = std::fread(mBuffer.get(), 1, mBufferSize, mFile.get());
     if (count == 0) {
         if (std::ferror(mFile.get()))
             mFailure = LastSystemError();
@@ -102,8 +111,8 @@ bool LineReader::AtEnd() {
 void LineReader::ReadLine(std::string& line) {
     line.clear();
     while (HasData()) {
-        const char* begin = mBuffer.data() + mPos;
-        const char* end = mBuffer.data() + mEnd;
+        const char* begin = mBuffer.get() + mPos;
+        const char* end = mBuffer.get() + mEnd;
         const auto* cr =
             static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(end - begin)));
         if (cr == nullptr) {
@@ -112,7 +121,7 @@ void LineReader::ReadLine(std::string& line) {
             continue;
         }
         line.append(begin, cr);
-        mPos = static_cast<std::size_t>(cr - mBuffer.data()) + 1;
+        mPos = static_cast<std::size_t>(cr - mBuffer.get()) + 1;
         if (HasData() && mBuffer[mPos] == '\n')
             ++mPos;
         return;
@@ -139,14 +148,13 @@ void AssignTrimmed(std::string& out, const std::string& line, std::size_t start,
         out.clear();
         return;
     }
-    const std::size_t end = start + std::min(count, line.size() - start);
-    const std::size_t first = line.find_first_not_of(' ', start);
-    if (first == std::string::npos || first >= end) {
-        out.clear();
-        return;
-    }
-    const std::size_t last = line.find_last_not_of(' ', end - 1);
-    out.assign(line, first, last - first + 1);
+    const char* first = line.data() + start;
+    const char* last = first + std::min(count, line.size() - start);
+    while (first < last && *first == ' ')
+        ++first;
+    while (last > first && last[-1] == ' ')
+        --last;
+    out.assign(first, static_cast<std::size_t>(last - first));
 }
 
 bool IsBlank(const std::string& line) {

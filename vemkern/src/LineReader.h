@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace vemkern::detail {
 
@@ -42,7 +41,8 @@ private:
 
     std::unique_ptr<std::FILE, FileCloser> mFile;
     int32_t mHandle = 0;
-    std::vector<char> mBuffer;
+    std::unique_ptr<char[]> mBuffer; // left uninitialised: only bytes read are looked at
+    std::size_t mBufferSize = 0;
     std::size_t mPos = 0;
     std::size_t mEnd = 0;
     bool mEof = false;

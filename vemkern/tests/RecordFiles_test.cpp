@@ -90,7 +90,7 @@ TEST_P(TxtFileReads, GivesTheFieldsOfEachLine) {
     RunSteps<CTxtFile>(GetParam(), "CTxtFiles.", TxtFields);
 }
 
-const std::string kBlockOfB((std::size_t{1} << 20) - 3, 'b'); // puts the CR at a read block's end
+const std::string kLongText((std::size_t{2} << 20) + 5, 'b'); // longer than any read block
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, TxtFileReads,
@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
               Result::True,
               {std::string("\xE9t\xE9\0x", 5), "caf\xE9\x81", std::string("\xE9t\xE9\0x caf\xE9\x81", 11)}}}},
         ReaderCase{
-            "CrLfSplitAcrossReadBlocks",
-            "a " + kBlockOfB + "\r\nc 3",
-            {{{}, Result::True, {"a", kBlockOfB, "a " + kBlockOfB}}, {{}, Result::True, {"c", "3", "c 3"}}}}),
+            "LineLongerThanAReadBlock",
+            "a " + kLongText + "\r\nc 3",
+            {{{}, Result::True, {"a", kLongText, "a " + kLongText}}, {{}, Result::True, {"c", "3", "c 3"}}}}),
     CaseName);
 
 TEST(TxtFile, UsesTheSeparatorSetBeforeTheRead) {
@@ -150,6 +150,33 @@ TEST(TxtFile, UsesTheSeparatorSetBeforeTheRead) {
     ASSERT_TRUE(file.ReadRecord()); // an empty separator stands at the start of any line
     EXPECT_EQ(file.Code(), "");
     EXPECT_EQ(file.Omschrijving(), "1 Bouw;x");
+}
+
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    repeated.reserve(text.size() * times);
+    for (std::size_t n = 0; n < times; ++n)
+        repeated += text;
+    return repeated;
+}
+
+// Lines of five bytes after a prefix of 0 to 4 bytes: for every read block's end, one of
+// the files has a CR as its last byte and the LF in the next block.
+TEST(TxtFile, LineEndsAcrossReadBlocks) {
+    TempFolder folder;
+    constexpr int kLines = 250'000;
+    for (std::size_t prefix = 0; prefix < 5; ++prefix) {
+        SCOPED_TRACE(prefix);
+        CTxtFile file;
+        file.SetFileName(
+            folder.Write("codes.txt", std::string(prefix, 'c') + " x\r\n" + Repeated("a b\r\n", kLines)));
+        ASSERT_TRUE(file.ReadRecord());
+        int whole = 0;
+        while (file.ReadRecord())
+            whole += file.Record() == "a b" ? 1 : 0;
+        EXPECT_EQ(whole, kLines);
+        EXPECT_TRUE(file.EndOfFile());
+    }
 }
 
 TEST(TxtFile, EndOfFileTellsABlankLineFromTheEnd) {

@@ -8,7 +8,8 @@
 // Each reader holds at most one open file (RAII: destroying it closes the file), reads
 // strictly forward and exposes the fields of the last line read. Failures are VemError
 // with the class prefix ("CTxtFiles.", "CSynoniemFile.", "CVEMFile.") plus the member as
-// source.
+// source. A read failure of the system after the open is raised as
+// "Failed to read file: " + FileName with the system's error number.
 
 #include <cstdint>
 #include <memory>
@@ -39,7 +40,8 @@ public:
     const std::string& Code() const { return mCode; }
     const std::string& Omschrijving() const { return mOmschrijving; }
     const std::string& Record() const { return mRecord; }
-    // False at the end of the file and on a blank line without the separator.
+    // False at the end of the file (or with no file open) and on a blank line without the
+    // separator; the lines after a blank line stay readable.
     bool ReadRecord();
     // True when no character is left to read, and when no file is open.
     bool EndOfFile() const;
