@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)} # JOBS=4 ./scripts/test.sh to share the machine
 
 rm -rf build build-asan build-fuzz
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

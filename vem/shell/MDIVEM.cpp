@@ -25,6 +25,7 @@
 
 namespace {
 
+constexpr TwipsRect kDesignGeometry{60, 630, 9480, 5805};
 constexpr double kMinFrameWidth = 8500;
 constexpr double kMinFrameHeight = 6500;
 const char* const kOpstartschermKey = "Settings/Opstartscherm";
@@ -98,7 +99,8 @@ MDIVEM::MDIVEM(QWidget* parent)
     , moFiles(std::make_unique<CFiles>()) {
     setObjectName("MDIVEM");
     setWindowIcon(BuiltInIcon());
-    mdiArea = new QMdiArea(this); // its background is the application-workspace colour
+    setGeometry(TwipsToPixels(kDesignGeometry)); // where a restored frame first goes
+    mdiArea = new QMdiArea(this);                // its background is the application-workspace colour
     mdiArea->setObjectName("mdiArea");
     setCentralWidget(mdiArea);
     BuildMenus();
@@ -186,15 +188,10 @@ void MDIVEM::MDIForm_Activate() {
     WithErrorTrap(ErrorRows::MDIForm_Activate, [&] {
         if (isMaximized()) {
             MaximiseSearchWindow();
-            if (IsOpeningsschermGeladen() && gbOpeningsschermTonen) {
-                mnuSorteren->menuAction()->setEnabled(false);
-                mnuSelectieWissen->setEnabled(false);
-                mOpeningsscherm->showNormal();
-                mOpeningsscherm->raise();
-                mOpeningsscherm->activateWindow();
-            } else if (IsOpeningsschermGeladen()) {
-                mOpeningsscherm->showMaximized();
-            }
+            if (IsOpeningsschermGeladen() && gbOpeningsschermTonen)
+                BringOpeningsschermForward();
+            else if (IsOpeningsschermGeladen())
+                mOpeningsscherm->showMaximized(); // like every other loaded window
         }
         mnuOpslaan->menuAction()->setEnabled(false);
     });
@@ -245,6 +242,15 @@ void MDIVEM::OnFocusWindowChanged(QWindow* window) {
     mLastActiveWindow = window;
     if (activated)
         MErrorHandler::AtEventEdge([&] { MDIForm_Activate(); });
+}
+
+// The opening screen chosen at start-up stays in front of the frame, in its own size.
+void MDIVEM::BringOpeningsschermForward() {
+    mnuSorteren->menuAction()->setEnabled(false);
+    mnuSelectieWissen->setEnabled(false);
+    mOpeningsscherm->showNormal();
+    mOpeningsscherm->raise();
+    mOpeningsscherm->activateWindow();
 }
 
 void MDIVEM::MaximiseSearchWindow() {

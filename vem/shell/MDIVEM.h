@@ -95,6 +95,7 @@ private:
     void DressFrame();
     void OnFocusWindowChanged(QWindow* window);
     void MaximiseSearchWindow();
+    void BringOpeningsschermForward();
 
     void RunExport(ExportCommands::Command command);
     void RunOnSearchWindow(const ErrorRow& row, const std::function<void(frmZoeken&)>& command);

@@ -2,13 +2,16 @@
 
 #include "common/Platform.h"
 
+#include <vemkern/VemError.h>
+
 #include <deque>
 #include <string>
 #include <vector>
 
 // A platform for tests: records every request and answers from queues the test fills.
 // With an empty queue a message box answers with its first button (Ok or Yes), the
-// save dialog is cancelled and opening a document succeeds.
+// save dialog is cancelled and opening a document succeeds. failingMessages makes the
+// next message boxes fail (raise) instead, as a platform that cannot show them would.
 class RecordingPlatform final : public IPlatform {
 public:
     struct Message {
@@ -24,6 +27,10 @@ public:
     MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                          const std::string& title) override {
         messages.push_back({text, buttons, icon, title});
+        if (failingMessages > 0) {
+            --failingMessages;
+            throw vemkern::VemError(kFailureNumber, "RecordingPlatform.MessageBox", "Kan geen venster tonen");
+        }
         if (answers.empty())
             return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
         MsgAnswer answer = answers.front();
@@ -45,7 +52,10 @@ public:
         return openSucceeds;
     }
 
+    static constexpr int32_t kFailureNumber = 1234;
+
     std::deque<MsgAnswer> answers;
+    int failingMessages = 0;
     std::deque<std::optional<std::string>> saveAnswers;
     bool openSucceeds = true;
 

@@ -37,7 +37,8 @@ public:
 
     void Remove(std::string_view relative) const { QFile::remove(Full(relative)); }
 
-    // Copies every file of source (for example the sample program folder) into this folder.
+    // Copies every file of source (for example the sample program folder) into this folder,
+    // replacing files of the same name.
     void CopyFrom(const QString& source) const { CopyTree(source, mDir.path()); }
 
 private:
@@ -48,8 +49,8 @@ private:
             const QString target = to + '/' + entry.fileName();
             if (entry.isDir())
                 CopyTree(entry.filePath(), target);
-            else
-                QFile::copy(entry.filePath(), target);
+            else if (!(QFile::remove(target), QFile::copy(entry.filePath(), target)))
+                throw std::runtime_error("cannot copy test file to " + FromQt(target));
         }
     }
 

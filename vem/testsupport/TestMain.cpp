@@ -1,7 +1,25 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
+
+namespace {
+
+QtMessageHandler gStandardHandler = nullptr;
+
+// The offscreen platform says so each time a window asks for what it lacks (raising a
+// window, size hints); that is no news to a test.
+void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (gStandardHandler)
+        gStandardHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
 
 // gtest main for the program's tests: a QApplication on the offscreen platform and a
 // private folder for per-user settings (and a runtime folder), made before anything reads them.
@@ -11,6 +29,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QTemporaryDir runtime; // private (0700), as Qt wants its runtime folder
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    gStandardHandler = qInstallMessageHandler(QuietOffscreenNotes);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

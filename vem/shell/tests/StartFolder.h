@@ -3,6 +3,7 @@
 #include "testsupport/TempProgramFolder.h"
 
 #include <QImage>
+#include <optional>
 #include <string>
 
 // A small program folder for the start-up: a settings file with the folders, the 26
@@ -18,7 +19,8 @@ public:
     }
     static bool IsData(int index) { return index == 13 || index == 14 || index >= 21; }
 
-    explicit StartFolder(const std::string& mdiIcon = "vem.png") {
+    // mdiIcon: the MDIIcon value, or nothing to leave the key out.
+    explicit StartFolder(const std::optional<std::string>& mdiIcon = "vem.png") {
         Write("VEM.ini", Settings(mdiIcon));
         for (int index = 1; index <= 26; ++index)
             Write(Relative(index), "x\r\n");
@@ -35,18 +37,38 @@ public:
     }
 
 private:
-    static std::string Settings(const std::string& mdiIcon) {
-        static const char* const kFileKeys[26] = {
-            "FileClassificatieSchema", "FilePublicatiePDF", "FilePublicatieWord", "FileWijzigingen",
-            "FileAggregatieschema", "FileISCED", "FileNiveau", "FileSubNiveau", "FileSector",
-            "FileSubSector", "FileRubrieksGroep", "FileRubriek", "FileOpleidingenApplicatie",
-            "FileNiveauSubniveauApplicatie", "FileAfkortingen", "FileHelp", "FileTypeOpleiding",
-            "FileISCEDVariabelen", "FileRecordindelingen", "FileToelichting", "FileNiveauApplicatie",
-            "FileSubNiveauApplicatie", "FileSectorApplicatie", "FileSubSectorApplicatie",
-            "FileRubrieksGroepApplicatie", "FileRubriekApplicatie"};
+    static std::string Settings(const std::optional<std::string>& mdiIcon) {
+        static const char* const kFileKeys[26] = {"FileClassificatieSchema",
+                                                  "FilePublicatiePDF",
+                                                  "FilePublicatieWord",
+                                                  "FileWijzigingen",
+                                                  "FileAggregatieschema",
+                                                  "FileISCED",
+                                                  "FileNiveau",
+                                                  "FileSubNiveau",
+                                                  "FileSector",
+                                                  "FileSubSector",
+                                                  "FileRubrieksGroep",
+                                                  "FileRubriek",
+                                                  "FileOpleidingenApplicatie",
+                                                  "FileNiveauSubniveauApplicatie",
+                                                  "FileAfkortingen",
+                                                  "FileHelp",
+                                                  "FileTypeOpleiding",
+                                                  "FileISCEDVariabelen",
+                                                  "FileRecordindelingen",
+                                                  "FileToelichting",
+                                                  "FileNiveauApplicatie",
+                                                  "FileSubNiveauApplicatie",
+                                                  "FileSectorApplicatie",
+                                                  "FileSubSectorApplicatie",
+                                                  "FileRubrieksGroepApplicatie",
+                                                  "FileRubriekApplicatie"};
         std::string ini = "[PADEN]\r\nPADProgBestanden=\\Programma\\\r\nPADTekstBestanden=\\Documenten\\\r\n"
-                          "[MDIForm]\r\nMDICaption=VEM proef\r\nMDIIcon=" +
-                          mdiIcon + "\r\n[BESTANDEN]\r\n";
+                          "[MDIForm]\r\nMDICaption=VEM proef\r\n";
+        if (mdiIcon)
+            ini += "MDIIcon=" + *mdiIcon + "\r\n";
+        ini += "[BESTANDEN]\r\n";
         for (int index = 1; index <= 26; ++index)
             ini += std::string(kFileKeys[index - 1]) + "=" + FileName(index) + "\r\n";
         ini += "[MSGBOXTEXT]\r\n"

@@ -1,0 +1,46 @@
+#include "common/MFormMainActies.h"
+#include "common/ProgramFolder.h"
+#include "common/Twips.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramFolder, IsTheExecutablesFolderUnlessATestSetsOne) {
+    EXPECT_EQ(ProgramFolder(), FromQt(QCoreApplication::applicationDirPath()));
+    {
+        TempProgramFolder folder;
+        EXPECT_EQ(ProgramFolder(), folder.Path());
+    }
+    EXPECT_EQ(ProgramFolder(), FromQt(QCoreApplication::applicationDirPath()));
+}
+
+TEST(ProgramFolder, SettingsValuesAreJoinedDirectlyWithEitherSeparator) {
+    TempProgramFolder folder;
+    EXPECT_EQ(NativePath("\\Programma\\niveau.txt"), "/Programma/niveau.txt");
+    EXPECT_EQ(ProgramPath("\\Programma\\", "niveau.txt"), folder.Path() + "/Programma/niveau.txt");
+    EXPECT_EQ(ProgramPath("/Programma/", "niveau.txt"), folder.Path() + "/Programma/niveau.txt");
+    EXPECT_EQ(ProgramPath("LEEG", "LEEG"), folder.Path() + "LEEGLEEG") << "nothing is put in between";
+}
+
+TEST(BestandAanwezig, OnlyAFileCounts) {
+    TempProgramFolder folder;
+    folder.Write("Programma/niveau.txt", "1;Basisonderwijs\r\n");
+    EXPECT_TRUE(MFormMainActies::BestandAanwezig("\\Programma\\niveau.txt"));
+    EXPECT_TRUE(MFormMainActies::BestandAanwezig("/Programma/niveau.txt"));
+    EXPECT_FALSE(MFormMainActies::BestandAanwezig("\\Programma\\")) << "a folder";
+    EXPECT_FALSE(MFormMainActies::BestandAanwezig("\\Programma\\sector.txt"));
+    EXPECT_FALSE(MFormMainActies::BestandAanwezig(""));
+}
+
+TEST(Twips, OneInchIs1440TwipsAtTheScreensDpi) {
+    // The offscreen screen of the tests has 96 logical dots per inch.
+    EXPECT_EQ(TwipsToPixelsX(1440), 96);
+    EXPECT_EQ(TwipsToPixelsY(8500), 567);
+    EXPECT_DOUBLE_EQ(PixelsToTwipsX(96), 1440);
+    EXPECT_EQ(TwipsToPixels(TwipsRect{60, 630, 9480, 5805}), QRect(4, 42, 632, 387));
+}
+
+} // namespace

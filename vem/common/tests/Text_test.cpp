@@ -1,0 +1,38 @@
+#include "common/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Text, EveryByteSurvivesTheWayToTheScreenAndBack) {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte)
+        all.push_back(static_cast<char>(byte));
+    EXPECT_EQ(FromQt(ToQt(all)), all);
+}
+
+TEST(Text, Windows1252CharactersMapToTheirUnicodeCodePoints) {
+    const QString shown = ToQt("\x80\xE9\xEB\x9A\x93");
+    EXPECT_EQ(shown, QString::fromUtf8("\u20AC\u00E9\u00EB\u0161\u201C"));
+    EXPECT_EQ(FromQt(QString::fromUtf8("Caf\u00E9 \u20AC \u4E2D")), "Caf\xE9 \x80 ?");
+}
+
+TEST(Text, LowerCaseKnowsTheAccentedCapitals) {
+    EXPECT_EQ(LowerCp1252("BOUWKUNDE \xC9\xCB\xCF\xDC \x8A\x8C\x8E\x9F"),
+              "bouwkunde \xE9\xEB\xEF\xFC \x9A\x9C\x9E\xFF");
+    EXPECT_EQ(LowerCp1252("\xD7\xDF 1-9"), "\xD7\xDF 1-9")
+        << "the multiplication sign and sharp s have no lower case";
+}
+
+TEST(Text, TrimSpacesAndMid) {
+    EXPECT_EQ(TrimSpaces("  a b  "), "a b");
+    EXPECT_EQ(TrimSpaces("\ta\t "), "\ta\t");
+    EXPECT_EQ(TrimSpaces("   "), "");
+    EXPECT_EQ(Mid("314011", 3, 2), "40");
+    EXPECT_EQ(Mid("314011", 5), "11");
+    EXPECT_EQ(Mid("3140", 3, 10), "40") << "only the characters that exist";
+    EXPECT_EQ(Mid("3140", 5, 1), "");
+    EXPECT_EQ(Mid("3140", 0, 1), "");
+}
+
+} // namespace

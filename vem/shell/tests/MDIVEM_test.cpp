@@ -1,0 +1,358 @@
+#include "shell/MDIVEM.h"
+
+#include "common/Globals.h"
+#include "opening/frmOpeningsScherm.h"
+#include "search/frmZoeken.h"
+#include "shell/StartupCheck.h"
+#include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MenuRow {
+    int depth;
+    std::string name;
+    std::string caption; // "-" for a separator line
+    std::string shortcut;
+    bool operator==(const MenuRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const MenuRow& row) {
+    return out << row.depth << ' ' << row.name << " \"" << row.caption << "\" " << row.shortcut;
+}
+
+void CollectMenu(const QList<QAction*>& actions, int depth, std::vector<MenuRow>& rows) {
+    for (QAction* action : actions) {
+        rows.push_back({depth, action->objectName().toStdString(),
+                        action->isSeparator() ? "-" : FromQt(action->text()),
+                        action->shortcut().toString(QKeySequence::PortableText).toStdString()});
+        if (action->menu())
+            CollectMenu(action->menu()->actions(), depth + 1, rows);
+    }
+}
+
+// Every window test starts the program on a copy of the sample program folder, with no
+// stored start-up choice and the flags as at a fresh start.
+class MainWindow : public testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+
+    // As at the start of a test (for tests that start the program several times).
+    void Reset() {
+        gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
+        QSettings("VEM", "VEM").clear();
+        folder.CopyFrom(QStringLiteral(VEM_SAMPLE_DIR));
+        platform.messages.clear();
+        platform.answers.clear();
+    }
+
+    // Required file index's path relative to the program folder, as the settings give it.
+    static std::string RequiredPath(int index) {
+        CFiles files;
+        StartupCheck::AddRequiredFiles(files, CReadIniFile());
+        return files.FileNaam(index);
+    }
+    void RemoveRequired(int index) const { folder.Remove(RequiredPath(index)); }
+
+    // Replaces the line of key in the settings file (nothing: the key is left out).
+    void SetSetting(const std::string& key, const std::optional<std::string>& value) const {
+        QFile file(folder.Full("VEM.ini"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString ini = QString::fromLatin1(file.readAll());
+        file.close();
+        const QRegularExpression line("^" + QString::fromStdString(key) + "=[^\r\n]*\r\n",
+                                      QRegularExpression::MultilineOption);
+        ASSERT_TRUE(ini.contains(line));
+        ini.replace(line, value ? QString::fromStdString(key + "=" + *value + "\r\n") : QString());
+        folder.Write("VEM.ini", ini.toLatin1().toStdString());
+    }
+
+    static std::string StoredOpstartscherm() {
+        return QSettings("VEM", "VEM").value("Settings/Opstartscherm", "(none)").toString().toStdString();
+    }
+    static void Store(const char* value) {
+        QSettings("VEM", "VEM").setValue("Settings/Opstartscherm", value);
+    }
+
+    static void Settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    TempProgramFolder folder;
+    RecordingPlatform platform;
+};
+
+TEST_F(MainWindow, MenuTreeWithNamesCaptionsAndShortcuts) {
+    MDIVEM frame;
+    const std::vector<MenuRow> expected = {
+        {0, "mnuBestand", "&Bestand", ""},
+        {1, "mnuOpslaan", "Opslaan ...", ""},
+        {2, "mnuOpslaanSelectie", "Opslaan &volledige selectie", "Ctrl+V"},
+        {2, "mnuToevoegenSelectie", "&Toevoegen volledige selectie aan bestand", "Ctrl+T"},
+        {2, "mnu4", "-", ""},
+        {2, "mnuOpslaanRecords", "Opslaan &geselecteerde&record(s)", "Ctrl+G"},
+        {2, "mnuToevoegenRecords", "Toevoegen geselecteerde &record(s) aan bestand", "Ctrl+R"},
+        {1, "mnu2", "-", ""},
+        {1, "mnuSluiten", "&Afsluiten", ""},
+        {0, "mnuSorteren", "S&orteren naar", ""},
+        {1, "mnuOpleidingVolgnummer", "Opleidingsnummer en &volgnummer", ""},
+        {1, "mnuRichtingNiveau", "Richting en nivea&u", ""},
+        {0, "mnuAfkortingen", "Af&kortingen", ""},
+        {0, "mnuExtra", "Ext&ra", ""},
+        {1, "mnuSelectieWissen", "Selectiecriteria &wissen", "Ctrl+W"},
+        {1, "mnu0", "-", ""},
+        {1, "mnuNaarOpeningsScherm", "Openingsscherm tonen", ""},
+        {1, "mnuNaarZoekenScherm", "Zoekvenster tonen", ""},
+        {0, "mnuHelponderwerpen", "&Help", ""},
+        {1, "mnuHelp", "&Help", "F1"},
+        {1, "mnu3", "-", ""},
+        {1, "mnuInfo", "&Info", ""},
+    };
+    std::vector<MenuRow> rows;
+    CollectMenu(frame.menuBar()->actions(), 0, rows);
+    EXPECT_EQ(rows, expected);
+    for (QAction* action : frame.findChildren<QAction*>())
+        EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_EQ(frame.findChild<QAction*>("mnuHelp"), frame.mnuHelp);
+    EXPECT_EQ(frame.findChild<QMenu*>("mnuOpslaan"), frame.mnuOpslaan);
+}
+
+TEST_F(MainWindow, StartsOnTheSampleFolderWithTheSearchWindow) {
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_FALSE(gbAfsluiten);
+    EXPECT_FALSE(gbOpeningsschermTonen);
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_EQ(frame.windowTitle(), "VEM - Classificatie van opleidingen");
+    const QImage icon(folder.Full("Programma/vem.ico"));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(frame.windowIcon().pixmap(icon.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+              icon.convertToFormat(QImage::Format_ARGB32));
+    ASSERT_NE(frame.Zoekvenster(), nullptr);
+    EXPECT_TRUE(frame.Zoekvenster()->parentWidget()->isMaximized());
+    EXPECT_FALSE(frame.IsOpeningsschermGeladen());
+    EXPECT_FALSE(frame.mnuOpslaan->menuAction()->isEnabled()) << "the activation disables saving";
+}
+
+TEST_F(MainWindow, MissingDataFileShowsTheDataMessageAndStops) {
+    RemoveRequired(23);
+    RemoveRequired(16);
+    MDIVEM frame;
+    EXPECT_FALSE(frame.Start());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const auto& box = platform.messages[0];
+    EXPECT_EQ(box.title, "VEMAPP");
+    EXPECT_EQ(box.icon, MsgIcon::Critical);
+    EXPECT_EQ(box.buttons, MsgButtons::Ok);
+    EXPECT_NE(box.text.find(" - " + RequiredPath(23)), std::string::npos);
+    EXPECT_EQ(box.text.find(RequiredPath(16)), std::string::npos) << "documents are not listed then";
+    EXPECT_TRUE(gbAfsluiten);
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_EQ(frame.Zoekvenster(), nullptr);
+    EXPECT_EQ(StoredOpstartscherm(), "0") << "the stop passes through the unload";
+}
+
+TEST_F(MainWindow, MissingDocumentsAskAndYesGoesOnWithoutTheirCommands) {
+    RemoveRequired(15);
+    RemoveRequired(16);
+    platform.answers = {MsgAnswer::Yes};
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const auto& box = platform.messages[0];
+    EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(box.icon, MsgIcon::None);
+    EXPECT_NE(box.text.find(" - " + RequiredPath(15) + "\r\n - " + RequiredPath(16)), std::string::npos);
+    EXPECT_FALSE(gbAfsluiten);
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_FALSE(frame.mnuAfkortingen->isEnabled());
+    EXPECT_FALSE(frame.mnuHelp->isEnabled());
+    EXPECT_TRUE(frame.mnuInfo->isEnabled());
+    EXPECT_FALSE(frame.IsOpeningsschermGeladen()) << "the greying does not show the opening screen";
+    EXPECT_NE(QApplication::topLevelWidgets().indexOf(&frame.Openingsscherm()), -1);
+}
+
+TEST_F(MainWindow, MissingDocumentsAnsweredNoStops) {
+    RemoveRequired(15);
+    RemoveRequired(4);
+    platform.answers = {MsgAnswer::No};
+    MDIVEM frame;
+    EXPECT_FALSE(frame.Start());
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(gbAfsluiten);
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_EQ(StoredOpstartscherm(), "0");
+}
+
+TEST_F(MainWindow, StartWithoutSettingsFileStopsAfterTheDataMessage) {
+    folder.Remove("VEM.ini");
+    MDIVEM frame;
+    EXPECT_FALSE(frame.Start());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(platform.messages[0].text.starts_with("LEEG\r\n\r\n - LEEGLEEG"));
+}
+
+TEST_F(MainWindow, AFailingInitialiseIsShownAndEndsTheStart) {
+    RemoveRequired(4); // the question that the failing platform cannot show
+    platform.failingMessages = 1;
+    MDIVEM frame;
+    EXPECT_FALSE(frame.Start());
+    ASSERT_EQ(platform.messages.size(), 2u);
+    const auto& box = platform.messages[1];
+    EXPECT_EQ(box.icon, MsgIcon::Critical);
+    EXPECT_NE(box.text.find(std::to_string(RecordingPlatform::kFailureNumber)), std::string::npos);
+    EXPECT_NE(box.text.find("Kan geen venster tonen\r\nVEMAPP.MDIVEM..MDIForm_Initialize\r\n\t"
+                            "Er is een fout opgetreden tijdens het initialiseren van het MDIForm."),
+              std::string::npos);
+    EXPECT_FALSE(frame.isVisible());
+}
+
+TEST_F(MainWindow, AnIconThatCannotBeLoadedKeepsTheBuiltInIcon) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"empty value", ""},
+        {"key absent (LEEG)", std::nullopt},
+        {"file missing", "geen.ico"},
+        {"no picture", "niveau.txt"},
+    };
+    for (const auto& [name, value] : cases) {
+        Reset();
+        SetSetting("MDIIcon", value);
+        MDIVEM frame;
+        const qint64 builtIn = frame.windowIcon().cacheKey();
+        EXPECT_TRUE(frame.Start()) << name;
+        EXPECT_EQ(frame.windowIcon().cacheKey(), builtIn) << name;
+        EXPECT_TRUE(platform.messages.empty()) << name;
+    }
+}
+
+TEST_F(MainWindow, StoredOpstartschermChoosesTheFirstWindow) {
+    const std::pair<const char*, bool> cases[] = {{"1", true}, {"2", true}, {"0", false}, {"ja", false}};
+    for (const auto& [stored, opening] : cases) {
+        Reset();
+        Store(stored);
+        MDIVEM frame;
+        ASSERT_TRUE(frame.Start()) << stored;
+        Settle();
+        EXPECT_EQ(gbOpeningsschermTonen, opening) << stored;
+        EXPECT_EQ(frame.IsOpeningsschermGeladen(), opening) << stored;
+        EXPECT_EQ(frame.Zoekvenster() != nullptr, !opening) << stored;
+    }
+}
+
+TEST_F(MainWindow, FirstActivationWithTheOpeningScreen) {
+    Store("1");
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    frmOpeningsScherm& scherm = frame.Openingsscherm();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scherm));
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_EQ(scherm.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized), 0);
+    EXPECT_TRUE(scherm.isVisible());
+    EXPECT_FALSE(frame.mnuSorteren->menuAction()->isEnabled());
+    EXPECT_FALSE(frame.mnuSelectieWissen->isEnabled());
+    EXPECT_FALSE(frame.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_TRUE(frame.mnuNaarZoekenScherm->isEnabled());
+}
+
+TEST_F(MainWindow, EveryActivationFromAnotherWindowDisablesSaving) {
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.mnuOpslaan->menuAction()->setEnabled(true);
+    frame.mnuNaarOpeningsScherm->trigger();
+    frmOpeningsScherm& scherm = frame.Openingsscherm();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scherm));
+    EXPECT_TRUE(frame.mnuOpslaan->menuAction()->isEnabled()) << "leaving the frame changes nothing";
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    EXPECT_FALSE(frame.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_TRUE(scherm.isMaximized()) << "without the start-up choice every loaded window is maximised";
+}
+
+TEST_F(MainWindow, ResizeKeepsTheFrameAtLeast8500By6500Twips) {
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    frame.showNormal();
+    frame.resize(TwipsToPixelsX(8000), TwipsToPixelsY(6000));
+    Settle();
+    EXPECT_EQ(frame.frameGeometry().width(), TwipsToPixelsX(8500));
+    EXPECT_EQ(frame.frameGeometry().height(), TwipsToPixelsY(6500));
+    frame.resize(TwipsToPixelsX(9000), TwipsToPixelsY(7000));
+    Settle();
+    EXPECT_EQ(frame.size(), QSize(TwipsToPixelsX(9000), TwipsToPixelsY(7000))) << "a larger size stays";
+}
+
+TEST_F(MainWindow, MaximisingTheFrameMaximisesTheSearchWindowAndRestoresTheOpeningScreen) {
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    frame.mnuNaarOpeningsScherm->trigger();
+    frmOpeningsScherm& scherm = frame.Openingsscherm();
+    scherm.showMaximized();
+    frame.showNormal();
+    QWidget* sub = frame.Zoekvenster()->parentWidget();
+    static_cast<QMdiSubWindow*>(sub)->showNormal();
+    Settle();
+    frame.showMaximized();
+    Settle();
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_FALSE(scherm.isMaximized());
+}
+
+TEST_F(MainWindow, SearchWindowCommandLoadsItOnceAndRemembersTheMenu) {
+    Store("1");
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    EXPECT_EQ(frame.Zoekvenster(), nullptr);
+    frame.mnuNaarZoekenScherm->trigger();
+    frame.mnuNaarZoekenScherm->trigger();
+    EXPECT_TRUE(gbZoekvensterViaMenu);
+    ASSERT_NE(frame.Zoekvenster(), nullptr);
+    EXPECT_EQ(frame.mdiArea->subWindowList().size(), 1);
+    EXPECT_EQ(frame.mdiArea->activeSubWindow(), frame.Zoekvenster()->parentWidget());
+}
+
+TEST_F(MainWindow, ClosingStoresTheStartUpChoiceAndClosesEveryWindow) {
+    const std::pair<const char*, const char*> cases[] = {{"1", "1"}, {"0", "0"}};
+    for (const auto& [stored, expected] : cases) {
+        Reset();
+        Store(stored);
+        MDIVEM frame;
+        ASSERT_TRUE(frame.Start());
+        frame.mnuNaarOpeningsScherm->trigger();
+        frame.mnuNaarZoekenScherm->trigger();
+        frame.close();
+        Settle();
+        EXPECT_EQ(StoredOpstartscherm(), expected) << stored;
+        EXPECT_FALSE(frame.IsOpeningsschermGeladen());
+        EXPECT_EQ(frame.Zoekvenster(), nullptr);
+    }
+}
+
+TEST_F(MainWindow, AfsluitenClosesSearchWindowOpeningScreenAndFrame) {
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    frame.mnuNaarOpeningsScherm->trigger();
+    frame.mnuSluiten->trigger();
+    Settle();
+    EXPECT_EQ(frame.Zoekvenster(), nullptr);
+    EXPECT_FALSE(frame.IsOpeningsschermGeladen());
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_EQ(StoredOpstartscherm(), "0");
+}
+
+} // namespace
