@@ -356,6 +356,8 @@ ColumnRanks ColumnRanks::Builder::Finish() && {
     if (!entries.empty()) {
         Ranker({mKeys, mEnds}, ranks.mRanks).Rank(entries, 0);
     }
+    mKeys = std::string(); // the keys are not needed once ranked
+    mEnds = std::vector<std::size_t>();
     return ranks;
 }
 

@@ -34,6 +34,15 @@ std::vector<int32_t> SortedRows(const std::vector<std::string>& texts, Collation
     return rows;
 }
 
+std::vector<std::string> SortedTexts(const std::vector<std::string>& texts, Collation collation,
+                                     SortOrder order) {
+    std::vector<std::string> sorted;
+    for (const int32_t row : SortedRows(texts, collation, order)) {
+        sorted.push_back(texts[row]);
+    }
+    return sorted;
+}
+
 } // namespace
 
 TEST(SortKeysState, BeforeTheFirstSortCommandTheListIsInCodeOrder) {
@@ -144,11 +153,7 @@ TEST(SortKeysCollation, NamesInTheOrderADutchReaderExpects) {
 TEST(SortKeysCollation, AccentsAndCaseOfOneLetter) {
     const std::vector<std::string> ordered = {"e", "\xE8", "\xE9", "\xEA", "\xEB", "E", "\xC8", "\xC9", "f"};
     std::vector<std::string> shuffled(ordered.rbegin(), ordered.rend());
-    std::vector<std::string> sorted;
-    for (const int32_t row : SortedRows(shuffled, Collation::Name, Asc)) {
-        sorted.push_back(shuffled[row]);
-    }
-    EXPECT_EQ(sorted, ordered);
+    EXPECT_EQ(SortedTexts(shuffled, Collation::Name, Asc), ordered);
 }
 
 TEST(SortKeysCollation, OnlyEqualTextsHaveEqualKeys) {
@@ -164,11 +169,8 @@ TEST(SortKeysCollation, OnlyEqualTextsHaveEqualKeys) {
 
 TEST(SortKeysCollation, CodesCompareAsTheirDigitStrings) {
     const std::vector<std::string> codes = {"2", "10", "09", "100611", "100001", "1000"};
-    std::vector<std::string> sorted;
-    for (const int32_t row : SortedRows(codes, Collation::Bytes, Asc)) {
-        sorted.push_back(codes[row]);
-    }
-    EXPECT_EQ(sorted, (std::vector<std::string>{"09", "10", "1000", "100001", "100611", "2"}));
+    EXPECT_EQ(SortedTexts(codes, Collation::Bytes, Asc),
+              (std::vector<std::string>{"09", "10", "1000", "100001", "100611", "2"}));
 }
 
 TEST(SortKeysSortRows, EqualKeysKeepTheirOrderBothWays) {
@@ -199,16 +201,9 @@ TEST(SortKeysSortRows, KeysEndingAtAndAroundSixteenBytes) {
     };
     const std::vector<std::string> shuffled = {ordered[5], ordered[2], ordered[7], ordered[0],
                                                ordered[4], ordered[1], ordered[6], ordered[3]};
-    std::vector<std::string> ascending;
-    for (const int32_t row : SortedRows(shuffled, Collation::Bytes, Asc)) {
-        ascending.push_back(shuffled[row]);
-    }
-    EXPECT_EQ(ascending, ordered);
-    std::vector<std::string> descending;
-    for (const int32_t row : SortedRows(shuffled, Collation::Bytes, Desc)) {
-        descending.push_back(shuffled[row]);
-    }
-    EXPECT_EQ(descending, std::vector<std::string>(ordered.rbegin(), ordered.rend()));
+    EXPECT_EQ(SortedTexts(shuffled, Collation::Bytes, Asc), ordered);
+    EXPECT_EQ(SortedTexts(shuffled, Collation::Bytes, Desc),
+              std::vector<std::string>(ordered.rbegin(), ordered.rend()));
 }
 
 TEST(SortKeysSortRows, AgreesWithAPlainStableSortOfTheKeys) {
