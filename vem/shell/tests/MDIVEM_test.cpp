@@ -137,7 +137,8 @@ TEST_F(MainWindow, StartsOnTheSampleFolderWithTheSearchWindow) {
     EXPECT_FALSE(gbAfsluiten);
     EXPECT_FALSE(gbOpeningsschermTonen);
     EXPECT_TRUE(frame.isMaximized());
-    EXPECT_EQ(frame.windowTitle(), "VEM - Classificatie van opleidingen");
+    // the maximised search window adds its caption in brackets, as MDI frames do
+    EXPECT_EQ(frame.windowTitle(), "VEM - Classificatie van opleidingen - [Zoeken in de VEM]");
     const QImage icon(folder.Full("Programma/vem.ico"));
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(frame.windowIcon().pixmap(icon.size()).toImage().convertToFormat(QImage::Format_ARGB32),
