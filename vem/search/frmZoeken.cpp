@@ -524,6 +524,10 @@ void frmZoeken::Form_Resize() {
     Stap([&] {
         mBoven = ZoekLayout::LayOutUpperBand(mBoven, PixelsToTwipsX(width()));
         ZetBovenband(mBoven);
+        // The lower band hangs below the level list's frame: it follows the frame at once
+        // rather than at the next resize, so that the bands never overlap.
+        double x = mOnder.imgSplitter.left;
+        SizeControls(x);
     });
     Stap([&] {
         const auto breedtes = ZoekLayout::ListColumnWidths(mOnder.lvListView.width);
@@ -545,19 +549,17 @@ void frmZoeken::IcoonEnFocus() {
     }
 }
 
-// A maximised window inside a frame that is not maximised takes the frame's state and size;
-// otherwise the window is kept at its minimum size.
+// A normal window is kept at its minimum size. A maximised one is left to the frame's work
+// area, which always sizes it to fit: taking the frame's outer size instead would push the
+// status bar and the list's bottom out of sight.
 void frmZoeken::PasGrootteToe() {
     QWidget* window = parentWidget();
-    if (!window)
+    if (!window || window->isMaximized())
         return;
     const ZoekLayout::WindowSize nu = Grootte(window);
     const ZoekLayout::WindowSize nieuw = ZoekLayout::SizeRule(nu, Grootte(&mMain));
-    if (nieuw == nu)
-        return;
-    if (nieuw.state == ZoekLayout::WindowState::Normal && nu.state != nieuw.state)
-        window->showNormal();
-    window->resize(TwipsToPixelsX(nieuw.width), TwipsToPixelsY(nieuw.height));
+    if (nieuw != nu)
+        window->resize(TwipsToPixelsX(nieuw.width), TwipsToPixelsY(nieuw.height));
 }
 
 void frmZoeken::SizeControls(double& x) {
@@ -566,7 +568,7 @@ void frmZoeken::SizeControls(double& x) {
     in.mainState = Toestand(&mMain);
     in.windowWidth = PixelsToTwipsX(width());
     in.innerHeight = PixelsToTwipsY(height());
-    in.statusBarVisible = sbStatusBar->isVisible();
+    in.statusBarVisible = !sbStatusBar->isHidden();
     in.statusBarHeight = PixelsToTwipsY(sbStatusBar->height());
     in.fraSelectie = mBoven.fraSelectie;
     mOnder = ZoekLayout::LayOutLowerBand(x, in, mOnder);
