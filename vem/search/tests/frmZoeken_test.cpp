@@ -120,6 +120,28 @@ TEST_F(ZoekvensterTest, ALevelClickANodeClickAndEnterInTheFilterFillTreeListPane
     EXPECT_TRUE(zoeken->tvTreeView->hasFocus() || !QApplication::focusWidget());
 }
 
+TEST_F(ZoekvensterTest, TheExportReadsTheListAsShown) {
+    KlikNiveau(0);
+    const IListRows& rows = zoeken->ListRows();
+    ASSERT_EQ(rows.RowCount(), Rijen());
+    EXPECT_EQ(ToQt(rows.Text(1, 1)), Cel(0, 0));
+    EXPECT_EQ(ToQt(rows.Text(2, 4)), Cel(1, 3));
+    EXPECT_EQ(rows.Text(2, 6), rows.Text(2, 2) + rows.Text(2, 3));
+    EXPECT_TRUE(rows.IsSelected(1));
+    EXPECT_FALSE(rows.IsSelected(2));
+    EXPECT_EQ(rows.HeaderText(4), "Opleidingsnaam");
+}
+
+TEST_F(ZoekvensterTest, NoLevelSelectedLeavesNoTreeAndTheSelectedNoResultRow) {
+    KlikNiveau(0, Qt::ControlModifier); // deselects the only selected entry
+    ASSERT_TRUE(zoeken->lstNiveau->selectedItems().empty());
+    EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);
+    ASSERT_EQ(Rijen(), 1);
+    EXPECT_EQ(Cel(0, 0), "Er zijn geen opleidingen gevonden die aan de selectie voldoen.");
+    EXPECT_TRUE(zoeken->lvListView->selectionModel()->isRowSelected(0, {}));
+    EXPECT_EQ(zoeken->StatusTekst(), "0 records  ");
+}
+
 TEST_F(ZoekvensterTest, AFilterThatFindsNothingShowsTheNoResultRow) {
     KlikNiveau(0);
     QTest::keyClicks(zoeken->txtFilter, "qqqxyz");
