@@ -15,5 +15,7 @@ std::string LowerCp1252(std::string_view text);
 
 // Leading and trailing spaces (code 32) removed; tabs stay.
 std::string TrimSpaces(std::string_view text);
+// Leading and trailing blanks (spaces and tabs) removed.
+std::string_view TrimBlanks(std::string_view text);
 // Characters first to first+count-1 (1-based) of text, as many as exist.
 std::string Mid(std::string_view text, size_t first, size_t count = std::string::npos);

@@ -12,18 +12,6 @@ namespace {
 // A value is delivered into a buffer of this many characters, its last one the NUL.
 constexpr size_t kValueBuffer = 1500;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool SameName(std::string_view fileName, std::string_view wanted) {
     if (fileName.size() != wanted.size())
         return false;

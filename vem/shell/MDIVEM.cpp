@@ -233,12 +233,13 @@ void MDIVEM::resizeEvent(QResizeEvent* event) {
     MErrorHandler::AtEventEdge([&] { MDIForm_Resize(); });
 }
 
-// An activation is the focus coming to the frame from another window of the program (or
-// the first show); coming back from another application, a menu or a message box is not.
+// An activation is the focus coming to the shown frame from another window of the program
+// (or the first show); coming back from another application, a menu or a message box is
+// not, nor a focus change that arrives after the frame was closed.
 void MDIVEM::OnFocusWindowChanged(QWindow* window) {
     if (!window || !IsProgramWindow(window))
         return;
-    const bool activated = window == windowHandle() && mLastActiveWindow != window;
+    const bool activated = window == windowHandle() && mLastActiveWindow != window && isVisible();
     mLastActiveWindow = window;
     if (activated)
         MErrorHandler::AtEventEdge([&] { MDIForm_Activate(); });

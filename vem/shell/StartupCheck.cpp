@@ -1,6 +1,7 @@
 #include "shell/StartupCheck.h"
 
 #include "common/MFormMainActies.h"
+#include "common/Text.h"
 #include "settings/CReadIniFile.h"
 #include "shell/CFiles.h"
 
@@ -52,13 +53,6 @@ std::string FileLines(const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
         lines += kCrLf + " - " + path;
     return lines;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 } // namespace

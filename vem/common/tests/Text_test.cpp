@@ -24,10 +24,12 @@ TEST(Text, LowerCaseKnowsTheAccentedCapitals) {
         << "the multiplication sign and sharp s have no lower case";
 }
 
-TEST(Text, TrimSpacesAndMid) {
+TEST(Text, TrimmingAndMid) {
     EXPECT_EQ(TrimSpaces("  a b  "), "a b");
     EXPECT_EQ(TrimSpaces("\ta\t "), "\ta\t");
     EXPECT_EQ(TrimSpaces("   "), "");
+    EXPECT_EQ(TrimBlanks(" \t a\tb \t"), "a\tb");
+    EXPECT_EQ(TrimBlanks("\t \t"), "");
     EXPECT_EQ(Mid("314011", 3, 2), "40");
     EXPECT_EQ(Mid("314011", 5), "11");
     EXPECT_EQ(Mid("3140", 3, 10), "40") << "only the characters that exist";
