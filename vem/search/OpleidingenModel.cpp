@@ -30,6 +30,8 @@ void OpleidingenModel::ZetGeenResultaat(const std::string& tekst) {
 }
 
 void OpleidingenModel::ZetSortState(const SortKeys::ListSortState& state) {
+    if (state == mSortState)
+        return; // the rows are in this order already
     mSortState = state;
     if (!mGeenResultaat)
         ZetRijen(std::move(mRijen));

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -140,6 +141,14 @@ TEST_F(ZoekvensterTest, NoLevelSelectedLeavesNoTreeAndTheSelectedNoResultRow) {
     EXPECT_EQ(Cel(0, 0), "Er zijn geen opleidingen gevonden die aan de selectie voldoen.");
     EXPECT_TRUE(zoeken->lvListView->selectionModel()->isRowSelected(0, {}));
     EXPECT_EQ(zoeken->StatusTekst(), "0 records  ");
+}
+
+TEST_F(ZoekvensterTest, ANodeFillIsOneResetOfTheList) {
+    KlikNiveau(0);
+    QSignalSpy resets(zoeken->lvListView->model(), &QAbstractItemModel::modelReset);
+    KlikKnoop(zoeken->tvTreeView->topLevelItem(0));
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(Rijen(), zoeken->LoadedClassificatie().Aantal());
 }
 
 TEST_F(ZoekvensterTest, AFilterThatFindsNothingShowsTheNoResultRow) {
