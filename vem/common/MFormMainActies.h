@@ -1,9 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class CFiles;
 class MDIVEM;
+class QLineEdit;
+class QListWidget;
+class QWidget;
 
 // Plain procedures that several windows share.
 namespace MFormMainActies {
@@ -23,6 +29,22 @@ void BlokkeerOntbrekendeDocumenten(const CFiles& files, MDIVEM& main);
 int OpeningsschermItem(int entry);
 
 // ---- search window --------------------------------------------------------------------
+
+// Appends the lines of the level file to lstNiveau (after its entry 0), then makes entry 0
+// the current entry and selects it.
+void VulNiveauLijst(QListWidget& lstNiveau, const std::vector<std::string>& niveauRegels);
+// True when sTekst contains a stretch matching the pattern sWoord ("?" any character, "*"
+// any run, "#" a digit, "[..]" and "[!..]" character lists with ranges). Characters
+// compare exactly: the search window lowers both sides before it asks.
+bool BevatTekst(std::string_view sTekst, std::string_view sWoord);
+// True when the text, trimmed of spaces, is not empty.
+bool NietLeeg(std::string_view sTekst);
+// Tells the user that the level combination is refused, leaves entry a as the only
+// selected and the current entry, and restores the search window's default pointer.
+void MeldFoutieveSelectie(QListWidget& lstNiveau, QWidget& zoekvenster, int a,
+                          const std::string& sFoutieveSelectie);
+// Empties the current-record panel fields from index a up to 5.
+void WisHuidigeSelectie(std::span<QLineEdit* const> txtHuidigeSelectie, int a);
 
 // ---- documents ------------------------------------------------------------------------
 

@@ -1,35 +1,749 @@
 #include "search/frmZoeken.h"
 
+#include "common/Globals.h"
+#include "common/MFormMainActies.h"
+#include "common/Platform.h"
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+#include "common/Twips.h"
+#include "opening/frmOpeningsScherm.h"
+#include "search/Decode.h"
+#include "search/OpleidingenModel.h"
+#include "settings/CReadIniFile.h"
 #include "shell/MDIVEM.h"
+#include "shell/MErrorHandler.h"
+
+#include <vemkern/VemError.h>
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QTreeView>
+#include <QTreeWidget>
 
 namespace {
-class EmptyRows final : public IListRows {
-public:
-    int32_t RowCount() const override { return 0; }
-    const std::string& Text(int32_t, int) const override { return mEmpty; }
-    bool IsSelected(int32_t) const override { return false; }
-    std::string HeaderText(int) const override { return {}; }
 
-private:
-    std::string mEmpty;
-};
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kImageRole = Qt::UserRole + 1;
+
+template <class W> W* Named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
 } // namespace
+
+void NiveauLijst::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    emit MouseUp();
+}
 
 frmZoeken::frmZoeken(MDIVEM& main, QWidget* parent)
     : QWidget(parent)
     , mMain(main) {
     setObjectName("frmZoeken");
+    MaakControls();
+    Zoekform_Initialize();
+    Zoekform_Load();
+    connect(mMain.mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub && sub->widget() == this)
+            Zoekform_Activate();
+    });
 }
 
 frmZoeken::~frmZoeken() = default;
 
-void frmZoeken::SizeControls(double&) {}
-void frmZoeken::SorteerOpKolom(int32_t n) {
-    mlColumnSorted = n;
+void frmZoeken::MaakControls() {
+    fraSelectie = Named(new QGroupBox(ToQt("Selectie (sub-)niveau"), this), "fraSelectie");
+    lstNiveau = Named(new NiveauLijst(fraSelectie), "lstNiveau");
+    lstNiveau->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    fraFilter =
+        Named(new QGroupBox(ToQt("Selecteren op tekststring en/of VEM-code en/of opleidingsnummer"), this),
+              "fraFilter");
+    txtFilter = Named(new QLineEdit(fraFilter), "txtFilter");
+
+    fraHuidigeSelectie = Named(new QGroupBox(this), "fraHuidigeSelectie");
+    const char* labels[] = {"Niveau:", "Subniveau:", "Sector:", "Subsector:", "Rubrieksgroep:", "Rubriek:"};
+    for (int i = 0; i < 6; ++i) {
+        lblHuidigeSelectie[i] =
+            Named(new QLabel(ToQt(labels[i]), fraHuidigeSelectie), QString("lblHuidigeSelectie_%1").arg(i));
+        txtHuidigeSelectie[i] =
+            Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
+        txtHuidigeSelectie[i]->setReadOnly(true);
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        lblTitle[i] = Named(new QLabel(this), QString("lblTitle_%1").arg(i));
+        lblTitle[i]->setFrameShape(QFrame::Panel);
+        lblTitle[i]->setFrameShadow(QFrame::Sunken);
+    }
+    tvTreeView = Named(new QTreeWidget(this), "tvTreeView");
+    tvTreeView->setHeaderHidden(true);
+    lvListView = Named(new QTreeView(this), "lvListView");
+    mModel = new OpleidingenModel(this);
+    mModel->SetClassificatie(&mClassificatie);
+    lvListView->setModel(mModel);
+    mModel->SetSelectionModel(lvListView->selectionModel());
+    lvListView->setRootIsDecorated(false);
+    lvListView->setUniformRowHeights(true);
+    lvListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvListView->setColumnHidden(OpleidingenModel::C6, true);
+    lvListView->setColumnHidden(OpleidingenModel::C7, true);
+
+    imgSplitter = Named(new QWidget(this), "imgSplitter");
+    imgSplitter->setCursor(Qt::SplitHCursor);
+    imgSplitter->installEventFilter(this);
+    picSplitter = Named(new QWidget(this), "picSplitter");
+    picSplitter->setAutoFillBackground(true);
+    QPalette grijs = picSplitter->palette();
+    grijs.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    picSplitter->setPalette(grijs);
+    picSplitter->hide();
+
+    sbStatusBar = Named(new QStatusBar(this), "sbStatusBar");
+    sbStatusBar->setSizeGripEnabled(false);
+    mStatusPanel1 = new QLabel(sbStatusBar);
+    sbStatusBar->addWidget(mStatusPanel1, 1);
+
+    // The labels are as wide as the widest of their texts.
+    int labelBreedte = 0;
+    for (QLabel* label : lblHuidigeSelectie)
+        labelBreedte = std::max(labelBreedte, label->sizeHint().width());
+    for (TwipsRect& label : mBoven.lblHuidigeSelectie)
+        label.width = std::max(label.width, PixelsToTwipsX(labelBreedte));
+    ZetBovenband(mBoven);
+    ZetOnderband(mOnder);
+
+    connect(tvTreeView, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* node) { tvTreeView_NodeClick(node); });
+    connect(tvTreeView, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* node) { tvTreeView_Expand(node); });
+    connect(tvTreeView, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* node) { tvTreeView_Collapse(node); });
+    connect(lstNiveau, &NiveauLijst::MouseUp, this, [this] { lstNiveau_MouseUp(); });
+    connect(txtFilter, &QLineEdit::returnPressed, this, [this] { txtFilter_KeyPress(); });
+    lvListView->installEventFilter(this);
+    lvListView->header()->setSectionsClickable(true);
+    connect(lvListView->header(), &QHeaderView::sectionClicked, this,
+            [this](int section) { lvListView_ColumnClick(section); });
+    connect(lvListView, &QTreeView::clicked, this, [this] {
+        MErrorHandler::AtEventEdge([&] {
+            lvListView_ItemClick();
+            lvListView_Click();
+        });
+    });
 }
-void frmZoeken::SelectieWissen() {}
+
+// ---- lifecycle ------------------------------------------------------------------------
+
+void frmZoeken::Zoekform_Initialize() {
+    WithErrorTrap(ErrorRows::ZoekformInitialize, [&] {
+        moIniFile = std::make_unique<CReadIniFile>();
+        ZetTeksten();
+    });
+}
+
+void frmZoeken::ZetTeksten() {
+    const CReadIniFile& ini = *moIniFile;
+    fraHuidigeSelectie->setTitle(ToQt(ini.HSelFrameTekst()));
+    setWindowTitle(ToQt(ini.ZSCaption()));
+    lblTitle[0]->setText(ToQt(ini.ZSLblTitleTreeview()));
+    lblTitle[1]->setText(ToQt(ini.ZSLblTitleListview()));
+    mModel->SetHeaders({ini.Col1(), ini.Col2(), ini.Col3(), ini.Col4(), ini.Col5(), ini.Col6(), ini.Col7()});
+    mTeksten = {ini.LBoxNiveau0(),
+                {ini.HSelSubNiveau0(), ini.HSelSubNiveau1(), ini.HSelSubNiveau2(), ini.HSelSubNiveau3()},
+                ini.GeenListItemsGevonden()};
+}
+
+// Load ends quietly at a failing step; a failure while reading the classification is
+// shown to the user first, and the window opens with what was loaded.
+void frmZoeken::Zoekform_Load() {
+    try {
+        lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
+        setCursor(Qt::WaitCursor);
+        mClassificatie = LaadClassificatie(*moIniFile);
+        MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
+        if (mClassificatie.laadFout)
+            ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
+        LaadNodePlaatjes();
+        mMain.mnuOpslaan->menuAction()->setEnabled(false);
+        mMain.mnuSelectieWissen->setEnabled(false);
+    } catch (...) {
+    }
+    unsetCursor();
+}
+
+void frmZoeken::LaadNodePlaatjes() {
+    const std::string folder = moIniFile->PadProgBestanden();
+    for (const auto& [key, file] :
+         {std::pair{"Closed", moIniFile->ICClosed()}, {"Open", moIniFile->ICOpen()}}) {
+        QPixmap plaatje;
+        if (!plaatje.load(ToQt(ProgramPath(folder, file))))
+            throw vemkern::VemError(vemkern::kErrFailedOpen, "frmZoeken.Form_Load",
+                                    "Failed to load picture: " + ProgramPath(folder, file));
+        imlToolbarIcons[key] = QIcon(plaatje);
+    }
+}
+
+void frmZoeken::Zoekform_Activate() {
+    MErrorHandler::AtEventEdge([&] {
+        WithErrorTrap(ErrorRows::ZoekformActivate, [&] {
+            if (mMain.IsOpeningsschermGeladen())
+                mMain.Openingsscherm().close();
+            if (gbAfsluiten) {
+                parentWidget()->close();
+                return;
+            }
+            mMain.mnuSorteren->menuAction()->setEnabled(false);
+            mMain.mnuOpslaan->menuAction()->setEnabled(false);
+            mMain.mnuNaarOpeningsScherm->setEnabled(true);
+            mMain.mnuSelectieWissen->setEnabled(true);
+            mMain.mnuNaarZoekenScherm->setEnabled(false);
+            if (!parentWidget()->isMaximized())
+                parentWidget()->showMaximized();
+            setWindowIcon(QIcon());
+            setFocus();
+        });
+    });
+}
+
+void frmZoeken::closeEvent(QCloseEvent* event) {
+    mMain.mnuSorteren->menuAction()->setEnabled(false);
+    mMain.mnuOpslaan->menuAction()->setEnabled(false);
+    mMain.mnuSelectieWissen->setEnabled(false);
+    mMain.mnuNaarZoekenScherm->setEnabled(true);
+    event->accept();
+}
+
+// ---- rebuilding the tree and filling the list -----------------------------------------
+
+NiveauKeuze frmZoeken::HuidigeNiveauKeuze() const {
+    NiveauKeuze keuze;
+    for (int i = 0; i < lstNiveau->count(); ++i) {
+        keuze.entries.push_back(FromQt(lstNiveau->item(i)->text()));
+        keuze.geselecteerd.push_back(lstNiveau->item(i)->isSelected());
+    }
+    return keuze;
+}
+
+void frmZoeken::Selecteer() {
+    WithErrorTrap(
+        ErrorRows::Selecteer,
+        [&] {
+            mbBezig = true;
+            tvTreeView->clear();
+            mModel->Wis();
+            MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);
+            const NiveauKeuze keuze = HuidigeNiveauKeuze();
+            tvTreeView->setEnabled(false);
+            VulTreeView(NiveauTokens(keuze));
+            tvTreeView->setEnabled(true);
+            if (tvTreeView->topLevelItemCount() > 0)
+                VullenListView(tvTreeView->topLevelItem(0));
+            const auto panel = NiveauPanel(keuze, lstNiveau->currentRow(), mTeksten);
+            txtHuidigeSelectie[0]->setText(ToQt(panel[0]));
+            if (!panel[1].empty())
+                txtHuidigeSelectie[1]->setText(ToQt(panel[1]));
+            SortKeys::ListSortState sortState = mModel->SortState();
+            sortState.Selecteer();
+            mModel->ZetSortState(sortState);
+            ToonSorteerKolom();
+            SelecteerEersteRij();
+            mbBezig = false;
+        },
+        [&] {
+            mbBezig = false;
+            tvTreeView->setEnabled(true);
+        });
+}
+
+void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
+    WithErrorTrap(ErrorRows::VulTreeView, [&] {
+        const std::vector<BoomRij> rijen = BoomVoorNiveaus(*mClassificatie.moTopNode, tokens);
+        std::map<std::string, QTreeWidgetItem*> items;
+        for (const BoomRij& rij : rijen) {
+            auto* item = rij.parentKey.empty() ? new QTreeWidgetItem(tvTreeView)
+                                               : new QTreeWidgetItem(items.at(rij.parentKey));
+            item->setText(0, ToQt(rij.text));
+            item->setData(0, kKeyRole, ToQt(rij.key));
+            item->setData(0, kImageRole, QString("Closed"));
+            item->setIcon(0, imlToolbarIcons["Closed"]);
+            items[rij.key] = item;
+        }
+        if (rijen.empty()) {
+            ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+            tvTreeView->clear();
+            ToonGeenResultaat(false);
+        }
+    });
+}
+
+void frmZoeken::VullenListView(QTreeWidgetItem* node) {
+    WithErrorTrap(
+        ErrorRows::VullenListView,
+        [&] {
+            tvTreeView->setEnabled(false);
+            std::vector<std::string> pad;
+            for (QTreeWidgetItem* item = node; item; item = item->parent())
+                pad.push_back(FromQt(item->text(0)));
+            const std::string filterTekst = LowerCp1252(FromQt(txtFilter->text()));
+            const NiveauKeuze keuze = HuidigeNiveauKeuze();
+            if (keuze.AantalGeselecteerd() > 1)
+                MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
+            std::vector<std::string> woorden;
+            if (MFormMainActies::NietLeeg(filterTekst))
+                WithErrorTrap(ErrorRows::VullenFilterArray,
+                              [&] { woorden = VullenFilterArray(filterTekst); });
+            ZetWeergaveRapport(true);
+            const NodeRegel regel = BepaalNodeRegel(pad);
+            std::vector<int32_t> rijen;
+            WithErrorTrap(ErrorRows::AddToListView, [&] {
+                rijen = VulLijst(mClassificatie, regel, keuze, woorden, [] {
+                    // Repaints once during a long fill; user input waits until the fill is done,
+                    // so that no second fill can start inside this one.
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                });
+            });
+            if (mClassificatie.Aantal() > 0)
+                for (size_t i = 0; i < regel.panel.size(); ++i)
+                    if (regel.panel[i])
+                        txtHuidigeSelectie[i + 2]->setText(ToQt(*regel.panel[i]));
+            mModel->ZetRijen(std::move(rijen));
+            tvTreeView->setEnabled(true);
+            SelecteerEersteRij();
+            ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+            ZetMenus(MenuStandenNaVulling(mModel->RowCount()));
+        },
+        [&] {
+            tvTreeView->setEnabled(true);
+            unsetCursor();
+        });
+}
+
+void frmZoeken::ToonGeenResultaat(bool geselecteerd) {
+    mModel->ZetGeenResultaat(mTeksten.GeenListItemsGevonden);
+    ZetWeergaveRapport(false);
+    if (geselecteerd)
+        SelecteerEersteRij();
+    else
+        lvListView->selectionModel()->clearSelection();
+}
+
+// Report view shows the columns under their headers; the no-result row is shown as one
+// line of text across the list (small-icon view).
+void frmZoeken::ZetWeergaveRapport(bool rapport) {
+    lvListView->header()->setVisible(rapport);
+    if (mModel->rowCount() > 0)
+        lvListView->setFirstColumnSpanned(0, QModelIndex(), !rapport);
+}
+
+void frmZoeken::SelecteerEersteRij() {
+    QItemSelectionModel* selection = lvListView->selectionModel();
+    selection->clearSelection();
+    if (mModel->rowCount() == 0)
+        return;
+    const QModelIndex first = mModel->index(0, 0);
+    selection->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void frmZoeken::ZetStatus(const std::string& tekst) {
+    mStatusPanel1->setText(ToQt(tekst));
+}
+
+QString frmZoeken::StatusTekst() const {
+    return mStatusPanel1->text();
+}
+
+void frmZoeken::ZetMenus(const MenuStanden& standen) {
+    mMain.mnuOpslaan->menuAction()->setEnabled(standen.mnuOpslaan);
+    mMain.mnuSorteren->menuAction()->setEnabled(standen.mnuSorteren);
+}
+
+bool frmZoeken::IsBezigPointer() const {
+    return testAttribute(Qt::WA_SetCursor) && cursor().shape() == Qt::WaitCursor;
+}
+
+// ---- events ---------------------------------------------------------------------------
+
+void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
+    ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+    if (IsBezigPointer())
+        return;
+    try {
+        setCursor(Qt::WaitCursor);
+        VullenListView(node);
+        unsetCursor();
+        tvTreeView->setFocus();
+    } catch (...) {
+        unsetCursor();
+    }
+}
+
+void frmZoeken::tvTreeView_Expand(QTreeWidgetItem* node) {
+    node->setData(0, kImageRole, QString("Open"));
+    node->setIcon(0, imlToolbarIcons["Open"]);
+}
+
+void frmZoeken::tvTreeView_Collapse(QTreeWidgetItem* node) {
+    node->setData(0, kImageRole, QString("Closed"));
+    node->setIcon(0, imlToolbarIcons["Closed"]);
+}
+
+void frmZoeken::lstNiveau_MouseUp() {
+    MErrorHandler::AtEventEdge([&] {
+        if (IsBezigPointer())
+            return;
+        WithErrorTrap(
+            ErrorRows::lstNiveau_MouseUp,
+            [&] {
+                setCursor(Qt::WaitCursor);
+                ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+                const NiveauKeuze keuze = HuidigeNiveauKeuze();
+                const bool meerdere = keuze.AantalGeselecteerd() >= 2;
+                if (meerdere) {
+                    MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
+                    if (auto blijft = Weigering(keuze)) {
+                        MFormMainActies::MeldFoutieveSelectie(*lstNiveau, *this, *blijft,
+                                                              moIniFile->FoutieveSelectie());
+                        return;
+                    }
+                    for (int i = 0; i < lstNiveau->count(); ++i)
+                        if (keuze.IsNiveauGeselecteerd(static_cast<size_t>(i)))
+                            lstNiveau->setCurrentRow(i, QItemSelectionModel::NoUpdate);
+                }
+                Selecteer();
+                if (mModel->RowCount() == 0)
+                    ToonGeenResultaat(false);
+                if (meerdere)
+                    MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
+                tvTreeView->setFocus();
+                unsetCursor();
+            },
+            [&] { unsetCursor(); });
+    });
+}
+
+void frmZoeken::txtFilter_KeyPress() {
+    if (mbBezig)
+        return;
+    MErrorHandler::AtEventEdge([&] {
+        Selecteer();
+        if (mModel->RowCount() == 0)
+            ToonGeenResultaat(false);
+        tvTreeView->setFocus();
+    });
+}
+
+// ---- public commands ------------------------------------------------------------------
+
+// ---- layout ---------------------------------------------------------------------------
+
+namespace {
+
+ZoekLayout::WindowState Toestand(const QWidget* window) {
+    if (!window)
+        return ZoekLayout::WindowState::Normal;
+    if (window->isMinimized())
+        return ZoekLayout::WindowState::Minimized;
+    return window->isMaximized() ? ZoekLayout::WindowState::Maximized : ZoekLayout::WindowState::Normal;
+}
+
+ZoekLayout::WindowSize Grootte(const QWidget* window) {
+    return {Toestand(window), PixelsToTwipsX(window->width()), PixelsToTwipsY(window->height())};
+}
+
+// A layout step that fails is skipped; the next one runs.
+template <class Step> void Stap(Step&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void frmZoeken::ZetBovenband(const ZoekLayout::UpperBand& band) {
+    fraSelectie->setGeometry(TwipsToPixels(band.fraSelectie));
+    lstNiveau->setGeometry(TwipsToPixels(band.lstNiveau));
+    fraFilter->setGeometry(TwipsToPixels(band.fraFilter));
+    txtFilter->setGeometry(TwipsToPixels(band.txtFilter));
+    fraHuidigeSelectie->setGeometry(TwipsToPixels(band.fraHuidigeSelectie));
+    for (size_t i = 0; i < txtHuidigeSelectie.size(); ++i) {
+        txtHuidigeSelectie[i]->setGeometry(TwipsToPixels(band.txtHuidigeSelectie[i]));
+        lblHuidigeSelectie[i]->setGeometry(TwipsToPixels(band.lblHuidigeSelectie[i]));
+    }
+}
+
+void frmZoeken::ZetOnderband(const ZoekLayout::LowerBand& band) {
+    tvTreeView->setGeometry(TwipsToPixels(band.tvTreeView));
+    lvListView->setGeometry(TwipsToPixels(band.lvListView));
+    for (size_t i = 0; i < lblTitle.size(); ++i)
+        lblTitle[i]->setGeometry(TwipsToPixels(band.lblTitle[i]));
+    imgSplitter->setGeometry(TwipsToPixels(band.imgSplitter));
+    imgSplitter->raise();
+}
+
+void frmZoeken::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int hoogte = sbStatusBar->sizeHint().height();
+    sbStatusBar->setGeometry(0, height() - hoogte, width(), hoogte);
+    if (!mbInResize) {
+        mbInResize = true;
+        Form_Resize();
+        mbInResize = false;
+    }
+}
+
+void frmZoeken::Form_Resize() {
+    Stap([&] { IcoonEnFocus(); });
+    if (Toestand(parentWidget()) == ZoekLayout::WindowState::Minimized ||
+        Toestand(&mMain) == ZoekLayout::WindowState::Minimized)
+        return;
+    Stap([&] {
+        double x = mOnder.imgSplitter.left;
+        SizeControls(x);
+    });
+    if (mVorigeGrootte.Matches(PixelsToTwipsX(width()), PixelsToTwipsY(height())))
+        return;
+    Stap([&] { PasGrootteToe(); });
+    Stap([&] {
+        mBoven = ZoekLayout::LayOutUpperBand(mBoven, PixelsToTwipsX(width()));
+        ZetBovenband(mBoven);
+        // The lower band hangs below the level list's frame: it follows the frame at once
+        // rather than at the next resize, so that the bands never overlap.
+        double x = mOnder.imgSplitter.left;
+        SizeControls(x);
+    });
+    Stap([&] {
+        const auto breedtes = ZoekLayout::ListColumnWidths(mOnder.lvListView.width);
+        for (int kolom = OpleidingenModel::C1; kolom <= OpleidingenModel::C5; ++kolom)
+            lvListView->setColumnWidth(kolom, TwipsToPixelsX(breedtes[static_cast<size_t>(kolom)]));
+    });
+    mVorigeGrootte.Remember(PixelsToTwipsX(width()), PixelsToTwipsY(height()));
+    Stap([&] { IcoonEnFocus(); });
+}
+
+void frmZoeken::IcoonEnFocus() {
+    QWidget* window = parentWidget() ? parentWidget() : this;
+    if (window->isMaximized()) {
+        window->setWindowIcon(QIcon());
+        txtHuidigeSelectie[0]->setFocus();
+        lvListView->setFocus();
+    } else if (const std::string icoon = moIniFile->ZSIcon(); !icoon.empty()) {
+        window->setWindowIcon(QIcon(ToQt(ProgramPath(moIniFile->PadProgBestanden(), icoon))));
+    }
+}
+
+// A normal window is kept at its minimum size. A maximised one is left to the frame's work
+// area, which always sizes it to fit: taking the frame's outer size instead would push the
+// status bar and the list's bottom out of sight.
+void frmZoeken::PasGrootteToe() {
+    QWidget* window = parentWidget();
+    if (!window || window->isMaximized())
+        return;
+    const ZoekLayout::WindowSize nu = Grootte(window);
+    const ZoekLayout::WindowSize nieuw = ZoekLayout::SizeRule(nu, Grootte(&mMain));
+    if (nieuw != nu)
+        window->resize(TwipsToPixelsX(nieuw.width), TwipsToPixelsY(nieuw.height));
+}
+
+void frmZoeken::SizeControls(double& x) {
+    ZoekLayout::LowerBandInput in;
+    in.windowState = Toestand(parentWidget());
+    in.mainState = Toestand(&mMain);
+    in.windowWidth = PixelsToTwipsX(width());
+    in.innerHeight = PixelsToTwipsY(height());
+    in.statusBarVisible = !sbStatusBar->isHidden();
+    in.statusBarHeight = PixelsToTwipsY(sbStatusBar->height());
+    in.fraSelectie = mBoven.fraSelectie;
+    mOnder = ZoekLayout::LayOutLowerBand(x, in, mOnder);
+    ZetOnderband(mOnder);
+}
+
+// Dragging the divider shows the grey bar where it would go; the drop lays out the lower
+// band there.
+bool frmZoeken::imgSplitter_Muis(const QMouseEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        mVoorbeeld = ZoekLayout::DragPreviewBar(mOnder.imgSplitter);
+        picSplitter->setGeometry(TwipsToPixels(mVoorbeeld));
+        picSplitter->show();
+        picSplitter->raise();
+        mbVerslepen = true;
+        return true;
+    case QEvent::MouseMove:
+        if (mbVerslepen) {
+            mVoorbeeld.left = ZoekLayout::DragPreviewLeft(
+                mOnder.imgSplitter.left, PixelsToTwipsX(event.position().x()), PixelsToTwipsX(width()));
+            picSplitter->setGeometry(TwipsToPixels(mVoorbeeld));
+        }
+        return true;
+    case QEvent::MouseButtonRelease: {
+        double x = mVoorbeeld.left;
+        SizeControls(x);
+        picSplitter->hide();
+        mbVerslepen = false;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void frmZoeken::SorteerOpKolom(int32_t n) {
+    SortKeys::ListSortState sortState = mModel->SortState();
+    sortState.SortOnColumn(n);
+    BehoudSelectie([&] { mModel->ZetSortState(sortState); });
+    mlColumnSorted = sortState.mlColumnSorted;
+    ToonSorteerKolom();
+}
+
+void frmZoeken::ToonSorteerKolom() {
+    const SortKeys::ListSortState& state = mModel->SortState();
+    lvListView->header()->setSortIndicatorShown(state.sorted);
+    lvListView->header()->setSortIndicator(state.sortColumn, state.order == SortKeys::SortOrder::Ascending
+                                                                 ? Qt::AscendingOrder
+                                                                 : Qt::DescendingOrder);
+}
+
+// Reorders the rows (herschik) and selects the same educations again, the current one
+// current again.
+void frmZoeken::BehoudSelectie(const std::function<void()>& herschik) {
+    QItemSelectionModel* selection = lvListView->selectionModel();
+    std::vector<uint8_t> gekozen(static_cast<size_t>(mClassificatie.Aantal()), 0);
+    for (const QItemSelectionRange& range : selection->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (int32_t i = mModel->Opleiding(row); i >= 0)
+                gekozen[static_cast<size_t>(i)] = 1;
+    const int32_t huidige = mModel->Opleiding(selection->currentIndex().row());
+    herschik();
+    QItemSelection nieuw;
+    const int rijen = mModel->rowCount();
+    const int laatsteKolom = OpleidingenModel::AantalKolommen - 1;
+    for (int row = 0; row < rijen;) {
+        auto isGekozen = [&](int r) {
+            int32_t i = mModel->Opleiding(r);
+            return i >= 0 && gekozen[static_cast<size_t>(i)];
+        };
+        if (!isGekozen(row)) {
+            ++row;
+            continue;
+        }
+        int eind = row;
+        while (eind + 1 < rijen && isGekozen(eind + 1))
+            ++eind;
+        nieuw.select(mModel->index(row, 0), mModel->index(eind, laatsteKolom));
+        row = eind + 1;
+    }
+    selection->select(nieuw, QItemSelectionModel::ClearAndSelect);
+    for (int row = 0; huidige >= 0 && row < rijen; ++row)
+        if (mModel->Opleiding(row) == huidige)
+            selection->setCurrentIndex(mModel->index(row, 0), QItemSelectionModel::NoUpdate);
+}
+
+void frmZoeken::SelectieWissen() {
+    lstNiveau->clearSelection();
+    lstNiveau->item(0)->setSelected(true);
+    MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
+    tvTreeView->clear();
+    mModel->Wis();
+    ZetWeergaveRapport(true);
+    txtFilter->clear();
+    lstNiveau->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    ZetMenus({false, false});
+}
+
+// ---- the list's own events ------------------------------------------------------------
+
+bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgSplitter && dynamic_cast<QMouseEvent*>(event))
+        return imgSplitter_Muis(*static_cast<QMouseEvent*>(event));
+    if (watched != lvListView)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return lvListView_KeyDown(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        lvListView_KeyUp(*static_cast<QKeyEvent*>(event));
+        return false;
+    case QEvent::FocusOut:
+        ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Ctrl+A selects everything when A is released while Ctrl is still marked as held: a
+// key released in between cancels it. Ctrl+C copies the selected rows.
+bool frmZoeken::lvListView_KeyDown(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Control)
+        mbCtrlIngedrukt = true;
+    if (event.matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(ToQt(GeselecteerdeRijenAlsTekst(*mModel)));
+        return true;
+    }
+    return event.matches(QKeySequence::SelectAll);
+}
+
+void frmZoeken::lvListView_KeyUp(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_A && mbCtrlIngedrukt)
+        lvListView->selectAll();
+    mbCtrlIngedrukt = false;
+}
+
+void frmZoeken::lvListView_ItemClick() {
+    WithErrorTrap(ErrorRows::lvListView_ItemClick, [&] {
+        const QModelIndex current = lvListView->currentIndex();
+        ZetStatus(current.isValid() ? RecordPositieTekst(current.row() + 1, mModel->RowCount())
+                                    : AantalRecordsTekst(mModel->RowCount()));
+    });
+}
+
+void frmZoeken::lvListView_Click() {
+    WithErrorTrap(ErrorRows::lvListView_Click, [&] {
+        const QModelIndex current = lvListView->currentIndex();
+        if (!current.isValid())
+            return;
+        const int32_t opleiding = mModel->Opleiding(current.row());
+        if (AantalGeselecteerdeRijen() != 1 || opleiding < 0) {
+            MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
+            return;
+        }
+        const Decode::PanelTexts panel = Decode::PanelTextsOf(
+            mClassificatie.moSynoniemList.SynVEMCode(opleiding + 1), mClassificatie.moCodering);
+        for (size_t i = 0; i < panel.size(); ++i)
+            txtHuidigeSelectie[i]->setText(ToQt(panel[i]));
+    });
+}
+
+int64_t frmZoeken::AantalGeselecteerdeRijen() const {
+    int64_t aantal = 0;
+    for (const QItemSelectionRange& range : lvListView->selectionModel()->selection())
+        aantal += range.height();
+    return aantal;
+}
+
+void frmZoeken::lvListView_ColumnClick(int section) {
+    MErrorHandler::AtEventEdge(
+        [&] { WithErrorTrap(ErrorRows::lvListView_ColumnClick, [&] { SorteerOpKolom(section + 1); }); });
+}
 
 const IListRows& frmZoeken::ListRows() const {
-    static const EmptyRows empty;
-    return empty;
+    return *mModel;
 }

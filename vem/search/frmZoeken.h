@@ -1,11 +1,48 @@
 #pragma once
 
 #include "common/ListRows.h"
+#include "search/Classificatie.h"
+#include "search/ZoekLayout.h"
+#include "search/ZoekRegels.h"
 
+#include <QIcon>
+#include <QListWidget>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 
+class CReadIniFile;
 class MDIVEM;
+class OpleidingenModel;
+class QGroupBox;
+class QKeyEvent;
+class QMouseEvent;
+class QResizeEvent;
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+class QTreeView;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The level list: tells when the mouse button is released over it, after the list has
+// handled the release itself.
+class NiveauLijst final : public QListWidget {
+    Q_OBJECT
+
+public:
+    using QListWidget::QListWidget;
+
+signals:
+    void MouseUp();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
 
 // The search window: the one MDI child of the main window.
 class frmZoeken : public QWidget {
@@ -27,6 +64,84 @@ public:
     // The list as shown, for the export commands.
     const IListRows& ListRows() const;
 
+    const Classificatie& LoadedClassificatie() const { return mClassificatie; }
+    // The text of status panel 1.
+    QString StatusTekst() const;
+
+    QGroupBox* fraSelectie = nullptr;
+    NiveauLijst* lstNiveau = nullptr;
+    QGroupBox* fraFilter = nullptr;
+    QLineEdit* txtFilter = nullptr;
+    QGroupBox* fraHuidigeSelectie = nullptr;
+    std::array<QLineEdit*, 6> txtHuidigeSelectie{};
+    std::array<QLabel*, 6> lblHuidigeSelectie{};
+    std::array<QLabel*, 2> lblTitle{};
+    QTreeWidget* tvTreeView = nullptr;
+    QTreeView* lvListView = nullptr;
+    QWidget* imgSplitter = nullptr; // the divider strip between tree and list
+    QWidget* picSplitter = nullptr; // the grey bar shown while the divider is dragged
+    QStatusBar* sbStatusBar = nullptr;
+    // The node pictures, by key ("Closed", "Open").
+    std::map<QString, QIcon> imlToolbarIcons;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void MaakControls();
+    void Zoekform_Initialize();
+    void Zoekform_Load();
+    void Zoekform_Activate();
+    void ZetTeksten();
+    void ZetBovenband(const ZoekLayout::UpperBand& band);
+    void ZetOnderband(const ZoekLayout::LowerBand& band);
+    void Form_Resize();
+    void IcoonEnFocus();
+    void PasGrootteToe();
+    bool imgSplitter_Muis(const QMouseEvent& event);
+    void LaadNodePlaatjes();
+
+    void Selecteer();
+    void VulTreeView(const std::vector<std::string>& tokens);
+    void VullenListView(QTreeWidgetItem* node);
+    void ToonGeenResultaat(bool geselecteerd);
+    void ZetWeergaveRapport(bool rapport);
+    void SelecteerEersteRij();
+    NiveauKeuze HuidigeNiveauKeuze() const;
+    void ZetStatus(const std::string& tekst);
+    void ZetMenus(const MenuStanden& standen);
+    bool IsBezigPointer() const;
+
+    void tvTreeView_NodeClick(QTreeWidgetItem* node);
+    void tvTreeView_Expand(QTreeWidgetItem* node);
+    void tvTreeView_Collapse(QTreeWidgetItem* node);
+    void lstNiveau_MouseUp();
+    void txtFilter_KeyPress();
+    bool lvListView_KeyDown(const QKeyEvent& event);
+    void lvListView_KeyUp(const QKeyEvent& event);
+    void lvListView_ItemClick();
+    void lvListView_Click();
+    void lvListView_ColumnClick(int section);
+    int64_t AantalGeselecteerdeRijen() const;
+    void ToonSorteerKolom();
+    void BehoudSelectie(const std::function<void()>& herschik);
+
     MDIVEM& mMain;
+    std::unique_ptr<CReadIniFile> moIniFile;
+    Classificatie mClassificatie;
+    ZoekTeksten mTeksten;
+    OpleidingenModel* mModel = nullptr;
+    QLabel* mStatusPanel1 = nullptr;
+
+    ZoekLayout::UpperBand mBoven = ZoekLayout::DesignUpperBand();
+    ZoekLayout::LowerBand mOnder = ZoekLayout::DesignLowerBand();
+    ZoekLayout::PreviousSize mVorigeGrootte;
+    TwipsRect mVoorbeeld; // picSplitter while dragging
+    bool mbVerslepen = false;
+    bool mbInResize = false;
+
+    bool mbBezig = false;
+    bool mbCtrlIngedrukt = false;
 };

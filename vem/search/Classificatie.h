@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vemkern/NodeTree.h>
+#include <vemkern/RecordLists.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CReadIniFile;
+
+// The data files the search window loads, as full paths.
+struct BronBestanden {
+    std::string niveauSubniveau; // the lines of the level list
+    std::string niveau;
+    std::string subniveau;
+    std::string sector;
+    std::string subsector;
+    std::string rubrieksgroep;
+    std::string rubriek;
+    std::string opleidingen;
+};
+BronBestanden BronBestandenUit(const CReadIniFile& ini);
+
+// What a fill needs of one education, taken from its VEM code once at load.
+struct OpleidingSleutel {
+    char code[6]; // the VEM code, its first `lengte` characters
+    uint8_t lengte;
+    int8_t sector; // BepaalSectorCode of positions 3-4 as a number; -1 when not a number
+    std::string_view Code() const { return {code, lengte}; }
+};
+
+// The loaded classification: built once per search window, read-only afterwards.
+struct Classificatie {
+    std::shared_ptr<vemkern::CGroupNode> moTopNode;
+    vemkern::CSynoniemList moSynoniemList;
+    vemkern::CCodering moCodering;
+    std::vector<std::string> niveauRegels; // lines of the level file, entry 1 onwards
+
+    // Per education k (index k - 1): its key and its record text in lower case; the texts
+    // lie one after another in `teksten`, text i from tekstBegin[i] to tekstBegin[i+1] - 1.
+    std::vector<OpleidingSleutel> sleutels;
+    std::string teksten;
+    std::vector<uint32_t> tekstBegin{0};
+    // Index (0-based) of the first education whose sector is not a number; -1 when none.
+    int32_t eersteOngeldigeSector = -1;
+
+    // The accumulated description of a failure that ended the load; the parts before it
+    // stay loaded.
+    std::optional<std::string> laadFout;
+    int32_t laadFoutNummer = 0;
+
+    int32_t Aantal() const { return static_cast<int32_t>(sleutels.size()); }
+    std::string_view Tekst(int32_t i) const {
+        return std::string_view(teksten).substr(tekstBegin[i], tekstBegin[i + 1] - tekstBegin[i] - 1);
+    }
+};
+
+// Loads the classification; a failure is kept in laadFout, never thrown.
+Classificatie LaadClassificatie(const BronBestanden& bestanden, const std::string& sTopnodeOmschrijving);
+Classificatie LaadClassificatie(const CReadIniFile& ini);
+
+// Sector of a subsector: the code as a number, rounded down to a multiple of 5, written
+// with at least two digits ("12" -> "10", "07" -> "05"). A code that is not a number
+// raises the type-mismatch error.
+std::string BepaalSectorCode(std::string_view sSubsectorCode);

@@ -1,0 +1,45 @@
+#include "common/MFormMainActies.h"
+
+#include "common/Platform.h"
+#include "common/Text.h"
+#include "search/Patroon.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace MFormMainActies {
+
+void VulNiveauLijst(QListWidget& lstNiveau, const std::vector<std::string>& niveauRegels) {
+    for (const std::string& regel : niveauRegels)
+        lstNiveau.addItem(ToQt(regel));
+    if (lstNiveau.count() > 0) {
+        lstNiveau.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+bool BevatTekst(std::string_view sTekst, std::string_view sWoord) {
+    return Patroon(sWoord).KomtVoorIn(sTekst);
+}
+
+bool NietLeeg(std::string_view sTekst) {
+    return sTekst.find_first_not_of(' ') != std::string_view::npos;
+}
+
+void MeldFoutieveSelectie(QListWidget& lstNiveau, QWidget& zoekvenster, int a,
+                          const std::string& sFoutieveSelectie) {
+    try {
+        ShowMessage(sFoutieveSelectie, MsgButtons::Ok, MsgIcon::Information);
+        lstNiveau.clearSelection();
+        lstNiveau.setCurrentRow(a, QItemSelectionModel::ClearAndSelect);
+    } catch (...) {
+        // a quiet trap: only the pointer is restored
+    }
+    zoekvenster.unsetCursor();
+}
+
+void WisHuidigeSelectie(std::span<QLineEdit* const> txtHuidigeSelectie, int a) {
+    for (size_t i = static_cast<size_t>(std::max(a, 0)); i < txtHuidigeSelectie.size(); ++i)
+        txtHuidigeSelectie[i]->clear();
+}
+
+} // namespace MFormMainActies

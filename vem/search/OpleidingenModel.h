@@ -1,0 +1,72 @@
+#pragma once
+
+#include "common/ListRows.h"
+#include "search/SortKeys.h"
+
+#include <QAbstractTableModel>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Classificatie;
+class QItemSelectionModel;
+
+// The list of the search window: its rows are indices into the synonym list (plus, when
+// nothing was found, the one no-result row). Columns 1 to 7: VEM code, education number,
+// sequence number, name, main name, education+sequence number, field+level part. The
+// sort state lives here, for the sort commands.
+class OpleidingenModel final : public QAbstractTableModel, public IListRows {
+    Q_OBJECT
+
+public:
+    enum Kolom { C1, C2, C3, C4, C5, C6, C7, AantalKolommen };
+
+    explicit OpleidingenModel(QObject* parent = nullptr);
+
+    void SetClassificatie(const Classificatie* c) { mC = c; }
+    void SetSelectionModel(const QItemSelectionModel* selection) { mSelection = selection; }
+    void SetHeaders(const std::array<std::string, AantalKolommen>& headers);
+
+    // Replaces every row in one reset: the given educations (0-based indices).
+    void ZetRijen(std::vector<int32_t> rijen);
+    // Replaces every row by the no-result row with the given text.
+    void ZetGeenResultaat(const std::string& tekst);
+    void Wis();
+    bool IsGeenResultaat() const { return mGeenResultaat; }
+    // The education (0-based index) shown at a row; -1 for the no-result row.
+    int32_t Opleiding(int row) const;
+
+    // The sort state; while it is on, every fill is shown in its order.
+    const SortKeys::ListSortState& SortState() const { return mSortState; }
+    // Takes a new sort state and orders the shown rows by it (one reset).
+    void ZetSortState(const SortKeys::ListSortState& state);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    int32_t RowCount() const override;
+    const std::string& Text(int32_t row, int column) const override;
+    bool IsSelected(int32_t row) const override;
+    std::string HeaderText(int column) const override;
+
+private:
+    void Sorteer(std::vector<int32_t>& rijen);
+    // Column 1 to 7 of education i (0-based).
+    const std::string& KolomTekst(int32_t opleiding, int column) const;
+    const SortKeys::ColumnRanks& Rangen(int column);
+
+    SortKeys::ListSortState mSortState;
+    // Each column's ranks over the synonym list, made at its first sort.
+    std::array<std::optional<SortKeys::ColumnRanks>, AantalKolommen> mRangen;
+    const Classificatie* mC = nullptr;
+    const QItemSelectionModel* mSelection = nullptr;
+    std::vector<int32_t> mRijen;
+    bool mGeenResultaat = false;
+    std::string mGeenResultaatTekst;
+    std::array<std::string, AantalKolommen> mHeaders;
+    std::string mLeeg;
+};

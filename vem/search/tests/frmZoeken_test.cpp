@@ -1,0 +1,409 @@
+#include "search/frmZoeken.h"
+
+#include "common/Text.h"
+#include "common/Twips.h"
+#include "search/Decode.h"
+#include "search/OpleidingenModel.h"
+#include "shell/MDIVEM.h"
+#include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The search window over a copy of the sample program folder.
+class ZoekvensterTest : public ::testing::Test {
+protected:
+    ZoekvensterTest() {
+        folder.CopyFrom(VEM_SAMPLE_DIR);
+        main.resize(1280, 800);
+        main.show();
+        zoeken = &main.LaadZoekvenster();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
+    }
+
+    void KlikNiveau(int entry, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QListWidget* lijst = zoeken->lstNiveau;
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, modifiers,
+                          lijst->visualItemRect(lijst->item(entry)).center());
+    }
+
+    void KlikKnoop(QTreeWidgetItem* node) {
+        QTreeWidget* boom = zoeken->tvTreeView;
+        boom->scrollToItem(node);
+        QTest::mouseClick(boom->viewport(), Qt::LeftButton, {}, boom->visualItemRect(node).center());
+    }
+
+    int Rijen() const { return zoeken->lvListView->model()->rowCount(); }
+    QString Cel(int row, int column) const {
+        return zoeken->lvListView->model()->index(row, column).data().toString();
+    }
+    QString Panel(int i) const { return zoeken->txtHuidigeSelectie[static_cast<size_t>(i)]->text(); }
+
+    TempProgramFolder folder;
+    RecordingPlatform platform;
+    MDIVEM main;
+    frmZoeken* zoeken = nullptr;
+};
+
+TEST_F(ZoekvensterTest, OpensWithAllLevelsSelectedAndNothingListed) {
+    const Classificatie& c = zoeken->LoadedClassificatie();
+    ASSERT_FALSE(c.laadFout) << *c.laadFout;
+    EXPECT_GT(c.Aantal(), 10000);
+    EXPECT_EQ(zoeken->lstNiveau->count(), static_cast<int>(c.niveauRegels.size()) + 1);
+    EXPECT_EQ(zoeken->lstNiveau->item(0)->text(), "Alle niveaus");
+    EXPECT_TRUE(zoeken->lstNiveau->item(0)->isSelected());
+    EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(Rijen(), 0);
+    EXPECT_FALSE(main.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ZoekvensterTest, ALevelClickANodeClickAndEnterInTheFilterFillTreeListPanelAndStatus) {
+    const Classificatie& c = zoeken->LoadedClassificatie();
+
+    KlikNiveau(3); // "3 Middelbaar beroepsonderwijs"
+    ASSERT_GT(zoeken->tvTreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(zoeken->tvTreeView->topLevelItem(0)->text(0), "Sectoren");
+    EXPECT_EQ(Panel(0), "3 Middelbaar beroepsonderwijs");
+    EXPECT_EQ(Panel(1), "Alle subniveaus");
+    const int niveau3 = Rijen();
+    ASSERT_GT(niveau3, 0);
+    for (int row = 0; row < niveau3; row += 97)
+        EXPECT_TRUE(Cel(row, 0).startsWith('3')) << row;
+    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(niveau3));
+    EXPECT_TRUE(main.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_TRUE(main.mnuSorteren->menuAction()->isEnabled());
+    EXPECT_TRUE(zoeken->lvListView->selectionModel()->isRowSelected(0, {}));
+
+    QTreeWidgetItem* sector = zoeken->tvTreeView->topLevelItem(0)->child(1);
+    ASSERT_NE(sector, nullptr);
+    sector->setExpanded(true);
+    QTreeWidgetItem* subsector = sector->child(0);
+    KlikKnoop(subsector);
+    ASSERT_GT(Rijen(), 0);
+    EXPECT_LT(Rijen(), niveau3);
+    for (int row = 0; row < Rijen(); ++row) {
+        EXPECT_TRUE(Cel(row, 0).startsWith('3')) << row;
+        EXPECT_EQ(Cel(row, 0).mid(2, 2), subsector->text(0).left(2)) << row;
+    }
+    EXPECT_EQ(Panel(2), subsector->parent()->text(0));
+    EXPECT_EQ(Panel(3), subsector->text(0));
+    EXPECT_EQ(Panel(4), "");
+    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rijen()));
+
+    // A capital in the filter finds the lower-case and the capitalised spelling alike.
+    const std::string woord = LowerCp1252(c.moSynoniemList.Naam(1).substr(0, 5));
+    QTest::keyClicks(zoeken->txtFilter, ToQt(woord).toUpper());
+    QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
+    ASSERT_GT(Rijen(), 0);
+    EXPECT_LE(Rijen(), niveau3);
+    for (int row = 0; row < Rijen(); ++row) {
+        const int32_t i = static_cast<OpleidingenModel*>(zoeken->lvListView->model())->Opleiding(row);
+        EXPECT_NE(c.Tekst(i).find(woord), std::string::npos) << row;
+    }
+    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rijen()));
+    EXPECT_TRUE(zoeken->tvTreeView->hasFocus() || !QApplication::focusWidget());
+}
+
+TEST_F(ZoekvensterTest, TheExportReadsTheListAsShown) {
+    KlikNiveau(0);
+    const IListRows& rows = zoeken->ListRows();
+    ASSERT_EQ(rows.RowCount(), Rijen());
+    EXPECT_EQ(ToQt(rows.Text(1, 1)), Cel(0, 0));
+    EXPECT_EQ(ToQt(rows.Text(2, 4)), Cel(1, 3));
+    EXPECT_EQ(rows.Text(2, 6), rows.Text(2, 2) + rows.Text(2, 3));
+    EXPECT_TRUE(rows.IsSelected(1));
+    EXPECT_FALSE(rows.IsSelected(2));
+    EXPECT_EQ(rows.HeaderText(4), "Opleidingsnaam");
+}
+
+TEST_F(ZoekvensterTest, NoLevelSelectedLeavesNoTreeAndTheSelectedNoResultRow) {
+    KlikNiveau(0, Qt::ControlModifier); // deselects the only selected entry
+    ASSERT_TRUE(zoeken->lstNiveau->selectedItems().empty());
+    EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);
+    ASSERT_EQ(Rijen(), 1);
+    EXPECT_EQ(Cel(0, 0), "Er zijn geen opleidingen gevonden die aan de selectie voldoen.");
+    EXPECT_TRUE(zoeken->lvListView->selectionModel()->isRowSelected(0, {}));
+    EXPECT_EQ(zoeken->StatusTekst(), "0 records  ");
+}
+
+TEST_F(ZoekvensterTest, ANodeFillIsOneResetOfTheList) {
+    KlikNiveau(0);
+    QSignalSpy resets(zoeken->lvListView->model(), &QAbstractItemModel::modelReset);
+    KlikKnoop(zoeken->tvTreeView->topLevelItem(0));
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(Rijen(), zoeken->LoadedClassificatie().Aantal());
+}
+
+TEST_F(ZoekvensterTest, AFilterThatFindsNothingShowsTheNoResultRow) {
+    KlikNiveau(0);
+    QTest::keyClicks(zoeken->txtFilter, "qqqxyz");
+    QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
+    ASSERT_EQ(Rijen(), 1);
+    EXPECT_EQ(Cel(0, 0), "Er zijn geen opleidingen gevonden die aan de selectie voldoen.");
+    EXPECT_FALSE(zoeken->lvListView->selectionModel()->isRowSelected(0, {}));
+    EXPECT_FALSE(main.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_GT(zoeken->tvTreeView->topLevelItemCount(), 0);
+}
+
+TEST_F(ZoekvensterTest, ARefusedCombinationShowsTheMessageAndKeepsTreeAndList) {
+    KlikNiveau(3);
+    const int rijen = Rijen();
+    KlikNiveau(5, Qt::ControlModifier);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "VEMAPP");
+    EXPECT_EQ(platform.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(zoeken->lstNiveau->selectedItems().size(), 1);
+    EXPECT_TRUE(zoeken->lstNiveau->item(3)->isSelected());
+    EXPECT_EQ(zoeken->lstNiveau->currentRow(), 3);
+    EXPECT_EQ(Rijen(), rijen);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Panel(i), "") << i;
+    EXPECT_TRUE(zoeken->cursor().shape() != Qt::WaitCursor || !zoeken->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(ZoekvensterTest, TwoSubLevelsOfDifferentLevelsAreAcceptedWithAnEmptyPanel) {
+    KlikNiveau(4);
+    KlikNiveau(8, Qt::ControlModifier);
+    EXPECT_TRUE(platform.messages.empty());
+    ASSERT_GT(Rijen(), 0);
+    for (int row = 0; row < Rijen(); row += 31) {
+        const QString code = Cel(row, 0).left(2);
+        EXPECT_TRUE(code == "31" || code == "41") << row;
+    }
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Panel(i), "") << i;
+}
+
+TEST_F(ZoekvensterTest, ExpandAndCollapseSwitchTheNodePicture) {
+    KlikNiveau(0);
+    QTreeWidgetItem* root = zoeken->tvTreeView->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    root->setExpanded(true);
+    EXPECT_EQ(root->data(0, Qt::UserRole + 1).toString(), "Open");
+    root->setExpanded(false);
+    EXPECT_EQ(root->data(0, Qt::UserRole + 1).toString(), "Closed");
+    EXPECT_EQ(zoeken->imlToolbarIcons.size(), 2u);
+}
+
+TEST_F(ZoekvensterTest, ClickingAnEducationDecodesItsCodeAndShowsItsPosition) {
+    KlikNiveau(0);
+    QTreeView* lijst = zoeken->lvListView;
+    const QModelIndex derde = lijst->model()->index(2, 0);
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualRect(derde).center());
+    const Decode::PanelTexts verwacht =
+        Decode::PanelTextsOf(FromQt(Cel(2, 0)), zoeken->LoadedClassificatie().moCodering);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(FromQt(Panel(i)), verwacht[static_cast<size_t>(i)]) << i;
+    EXPECT_FALSE(verwacht[5].empty());
+    EXPECT_EQ(zoeken->StatusTekst(), QString("Record 3 van %1  ").arg(Rijen()));
+
+    const QModelIndex vierde = lijst->model()->index(3, 0);
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      lijst->visualRect(vierde).center());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Panel(i), "") << i;
+
+    zoeken->txtFilter->setFocus();
+    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rijen()));
+}
+
+TEST_F(ZoekvensterTest, CtrlASelectsEveryRowUnlessAnotherKeyCameBetween) {
+    KlikNiveau(0);
+    QTreeView* lijst = zoeken->lvListView;
+    lijst->setFocus();
+    auto geselecteerd = [&] {
+        return lijst->selectionModel()->selectedRows().size();
+    };
+
+    // Raw key events, one by one, as the keyboard sends them.
+    auto toets = [&](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(lijst, &event);
+    };
+    toets(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    toets(QEvent::KeyPress, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+    toets(QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier);
+    toets(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    toets(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+    toets(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    EXPECT_EQ(geselecteerd(), 1);
+
+    toets(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    toets(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    toets(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+    toets(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    EXPECT_EQ(geselecteerd(), Rijen());
+}
+
+TEST_F(ZoekvensterTest, CtrlCCopiesTheSelectedRowsWithTheirFiveVisibleColumns) {
+    KlikNiveau(0);
+    QTreeView* lijst = zoeken->lvListView;
+    lijst->selectionModel()->select(lijst->model()->index(1, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    lijst->setFocus();
+    QTest::keyClick(lijst, Qt::Key_C, Qt::ControlModifier);
+    QString verwacht;
+    for (int row : {0, 1})
+        verwacht +=
+            QStringList{Cel(row, 0), Cel(row, 1), Cel(row, 2), Cel(row, 3), Cel(row, 4)}.join('\t') + '\n';
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), verwacht);
+}
+
+TEST_F(ZoekvensterTest, ColumnClicksSortBothWaysAndALevelClickResetsToAscending) {
+    KlikNiveau(0);
+    auto kolom = [&](int column) {
+        QStringList teksten;
+        for (int row = 0; row < Rijen(); ++row)
+            teksten << Cel(row, column);
+        return teksten;
+    };
+    ASSERT_GT(Rijen(), 2);
+    QStringList codes = kolom(0);
+    EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end())); // column 1 before any sort command
+
+    QHeaderView* header = zoeken->lvListView->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    QStringList nummers = kolom(1);
+    EXPECT_TRUE(std::is_sorted(nummers.begin(), nummers.end()));
+    EXPECT_EQ(zoeken->mlColumnSorted, 2);
+    zoeken->SorteerOpKolom(2);
+    nummers = kolom(1);
+    EXPECT_TRUE(std::is_sorted(nummers.rbegin(), nummers.rend()));
+
+    KlikNiveau(0);
+    nummers = kolom(1);
+    EXPECT_TRUE(std::is_sorted(nummers.begin(), nummers.end()));
+    zoeken->SorteerOpKolom(2);
+    nummers = kolom(1);
+    EXPECT_TRUE(std::is_sorted(nummers.rbegin(), nummers.rend()));
+}
+
+TEST_F(ZoekvensterTest, SortingKeepsTheSelectedEducationsSelected) {
+    KlikNiveau(0);
+    QTreeView* lijst = zoeken->lvListView;
+    const QString gekozen = Cel(5, 1);
+    lijst->selectionModel()->setCurrentIndex(lijst->model()->index(5, 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    zoeken->SorteerOpKolom(2);
+    const QModelIndexList rijen = lijst->selectionModel()->selectedRows();
+    ASSERT_EQ(rijen.size(), 1);
+    EXPECT_EQ(Cel(rijen[0].row(), 1), gekozen);
+    EXPECT_EQ(lijst->currentIndex().row(), rijen[0].row());
+}
+
+TEST_F(ZoekvensterTest, ClearingTheSelectionCriteriaResetsTheWindow) {
+    KlikNiveau(3);
+    QTest::keyClicks(zoeken->txtFilter, "bouw");
+    zoeken->SelectieWissen();
+    EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(Rijen(), 0);
+    EXPECT_EQ(zoeken->lstNiveau->selectedItems().size(), 1);
+    EXPECT_TRUE(zoeken->lstNiveau->item(0)->isSelected());
+    EXPECT_EQ(zoeken->lstNiveau->currentRow(), 0);
+    EXPECT_EQ(zoeken->txtFilter->text(), "");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Panel(i), "") << i;
+    EXPECT_FALSE(main.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_FALSE(main.mnuSorteren->menuAction()->isEnabled());
+}
+
+TEST_F(ZoekvensterTest, TheDividerIsDraggedWithinItsLimits) {
+    QWidget* strip = zoeken->imgSplitter;
+    QWidget* balk = zoeken->picSplitter;
+    auto muis = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+        const QPointF plaats(x, strip->height() / 2);
+        QMouseEvent event(type, plaats, strip->mapToGlobal(plaats),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(strip, &event);
+    };
+    const QRect voor = strip->geometry();
+    muis(QEvent::MouseMove, -1000, Qt::NoButton);
+    EXPECT_FALSE(balk->isVisible());
+    EXPECT_EQ(strip->geometry(), voor);
+
+    const double breedte = PixelsToTwipsX(zoeken->width());
+    muis(QEvent::MouseButtonPress, 1, Qt::LeftButton);
+    EXPECT_TRUE(balk->isVisible());
+    muis(QEvent::MouseMove, -10000, Qt::LeftButton);
+    EXPECT_EQ(balk->x(), TwipsToPixelsX(500));
+    muis(QEvent::MouseButtonRelease, -10000, Qt::NoButton);
+    EXPECT_FALSE(balk->isVisible());
+    EXPECT_EQ(strip->x(), TwipsToPixelsX(3900));
+    EXPECT_EQ(zoeken->lvListView->x(), strip->x() + strip->width());
+
+    muis(QEvent::MouseButtonPress, 1, Qt::LeftButton);
+    muis(QEvent::MouseMove, 100000, Qt::LeftButton);
+    EXPECT_EQ(balk->x(), TwipsToPixelsX(breedte - 500));
+    muis(QEvent::MouseButtonRelease, 100000, Qt::NoButton);
+    EXPECT_EQ(strip->x(), TwipsToPixelsX(breedte - 3900));
+}
+
+TEST_F(ZoekvensterTest, TheUpperBandFollowsTheWindowWidth) {
+    const double breedte = PixelsToTwipsX(zoeken->width());
+    const TwipsRect filter = PixelsToTwips(zoeken->fraFilter->geometry());
+    EXPECT_NEAR(filter.left, 4050, 15);
+    EXPECT_NEAR(filter.width, breedte - 3850 - 400, 15);
+    EXPECT_NEAR(PixelsToTwips(zoeken->fraSelectie->geometry()).width, 3850, 15);
+    EXPECT_EQ(zoeken->lvListView->columnWidth(1),
+              TwipsToPixelsX(PixelsToTwipsX(zoeken->lvListView->width()) / 22 * 2.5));
+}
+
+TEST_F(ZoekvensterTest, AFailedFillLeavesTheWindowUsable) {
+    main.close();
+    TempProgramFolder fout;
+    fout.CopyFrom(VEM_SAMPLE_DIR);
+    QFile opleidingen(fout.Full("Programma/opleidingen.txt"));
+    ASSERT_TRUE(opleidingen.open(QIODevice::Append));
+    opleidingen.write("31ab11 999999 01 Geen getal\r\n");
+    opleidingen.close();
+    MDIVEM tweede;
+    tweede.resize(1280, 800);
+    tweede.show();
+    zoeken = &tweede.LaadZoekvenster();
+    ASSERT_FALSE(platform.messages.empty()); // the load stopped at the education that is not a number
+    KlikNiveau(0);
+    const int alles = Rijen();
+    ASSERT_GT(alles, 0);
+
+    zoeken->tvTreeView->topLevelItem(0)->setExpanded(true);
+    KlikKnoop(zoeken->tvTreeView->topLevelItem(0)->child(0)); // a sector: the fill fails
+    EXPECT_EQ(Panel(2), "");
+    EXPECT_EQ(Rijen(), alles);
+    EXPECT_TRUE(zoeken->tvTreeView->isEnabled());
+    EXPECT_FALSE(zoeken->testAttribute(Qt::WA_SetCursor));
+    QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
+    EXPECT_EQ(Rijen(), alles);
+}
+
+TEST_F(ZoekvensterTest, ALoadFailureIsShownAndTheWindowStillOpens) {
+    main.close();
+    TempProgramFolder kapot;
+    kapot.CopyFrom(VEM_SAMPLE_DIR);
+    kapot.Write("Programma/subsector.txt", "06 Basis\r\n99 Zonder sector\r\n");
+    MDIVEM tweede;
+    frmZoeken& z = tweede.LaadZoekvenster();
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages.back().title, "VEMAPP");
+    EXPECT_NE(platform.messages.back().text.find("subsector.txt"), std::string::npos);
+    EXPECT_GT(z.lstNiveau->count(), 1);
+}
+
+} // namespace
