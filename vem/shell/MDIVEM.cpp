@@ -75,6 +75,16 @@ QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeyS
     return action;
 }
 
+// A child window's own window menu closes it with Ctrl+W (and Ctrl+F4); Ctrl+W is the
+// frame's "Selectiecriteria wissen", and a key two actions share fires neither.
+void KeepMenuShortcuts(QMdiSubWindow& sub) {
+    for (QAction* action : sub.systemMenu()->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W));
+        action->setShortcuts(keys);
+    }
+}
+
 } // namespace
 
 TwipsRect LimitFrameSize(TwipsRect outer) {
@@ -336,6 +346,7 @@ frmZoeken& MDIVEM::LaadZoekvenster() {
         zoeken = new frmZoeken(*this);
         QMdiSubWindow* sub = mdiArea->addSubWindow(zoeken);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        KeepMenuShortcuts(*sub);
         sub->showMaximized();
     }
     mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(zoeken->parentWidget()));

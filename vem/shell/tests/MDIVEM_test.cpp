@@ -149,6 +149,22 @@ TEST_F(MainWindow, StartsOnTheSampleFolderWithTheSearchWindow) {
     EXPECT_FALSE(frame.mnuOpslaan->menuAction()->isEnabled()) << "the activation disables saving";
 }
 
+// A key that two actions of the frame share fires neither (Qt calls it ambiguous), so the
+// search window's own window commands must leave the menu shortcuts alone.
+TEST_F(MainWindow, EveryMenuShortcutBelongsToOneActionOnly) {
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    ASSERT_NE(frame.Zoekvenster(), nullptr);
+    std::map<std::string, std::vector<std::string>> owners;
+    for (QAction* action : frame.findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts())
+            owners[key.toString(QKeySequence::PortableText).toStdString()].push_back(
+                action->objectName().isEmpty() ? FromQt(action->text()) : action->objectName().toStdString());
+    for (const auto& [key, actions] : owners)
+        EXPECT_EQ(actions.size(), 1u)
+            << key << " is shared by " << actions.front() << " and " << actions.back();
+}
+
 TEST_F(MainWindow, MissingDataFileShowsTheDataMessageAndStops) {
     RemoveRequired(23);
     RemoveRequired(16);
