@@ -17,13 +17,24 @@ using vemkern::VemError;
 
 namespace {
 
-// Reads every record of the open reader to the true end of the file: a blank line is
-// skipped, not taken for the end.
+const std::string& RegelVan(const vemkern::CTxtFile& file) {
+    return file.Record();
+}
+const std::string& RegelVan(const vemkern::CSynoniemFile& file) {
+    return file.RecordString();
+}
+
+bool IsBlanco(std::string_view regel) {
+    return regel.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Reads every record of the open reader to the true end of the file: a blank line (empty
+// or only spaces) is skipped, not taken for the end.
 template <class Reader, class PerRecord>
 void LeesAlleRecords(Reader& reader, const std::string& path, PerRecord&& perRecord) {
     reader.SetFileName(path);
     while (!reader.EndOfFile())
-        if (reader.ReadRecord())
+        if (reader.ReadRecord() && !IsBlanco(RegelVan(reader)))
             perRecord();
     reader.CloseFileName();
 }

@@ -21,6 +21,22 @@ TEST(LaadClassificatieTest, ReadsEveryRecordPastBlankLinesAndSkipsTheHeading) {
     EXPECT_EQ(c.moCodering.FindCodeOmschrijving("1211", "rubriek"), "1211 Constructie");
 }
 
+// A line of spaces holds the separator, so the readers return it as a record with empty
+// fields; the loader passes over it like an empty line.
+TEST(LaadClassificatieTest, PassesOverLinesOfSpaces) {
+    FixtureClassificatie fixture;
+    fixture.folder.Write("sector.txt", "05 Algemeen\r\n   \r\n10 Techniek\r\n");
+    fixture.folder.Write("opleidingen.txt",
+                         OpleidingRegel("310711", "100001", "01", "Havo natuur", "Havo") +
+                             std::string(205, ' ') + "\r\n" +
+                             OpleidingRegel("311211", "100006", "01", "Machinist", "Machinist"));
+    const Classificatie c = fixture.Laad();
+    ASSERT_FALSE(c.laadFout) << *c.laadFout;
+    EXPECT_EQ(c.Aantal(), 2);
+    EXPECT_EQ(c.moSynoniemList.SynVEMCode(2), "311211");
+    EXPECT_EQ(c.moTopNode->SubNodes().Count(), 2);
+}
+
 TEST(LaadClassificatieTest, KeepsTheRecordTextsInLowerCase) {
     FixtureClassificatie fixture;
     const Classificatie c = fixture.Laad();
