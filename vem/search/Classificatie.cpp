@@ -18,19 +18,24 @@ using vemkern::VemError;
 namespace {
 
 // Reads every record of the open reader to the true end of the file: a blank line is
-// skipped, not taken for the end.
+// skipped, not taken for the end. A record that cannot be added fails naming the file.
 template <class Reader, class PerRecord>
 void LeesAlleRecords(Reader& reader, const std::string& path, PerRecord&& perRecord) {
     reader.SetFileName(path);
     while (!reader.EndOfFile())
-        if (reader.ReadRecord())
-            perRecord();
+        if (reader.ReadRecord()) {
+            try {
+                perRecord();
+            } catch (const VemError& e) {
+                throw VemError(e.Number(), e.Source(), e.Description() + " in file: " + path);
+            }
+        }
     reader.CloseFileName();
 }
 
-[[noreturn]] void GeenKnoop(const std::string& wat, const std::string& path) {
+[[noreturn]] void GeenKnoop(const std::string& wat) {
     throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.BepalenTreeEnListInfo",
-                   wat + " is not in the tree: " + path);
+                   wat + " is not in the tree");
 }
 
 std::shared_ptr<CGroupNode> GroepMetCode(const CGroupNode& root, const std::string& sCode) {
@@ -48,7 +53,7 @@ void LeesSubsectoren(Classificatie& c, const std::string& path) {
         std::string sector = BepaalSectorCode(file.Code());
         auto parent = GroepMetCode(*c.moTopNode, sector);
         if (!parent)
-            GeenKnoop("Sector " + sector + " of subsector " + file.Code(), path);
+            GeenKnoop("Sector " + sector + " of subsector " + file.Code());
         parent->AddGroupNode(file.Code(), file.Omschrijving());
     });
 }
