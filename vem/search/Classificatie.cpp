@@ -17,13 +17,25 @@ using vemkern::VemError;
 
 namespace {
 
+const std::string& RegelVan(const vemkern::CTxtFile& file) {
+    return file.Record();
+}
+const std::string& RegelVan(const vemkern::CSynoniemFile& file) {
+    return file.RecordString();
+}
+
 // Reads every record of the open reader to the true end of the file: a blank line is
 // skipped, not taken for the end. A record that cannot be added fails naming the file.
+// Only CR LF and CR end a line, so a file with bare LF line ends would read as one long
+// record and lose every line after the first: it fails instead.
 template <class Reader, class PerRecord>
 void LeesAlleRecords(Reader& reader, const std::string& path, PerRecord&& perRecord) {
     reader.SetFileName(path);
     while (!reader.EndOfFile())
         if (reader.ReadRecord()) {
+            if (RegelVan(reader).find('\n') != std::string::npos)
+                throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load",
+                               "Line feed without carriage return in file: " + path);
             try {
                 perRecord();
             } catch (const VemError& e) {
