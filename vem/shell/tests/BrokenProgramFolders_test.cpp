@@ -35,12 +35,10 @@ std::string DataMessage(const std::string& relative) {
     return kOneMissing + "\r\n\r\n - " + relative + "\r\n\r\n" + kCannotWork + "\r\n" + kStopping;
 }
 
-// Without settings every text reads "LEEG": the eight data files are missing as "LEEGLEEG".
-std::string NoSettingsMessage() {
-    std::string text = "LEEG\r\n";
-    for (int i = 0; i < 8; ++i)
-        text += "\r\n - LEEGLEEG";
-    return text + "\r\n\r\nLEEG\r\nLEEG";
+std::string UnusableSettingsMessage() {
+    return "Het instellingenbestand {P}/VEM.ini ontbreekt of is onbruikbaar: het noemt geen map voor de "
+           "gegevensbestanden.\r\n" +
+           kStopping;
 }
 
 // A load failure shown by the search window; {P} stands for the program folder.
@@ -161,10 +159,10 @@ std::string LineFeeds(const std::string& relative) {
 
 // clang-format off
 const Row kRows[] = {
-    {"SettingsMissing", Remove("VEM.ini"), Start::Stops, {NoSettingsMessage()}},
-    {"SettingsEmpty", Content("VEM.ini", ""), Start::Stops, {NoSettingsMessage()}},
-    {"SettingsBinary", Content("VEM.ini", Binary()), Start::Stops, {NoSettingsMessage()}},
-    {"SettingsOneLineOf5MB", Content("VEM.ini", std::string(5 << 20, 'x')), Start::Stops, {NoSettingsMessage()}},
+    {"SettingsMissing", Remove("VEM.ini"), Start::Stops, {UnusableSettingsMessage()}},
+    {"SettingsEmpty", Content("VEM.ini", ""), Start::Stops, {UnusableSettingsMessage()}},
+    {"SettingsBinary", Content("VEM.ini", Binary()), Start::Stops, {UnusableSettingsMessage()}},
+    {"SettingsOneLineOf5MB", Content("VEM.ini", std::string(5 << 20, 'x')), Start::Stops, {UnusableSettingsMessage()}},
 
     {"SectorMissing", Remove(S), Start::Stops, {DataMessage("\\Programma\\sector.txt")}},
     {"SubsectorMissing", Remove(SS), Start::Stops, {DataMessage("\\Programma\\subsector.txt")}},
