@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -305,6 +306,16 @@ protected:
         EXPECT_NE(zoeken.cursor().shape(), Qt::WaitCursor) << after;
     }
 
+    // A damaged line of megabytes reaches the level list and the tree only as far as a
+    // view line goes.
+    static void ExpectViewLinesCut(const frmZoeken& zoeken) {
+        const auto limit = static_cast<qsizetype>(kMaxViewLine);
+        for (int i = 0; i < zoeken.lstNiveau->count(); ++i)
+            EXPECT_LE(zoeken.lstNiveau->item(i)->text().size(), limit) << "entry " << i;
+        for (QTreeWidgetItemIterator it(zoeken.tvTreeView); *it; ++it)
+            EXPECT_LE((*it)->text(0).size(), limit) << FromQt((*it)->text(0).left(20));
+    }
+
     void ExerciseTheSearchWindow(MDIVEM& frame, frmZoeken& zoeken) {
         ClickLevel(zoeken, 0);
         ExpectUsable(frame, zoeken, "Alle niveaus");
@@ -317,6 +328,7 @@ protected:
         }
         ASSERT_GT(list->rowCount(), 0);
         ASSERT_EQ(zoeken.tvTreeView->topLevelItemCount(), 1);
+        ExpectViewLinesCut(zoeken);
         ClickFirstRow(zoeken);
 
         QTreeWidgetItem* sector = zoeken.tvTreeView->topLevelItem(0)->child(0);
