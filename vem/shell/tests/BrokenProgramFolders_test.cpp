@@ -22,7 +22,8 @@
 
 namespace {
 
-// The sample settings' texts that the messages below are made of.
+// The sample settings' texts that the messages below are made of. In the expected
+// messages {P} stands for the program folder.
 const std::string kOneMissing = "Het volgende bestand is niet gevonden:";
 const std::string kCannotWork = "Zonder dit bestand kan het programma niet werken.";
 const std::string kStopping = "Het programma wordt afgesloten.";
@@ -42,7 +43,7 @@ std::string UnusableSettingsMessage() {
            kStopping;
 }
 
-// A load failure shown by the search window; {P} stands for the program folder.
+// A load failure shown by the search window.
 std::string LoadMessage(const std::string& description) {
     return description + kLoadBlock;
 }
@@ -374,6 +375,7 @@ TEST_P(BrokenProgramFolder, StartsAsTheProgramDoes) {
     EXPECT_FALSE(frame.mnuOpslaan->menuAction()->isEnabled());
     EXPECT_FALSE(frame.mnuNaarZoekenScherm->isEnabled());
     EXPECT_TRUE(frame.mnuNaarOpeningsScherm->isEnabled());
+    EXPECT_TRUE(frame.mnuSelectieWissen->isEnabled());
     ExerciseTheSearchWindow(frame, *zoeken);
     EXPECT_EQ(ShownMessages(), ExpectedMessages()) << "the search window shows nothing more";
 }
