@@ -122,6 +122,9 @@ void LeesOpleidingen(Classificatie& c, const std::string& path) {
                              file.Hoofdnaam(), file.OpleidingEnVolgNummer(), file.RichtingEnNiveau(), ++k);
         VoegSleutelEnTekstToe(c, file);
     });
+    if (k == 0)
+        throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.BepalenTreeEnListInfo",
+                       "No educations in file: " + path);
 }
 
 std::shared_ptr<CGroupNode> KindGroep(const CGroupNode& parent, const std::string& sKey) {
@@ -187,6 +190,8 @@ void BepalenTreeEnListInfo(Classificatie& c, const BronBestanden& b) {
 void LeesNiveauRegels(Classificatie& c, const std::string& path) {
     vemkern::CTxtFile file;
     LeesAlleRecords(file, path, [&] { c.niveauRegels.push_back(file.Record()); });
+    if (c.niveauRegels.empty())
+        throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load", "No levels in file: " + path);
 }
 
 } // namespace

@@ -185,8 +185,11 @@ const Row kRows[] = {
      {LoadMessage("No node with key: 0611 (VEM-code 100611 in " + Full(O) + ")")}, Listing::NoResult},
     {"NiveauEmpty", Content(N, ""), Start::Opens, {}},
     {"SubniveauEmpty", Content(SN, ""), Start::Opens, {}},
-    {"LevelFileEmpty", Content(NS, ""), Start::Opens, {}, Listing::NoResult},
-    {"EducationsEmpty", Content(O, ""), Start::Opens, {}, Listing::NoResult},
+    {"LevelFileEmpty", Content(NS, ""), Start::Opens, {"No levels in file: " + Full(NS)}, Listing::NoResult},
+    {"EducationsEmpty", Content(O, ""), Start::Opens,
+     {LoadMessage("No educations in file: " + Full(O))}, Listing::NoResult},
+    {"EducationsHeadingOnly", FirstLines(O, 1), Start::Opens,
+     {LoadMessage("No educations in file: " + Full(O))}, Listing::NoResult},
 
     {"SectorBinary", Content(S, Binary()), Start::Opens, {LoadMessage(NoSeparator(S))}, Listing::NoResult},
     {"SubsectorBinary", Content(SS, Binary()), Start::Opens, {LoadMessage(NoSeparator(SS))}, Listing::NoResult},
