@@ -35,6 +35,10 @@ QString ToQt(std::string_view cp1252) {
     return result;
 }
 
+QString ToQtViewLine(std::string_view cp1252) {
+    return ToQt(cp1252.substr(0, kMaxViewLine));
+}
+
 std::string FromQt(const QString& text) {
     std::string result;
     result.reserve(static_cast<size_t>(text.size()));

@@ -8,6 +8,11 @@
 // between that text and what Qt shows or the user types.
 QString ToQt(std::string_view cp1252);
 std::string FromQt(const QString& text); // characters outside Windows-1252 become '?'
+// The text of one line of an item view (list box, tree view): its first kMaxViewLine
+// characters. A view lays out an item's whole text at every paint, so a damaged data line
+// of megabytes would freeze the window; no screen shows more than this on one line.
+inline constexpr size_t kMaxViewLine = 1000;
+QString ToQtViewLine(std::string_view cp1252);
 
 // Lower case of one Windows-1252 character (A-Z and the accented capitals).
 char LowerCp1252(char c);

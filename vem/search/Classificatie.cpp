@@ -29,19 +29,31 @@ bool IsBlanco(std::string_view regel) {
 }
 
 // Reads every record of the open reader to the true end of the file: a blank line (empty
-// or only spaces) is skipped, not taken for the end.
+// or only spaces) is skipped, not taken for the end. A record that cannot be added fails
+// naming the file. Only CR LF and CR end a line, so a file with bare LF line ends would
+// read as one long record and lose every line after the first: it fails instead.
 template <class Reader, class PerRecord>
 void LeesAlleRecords(Reader& reader, const std::string& path, PerRecord&& perRecord) {
     reader.SetFileName(path);
     while (!reader.EndOfFile())
-        if (reader.ReadRecord() && !IsBlanco(RegelVan(reader)))
-            perRecord();
+        if (reader.ReadRecord()) {
+            if (RegelVan(reader).find('\n') != std::string::npos)
+                throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load",
+                               "Line feed without carriage return in file: " + path);
+            if (IsBlanco(RegelVan(reader)))
+                continue;
+            try {
+                perRecord();
+            } catch (const VemError& e) {
+                throw VemError(e.Number(), e.Source(), e.Description() + " in file: " + path);
+            }
+        }
     reader.CloseFileName();
 }
 
-[[noreturn]] void GeenKnoop(const std::string& wat, const std::string& path) {
+[[noreturn]] void GeenKnoop(const std::string& wat) {
     throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.BepalenTreeEnListInfo",
-                   wat + " is not in the tree: " + path);
+                   wat + " is not in the tree");
 }
 
 std::shared_ptr<CGroupNode> GroepMetCode(const CGroupNode& root, const std::string& sCode) {
@@ -59,7 +71,7 @@ void LeesSubsectoren(Classificatie& c, const std::string& path) {
         std::string sector = BepaalSectorCode(file.Code());
         auto parent = GroepMetCode(*c.moTopNode, sector);
         if (!parent)
-            GeenKnoop("Sector " + sector + " of subsector " + file.Code(), path);
+            GeenKnoop("Sector " + sector + " of subsector " + file.Code());
         parent->AddGroupNode(file.Code(), file.Omschrijving());
     });
 }
@@ -116,6 +128,9 @@ void LeesOpleidingen(Classificatie& c, const std::string& path) {
                              file.Hoofdnaam(), file.OpleidingEnVolgNummer(), file.RichtingEnNiveau(), ++k);
         VoegSleutelEnTekstToe(c, file);
     });
+    if (k == 0)
+        throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.BepalenTreeEnListInfo",
+                       "No educations in file: " + path);
 }
 
 std::shared_ptr<CGroupNode> KindGroep(const CGroupNode& parent, const std::string& sKey) {
@@ -181,6 +196,8 @@ void BepalenTreeEnListInfo(Classificatie& c, const BronBestanden& b) {
 void LeesNiveauRegels(Classificatie& c, const std::string& path) {
     vemkern::CTxtFile file;
     LeesAlleRecords(file, path, [&] { c.niveauRegels.push_back(file.Record()); });
+    if (c.niveauRegels.empty())
+        throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load", "No levels in file: " + path);
 }
 
 } // namespace

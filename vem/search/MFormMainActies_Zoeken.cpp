@@ -11,7 +11,7 @@ namespace MFormMainActies {
 
 void VulNiveauLijst(QListWidget& lstNiveau, const std::vector<std::string>& niveauRegels) {
     for (const std::string& regel : niveauRegels)
-        lstNiveau.addItem(ToQt(regel));
+        lstNiveau.addItem(ToQtViewLine(regel));
     if (lstNiveau.count() > 0) {
         lstNiveau.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }

@@ -279,7 +279,7 @@ void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
         for (const BoomRij& rij : rijen) {
             auto* item = rij.parentKey.empty() ? new QTreeWidgetItem(tvTreeView)
                                                : new QTreeWidgetItem(items.at(rij.parentKey));
-            item->setText(0, ToQt(rij.text));
+            item->setText(0, ToQtViewLine(rij.text));
             item->setData(0, kKeyRole, ToQt(rij.key));
             item->setData(0, kImageRole, QString("Closed"));
             item->setIcon(0, imlToolbarIcons["Closed"]);

@@ -153,6 +153,11 @@ void MDIVEM::Initialiseer() {
     moIniFile = std::make_unique<CReadIniFile>();
     const int32_t opstartscherm = StartupCheck::OpstartschermValue(ReadOpstartscherm());
     gbAfsluiten = false;
+    if (const auto unusable = StartupCheck::UnusableSettingsMessage(*moIniFile)) {
+        ShowMessage(unusable->text, unusable->buttons, unusable->icon);
+        gbAfsluiten = true;
+        return;
+    }
     StartupCheck::AddRequiredFiles(*moFiles, *moIniFile);
     const StartupCheck::MissingFiles missing = StartupCheck::CheckRequiredFiles(*moFiles);
     const auto message = StartupCheck::ComposeMessage(missing, StartupCheck::MessageTexts::From(*moIniFile));

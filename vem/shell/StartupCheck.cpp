@@ -1,6 +1,7 @@
 #include "shell/StartupCheck.h"
 
 #include "common/MFormMainActies.h"
+#include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "settings/CReadIniFile.h"
 #include "shell/CFiles.h"
@@ -99,6 +100,15 @@ std::optional<Message> ComposeMessage(const MissingFiles& missing, const Message
                        MsgButtons::YesNo, MsgIcon::None, false};
     }
     return std::nullopt;
+}
+
+std::optional<Message> UnusableSettingsMessage(const CReadIniFile& ini) {
+    if (ini.PadProgBestanden() != "LEEG")
+        return std::nullopt;
+    return Message{"Het instellingenbestand " + ProgramPath("/", ini.InifileNaam()) +
+                       " ontbreekt of is onbruikbaar: het noemt geen map voor de gegevensbestanden." + kCrLf +
+                       "Het programma wordt afgesloten.",
+                   MsgButtons::Ok, MsgIcon::Critical, true};
 }
 
 bool GoesOn(const std::optional<Message>& message, MsgAnswer answer) {

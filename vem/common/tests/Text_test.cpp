@@ -37,4 +37,11 @@ TEST(Text, TrimmingAndMid) {
     EXPECT_EQ(Mid("3140", 0, 1), "");
 }
 
+TEST(Text, AnItemViewLineIsCutAtItsLimit) {
+    EXPECT_EQ(ToQtViewLine("05  Caf\xE9"), QString::fromUtf8("05  Caf\u00E9"));
+    const std::string lang(kMaxViewLine + 1, 'x');
+    EXPECT_EQ(ToQtViewLine(lang), ToQt(lang.substr(0, kMaxViewLine)));
+    EXPECT_EQ(ToQtViewLine(lang.substr(1)).size(), static_cast<qsizetype>(kMaxViewLine));
+}
+
 } // namespace

@@ -73,7 +73,7 @@ TEST(LaadClassificatieTest, AMissingSectorIsReportedWithTheFileAndTheWindowKeeps
     const Classificatie c = fixture.Laad();
     ASSERT_TRUE(c.laadFout);
     EXPECT_NE(
-        c.laadFout->find("Sector 20 of subsector 22 is not in the tree: " + fixture.Bestanden().subsector),
+        c.laadFout->find("Sector 20 of subsector 22 is not in the tree in file: " + fixture.Bestanden().subsector),
         std::string::npos)
         << *c.laadFout;
     EXPECT_NE(

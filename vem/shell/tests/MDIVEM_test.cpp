@@ -214,13 +214,14 @@ TEST_F(MainWindow, MissingDocumentsAnsweredNoStops) {
     EXPECT_FALSE(frame.isVisible());
 }
 
-TEST_F(MainWindow, StartWithoutSettingsFileStopsAfterTheDataMessage) {
+TEST_F(MainWindow, StartWithoutSettingsFileStopsAfterAMessageNamingIt) {
     folder.Remove("VEM.ini");
     MDIVEM frame;
     EXPECT_FALSE(frame.Start());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
-    EXPECT_TRUE(platform.messages[0].text.starts_with("LEEG\r\n\r\n - LEEGLEEG"));
+    EXPECT_TRUE(
+        platform.messages[0].text.starts_with("Het instellingenbestand " + folder.Path() + "/VEM.ini "));
 }
 
 TEST_F(MainWindow, AFailingInitialiseIsShownAndEndsTheStart) {

@@ -1,0 +1,217 @@
+// The export commands when the disk lets them down between the save dialog and the last
+// byte: a target that cannot be written (also for the superuser), a folder that goes away
+// after the dialog, a disk that fills up on a new file. Every failure is reported and the
+// old file stays as it was.
+
+#include "export/ExportCommands.h"
+
+#include "FakeListRows.h"
+#include "export/ExportFile.h"
+#include "shell/MErrorHandler.h"
+#include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/resource.h>
+#include <vemkern/VemError.h>
+
+using ExportCommands::Command;
+
+namespace {
+
+const std::string kExisting = "al aanwezig\r\n";
+
+FakeListRows Rows(int32_t count) {
+    FakeListRows list;
+    for (int32_t i = 0; i < count; ++i)
+        list.rows.push_back(
+            {{"311110", std::to_string(100000 + i), "01", std::string(50, 'n'), "Hoofd"}, true});
+    return list;
+}
+
+// The recording platform, with something happening to the disk while the save dialog or
+// the overwrite question is open.
+class DiskChangingPlatform final : public IPlatform {
+public:
+    DiskChangingPlatform() { SetPlatform(this); } // after the recording platform set itself
+    ~DiskChangingPlatform() override { SetPlatform(nullptr); }
+
+    MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                         const std::string& title) override {
+        const MsgAnswer answer = recording.MessageBox(text, buttons, icon, title);
+        if (buttons == MsgButtons::YesNoCancel && whileAsking)
+            whileAsking();
+        return answer;
+    }
+    std::optional<std::string> SaveFileName(const SaveDialogRequest& request) override {
+        auto answer = recording.SaveFileName(request);
+        if (whileChoosing)
+            whileChoosing();
+        return answer;
+    }
+    bool OpenDocument(const std::string& path) override { return recording.OpenDocument(path); }
+
+    RecordingPlatform recording;
+    std::function<void()> whileChoosing;
+    std::function<void()> whileAsking;
+};
+
+// Writes beyond this size fail the way a full disk fails, for this process only.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &mSaved);
+        mSavedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = mSaved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &mSaved);
+        std::signal(SIGXFSZ, mSavedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit mSaved{};
+    void (*mSavedHandler)(int) = nullptr;
+};
+
+class ExportFaults : public testing::Test {
+protected:
+    std::string PathOf(const std::string& name) const { return folder.Path() + "/" + name; }
+
+    // The failure the command reports; it must report one.
+    vemkern::VemError Failure(Command command, const std::string& name, const IListRows& list) {
+        platform.recording.saveAnswers.push_back(PathOf(name));
+        try {
+            ExportCommands::Run(command, list, texts);
+        } catch (const vemkern::VemError& e) {
+            return e;
+        }
+        ADD_FAILURE() << "no failure reported for " << name;
+        return vemkern::VemError(0, "", "");
+    }
+
+    // Every file under the program folder (with its path below it) and its bytes.
+    std::map<std::string, std::string> Disk() const {
+        std::map<std::string, std::string> files;
+        QDirIterator it(ToQt(folder.Path()), QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            files[FromQt(path.mid(static_cast<qsizetype>(folder.Path().size()) + 1))] =
+                file.readAll().toStdString();
+        }
+        return files;
+    }
+
+    static void ExpectReportedBy(const vemkern::VemError& e, int32_t number, const std::string& start,
+                                 const ErrorRow& row) {
+        EXPECT_EQ(e.Number(), number) << e.Description();
+        EXPECT_EQ(e.Description().rfind(start, 0), 0u) << e.Description();
+        const std::string tail =
+            std::string("\r\nVEMAPP.") + row.moduleText + "." + row.procedureText + "\r\n\t" + row.message;
+        EXPECT_TRUE(e.Description().ends_with(tail)) << e.Description();
+    }
+
+    TempProgramFolder folder;
+    DiskChangingPlatform platform;
+    ExportCommands::Texts texts{"VEM-selectie", "Het opslaan is geannuleerd."};
+};
+
+// A path whose folder is a file cannot be written by anyone, the superuser included.
+TEST_F(ExportFaults, AFileInPlaceOfTheFolderIsReportedAndChangesNothing) {
+    folder.Write("lijsten", kExisting);
+    const struct {
+        Command command;
+        int32_t number;
+        const char* start;
+        const ErrorRow& row;
+    } cases[] = {
+        {Command::OpslaanSelectie, ExportFile::kErrPathFileAccess,
+         "Cannot create: ", ErrorRows::mnuOpslaanSelectie_Click},
+        {Command::OpslaanRecords, ExportFile::kErrPathFileAccess,
+         "Cannot create: ", ErrorRows::mnuOpslaanRecords_Click},
+        {Command::ToevoegenSelectie, ExportFile::kErrFileNotFound,
+         "File not found: ", ErrorRows::mnuToevoegenSelectie_Click},
+        {Command::ToevoegenRecords, ExportFile::kErrFileNotFound,
+         "File not found: ", ErrorRows::mnuToevoegenRecords_Click},
+    };
+    for (const auto& c : cases) {
+        const vemkern::VemError e = Failure(c.command, "lijsten/lijst.txt", Rows(3));
+        ExpectReportedBy(e, c.number, c.start + PathOf("lijsten/lijst.txt"), c.row);
+        EXPECT_EQ(Disk(), (std::map<std::string, std::string>{{"lijsten", kExisting}}));
+    }
+}
+
+// A folder of the chosen name exists: saving over it asks, then fails; appending fails.
+TEST_F(ExportFaults, AFolderOfTheChosenNameIsReportedAndKeptWithItsContent) {
+    folder.Write("lijst.txt/binnen.txt", kExisting);
+    platform.recording.answers = {MsgAnswer::Yes};
+    ExpectReportedBy(Failure(Command::OpslaanSelectie, "lijst.txt", Rows(3)), ExportFile::kErrPathFileAccess,
+                     "Cannot create: " + PathOf("lijst.txt"), ErrorRows::mnuOpslaanSelectie_Click);
+    ASSERT_EQ(platform.recording.messages.size(), 1u);
+    EXPECT_EQ(platform.recording.messages[0].text, ExportCommands::OverwriteQuestion(PathOf("lijst.txt")));
+    ExpectReportedBy(Failure(Command::ToevoegenRecords, "lijst.txt", Rows(3)), ExportFile::kErrPathFileAccess,
+                     "Cannot open for appending: " + PathOf("lijst.txt"),
+                     ErrorRows::mnuToevoegenRecords_Click);
+    EXPECT_EQ(Disk(), (std::map<std::string, std::string>{{"lijst.txt/binnen.txt", kExisting}}));
+}
+
+TEST_F(ExportFaults, AFolderRemovedAfterTheDialogIsReportedAndNotMadeAgain) {
+    const QString lijsten = folder.Full("lijsten");
+    const auto removeFolder = [&] {
+        QDir(lijsten).removeRecursively();
+    };
+    const struct {
+        const char* name;
+        Command command;
+        bool removedWhileAsking; // the file exists, and the folder goes while the question is open
+        int32_t number;
+        const char* start;
+        const ErrorRow& row;
+    } cases[] = {
+        {"new file", Command::OpslaanRecords, false, ExportFile::kErrPathFileAccess,
+         "Cannot create: ", ErrorRows::mnuOpslaanRecords_Click},
+        {"overwrite", Command::OpslaanSelectie, true, ExportFile::kErrPathFileAccess,
+         "Cannot create: ", ErrorRows::mnuOpslaanSelectie_Click},
+        {"append", Command::ToevoegenSelectie, false, ExportFile::kErrFileNotFound,
+         "File not found: ", ErrorRows::mnuToevoegenSelectie_Click},
+    };
+    for (const auto& c : cases) {
+        folder.Write("lijsten/lijst.txt", kExisting);
+        platform.whileChoosing = c.removedWhileAsking ? std::function<void()>() : removeFolder;
+        platform.whileAsking = c.removedWhileAsking ? removeFolder : std::function<void()>();
+        platform.recording.answers = {MsgAnswer::Yes};
+        const vemkern::VemError e = Failure(c.command, "lijsten/lijst.txt", Rows(3));
+        ExpectReportedBy(e, c.number, c.start + PathOf("lijsten/lijst.txt"), c.row);
+        EXPECT_FALSE(QFileInfo::exists(lijsten)) << c.name;
+        EXPECT_TRUE(Disk().empty()) << c.name;
+    }
+}
+
+// A new file on a disk that fills up leaves nothing behind: no part file, no temporary.
+TEST_F(ExportFaults, ANewFileOnAFullDiskIsReportedAndLeavesNothing) {
+    for (const char* name : {"nieuw.txt", "nieuw.csv"}) {
+        vemkern::VemError e(0, "", "");
+        {
+            FileSizeLimit limit(1 << 20);
+            e = Failure(Command::OpslaanRecords, name, Rows(40000)); // about 3.4 MB
+        }
+        ExpectReportedBy(e, ExportFile::kErrPathFileAccess, "Cannot write: " + PathOf(name),
+                         ErrorRows::mnuOpslaanRecords_Click);
+        EXPECT_TRUE(Disk().empty()) << name;
+    }
+}
+
+} // namespace
