@@ -294,6 +294,9 @@ void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
             ZetStatus(AantalTekst(*mModel));
             tvTreeView->clear();
             ToonGeenResultaat(false);
+            // The list was emptied without a fill: the save commands must not see the
+            // no-result row.
+            ZetMenus(MenuStandenNaVulling(0));
         }
     });
 }
