@@ -380,7 +380,7 @@ private:
 
 TEST(Soak, TheWindowsKeepTheirInvariantsUnderRandomInput) {
     const uint64_t seed = FromEnvironment("VEM_SOAK_SEED", 20261220);
-    const uint64_t events = FromEnvironment("VEM_SOAK_EVENTS", 2500);
+    const uint64_t events = FromEnvironment("VEM_SOAK_EVENTS", 3000);
     const auto bound = std::chrono::seconds(FromEnvironment("VEM_SOAK_SECONDS", 45));
     SCOPED_TRACE("seed " + std::to_string(seed) + " (VEM_SOAK_SEED=" + std::to_string(seed) + " to repeat)");
 
