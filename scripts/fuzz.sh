@@ -12,13 +12,19 @@ case "$mode" in
 esac
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVEM_FUZZ=ON -DVEM_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target fuzzers
+cmake --build build-fuzz -j "${JOBS:-$(nproc)}" --target fuzzers
 shopt -s nullglob
 for corpus in fuzz/corpus/*/; do
   name=$(basename "$corpus")
   work=build-fuzz/corpus-$name
   mkdir -p "$work"
   echo "== fuzzing $name for ${seconds}s =="
-  "build-fuzz/bin/fuzz_$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
-      -print_final_stats=0 "$work" "$corpus" 2>&1 | tail -n 3
+  log=build-fuzz/fuzz-$name.log
+  if ! "build-fuzz/bin/fuzz_$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+      -print_final_stats=0 -artifact_prefix="build-fuzz/$name-" "$work" "$corpus" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz_$name failed: the input is in build-fuzz/$name-*" >&2
+    exit 1
+  fi
+  tail -n 2 "$log"
 done

@@ -174,8 +174,11 @@ void LeesCodeboek(Classificatie& c, const BronBestanden& b) {
         {&b.subsector, "subsector"}, {&b.rubrieksgroep, "rubrieksgroep"}, {&b.rubriek, "rubriek"}};
     vemkern::CTxtFile file;
     int32_t i = 0;
-    for (const auto& [path, tag] : lijsten)
-        LeesAlleRecords(file, *path, [&] { c.moCodering.Add(file.Code(), file.Omschrijving(), tag, ++i); });
+    for (const auto& lijst : lijsten) {
+        const char* tag = lijst.second; // a plain name: clang 14 cannot capture a structured binding
+        LeesAlleRecords(file, *lijst.first,
+                        [&] { c.moCodering.Add(file.Code(), file.Omschrijving(), tag, ++i); });
+    }
 }
 
 void BepalenTreeEnListInfo(Classificatie& c, const BronBestanden& b) {

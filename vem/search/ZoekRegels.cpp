@@ -74,10 +74,14 @@ std::vector<BoomRij> BoomVoorNiveaus(const vemkern::CGroupNode& root,
 std::array<std::string, 2> NiveauPanel(const NiveauKeuze& keuze, int32_t current,
                                        const ZoekTeksten& teksten) {
     std::array<std::string, 2> panel;
-    const std::string entry =
-        current >= 0 && static_cast<size_t>(current) < keuze.entries.size() ? keuze.entries[current] : "";
+    // Entry 0 is no level: as the current entry while it is not selected it names none.
+    const bool niveauEntry = current >= 1 && static_cast<size_t>(current) < keuze.entries.size();
+    const std::string entry = niveauEntry ? keuze.entries[current] : "";
     const std::string code = NiveauCode(entry);
-    panel[0] = keuze.IsNiveauGeselecteerd(0) ? teksten.LBoxNiveau0 : code + " " + TrimSpaces(Mid(entry, 3));
+    if (keuze.IsNiveauGeselecteerd(0))
+        panel[0] = teksten.LBoxNiveau0;
+    else if (niveauEntry)
+        panel[0] = code + " " + TrimSpaces(Mid(entry, 3));
     if (code.size() == 1)
         panel[1] = teksten.HSelSubNiveau[0];
     else if (code.size() == 2 && code[1] >= '1' && code[1] <= '3')

@@ -44,6 +44,11 @@ template <class W> W* Named(W* widget, const QString& name) {
     return widget;
 }
 
+// The status bar's count: the listed educations, so the no-result row counts for none.
+std::string AantalTekst(const OpleidingenModel& model) {
+    return AantalRecordsTekst(model.IsGeenResultaat() ? 0 : model.RowCount());
+}
+
 } // namespace
 
 void NiveauLijst::mouseReleaseEvent(QMouseEvent* event) {
@@ -286,9 +291,12 @@ void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
             items[rij.key] = item;
         }
         if (rijen.empty()) {
-            ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+            ZetStatus(AantalTekst(*mModel));
             tvTreeView->clear();
             ToonGeenResultaat(false);
+            // The list was emptied without a fill: the save commands must not see the
+            // no-result row.
+            ZetMenus(MenuStandenNaVulling(0));
         }
     });
 }
@@ -326,7 +334,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             mModel->ZetRijen(std::move(rijen));
             tvTreeView->setEnabled(true);
             SelecteerEersteRij();
-            ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+            ZetStatus(AantalTekst(*mModel));
             ZetMenus(MenuStandenNaVulling(mModel->RowCount()));
         },
         [&] {
@@ -381,7 +389,7 @@ bool frmZoeken::IsBezigPointer() const {
 // ---- events ---------------------------------------------------------------------------
 
 void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
-    ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+    ZetStatus(AantalTekst(*mModel));
     if (IsBezigPointer())
         return;
     try {
@@ -412,7 +420,7 @@ void frmZoeken::lstNiveau_MouseUp() {
             ErrorRows::lstNiveau_MouseUp,
             [&] {
                 setCursor(Qt::WaitCursor);
-                ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+                ZetStatus(AantalTekst(*mModel));
                 const NiveauKeuze keuze = HuidigeNiveauKeuze();
                 const bool meerdere = keuze.AantalGeselecteerd() >= 2;
                 if (meerdere) {
@@ -682,7 +690,7 @@ bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
         lvListView_KeyUp(*static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::FocusOut:
-        ZetStatus(AantalRecordsTekst(mModel->RowCount()));
+        ZetStatus(AantalTekst(*mModel));
         return false;
     default:
         return false;
@@ -710,8 +718,9 @@ void frmZoeken::lvListView_KeyUp(const QKeyEvent& event) {
 void frmZoeken::lvListView_ItemClick() {
     WithErrorTrap(ErrorRows::lvListView_ItemClick, [&] {
         const QModelIndex current = lvListView->currentIndex();
-        ZetStatus(current.isValid() ? RecordPositieTekst(current.row() + 1, mModel->RowCount())
-                                    : AantalRecordsTekst(mModel->RowCount()));
+        ZetStatus(current.isValid() && mModel->Opleiding(current.row()) >= 0
+                      ? RecordPositieTekst(current.row() + 1, mModel->RowCount())
+                      : AantalTekst(*mModel));
     });
 }
 

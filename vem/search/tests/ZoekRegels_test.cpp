@@ -195,6 +195,8 @@ TEST(NiveauPanelTest, ShowsTheCurrentEntryAndItsSubLevel) {
     EXPECT_EQ(NiveauPanel(Keuze({1}), 1, teksten), (std::array<std::string, 2>{"3 Mbo", "Alle subniveaus"}));
     EXPECT_EQ(NiveauPanel(Keuze({2}), 2, teksten), (std::array<std::string, 2>{"31 Mbo eerste", "1 Eerste"}));
     EXPECT_EQ(NiveauPanel(Keuze({0}), 0, teksten), (std::array<std::string, 2>{"Alle niveaus", ""}));
+    // entry 0 current (moved to by the keyboard) but not selected: no level to show
+    EXPECT_EQ(NiveauPanel(Keuze({2}), 0, teksten), (std::array<std::string, 2>{"", ""}));
 }
 
 struct WeigeringGeval {

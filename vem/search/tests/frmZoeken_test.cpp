@@ -143,6 +143,19 @@ TEST_F(ZoekvensterTest, NoLevelSelectedLeavesNoTreeAndTheSelectedNoResultRow) {
     EXPECT_EQ(zoeken->StatusTekst(), "0 records  ");
 }
 
+TEST_F(ZoekvensterTest, TheNoResultRowCountsForNoRecordAndCannotBeSaved) {
+    KlikNiveau(0);
+    zoeken->lvListView->setFocus(); // the list gives up the focus after the next fill
+    KlikNiveau(0, Qt::ControlModifier);
+    ASSERT_EQ(Rijen(), 1);
+    EXPECT_EQ(zoeken->StatusTekst(), "0 records  ");
+    EXPECT_FALSE(main.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_FALSE(main.mnuSorteren->menuAction()->isEnabled());
+    QTest::mouseClick(zoeken->lvListView->viewport(), Qt::LeftButton, {},
+                      zoeken->lvListView->visualRect(zoeken->lvListView->model()->index(0, 0)).center());
+    EXPECT_EQ(zoeken->StatusTekst(), "0 records  ");
+}
+
 TEST_F(ZoekvensterTest, ANodeFillIsOneResetOfTheList) {
     KlikNiveau(0);
     QSignalSpy resets(zoeken->lvListView->model(), &QAbstractItemModel::modelReset);

@@ -1,0 +1,176 @@
+// Loads the classification from a fuzzed program folder and runs fills over it through the
+// plain rule functions. Input: the eight data files one after another, each ended by the
+// byte 0x1E (level list, levels, sub-levels, sectors, subsectors, rubrieksgroepen,
+// rubrieken, educations); a file whose part is missing is not written at all. Checks that
+// the load ends (a failure kept in laadFout), that the per-education tables agree, and
+// that every tree is well formed, every fill lists each admitted education once, and a
+// fill with filter words lists what the words admit of the fill without them.
+
+#include "search/Classificatie.h"
+#include "search/Patroon.h"
+#include "search/ZoekRegels.h"
+#include "shell/MErrorHandler.h"
+
+#include <vemkern/VemError.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr char kFileEnd = '\x1e';
+
+void Require(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "fuzz_classificatie: %s\n", what);
+        std::abort();
+    }
+}
+
+const std::filesystem::path& Folder() {
+    static const std::filesystem::path folder = [] {
+        auto path =
+            std::filesystem::temp_directory_path() / ("vem-fuzz-classificatie-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+BronBestanden WriteFolder(std::string_view input) {
+    const std::array<const char*, 8> names = {"niveausubniveau.txt", "niveau.txt",     "subniveau.txt",
+                                              "sector.txt",          "subsector.txt",  "rubrieksgroep.txt",
+                                              "rubriek.txt",         "opleidingen.txt"};
+    std::array<std::string, 8> paths;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        paths[i] = (Folder() / names[i]).string();
+        std::filesystem::remove(paths[i]);
+        if (input.empty() && i > 0)
+            continue;
+        const std::size_t end = std::min(input.find(kFileEnd), input.size());
+        std::ofstream(paths[i], std::ios::binary) << input.substr(0, end);
+        input.remove_prefix(std::min(end + 1, input.size()));
+    }
+    return {paths[0], paths[1], paths[2], paths[3], paths[4], paths[5], paths[6], paths[7]};
+}
+
+void CheckTables(const Classificatie& c) {
+    Require(c.moSynoniemList.SynCount() == c.Aantal(), "the synonym list and the keys disagree");
+    Require(c.tekstBegin.size() == c.sleutels.size() + 1, "a text start per education and one more");
+    Require(c.tekstBegin.back() == c.teksten.size(), "the texts end at the last start");
+}
+
+// Every row's parent came before it, and no key is there twice.
+void CheckTree(const std::vector<BoomRij>& rows) {
+    std::set<std::string> keys;
+    for (const BoomRij& row : rows) {
+        Require(row.parentKey.empty() == (&row == &rows.front()), "only the first row is the root");
+        Require(row.parentKey.empty() || keys.contains(row.parentKey), "a row before its parent");
+        Require(keys.insert(row.key).second, "a key twice in the tree");
+    }
+}
+
+std::vector<std::string> PathOf(const std::vector<BoomRij>& rows, std::size_t i) {
+    std::vector<std::string> path;
+    for (std::string key = rows[i].key;;) {
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const BoomRij& r) { return r.key == key; });
+        path.push_back(row->text);
+        if (row->parentKey.empty())
+            return path;
+        key = row->parentKey;
+    }
+}
+
+void CheckFill(const std::vector<int32_t>& listed, const Classificatie& c) {
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        Require(listed[i] >= 0 && listed[i] < c.Aantal(), "a listed education out of range");
+        Require(i == 0 || listed[i - 1] < listed[i], "a fill out of order or with an education twice");
+    }
+}
+
+// A fill with words lists exactly the educations of the fill without words whose record
+// text every word matches.
+void CheckWords(const Classificatie& c, const NodeRegel& regel, const NiveauKeuze& keuze,
+                const std::vector<int32_t>& unfiltered, const std::vector<std::string>& woorden) {
+    const std::vector<int32_t> listed = VulLijst(c, regel, keuze, woorden);
+    CheckFill(listed, c);
+    std::vector<int32_t> expected;
+    for (int32_t i : unfiltered)
+        if (std::all_of(woorden.begin(), woorden.end(),
+                        [&](const std::string& w) { return Patroon(w).KomtVoorIn(c.Tekst(i)); }))
+            expected.push_back(i);
+    Require(listed == expected, "a filtered fill other than the filter over the whole fill");
+}
+
+// Filter words: a piece of an education's text (as a plain word and inside a pattern), a
+// single letter and a pattern with a list.
+std::vector<std::vector<std::string>> Filters(const Classificatie& c) {
+    std::vector<std::vector<std::string>> filters = {{"a"}, {"*[a-m]#"}, {"e", "n?"}};
+    if (c.Aantal() > 0) {
+        const std::string_view tekst = c.Tekst(c.Aantal() / 2);
+        const std::string piece(tekst.substr(tekst.size() / 3, 4));
+        filters.push_back({piece});
+        filters.push_back({"?" + piece + "*"});
+    }
+    return filters;
+}
+
+void RunFills(const Classificatie& c, const NiveauKeuze& keuze) {
+    std::vector<BoomRij> rows;
+    try {
+        rows = BoomVoorNiveaus(*c.moTopNode, NiveauTokens(keuze));
+    } catch (const vemkern::VemError&) {
+        return; // two nodes of one key: the window reports it
+    }
+    CheckTree(rows);
+    const auto filters = Filters(c);
+    for (std::size_t i = 0; i < rows.size() && i < 12; ++i) {
+        const NodeRegel regel = BepaalNodeRegel(PathOf(rows, i));
+        try {
+            const std::vector<int32_t> unfiltered = VulLijst(c, regel, keuze, {});
+            CheckFill(unfiltered, c);
+            for (const auto& woorden : filters)
+                CheckWords(c, regel, keuze, unfiltered, woorden);
+        } catch (const vemkern::VemError& e) {
+            // A sector fill over an education whose sector is not a number: the window
+            // reports it.
+            Require(e.Number() == MErrorHandler::kErrTypeMismatch && c.eersteOngeldigeSector >= 0,
+                    "a fill failed other than on a sector that is not a number");
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const BronBestanden files = WriteFolder({reinterpret_cast<const char*>(data), size});
+    const Classificatie c = LaadClassificatie(files, "Sectoren");
+    Require(c.moTopNode != nullptr, "no root");
+    CheckTables(c);
+    NiveauKeuze keuze;
+    keuze.entries.push_back("Alle niveaus");
+    keuze.entries.insert(keuze.entries.end(), c.niveauRegels.begin(), c.niveauRegels.end());
+    keuze.geselecteerd.assign(keuze.entries.size(), false);
+    for (std::size_t entry = 0; entry < keuze.entries.size() && entry < 6; ++entry) {
+        keuze.geselecteerd.assign(keuze.entries.size(), false);
+        keuze.geselecteerd[entry] = true;
+        RunFills(c, keuze);
+    }
+    if (keuze.entries.size() > 2) {
+        keuze.geselecteerd.assign(keuze.entries.size(), true);
+        keuze.geselecteerd[0] = false;
+        RunFills(c, keuze);
+    }
+    return 0;
+}

@@ -1,0 +1,142 @@
+// Feeds arbitrary bytes as a settings file, with an arbitrary section and key, to the INI
+// look-up and compares its answer with a reference read of the same rules: the file is cut
+// into sections first, the first section of the name is searched for the first line whose
+// key matches. Input: byte 1 the section's length (0-15), byte 2 the key's (0-15), then
+// the section, the key and the file.
+
+#include "common/Text.h"
+#include "settings/mWinApi.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kDefault = "LEEG";
+
+void Require(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "fuzz_ini: %s\n", what);
+        std::abort();
+    }
+}
+
+struct Input {
+    std::string section;
+    std::string key;
+    std::string file;
+};
+
+Input Split(const uint8_t* data, std::size_t size) {
+    Input in;
+    const char* bytes = reinterpret_cast<const char*>(data);
+    std::size_t pos = std::min<std::size_t>(size, 2);
+    const std::size_t sectionLength = size > 0 ? std::min<std::size_t>(data[0] % 16, size - pos) : 0;
+    in.section.assign(bytes + pos, sectionLength);
+    pos += sectionLength;
+    const std::size_t keyLength = size > 1 ? std::min<std::size_t>(data[1] % 16, size - pos) : 0;
+    in.key.assign(bytes + pos, keyLength);
+    pos += keyLength;
+    in.file.assign(bytes + pos, size - pos);
+    return in;
+}
+
+const std::string& FileName() {
+    static const std::string name = "/tmp/vem-fuzz-ini-" + std::to_string(::getpid()) + ".ini";
+    return name;
+}
+
+void WriteFile(const std::string& bytes) {
+    std::FILE* file = std::fopen(FileName().c_str(), "wb");
+    Require(file != nullptr, "cannot write the input file");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        lines.push_back(text.substr(begin, i - begin));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        begin = i + 1;
+    }
+    if (begin < text.size())
+        lines.push_back(text.substr(begin));
+    return lines;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return LowerCp1252(x) == LowerCp1252(y);
+           });
+}
+
+struct Section {
+    std::string_view name;
+    std::vector<std::string_view> lines;
+};
+
+std::vector<Section> Sections(std::string_view text) {
+    std::vector<Section> sections;
+    for (std::string_view line : Lines(text)) {
+        const std::string_view trimmed = TrimBlanks(line);
+        const std::size_t close = trimmed.rfind(']');
+        if (!trimmed.empty() && trimmed.front() == '[' && close != std::string_view::npos && close > 0)
+            sections.push_back({TrimBlanks(trimmed.substr(1, close - 1)), {}});
+        else if (!sections.empty())
+            sections.back().lines.push_back(line);
+    }
+    return sections;
+}
+
+std::string Reference(const Input& in) {
+    std::optional<std::string_view> value;
+    for (const Section& section : Sections(in.file)) {
+        if (!SameIgnoringCase(section.name, in.section))
+            continue;
+        for (std::string_view line : section.lines) {
+            const std::size_t equals = line.find('=');
+            if (equals != std::string_view::npos &&
+                SameIgnoringCase(TrimBlanks(line.substr(0, equals)), in.key)) {
+                value = TrimBlanks(line.substr(equals + 1));
+                break;
+            }
+        }
+        break;
+    }
+    std::string_view result = value ? *value : kDefault;
+    if (result.size() >= 2 && (result.front() == '"' || result.front() == '\'') &&
+        result.back() == result.front())
+        result = result.substr(1, result.size() - 2);
+    result = result.substr(0, std::min<std::size_t>(result.find('\0'), 1499));
+    return std::string(result);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const Input in = Split(data, size);
+    WriteFile(in.file);
+    const std::string got = mWinApi::ReadIniString("", FileName(), in.section, in.key, std::string(kDefault));
+    Require(got.size() <= 1499, "a value longer than the buffer");
+    Require(got.find('\0') == std::string::npos, "a value with a NUL");
+    Require(got == Reference(in), "the look-up disagrees with the reference");
+    std::string upper = in.section;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
+    Require(mWinApi::ReadIniString("", FileName(), upper, in.key, std::string(kDefault)) == got,
+            "the section's letter case counts");
+    return 0;
+}

@@ -1,0 +1,401 @@
+// A random-input soak of the windows: the program started on a copy of the sample program
+// folder gets a seeded series of user events (level clicks and keys, node clicks, filter
+// texts with pattern characters, list clicks and keys, column clicks, menu commands, the
+// opening screen and the about box, resizes and divider drags), and after every event the
+// search window's invariants are checked. VEM_SOAK_EVENTS, VEM_SOAK_SEED and
+// VEM_SOAK_SECONDS set the length, the seed and the time bound (scripts/soak.sh).
+
+#include "SoakInvariants.h"
+
+#include "common/Globals.h"
+#include "opening/frmAbout.h"
+#include "opening/frmOpeningsScherm.h"
+#include "search/OpleidingenModel.h"
+#include "search/frmZoeken.h"
+#include "shell/MDIVEM.h"
+#include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+uint64_t FromEnvironment(const char* name, uint64_t fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+class Soak {
+public:
+    explicit Soak(uint64_t seed)
+        : mRandom(seed) {
+        gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
+        QSettings("VEM", "VEM").clear();
+        mFolder.CopyFrom(VEM_SAMPLE_DIR);
+    }
+
+    // Starts the program; an empty text when it runs with its search window.
+    std::string Start() {
+        if (!mMain.Start() || !mMain.Zoekvenster())
+            return "the program did not start with its search window";
+        QApplication::processEvents();
+        mInvariants.emplace(*mMain.Zoekvenster(), mMain);
+        return {};
+    }
+
+    // Runs one random event and checks the invariants; an empty text when they hold.
+    std::string Step() {
+        frmZoeken* zoeken = mMain.Zoekvenster();
+        if (!zoeken) {
+            Log("search window again");
+            mMain.mnuNaarZoekenScherm->trigger();
+            QApplication::processEvents();
+            return mMain.Zoekvenster() ? std::string() : "the menu did not bring the search window back";
+        }
+        const SoakInvariants::Voor voor = mInvariants->VoorEvent(*zoeken, mPlatform.messages.size());
+        const Soort soort = RandomEvent(*zoeken);
+        QApplication::processEvents();
+        zoeken = mMain.Zoekvenster();
+        if (!zoeken)
+            return {};
+        return mInvariants->Controleer(*zoeken, mMain, voor, soort, mPlatform.messages);
+    }
+
+    std::string History() const {
+        std::ostringstream out;
+        for (const std::string& event : mHistory)
+            out << "\n  " << event;
+        return out.str();
+    }
+
+private:
+    int Random(int count) {
+        return count <= 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(mRandom);
+    }
+    bool Chance(int percent) { return Random(100) < percent; }
+    void Log(std::string event) {
+        mHistory.push_back(std::move(event));
+        if (mHistory.size() > 25)
+            mHistory.pop_front();
+    }
+
+    Qt::KeyboardModifiers RandomModifiers() {
+        switch (Random(6)) {
+        case 0:
+        case 1:
+            return Qt::ControlModifier;
+        case 2:
+            return Qt::ShiftModifier;
+        default:
+            return Qt::NoModifier;
+        }
+    }
+
+    Soort RandomEvent(frmZoeken& zoeken) {
+        switch (Random(20)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            return LevelClick(zoeken);
+        case 4:
+            return LevelKeys(zoeken);
+        case 5:
+        case 6:
+        case 7:
+            return NodeClick(zoeken);
+        case 8:
+            return ExpandOrCollapse(zoeken);
+        case 9:
+        case 10:
+            return FilterEnter(zoeken);
+        case 11:
+        case 12:
+            return ListClick(zoeken);
+        case 13:
+            return ListKeys(zoeken);
+        case 14:
+            return ColumnClick(zoeken);
+        case 15:
+            return MenuCommand();
+        case 16:
+            return OtherWindow();
+        case 17:
+            return Resize(zoeken);
+        default:
+            return DividerDrag(zoeken);
+        }
+    }
+
+    Soort LevelClick(frmZoeken& zoeken) {
+        QListWidget* lijst = zoeken.lstNiveau;
+        const int entry = Random(lijst->count());
+        const Qt::KeyboardModifiers modifiers = RandomModifiers();
+        Log("level click " + std::to_string(entry) + " modifiers " + std::to_string(modifiers.toInt()));
+        lijst->scrollToItem(lijst->item(entry));
+        const QPoint punt = lijst->visualItemRect(lijst->item(entry)).center();
+        if (Chance(80))
+            QTest::mouseClick(lijst->viewport(), Qt::LeftButton, modifiers, punt);
+        else
+            QTest::mouseRelease(lijst->viewport(), Qt::LeftButton, modifiers, punt);
+        return Soort::Vulling;
+    }
+
+    // Keys move the current entry and change the selection without a fill.
+    Soort LevelKeys(frmZoeken& zoeken) {
+        static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Space, Qt::Key_Home, Qt::Key_End};
+        const Qt::Key key = keys[Random(5)];
+        const Qt::KeyboardModifiers modifiers = RandomModifiers();
+        Log("level key " + std::to_string(key) + " modifiers " + std::to_string(modifiers.toInt()));
+        zoeken.lstNiveau->setFocus();
+        QTest::keyClick(zoeken.lstNiveau, key, modifiers);
+        return Soort::Overig;
+    }
+
+    std::vector<QTreeWidgetItem*> Nodes(const frmZoeken& zoeken) {
+        std::vector<QTreeWidgetItem*> nodes;
+        std::vector<QTreeWidgetItem*> open;
+        for (int i = 0; i < zoeken.tvTreeView->topLevelItemCount(); ++i)
+            open.push_back(zoeken.tvTreeView->topLevelItem(i));
+        while (!open.empty()) {
+            QTreeWidgetItem* node = open.back();
+            open.pop_back();
+            nodes.push_back(node);
+            for (int i = 0; i < node->childCount(); ++i)
+                open.push_back(node->child(i));
+        }
+        return nodes;
+    }
+
+    Soort NodeClick(frmZoeken& zoeken) {
+        const std::vector<QTreeWidgetItem*> nodes = Nodes(zoeken);
+        if (nodes.empty())
+            return LevelClick(zoeken);
+        QTreeWidgetItem* node = nodes[static_cast<size_t>(Random(static_cast<int>(nodes.size())))];
+        Log("node click " + node->text(0).toStdString());
+        for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        zoeken.tvTreeView->scrollToItem(node);
+        QTest::mouseClick(zoeken.tvTreeView->viewport(), Qt::LeftButton, {},
+                          zoeken.tvTreeView->visualItemRect(node).center());
+        return Soort::Vulling;
+    }
+
+    Soort ExpandOrCollapse(frmZoeken& zoeken) {
+        const std::vector<QTreeWidgetItem*> nodes = Nodes(zoeken);
+        if (nodes.empty())
+            return Soort::Overig;
+        QTreeWidgetItem* node = nodes[static_cast<size_t>(Random(static_cast<int>(nodes.size())))];
+        Log("expand/collapse " + node->text(0).toStdString());
+        node->setExpanded(!node->isExpanded());
+        return Soort::Overig;
+    }
+
+    // Words of the sample's names, pattern characters and stray brackets.
+    std::string RandomFilter() {
+        static const char* const pieces[] = {"bouw",  "KUNDE", "tech",   "onderwijs", "*",     "?",  "#",
+                                             "[",     "]",     "[a-e]",  "[!a-m]",    "[z-a]", "[]", "[!]",
+                                             "[kun",  "a]",    "#1",     "01",        "3",     "  ", " ",
+                                             "zorg*", "?e?",   "[0-9]#", "ë",         "-"};
+        std::string filter;
+        for (int n = Random(4); n >= 0; --n)
+            filter +=
+                std::string(pieces[Random(static_cast<int>(std::size(pieces)))]) + (Chance(50) ? " " : "");
+        return filter;
+    }
+
+    Soort FilterEnter(frmZoeken& zoeken) {
+        const std::string filter = Chance(15) ? std::string() : RandomFilter();
+        Log("filter \"" + filter + "\" Enter");
+        zoeken.txtFilter->setFocus();
+        const bool ascii = std::all_of(filter.begin(), filter.end(), [](char c) { return c > 0; });
+        if (ascii && Chance(50)) { // typed (QTest types ASCII only)
+            zoeken.txtFilter->clear();
+            QTest::keyClicks(zoeken.txtFilter, QString::fromUtf8(filter.c_str()));
+        } else {
+            zoeken.txtFilter->setText(QString::fromUtf8(filter.c_str()));
+        }
+        QTest::keyClick(zoeken.txtFilter, Qt::Key_Return);
+        return Soort::Vulling;
+    }
+
+    Soort ListClick(frmZoeken& zoeken) {
+        QAbstractItemModel* model = zoeken.lvListView->model();
+        if (model->rowCount() == 0)
+            return Soort::Overig;
+        const int row = Random(model->rowCount());
+        const Qt::KeyboardModifiers modifiers = RandomModifiers();
+        Log("list click " + std::to_string(row) + " modifiers " + std::to_string(modifiers.toInt()));
+        const QModelIndex index = model->index(row, 0);
+        zoeken.lvListView->scrollTo(index);
+        QTest::mouseClick(zoeken.lvListView->viewport(), Qt::LeftButton, modifiers,
+                          zoeken.lvListView->visualRect(index).center());
+        return Soort::Lijstklik;
+    }
+
+    Soort ListKeys(frmZoeken& zoeken) {
+        QTreeView* lijst = zoeken.lvListView;
+        lijst->setFocus();
+        if (Chance(50)) {
+            Log("list Ctrl+A");
+            QTest::keyPress(lijst, Qt::Key_Control, Qt::ControlModifier);
+            QTest::keyClick(lijst, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyRelease(lijst, Qt::Key_Control);
+        } else {
+            Log("list Ctrl+C");
+            QTest::keyClick(lijst, Qt::Key_C, Qt::ControlModifier);
+        }
+        return Soort::Overig;
+    }
+
+    Soort ColumnClick(frmZoeken& zoeken) {
+        QHeaderView* header = zoeken.lvListView->header();
+        if (header->isHidden())
+            return Soort::Overig;
+        const int section = Random(OpleidingenModel::C5 + 1);
+        Log("column click " + std::to_string(section));
+        zoeken.lvListView->scrollTo(zoeken.lvListView->model()->index(0, section));
+        const int x = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+        return Soort::Overig;
+    }
+
+    Soort MenuCommand() {
+        switch (Random(3)) {
+        case 0:
+            Log("menu sort on education and sequence number");
+            mMain.mnuOpleidingVolgnummer->trigger();
+            return Soort::Overig;
+        case 1:
+            Log("menu sort on field and level");
+            mMain.mnuRichtingNiveau->trigger();
+            return Soort::Overig;
+        default:
+            Log("menu clear the selection");
+            const bool enabled = mMain.mnuSelectieWissen->isEnabled();
+            mMain.mnuSelectieWissen->trigger();
+            return enabled ? Soort::Wissen : Soort::Overig;
+        }
+    }
+
+    // The opening screen and the about box: shown, closed, and the frame active again.
+    Soort OtherWindow() {
+        switch (Random(4)) {
+        case 0:
+            Log("menu opening screen");
+            mMain.mnuNaarOpeningsScherm->trigger();
+            break;
+        case 1:
+            Log("menu about box");
+            mMain.mnuInfo->trigger();
+            break;
+        case 2:
+            Log("close the opening screen and the about box");
+            if (mMain.IsOpeningsschermGeladen())
+                mMain.Openingsscherm().close();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (qobject_cast<frmAbout*>(window))
+                    window->close();
+            break;
+        default:
+            Log("activate the frame");
+            mMain.activateWindow();
+            break;
+        }
+        QApplication::processEvents();
+        return Soort::Activering;
+    }
+
+    Soort Resize(frmZoeken& zoeken) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(zoeken.parentWidget());
+        const int breedte = 200 + Random(1400);
+        const int hoogte = 150 + Random(1000);
+        switch (Random(4)) {
+        case 0:
+            Log("frame " + std::to_string(breedte) + " x " + std::to_string(hoogte));
+            mMain.showNormal();
+            mMain.resize(breedte, hoogte);
+            break;
+        case 1:
+            Log("frame maximised");
+            mMain.showMaximized();
+            break;
+        case 2:
+            Log("search window " + std::to_string(breedte) + " x " + std::to_string(hoogte));
+            if (sub) {
+                sub->showNormal();
+                sub->resize(breedte, hoogte);
+            }
+            break;
+        default:
+            Log("search window maximised");
+            if (sub)
+                sub->showMaximized();
+            break;
+        }
+        return Soort::Activering;
+    }
+
+    Soort DividerDrag(frmZoeken& zoeken) {
+        QWidget* divider = zoeken.imgSplitter;
+        const QPoint start = divider->rect().center();
+        const QPoint naar(Random(zoeken.width() + 200) - 100 - divider->x(), start.y());
+        Log("divider drag by " + std::to_string(naar.x() - start.x()));
+        QTest::mousePress(divider, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 3; ++step) {
+            const QPointF punt = start + (naar - start) * step / 3;
+            QMouseEvent move(QEvent::MouseMove, punt, divider->mapToGlobal(punt), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(divider, &move);
+        }
+        QTest::mouseRelease(divider, Qt::LeftButton, {}, naar);
+        return Soort::Overig;
+    }
+
+    std::mt19937_64 mRandom;
+    TempProgramFolder mFolder;
+    RecordingPlatform mPlatform;
+    MDIVEM mMain;
+    std::optional<SoakInvariants> mInvariants;
+    std::deque<std::string> mHistory;
+};
+
+TEST(Soak, TheWindowsKeepTheirInvariantsUnderRandomInput) {
+    const uint64_t seed = FromEnvironment("VEM_SOAK_SEED", 20261220);
+    const uint64_t events = FromEnvironment("VEM_SOAK_EVENTS", 3000);
+    const auto bound = std::chrono::seconds(FromEnvironment("VEM_SOAK_SECONDS", 45));
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (VEM_SOAK_SEED=" + std::to_string(seed) + " to repeat)");
+
+    Soak soak(seed);
+    ASSERT_EQ(soak.Start(), "");
+    const auto start = std::chrono::steady_clock::now();
+    uint64_t done = 0;
+    for (; done < events && std::chrono::steady_clock::now() - start < bound; ++done) {
+        const std::string fault = soak.Step();
+        ASSERT_EQ(fault, "") << "event " << done + 1 << " of seed " << seed
+                             << "; the last events:" << soak.History();
+    }
+    std::printf("soak: %llu events, seed %llu\n", static_cast<unsigned long long>(done),
+                static_cast<unsigned long long>(seed));
+    EXPECT_GT(done, 0u);
+}
+
+} // namespace
