@@ -1,6 +1,7 @@
 #include "export/ExportCommands.h"
 
 #include "FakeListRows.h"
+#include "FileSizeLimit.h"
 #include "export/ExportFile.h"
 #include "settings/CReadIniFile.h"
 #include "shell/MErrorHandler.h"
@@ -9,10 +10,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <map>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vemkern/VemError.h>
 
@@ -336,26 +335,6 @@ TEST_F(ExportCommandTest, AFailureWhileOverwritingLeavesTheOldFileAsItWas) {
         EXPECT_EQ(Disk(), Only("lijst.txt", kExisting)) << NameOf(command);
     }
 }
-
-// Writes beyond this size fail the way a full disk fails, for this process only.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &mSaved);
-        mSavedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = mSaved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &mSaved);
-        std::signal(SIGXFSZ, mSavedHandler);
-    }
-
-private:
-    rlimit mSaved{};
-    void (*mSavedHandler)(int) = nullptr;
-};
 
 TEST_F(ExportCommandTest, ADiskThatFillsUpWhileOverwritingLeavesTheOldFileAsItWas) {
     const FakeListRows list = ManyRows(40000); // about 3.4 MB

@@ -6,6 +6,7 @@
 #include "export/ExportCommands.h"
 
 #include "FakeListRows.h"
+#include "FileSizeLimit.h"
 #include "export/ExportFile.h"
 #include "shell/MErrorHandler.h"
 #include "testsupport/RecordingPlatform.h"
@@ -14,11 +15,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <sys/resource.h>
 #include <vemkern/VemError.h>
 
 using ExportCommands::Command;
@@ -60,28 +59,6 @@ public:
     RecordingPlatform recording;
     std::function<void()> whileChoosing;
     std::function<void()> whileAsking;
-};
-
-// Writes beyond this size fail the way a full disk fails, for this process only.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &mSaved);
-        mSavedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = mSaved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &mSaved);
-        std::signal(SIGXFSZ, mSavedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit mSaved{};
-    void (*mSavedHandler)(int) = nullptr;
 };
 
 class ExportFaults : public testing::Test {
