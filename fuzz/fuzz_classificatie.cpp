@@ -6,6 +6,9 @@
 // that every tree is well formed, every fill lists each admitted education once, and a
 // fill with filter words lists what the words admit of the fill without them.
 
+#define VEM_FUZZ_TARGET "fuzz_classificatie"
+#include "FuzzSupport.h"
+
 #include "search/Classificatie.h"
 #include "search/Patroon.h"
 #include "search/ZoekRegels.h"
@@ -29,14 +32,9 @@
 
 namespace {
 
-constexpr char kFileEnd = '\x1e';
+using fuzzsupport::Require;
 
-void Require(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "fuzz_classificatie: %s\n", what);
-        std::abort();
-    }
-}
+constexpr char kFileEnd = '\x1e';
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {

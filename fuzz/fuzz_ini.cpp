@@ -4,6 +4,9 @@
 // key matches. Input: byte 1 the section's length (0-15), byte 2 the key's (0-15), then
 // the section, the key and the file.
 
+#define VEM_FUZZ_TARGET "fuzz_ini"
+#include "FuzzSupport.h"
+
 #include "common/Text.h"
 #include "settings/mWinApi.h"
 
@@ -20,14 +23,9 @@
 
 namespace {
 
-constexpr std::string_view kDefault = "LEEG";
+using fuzzsupport::Require;
 
-void Require(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "fuzz_ini: %s\n", what);
-        std::abort();
-    }
-}
+constexpr std::string_view kDefault = "LEEG";
 
 struct Input {
     std::string section;
@@ -47,18 +45,6 @@ Input Split(const uint8_t* data, std::size_t size) {
     pos += keyLength;
     in.file.assign(bytes + pos, size - pos);
     return in;
-}
-
-const std::string& FileName() {
-    static const std::string name = "/tmp/vem-fuzz-ini-" + std::to_string(::getpid()) + ".ini";
-    return name;
-}
-
-void WriteFile(const std::string& bytes) {
-    std::FILE* file = std::fopen(FileName().c_str(), "wb");
-    Require(file != nullptr, "cannot write the input file");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -128,15 +114,17 @@ std::string Reference(const Input& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const Input in = Split(data, size);
-    WriteFile(in.file);
-    const std::string got = mWinApi::ReadIniString("", FileName(), in.section, in.key, std::string(kDefault));
+    fuzzsupport::WriteInputFile(in.file);
+    const std::string got =
+        mWinApi::ReadIniString("", fuzzsupport::InputFileName(), in.section, in.key, std::string(kDefault));
     Require(got.size() <= 1499, "a value longer than the buffer");
     Require(got.find('\0') == std::string::npos, "a value with a NUL");
     Require(got == Reference(in), "the look-up disagrees with the reference");
     std::string upper = in.section;
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
-    Require(mWinApi::ReadIniString("", FileName(), upper, in.key, std::string(kDefault)) == got,
+    Require(mWinApi::ReadIniString("", fuzzsupport::InputFileName(), upper, in.key, std::string(kDefault)) ==
+                got,
             "the section's letter case counts");
     return 0;
 }

@@ -4,6 +4,9 @@
 // Checks that every reader consumes exactly one line per call, ends, and agrees with
 // AantalRecords and with a plain reference split on the lines.
 
+#define VEM_FUZZ_TARGET "fuzz_readers"
+#include "FuzzSupport.h"
+
 #include <vemkern/RecordFiles.h>
 #include <vemkern/VemError.h>
 
@@ -18,12 +21,7 @@
 
 namespace {
 
-void Require(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "fuzz_readers: %s\n", what);
-        std::abort();
-    }
-}
+using fuzzsupport::Require;
 
 struct Input {
     std::string separator;
@@ -48,18 +46,6 @@ Input Split(const uint8_t* data, std::size_t size) {
     return in;
 }
 
-const std::string& FileName() {
-    static const std::string name = "/tmp/vemkern-fuzz-" + std::to_string(::getpid()) + ".txt";
-    return name;
-}
-
-void WriteFile(const std::string& bytes) {
-    std::FILE* file = std::fopen(FileName().c_str(), "wb");
-    Require(file != nullptr, "cannot write the input file");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
 bool Filtered(unsigned pattern, int32_t call) {
     return ((pattern >> (call % 6)) & 1U) != 0;
 }
@@ -74,7 +60,7 @@ template <typename Reader> bool Read(Reader& reader, const Input& in, int32_t ca
 // Reads to the end; returns the number of calls that consumed a line.
 template <typename Reader> int32_t ReadAll(const Input& in, std::size_t bound) {
     Reader reader;
-    reader.SetFileName(FileName());
+    reader.SetFileName(fuzzsupport::InputFileName());
     reader.SetSeperator(in.separator);
     int32_t lines = 0;
     while (!reader.EndOfFile()) {
@@ -114,7 +100,7 @@ std::vector<std::string> ReferenceLines(const std::string& bytes) {
 // its columns.
 void CheckSynoniemFields(const Input& in, const std::vector<std::string>& lines) {
     vemkern::CSynoniemFile reader;
-    reader.SetFileName(FileName());
+    reader.SetFileName(fuzzsupport::InputFileName());
     reader.SetSeperator(in.separator);
     for (int32_t call = 0; !reader.EndOfFile(); ++call) {
         try {
@@ -137,7 +123,7 @@ void CheckSynoniemFields(const Input& in, const std::vector<std::string>& lines)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const Input in = Split(data, size);
-    WriteFile(in.file);
+    fuzzsupport::WriteInputFile(in.file);
     const std::vector<std::string> lines = ReferenceLines(in.file);
     const std::size_t bound = in.file.size() + 1;
     const int32_t txtLines = ReadAll<vemkern::CTxtFile>(in, bound);
@@ -145,8 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const int32_t vemLines = ReadAll<vemkern::CVEMFile>(in, bound);
     Require(txtLines == synoniemLines && synoniemLines == vemLines, "the readers disagree on the lines");
     Require(static_cast<std::size_t>(synoniemLines) == lines.size(), "a line count other than the file's");
-    Require(vemkern::CSynoniemFile().AantalRecords(FileName()) == synoniemLines, "AantalRecords disagrees");
-    Require(vemkern::CVEMFile().AantalRecords(FileName()) <= synoniemLines, "CVEMFile counts too many lines");
+    Require(vemkern::CSynoniemFile().AantalRecords(fuzzsupport::InputFileName()) == synoniemLines,
+            "AantalRecords disagrees");
+    Require(vemkern::CVEMFile().AantalRecords(fuzzsupport::InputFileName()) <= synoniemLines,
+            "CVEMFile counts too many lines");
     CheckSynoniemFields(in, lines);
     return 0;
 }
