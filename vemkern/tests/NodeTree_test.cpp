@@ -1,3 +1,4 @@
+#include "Raised.h"
 #include <vemkern/NodeTree.h>
 #include <vemkern/VemError.h>
 
@@ -7,16 +8,6 @@
 
 namespace vemkern {
 namespace {
-
-VemError Raised(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const VemError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error raised";
-    return VemError(0, "", "");
-}
 
 // Root '0' with the sectors '10' and '15'; below '10' the subsector '11', below that
 // the group '111' and below that the end node '1111'.

@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 
+#include "Raised.h"
 #include <vemkern/RecordFiles.h>
 #include <vemkern/VemError.h>
 
@@ -334,17 +335,6 @@ template <typename Reader> struct Prefix;
 template <> struct Prefix<CTxtFile> { static constexpr const char* value = "CTxtFiles."; };
 template <> struct Prefix<CSynoniemFile> { static constexpr const char* value = "CSynoniemFile."; };
 template <> struct Prefix<CVEMFile> { static constexpr const char* value = "CVEMFile."; };
-
-// The error that `call` raises; a failure when it raises none.
-VemError Raised(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const VemError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error raised";
-    return VemError(0, "", "");
-}
 
 const std::string& WholeLine(const CTxtFile& reader) {
     return reader.Record();
