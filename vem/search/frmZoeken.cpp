@@ -56,6 +56,13 @@ void NiveauLijst::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp();
 }
 
+void OpleidingenLijst::mouseReleaseEvent(QMouseEvent* event) {
+    const bool buitenRijen = event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
+    QTreeView::mouseReleaseEvent(event);
+    if (buitenRijen)
+        emit ClickedOutsideRows();
+}
+
 frmZoeken::frmZoeken(MDIVEM& main, QWidget* parent)
     : QWidget(parent)
     , mMain(main) {
@@ -98,7 +105,7 @@ void frmZoeken::MaakControls() {
     }
     tvTreeView = Named(new QTreeWidget(this), "tvTreeView");
     tvTreeView->setHeaderHidden(true);
-    lvListView = Named(new QTreeView(this), "lvListView");
+    lvListView = Named(new OpleidingenLijst(this), "lvListView");
     mModel = new OpleidingenModel(this);
     mModel->SetClassificatie(&mClassificatie);
     lvListView->setModel(mModel);
@@ -146,12 +153,8 @@ void frmZoeken::MaakControls() {
     lvListView->header()->setSectionsClickable(true);
     connect(lvListView->header(), &QHeaderView::sectionClicked, this,
             [this](int section) { lvListView_ColumnClick(section); });
-    connect(lvListView, &QTreeView::clicked, this, [this] {
-        MErrorHandler::AtEventEdge([&] {
-            lvListView_ItemClick();
-            lvListView_Click();
-        });
-    });
+    connect(lvListView, &QTreeView::clicked, this, [this] { lvListView_Klik(); });
+    connect(lvListView, &OpleidingenLijst::ClickedOutsideRows, this, [this] { lvListView_Klik(); });
 }
 
 // ---- lifecycle ------------------------------------------------------------------------
@@ -713,6 +716,15 @@ void frmZoeken::lvListView_KeyUp(const QKeyEvent& event) {
     if (event.key() == Qt::Key_A && mbCtrlIngedrukt)
         lvListView->selectAll();
     mbCtrlIngedrukt = false;
+}
+
+// A click on a row or on the empty space below the rows: the panel and the status
+// follow the view's selection.
+void frmZoeken::lvListView_Klik() {
+    MErrorHandler::AtEventEdge([&] {
+        lvListView_ItemClick();
+        lvListView_Click();
+    });
 }
 
 void frmZoeken::lvListView_ItemClick() {
