@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/MFormMainActies.h"
+#include "common/PlainText.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
@@ -92,14 +93,14 @@ void frmZoeken::MaakControls() {
     const char* labels[] = {"Niveau:", "Subniveau:", "Sector:", "Subsector:", "Rubrieksgroep:", "Rubriek:"};
     for (int i = 0; i < 6; ++i) {
         lblHuidigeSelectie[i] =
-            Named(new QLabel(ToQt(labels[i]), fraHuidigeSelectie), QString("lblHuidigeSelectie_%1").arg(i));
+            Named(NewPlainLabel(fraHuidigeSelectie, ToQt(labels[i])), QString("lblHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i] =
             Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i]->setReadOnly(true);
     }
 
     for (int i = 0; i < 2; ++i) {
-        lblTitle[i] = Named(new QLabel(this), QString("lblTitle_%1").arg(i));
+        lblTitle[i] = Named(NewPlainLabel(this), QString("lblTitle_%1").arg(i));
         lblTitle[i]->setFrameShape(QFrame::Panel);
         lblTitle[i]->setFrameShadow(QFrame::Sunken);
     }
@@ -129,7 +130,7 @@ void frmZoeken::MaakControls() {
 
     sbStatusBar = Named(new QStatusBar(this), "sbStatusBar");
     sbStatusBar->setSizeGripEnabled(false);
-    mStatusPanel1 = new QLabel(sbStatusBar);
+    mStatusPanel1 = NewPlainLabel(sbStatusBar);
     sbStatusBar->addWidget(mStatusPanel1, 1);
 
     // The labels are as wide as the widest of their texts.
@@ -169,7 +170,7 @@ void frmZoeken::Zoekform_Initialize() {
 void frmZoeken::ZetTeksten() {
     const CReadIniFile& ini = *moIniFile;
     fraHuidigeSelectie->setTitle(ToQt(ini.HSelFrameTekst()));
-    setWindowTitle(ToQt(ini.ZSCaption()));
+    SetPlainWindowTitle(this, ToQt(ini.ZSCaption()));
     lblTitle[0]->setText(ToQt(ini.ZSLblTitleTreeview()));
     lblTitle[1]->setText(ToQt(ini.ZSLblTitleListview()));
     mModel->SetHeaders({ini.Col1(), ini.Col2(), ini.Col3(), ini.Col4(), ini.Col5(), ini.Col6(), ini.Col7()});
