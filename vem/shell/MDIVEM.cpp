@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/MFormMainActies.h"
+#include "common/PlainText.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "export/ExportCommands.h"
@@ -175,7 +176,7 @@ void MDIVEM::Initialiseer() {
 }
 
 void MDIVEM::DressFrame() {
-    setWindowTitle(ToQt(moIniFile->MDICaption()));
+    SetPlainWindowTitle(this, ToQt(moIniFile->MDICaption()));
     const std::string icon = moIniFile->MDIIcon();
     if (!icon.empty())
         if (auto loaded = LoadIcon(ProgramPath(moIniFile->PadProgBestanden(), icon)))

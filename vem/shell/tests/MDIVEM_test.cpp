@@ -9,6 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWindow>
+#include <set>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -434,6 +438,53 @@ TEST_F(MainWindow, AfsluitenClosesSearchWindowOpeningScreenAndFrame) {
     EXPECT_EQ(frame.Zoekvenster(), nullptr);
     EXPECT_FALSE(frame.IsOpeningsschermGeladen());
     EXPECT_FALSE(frame.isVisible());
+}
+
+// Markup in every caption of the settings file is shown as the characters it is: no bold,
+// and no picture read from the file the markup names (a device here, which never ends).
+TEST_F(MainWindow, MarkupInTheSettingsCaptionsIsShownAsText) {
+    const std::string markup = "<b>x</b><img src=\"/dev/zero\">[*]";
+    QFile file(folder.Full("VEM.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString ini = QString::fromLatin1(file.readAll());
+    file.close();
+    // Every key but folders, file names, pictures, icons and the sort key.
+    const QRegularExpression caption(
+        R"(^(?!PAD|File|CUR|IC|OSImg|ZSListviewSortKey)(\w+(?<!Icon|Picture))=([^\r\n]*)\r$)",
+        QRegularExpression::MultilineOption);
+    ini.replace(caption, QStringLiteral("\\1=\\2") + QString::fromStdString(markup) + '\r');
+    folder.Write("VEM.ini", ini.toLatin1().toStdString());
+    const QString shown = QString::fromStdString(markup);
+
+    Store("1");
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    Settle();
+    EXPECT_TRUE(platform.messages.empty());
+    frame.mnuNaarZoekenScherm->trigger();
+    frame.mnuInfo->trigger();
+    Settle();
+
+    std::set<std::string> labels;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->text().endsWith(shown)) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+            labels.insert(label->objectName().toStdString());
+        }
+    for (const char* name : {"lblKop", "lblKopje_0", "lblKopje_3", "lblItem_0", "lblItem_17", "lblTitle_0",
+                             "lblTitle_1", "lbl1", "lbl8", "lblDisclaimer3"})
+        EXPECT_TRUE(labels.count(name)) << name;
+    const QWidget* about = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "frmAbout")
+            about = window;
+    ASSERT_NE(about, nullptr);
+    for (const QWidget* window : {static_cast<const QWidget*>(&frame.Openingsscherm()), about}) {
+        ASSERT_NE(window->windowHandle(), nullptr);
+        EXPECT_TRUE(window->windowHandle()->title().endsWith(shown)) << window->windowHandle()->title().toStdString();
+    }
+    ASSERT_NE(frame.Zoekvenster(), nullptr);
+    EXPECT_TRUE(frame.Zoekvenster()->findChild<QGroupBox*>("fraHuidigeSelectie")->title().endsWith(shown));
 }
 
 TEST(LimitFrameSize, RaisesOnlyWhatIsTooSmall) {
