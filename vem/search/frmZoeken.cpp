@@ -341,12 +341,16 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             ZetWeergaveRapport(true);
             const NodeRegel regel = BepaalNodeRegel(pad);
             std::vector<int32_t> rijen;
+            const FilterOpties opties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)};
             WithErrorTrap(ErrorRows::AddToListView, [&] {
-                rijen = VulLijst(mClassificatie, regel, keuze, woorden, [] {
-                    // Repaints once during a long fill; user input waits until the fill is done,
-                    // so that no second fill can start inside this one.
-                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                });
+                rijen = VulLijst(
+                    mClassificatie, regel, keuze, woorden,
+                    [] {
+                        // Repaints once during a long fill; user input waits until the fill is
+                        // done, so that no second fill can start inside this one.
+                        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    },
+                    opties);
             });
             if (mClassificatie.Aantal() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
@@ -511,6 +515,9 @@ void frmZoeken::txtFilter_KeyPress() {
 }
 
 // ---- public commands ------------------------------------------------------------------
+
+void frmZoeken::OptiesGewijzigd() {
+}
 
 // ---- layout ---------------------------------------------------------------------------
 
