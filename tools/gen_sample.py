@@ -606,7 +606,20 @@ def settings():
           ("FoutMDIInitialize4", "Wat ontbreekt, kan niet worden geopend. "
            "Wilt u het programma toch starten?"),
           ("FoutFormMainActies", "Voor dit document is in VEM.ini geen bestandsnaam opgegeven.")]),
-    ]
+    ] + OPTION_SETTINGS
+
+
+# Keys added after the published 131: the options at the end of the Extra menu.
+OPTION_SETTINGS = [
+    ("OPTIES",
+     [("OptZoekenTijdensTypen", "Zoeken tijdens &typen"),
+      ("OptAccentenNegeren", "Accenten &negeren"),
+      ("OptOvereenkomstenMarkeren", "Overeenkomsten &markeren"),
+      ("OptVensterOnthouden", "&Venster en zoekopdracht onthouden"),
+      ("OptOpslaanUTF8", "Opslaan in &UTF-8"),
+      ("OptCoderingOnbekend", "De codering van het bestand is niet vast te stellen: het bevat "
+       "alleen ASCII-tekens. De regels zijn toegevoegd in UTF-8.")]),
+]
 
 
 def ini_text():
