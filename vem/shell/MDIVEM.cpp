@@ -230,7 +230,10 @@ void MDIVEM::MDIForm_Resize() {
 }
 
 void MDIVEM::MDIForm_Unload() {
-    StoreOpstartscherm(gbOpeningsschermTonen);
+    // A start that stopped never learnt the choice (gbOpeningsschermTonen is still false
+    // then): storing it would switch a user's opening screen off after one failed start.
+    if (!gbAfsluiten)
+        StoreOpstartscherm(gbOpeningsschermTonen);
     mdiArea->closeAllSubWindows();
     if (mOpeningsscherm)
         mOpeningsscherm->close();

@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <deque>
+#include <functional>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -237,7 +239,36 @@ TEST_F(MainWindow, MissingDataFileShowsTheDataMessageAndStops) {
     EXPECT_TRUE(gbAfsluiten);
     EXPECT_FALSE(frame.isVisible());
     EXPECT_EQ(frame.Zoekvenster(), nullptr);
-    EXPECT_EQ(StoredOpstartscherm(), "0") << "the stop passes through the unload";
+    EXPECT_EQ(StoredOpstartscherm(), "(none)") << "a start that stops stores no choice";
+}
+
+// However the start stops, the stored choice stays as it was: a folder that is missing
+// for one start (a network drive not yet there) must not switch the opening screen off.
+TEST_F(MainWindow, AStartThatStopsKeepsTheStoredChoice) {
+    const struct {
+        const char* name;
+        std::function<void()> breaking;
+        std::deque<MsgAnswer> answers;
+    } stops[] = {
+        {"a data file missing", [this] { RemoveRequired(23); }, {}},
+        {"No to the document question", [this] { RemoveRequired(16); }, {MsgAnswer::No}},
+        {"no settings file", [this] { folder.Remove("VEM.ini"); }, {}},
+    };
+    for (const auto& stop : stops) {
+        for (const char* stored : {"1", "0"}) {
+            Reset();
+            Store(stored);
+            stop.breaking();
+            platform.answers = stop.answers;
+            {
+                MDIVEM frame;
+                EXPECT_FALSE(frame.Start()) << stop.name;
+                Settle();
+            }
+            EXPECT_TRUE(gbAfsluiten) << stop.name;
+            EXPECT_EQ(StoredOpstartscherm(), stored) << stop.name;
+        }
+    }
 }
 
 TEST_F(MainWindow, MissingDocumentsAskAndYesGoesOnWithoutTheirCommands) {
