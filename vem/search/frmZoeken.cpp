@@ -2,12 +2,14 @@
 
 #include "common/Globals.h"
 #include "common/MFormMainActies.h"
+#include "common/PlainText.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "common/Twips.h"
 #include "opening/frmOpeningsScherm.h"
 #include "search/Decode.h"
+#include "search/KeyMoves.h"
 #include "search/OpleidingenModel.h"
 #include "settings/CReadIniFile.h"
 #include "shell/MDIVEM.h"
@@ -44,6 +46,10 @@ template <class W> W* Named(W* widget, const QString& name) {
     return widget;
 }
 
+// Status panel 2 while a level selection made with the keyboard waits for Enter in the
+// filter box or a mouse-up in the level list.
+const char* const kNiveauKeuzeWacht = "Niveaukeuze nog niet toegepast (Enter in het tekstvak)";
+
 // The status bar's count: the listed educations, so the no-result row counts for none.
 std::string AantalTekst(const OpleidingenModel& model) {
     return AantalRecordsTekst(model.IsGeenResultaat() ? 0 : model.RowCount());
@@ -54,6 +60,13 @@ std::string AantalTekst(const OpleidingenModel& model) {
 void NiveauLijst::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     emit MouseUp();
+}
+
+void OpleidingenLijst::mouseReleaseEvent(QMouseEvent* event) {
+    const bool buitenRijen = event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
+    QTreeView::mouseReleaseEvent(event);
+    if (buitenRijen)
+        emit ClickedOutsideRows();
 }
 
 frmZoeken::frmZoeken(MDIVEM& main, QWidget* parent)
@@ -83,21 +96,22 @@ void frmZoeken::MaakControls() {
 
     fraHuidigeSelectie = Named(new QGroupBox(this), "fraHuidigeSelectie");
     for (int i = 0; i < 6; ++i) {
-        lblHuidigeSelectie[i] = Named(new QLabel(ToQt(Decode::kPanelLabels[static_cast<size_t>(i)]), fraHuidigeSelectie),
-                                      QString("lblHuidigeSelectie_%1").arg(i));
+        lblHuidigeSelectie[i] =
+            Named(NewPlainLabel(fraHuidigeSelectie, ToQt(Decode::kPanelLabels[static_cast<size_t>(i)])),
+                  QString("lblHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i] =
             Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i]->setReadOnly(true);
     }
 
     for (int i = 0; i < 2; ++i) {
-        lblTitle[i] = Named(new QLabel(this), QString("lblTitle_%1").arg(i));
+        lblTitle[i] = Named(NewPlainLabel(this), QString("lblTitle_%1").arg(i));
         lblTitle[i]->setFrameShape(QFrame::Panel);
         lblTitle[i]->setFrameShadow(QFrame::Sunken);
     }
     tvTreeView = Named(new QTreeWidget(this), "tvTreeView");
     tvTreeView->setHeaderHidden(true);
-    lvListView = Named(new QTreeView(this), "lvListView");
+    lvListView = Named(new OpleidingenLijst(this), "lvListView");
     mModel = new OpleidingenModel(this);
     mModel->SetClassificatie(&mClassificatie);
     lvListView->setModel(mModel);
@@ -121,8 +135,10 @@ void frmZoeken::MaakControls() {
 
     sbStatusBar = Named(new QStatusBar(this), "sbStatusBar");
     sbStatusBar->setSizeGripEnabled(false);
-    mStatusPanel1 = new QLabel(sbStatusBar);
+    mStatusPanel1 = NewPlainLabel(sbStatusBar);
     sbStatusBar->addWidget(mStatusPanel1, 1);
+    mStatusPanel2 = new QLabel(sbStatusBar);
+    sbStatusBar->addWidget(mStatusPanel2);
 
     // The labels are as wide as the widest of their texts.
     int labelBreedte = 0;
@@ -133,8 +149,13 @@ void frmZoeken::MaakControls() {
     ZetBovenband(mBoven);
     ZetOnderband(mOnder);
 
-    connect(tvTreeView, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { tvTreeView_NodeClick(node); });
+    // A click decides over any fill that keyboard moves asked for before it.
+    connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+        mVulPlanner.CancelPending();
+        tvTreeView_NodeClick(node);
+    });
+    tvTreeView->installEventFilter(this);
+    lstNiveau->installEventFilter(this);
     connect(tvTreeView, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* node) { tvTreeView_Expand(node); });
     connect(tvTreeView, &QTreeWidget::itemCollapsed, this,
@@ -145,12 +166,8 @@ void frmZoeken::MaakControls() {
     lvListView->header()->setSectionsClickable(true);
     connect(lvListView->header(), &QHeaderView::sectionClicked, this,
             [this](int section) { lvListView_ColumnClick(section); });
-    connect(lvListView, &QTreeView::clicked, this, [this] {
-        MErrorHandler::AtEventEdge([&] {
-            lvListView_ItemClick();
-            lvListView_Click();
-        });
-    });
+    connect(lvListView, &QTreeView::clicked, this, [this] { lvListView_Klik(); });
+    connect(lvListView, &OpleidingenLijst::ClickedOutsideRows, this, [this] { lvListView_Klik(); });
 }
 
 // ---- lifecycle ------------------------------------------------------------------------
@@ -165,7 +182,7 @@ void frmZoeken::Zoekform_Initialize() {
 void frmZoeken::ZetTeksten() {
     const CReadIniFile& ini = *moIniFile;
     fraHuidigeSelectie->setTitle(ToQt(ini.HSelFrameTekst()));
-    setWindowTitle(ToQt(ini.ZSCaption()));
+    SetPlainWindowTitle(this, ToQt(ini.ZSCaption()));
     lblTitle[0]->setText(ToQt(ini.ZSLblTitleTreeview()));
     lblTitle[1]->setText(ToQt(ini.ZSLblTitleListview()));
     mModel->SetHeaders({ini.Col1(), ini.Col2(), ini.Col3(), ini.Col4(), ini.Col5(), ini.Col6(), ini.Col7()});
@@ -250,10 +267,14 @@ void frmZoeken::Selecteer() {
         ErrorRows::Selecteer,
         [&] {
             mbBezig = true;
+            FillScheduler::Running vulling(mVulPlanner);
+            mVulPlanner.CancelPending();
             tvTreeView->clear();
             mModel->Wis();
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);
             const NiveauKeuze keuze = HuidigeNiveauKeuze();
+            mToegepasteNiveaus = keuze.geselecteerd;
+            ToonNiveauKeuzeWacht(false);
             tvTreeView->setEnabled(false);
             VulTreeView(NiveauTokens(keuze));
             tvTreeView->setEnabled(true);
@@ -304,6 +325,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
     WithErrorTrap(
         ErrorRows::VullenListView,
         [&] {
+            FillScheduler::Running vulling(mVulPlanner);
             tvTreeView->setEnabled(false);
             std::vector<std::string> pad;
             for (QTreeWidgetItem* item = node; item; item = item->parent())
@@ -319,12 +341,16 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             ZetWeergaveRapport(true);
             const NodeRegel regel = BepaalNodeRegel(pad);
             std::vector<int32_t> rijen;
+            const FilterOpties opties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)};
             WithErrorTrap(ErrorRows::AddToListView, [&] {
-                rijen = VulLijst(mClassificatie, regel, keuze, woorden, [] {
-                    // Repaints once during a long fill; user input waits until the fill is done,
-                    // so that no second fill can start inside this one.
-                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                });
+                rijen = VulLijst(
+                    mClassificatie, regel, keuze, woorden,
+                    [] {
+                        // Repaints once during a long fill; user input waits until the fill is
+                        // done, so that no second fill can start inside this one.
+                        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    },
+                    opties);
             });
             if (mClassificatie.Aantal() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
@@ -376,6 +402,14 @@ QString frmZoeken::StatusTekst() const {
     return mStatusPanel1->text();
 }
 
+QString frmZoeken::StatusTekst2() const {
+    return mStatusPanel2->text();
+}
+
+void frmZoeken::ToonNiveauKeuzeWacht(bool wacht) {
+    mStatusPanel2->setText(wacht ? ToQt(kNiveauKeuzeWacht) : QString());
+}
+
 void frmZoeken::ZetMenus(const MenuStanden& standen) {
     mMain.mnuOpslaan->menuAction()->setEnabled(standen.mnuOpslaan);
     mMain.mnuSorteren->menuAction()->setEnabled(standen.mnuSorteren);
@@ -399,6 +433,30 @@ void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
     } catch (...) {
         unsetCursor();
     }
+}
+
+// Moving the current node with the keyboard, or Enter or Space on it, clicks the node
+// arrived at. The fill waits until the keys are handled, so that a run of key presses
+// fills the list once, for the last node.
+bool frmZoeken::tvTreeView_KeyDown(QKeyEvent& event) {
+    const int key = event.key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        event.modifiers() == Qt::NoModifier && tvTreeView->currentItem()) {
+        VraagNodeClickHuidigeNode();
+        return true;
+    }
+    if (DeliverKeyPress(*tvTreeView, event).current)
+        VraagNodeClickHuidigeNode();
+    return true;
+}
+
+void frmZoeken::VraagNodeClickHuidigeNode() {
+    mVulPlanner.Request([this] {
+        MErrorHandler::AtEventEdge([&] {
+            if (QTreeWidgetItem* node = tvTreeView->currentItem())
+                tvTreeView_NodeClick(node);
+        });
+    });
 }
 
 void frmZoeken::tvTreeView_Expand(QTreeWidgetItem* node) {
@@ -457,6 +515,9 @@ void frmZoeken::txtFilter_KeyPress() {
 }
 
 // ---- public commands ------------------------------------------------------------------
+
+void frmZoeken::OptiesGewijzigd() {
+}
 
 // ---- layout ---------------------------------------------------------------------------
 
@@ -672,6 +733,8 @@ void frmZoeken::SelectieWissen() {
     ZetWeergaveRapport(true);
     txtFilter->clear();
     lstNiveau->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    mToegepasteNiveaus.clear(); // nothing is listed until the next Enter or mouse-up
+    ToonNiveauKeuzeWacht(false);
     ZetMenus({false, false});
 }
 
@@ -680,6 +743,10 @@ void frmZoeken::SelectieWissen() {
 bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imgSplitter && dynamic_cast<QMouseEvent*>(event))
         return imgSplitter_Muis(*static_cast<QMouseEvent*>(event));
+    if (event->type() == QEvent::KeyPress && watched == tvTreeView)
+        return tvTreeView_KeyDown(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress && watched == lstNiveau)
+        return lstNiveau_KeyDown(*static_cast<QKeyEvent*>(event));
     if (watched != lvListView)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -697,21 +764,48 @@ bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Ctrl+A selects everything when A is released while Ctrl is still marked as held: a
-// key released in between cancels it. Ctrl+C copies the selected rows.
-bool frmZoeken::lvListView_KeyDown(const QKeyEvent& event) {
+// key released in between cancels it. Ctrl+C copies the selected rows. A key that moves
+// the current item or changes the selection runs the item click and the click, as the
+// mouse does.
+bool frmZoeken::lvListView_KeyDown(QKeyEvent& event) {
     if (event.key() == Qt::Key_Control)
         mbCtrlIngedrukt = true;
     if (event.matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(ToQt(GeselecteerdeRijenAlsTekst(*mModel)));
         return true;
     }
-    return event.matches(QKeySequence::SelectAll);
+    if (event.matches(QKeySequence::SelectAll))
+        return true;
+    const KeyMove move = DeliverKeyPress(*lvListView, event);
+    if (move.current || move.selection)
+        MErrorHandler::AtEventEdge([&] {
+            lvListView_ItemClick();
+            lvListView_Click();
+        });
+    return true;
+}
+
+// A selection made with the keyboard takes effect at the next Enter in the filter box or
+// mouse-up in the list; until then status panel 2 says that it waits.
+bool frmZoeken::lstNiveau_KeyDown(QKeyEvent& event) {
+    if (DeliverKeyPress(*lstNiveau, event).selection)
+        ToonNiveauKeuzeWacht(HuidigeNiveauKeuze().geselecteerd != mToegepasteNiveaus);
+    return true;
 }
 
 void frmZoeken::lvListView_KeyUp(const QKeyEvent& event) {
     if (event.key() == Qt::Key_A && mbCtrlIngedrukt)
         lvListView->selectAll();
     mbCtrlIngedrukt = false;
+}
+
+// A click on a row or on the empty space below the rows: the panel and the status
+// follow the view's selection.
+void frmZoeken::lvListView_Klik() {
+    MErrorHandler::AtEventEdge([&] {
+        lvListView_ItemClick();
+        lvListView_Click();
+    });
 }
 
 void frmZoeken::lvListView_ItemClick() {

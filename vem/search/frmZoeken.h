@@ -2,11 +2,13 @@
 
 #include "common/ListRows.h"
 #include "search/Classificatie.h"
+#include "search/FillScheduler.h"
 #include "search/ZoekLayout.h"
 #include "search/ZoekRegels.h"
 
 #include <QIcon>
 #include <QListWidget>
+#include <QTreeView>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CReadIniFile;
 class MDIVEM;
@@ -25,7 +28,6 @@ class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
-class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -39,6 +41,21 @@ public:
 
 signals:
     void MouseUp();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The list of educations: tells when a left click ends on the empty space below the rows,
+// after the view has cleared its selection there (it emits clicked() only on a row).
+class OpleidingenLijst final : public QTreeView {
+    Q_OBJECT
+
+public:
+    using QTreeView::QTreeView;
+
+signals:
+    void ClickedOutsideRows();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -61,12 +78,19 @@ public:
     void SorteerOpKolom(int32_t n);
     // Clears the level selection, the filter, the panel, the tree and the list.
     void SelectieWissen();
+    // Applies the main window's options that act at once.
+    void OptiesGewijzigd();
     // The list as shown, for the export commands.
     const IListRows& ListRows() const;
 
     const Classificatie& LoadedClassificatie() const { return mClassificatie; }
     // The text of status panel 1.
     QString StatusTekst() const;
+    // The text of status panel 2: says when a level selection made with the keyboard is not
+    // applied yet; empty otherwise.
+    QString StatusTekst2() const;
+    // Fills asked for by keyboard moves in the tree wait here.
+    const FillScheduler& VulPlanner() const { return mVulPlanner; }
 
     QGroupBox* fraSelectie = nullptr;
     NiveauLijst* lstNiveau = nullptr;
@@ -77,7 +101,7 @@ public:
     std::array<QLabel*, 6> lblHuidigeSelectie{};
     std::array<QLabel*, 2> lblTitle{};
     QTreeWidget* tvTreeView = nullptr;
-    QTreeView* lvListView = nullptr;
+    OpleidingenLijst* lvListView = nullptr;
     QWidget* imgSplitter = nullptr; // the divider strip between tree and list
     QWidget* picSplitter = nullptr; // the grey bar shown while the divider is dragged
     QStatusBar* sbStatusBar = nullptr;
@@ -115,12 +139,17 @@ private:
     bool IsBezigPointer() const;
 
     void tvTreeView_NodeClick(QTreeWidgetItem* node);
+    bool tvTreeView_KeyDown(QKeyEvent& event);
+    void VraagNodeClickHuidigeNode();
+    bool lstNiveau_KeyDown(QKeyEvent& event);
+    void ToonNiveauKeuzeWacht(bool wacht);
     void tvTreeView_Expand(QTreeWidgetItem* node);
     void tvTreeView_Collapse(QTreeWidgetItem* node);
     void lstNiveau_MouseUp();
     void txtFilter_KeyPress();
-    bool lvListView_KeyDown(const QKeyEvent& event);
+    bool lvListView_KeyDown(QKeyEvent& event);
     void lvListView_KeyUp(const QKeyEvent& event);
+    void lvListView_Klik();
     void lvListView_ItemClick();
     void lvListView_Click();
     void lvListView_ColumnClick(int section);
@@ -134,6 +163,10 @@ private:
     ZoekTeksten mTeksten;
     OpleidingenModel* mModel = nullptr;
     QLabel* mStatusPanel1 = nullptr;
+    QLabel* mStatusPanel2 = nullptr;
+    FillScheduler mVulPlanner;
+    // The level entries' selected flags that the tree and the list show.
+    std::vector<bool> mToegepasteNiveaus;
 
     ZoekLayout::UpperBand mBoven = ZoekLayout::DesignUpperBand();
     ZoekLayout::LowerBand mOnder = ZoekLayout::DesignLowerBand();
