@@ -179,9 +179,12 @@ void SchrijfExport(const Programma& p, const std::vector<int32_t>& rijen, Formaa
 void DecodeerTekst(std::string& uit, const std::string& code, const Decode::Parts& delen) {
     uit += code + "\n";
     for (size_t i = 0; i < delen.size(); ++i) {
-        std::string label = Decode::kPanelLabels[i];
-        label.resize(15, ' ');
-        uit += label + Utf8(delen[i].code) + (delen[i].bekend ? " " : "") + Utf8(delen[i].omschrijving) + "\n";
+        std::string regel = Decode::kPanelLabels[i];
+        if (delen[i].bekend) {
+            regel.resize(15, ' ');
+            regel += Utf8(delen[i].code) + " " + Utf8(delen[i].omschrijving);
+        }
+        uit += regel + "\n";
     }
 }
 
@@ -219,7 +222,8 @@ std::vector<int32_t> ZoekLijst(const Programma& p, const Opdracht& o) {
     const auto woorden = FilterWoorden(o.woorden);
     if (!selectie.knoop || !woorden)
         return {};
-    std::vector<int32_t> rijen = VulLijst(p.classificatie, *selectie.knoop, selectie.keuze, *woorden);
+    std::vector<int32_t> rijen =
+        VulLijst(p.classificatie, *selectie.knoop, selectie.keuze, *woorden, {}, FilterOpties{o.accentenNegeren});
     VensterVolgorde(p.classificatie).Sorteer(rijen);
     return rijen;
 }
@@ -228,10 +232,11 @@ Zoeker CodeerZoeker(const Programma& p, const Opdracht& o) {
     auto selectie = std::make_shared<const Selectie>(KiesSelectie(p, o));
     auto volgorde = std::make_shared<const VensterVolgorde>(p.classificatie);
     const Classificatie& c = p.classificatie;
+    c.TekstenZonderAccenten(); // made once now, before the threads read it
     return [selectie, volgorde, &c](const std::vector<std::string>& woorden, int32_t max) {
         if (!selectie->knoop)
             return Treffers{};
-        std::vector<int32_t> rijen = VulLijst(c, *selectie->knoop, selectie->keuze, woorden);
+        std::vector<int32_t> rijen = VulLijst(c, *selectie->knoop, selectie->keuze, woorden, {}, FilterOpties{true});
         volgorde->Sorteer(rijen);
         Treffers treffers{static_cast<int64_t>(rijen.size()), std::move(rijen)};
         if (treffers.eerste.size() > static_cast<size_t>(max))

@@ -1,6 +1,7 @@
 // vem-zoek run as a user runs it, on the sample program folder, against what the search
 // window lists and saves for the same selection.
 
+#include "common/Opties.h"
 #include "common/Text.h"
 #include "search/Decode.h"
 #include "search/OpleidingenModel.h"
@@ -53,6 +54,7 @@ struct Selectie {
     std::vector<int> niveaus;     // entries of the level list to click (Ctrl for the others)
     QString knoop;                // code of the tree node to click; empty: the root
     QString filter;               // typed into the filter box
+    bool accentenNegeren = false; // the window's option "Accenten negeren"
 };
 
 const Selectie kSelecties[] = {
@@ -63,6 +65,7 @@ const Selectie kSelecties[] = {
     {"a sub-level under a subsector", {"--niveau", "42", "--knoop", "12"}, {9}, "12", ""},
     {"a rubriek with a pattern word", {"--knoop", "0611", "basis*wijs"}, {0}, "0611", "basis*wijs"},
     {"a sector with a digit pattern", {"--knoop", "10", "--niveau", "4", "#"}, {7}, "10", "#"},
+    {"accents ignored", {"--accenten-negeren", "FINANCIEN"}, {0}, "", "FINANCIEN", true},
 };
 
 // The search window over a copy of the sample folder, driven as a user drives it.
@@ -77,6 +80,7 @@ protected:
 
     void Kies(const Selectie& s) {
         zoeken->SelectieWissen();
+        main.ZetOptie(Optie::AccentenNegeren, s.accentenNegeren);
         QTest::keyClicks(zoeken->txtFilter, s.filter);
         QListWidget* lijst = zoeken->lstNiveau;
         for (size_t i = 0; i < s.niveaus.size(); ++i)
@@ -271,6 +275,7 @@ TEST(VemZoekCodeer, EachLineInOrderWithItsCountAndFirstMatches) {
     EXPECT_EQ(aantal(3), 0) << "a word of one character is dropped";
     EXPECT_GT(aantal(4), 0);
     EXPECT_EQ(aantal(5), aantal(4)) << "Windows-1252 reads as UTF-8 does";
+    EXPECT_EQ(aantal(6), aantal(4)) << "accents ignored";
     EXPECT_EQ(regels[4].split('\t')[1], QString::fromUtf8("specialisatie financi\xC3\xABn"));
     EXPECT_EQ(regels[5].split('\t')[1], QString::fromUtf8("specialisatie financi\xC3\xABn"));
     const QString binair = QString::fromUtf8("\x01\x02\xC3\xBF\xC3\xBE") + "%1binair" + QChar(0) + QChar(0x7F);
