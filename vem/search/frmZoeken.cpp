@@ -58,7 +58,8 @@ void NiveauLijst::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void OpleidingenLijst::mouseReleaseEvent(QMouseEvent* event) {
-    const bool buitenRijen = event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
+    const bool buitenRijen =
+        event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
     QTreeView::mouseReleaseEvent(event);
     if (buitenRijen)
         emit ClickedOutsideRows();
@@ -92,8 +93,8 @@ void frmZoeken::MaakControls() {
     fraHuidigeSelectie = Named(new QGroupBox(this), "fraHuidigeSelectie");
     const char* labels[] = {"Niveau:", "Subniveau:", "Sector:", "Subsector:", "Rubrieksgroep:", "Rubriek:"};
     for (int i = 0; i < 6; ++i) {
-        lblHuidigeSelectie[i] =
-            Named(NewPlainLabel(fraHuidigeSelectie, ToQt(labels[i])), QString("lblHuidigeSelectie_%1").arg(i));
+        lblHuidigeSelectie[i] = Named(NewPlainLabel(fraHuidigeSelectie, ToQt(labels[i])),
+                                      QString("lblHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i] =
             Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i]->setReadOnly(true);
@@ -313,7 +314,9 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             std::vector<std::string> pad;
             for (QTreeWidgetItem* item = node; item; item = item->parent())
                 pad.push_back(FromQt(item->text(0)));
-            const std::string filterTekst = LowerCp1252(FromQt(txtFilter->text()));
+            // A typed character that Windows-1252 lacks is in no data file: nothing matches.
+            const std::optional<std::string> getypt = FromQtExact(txtFilter->text());
+            const std::string filterTekst = LowerCp1252(getypt.value_or(""));
             const NiveauKeuze keuze = HuidigeNiveauKeuze();
             if (keuze.AantalGeselecteerd() > 1)
                 MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
@@ -324,13 +327,14 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             ZetWeergaveRapport(true);
             const NodeRegel regel = BepaalNodeRegel(pad);
             std::vector<int32_t> rijen;
-            WithErrorTrap(ErrorRows::AddToListView, [&] {
-                rijen = VulLijst(mClassificatie, regel, keuze, woorden, [] {
-                    // Repaints once during a long fill; user input waits until the fill is done,
-                    // so that no second fill can start inside this one.
-                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (getypt)
+                WithErrorTrap(ErrorRows::AddToListView, [&] {
+                    rijen = VulLijst(mClassificatie, regel, keuze, woorden, [] {
+                        // Repaints once during a long fill; user input waits until the fill is
+                        // done, so that no second fill can start inside this one.
+                        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    });
                 });
-            });
             if (mClassificatie.Aantal() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
                     if (regel.panel[i])

@@ -11,8 +11,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QWindow>
-#include <set>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -20,7 +18,9 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -428,7 +428,8 @@ TEST_F(MainWindow, MarkupInTheSettingsCaptionsIsShownAsText) {
     ASSERT_NE(about, nullptr);
     for (const QWidget* window : {static_cast<const QWidget*>(&frame.Openingsscherm()), about}) {
         ASSERT_NE(window->windowHandle(), nullptr);
-        EXPECT_TRUE(window->windowHandle()->title().endsWith(shown)) << window->windowHandle()->title().toStdString();
+        EXPECT_TRUE(window->windowHandle()->title().endsWith(shown))
+            << window->windowHandle()->title().toStdString();
     }
     ASSERT_NE(frame.Zoekvenster(), nullptr);
     EXPECT_TRUE(frame.Zoekvenster()->findChild<QGroupBox*>("fraHuidigeSelectie")->title().endsWith(shown));
