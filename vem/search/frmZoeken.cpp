@@ -327,13 +327,17 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             ZetWeergaveRapport(true);
             const NodeRegel regel = BepaalNodeRegel(pad);
             std::vector<int32_t> rijen;
+            const FilterOpties opties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)};
             if (getypt)
                 WithErrorTrap(ErrorRows::AddToListView, [&] {
-                    rijen = VulLijst(mClassificatie, regel, keuze, woorden, [] {
-                        // Repaints once during a long fill; user input waits until the fill is
-                        // done, so that no second fill can start inside this one.
-                        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                    });
+                    rijen = VulLijst(
+                        mClassificatie, regel, keuze, woorden,
+                        [] {
+                            // Repaints once during a long fill; user input waits until the fill
+                            // is done, so that no second fill can start inside this one.
+                            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                        },
+                        opties);
                 });
             if (mClassificatie.Aantal() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
@@ -466,6 +470,8 @@ void frmZoeken::txtFilter_KeyPress() {
 }
 
 // ---- public commands ------------------------------------------------------------------
+
+void frmZoeken::OptiesGewijzigd() {}
 
 // ---- layout ---------------------------------------------------------------------------
 

@@ -76,6 +76,8 @@ public:
     void SorteerOpKolom(int32_t n);
     // Clears the level selection, the filter, the panel, the tree and the list.
     void SelectieWissen();
+    // Applies the main window's options that act at once.
+    void OptiesGewijzigd();
     // The list as shown, for the export commands.
     const IListRows& ListRows() const;
 

@@ -19,6 +19,8 @@
 #include <QSettings>
 #include <QTest>
 #include <QWindow>
+#include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -119,6 +121,12 @@ TEST_F(MainWindow, MenuTreeWithNamesCaptionsAndShortcuts) {
         {1, "mnu0", "-", ""},
         {1, "mnuNaarOpeningsScherm", "Openingsscherm tonen", ""},
         {1, "mnuNaarZoekenScherm", "Zoekvenster tonen", ""},
+        {1, "mnu5", "-", ""},
+        {1, "mnuZoekenTijdensTypen", "Zoeken tijdens &typen", ""},
+        {1, "mnuAccentenNegeren", "Accenten &negeren", ""},
+        {1, "mnuOvereenkomstenMarkeren", "Overeenkomsten &markeren", ""},
+        {1, "mnuVensterOnthouden", "&Venster en zoekopdracht onthouden", ""},
+        {1, "mnuOpslaanUTF8", "Opslaan in &UTF-8", ""},
         {0, "mnuHelponderwerpen", "&Help", ""},
         {1, "mnuHelp", "&Help", "F1"},
         {1, "mnu3", "-", ""},
@@ -131,6 +139,52 @@ TEST_F(MainWindow, MenuTreeWithNamesCaptionsAndShortcuts) {
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_EQ(frame.findChild<QAction*>("mnuHelp"), frame.mnuHelp);
     EXPECT_EQ(frame.findChild<QMenu*>("mnuOpslaan"), frame.mnuOpslaan);
+}
+
+// The options: unchecked at a first start, each toggled by a click and stored at once, and
+// read back at the next start; a stored value that is no boolean reads as off.
+TEST_F(MainWindow, OptionsAreCheckableStoredAndReadAtStart) {
+    QSettings("VEM", "VEM").setValue("Settings/VensterOnthouden", "ja");
+    QSettings("VEM", "VEM").setValue("Settings/OpslaanUTF8", "true");
+    {
+        MDIVEM frame;
+        for (Optie optie : kOpties) {
+            QAction* action = frame.findChild<QAction*>(OptieNaam(optie));
+            ASSERT_NE(action, nullptr) << OptieNaam(optie);
+            EXPECT_TRUE(action->isCheckable());
+            EXPECT_EQ(action->isChecked(), optie == Optie::OpslaanUtf8) << OptieNaam(optie);
+            EXPECT_EQ(frame.HuidigeOpties().Aan(optie), optie == Optie::OpslaanUtf8);
+        }
+        frame.findChild<QAction*>("mnuAccentenNegeren")->trigger();
+        frame.findChild<QAction*>("mnuOpslaanUTF8")->trigger();
+        EXPECT_TRUE(frame.HuidigeOpties().Aan(Optie::AccentenNegeren));
+        EXPECT_FALSE(frame.HuidigeOpties().Aan(Optie::OpslaanUtf8));
+        EXPECT_EQ(QSettings("VEM", "VEM").value("Settings/AccentenNegeren").toString(), "1");
+        EXPECT_EQ(QSettings("VEM", "VEM").value("Settings/OpslaanUTF8").toString(), "0");
+    }
+    MDIVEM frame;
+    EXPECT_TRUE(frame.findChild<QAction*>("mnuAccentenNegeren")->isChecked());
+    EXPECT_FALSE(frame.findChild<QAction*>("mnuOpslaanUTF8")->isChecked());
+    EXPECT_FALSE(frame.findChild<QAction*>("mnuVensterOnthouden")->isChecked());
+}
+
+// The captions come from the settings file; a file without the keys (an older one) gives
+// the built-in captions. Either way every item of the Extra menu has its own access key.
+TEST_F(MainWindow, OptionCaptionsFromTheSettingsOrBuiltIn) {
+    SetSetting("OptAccentenNegeren", "Accenten &overslaan");
+    SetSetting("OptOpslaanUTF8", std::nullopt);
+    MDIVEM frame;
+    EXPECT_EQ(FromQt(frame.findChild<QAction*>("mnuAccentenNegeren")->text()), "Accenten &overslaan");
+    EXPECT_EQ(FromQt(frame.findChild<QAction*>("mnuOpslaanUTF8")->text()), "Opslaan in &UTF-8");
+    std::set<QChar> keys;
+    for (QAction* action : frame.mnuExtra->actions()) {
+        const QString text = action->text();
+        const qsizetype amp = text.indexOf('&');
+        if (action->isSeparator() || amp < 0)
+            continue;
+        EXPECT_TRUE(keys.insert(text.at(amp + 1).toLower()).second) << FromQt(text);
+    }
+    EXPECT_EQ(keys.size(), 6u);
 }
 
 TEST_F(MainWindow, StartsOnTheSampleFolderWithTheSearchWindow) {
@@ -184,7 +238,36 @@ TEST_F(MainWindow, MissingDataFileShowsTheDataMessageAndStops) {
     EXPECT_TRUE(gbAfsluiten);
     EXPECT_FALSE(frame.isVisible());
     EXPECT_EQ(frame.Zoekvenster(), nullptr);
-    EXPECT_EQ(StoredOpstartscherm(), "0") << "the stop passes through the unload";
+    EXPECT_EQ(StoredOpstartscherm(), "(none)") << "a start that stops stores no choice";
+}
+
+// However the start stops, the stored choice stays as it was: a folder that is missing
+// for one start (a network drive not yet there) must not switch the opening screen off.
+TEST_F(MainWindow, AStartThatStopsKeepsTheStoredChoice) {
+    const struct {
+        const char* name;
+        std::function<void()> breaking;
+        std::deque<MsgAnswer> answers;
+    } stops[] = {
+        {"a data file missing", [this] { RemoveRequired(23); }, {}},
+        {"No to the document question", [this] { RemoveRequired(16); }, {MsgAnswer::No}},
+        {"no settings file", [this] { folder.Remove("VEM.ini"); }, {}},
+    };
+    for (const auto& stop : stops) {
+        for (const char* stored : {"1", "0"}) {
+            Reset();
+            Store(stored);
+            stop.breaking();
+            platform.answers = stop.answers;
+            {
+                MDIVEM frame;
+                EXPECT_FALSE(frame.Start()) << stop.name;
+                Settle();
+            }
+            EXPECT_TRUE(gbAfsluiten) << stop.name;
+            EXPECT_EQ(StoredOpstartscherm(), stored) << stop.name;
+        }
+    }
 }
 
 TEST_F(MainWindow, MissingDocumentsAskAndYesGoesOnWithoutTheirCommands) {
