@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/MFormMainActies.h"
+#include "common/PlainText.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "export/ExportCommands.h"
@@ -99,6 +100,7 @@ MDIVEM::MDIVEM(QWidget* parent)
     mdiArea = new QMdiArea(this);                // its background is the application-workspace colour
     mdiArea->setObjectName("mdiArea");
     setCentralWidget(mdiArea);
+    mOpties = LeesOpties();
     BuildMenus();
     ConnectMenus();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MDIVEM::OnFocusWindowChanged);
@@ -163,7 +165,7 @@ void MDIVEM::Initialiseer() {
 }
 
 void MDIVEM::DressFrame() {
-    setWindowTitle(ToQt(moIniFile->MDICaption()));
+    SetPlainWindowTitle(this, ToQt(moIniFile->MDICaption()));
     const std::string icon = moIniFile->MDIIcon();
     if (!icon.empty())
         if (auto loaded = LoadIcon(ProgramPath(moIniFile->PadProgBestanden(), icon)))
@@ -219,7 +221,10 @@ void MDIVEM::MDIForm_Resize() {
 }
 
 void MDIVEM::MDIForm_Unload() {
-    StoreOpstartscherm(gbOpeningsschermTonen);
+    // A start that stopped never learnt the choice (gbOpeningsschermTonen is still false
+    // then): storing it would switch a user's opening screen off after one failed start.
+    if (!gbAfsluiten)
+        StoreOpstartscherm(gbOpeningsschermTonen);
     mdiArea->closeAllSubWindows();
     if (mOpeningsscherm)
         mOpeningsscherm->close();
@@ -300,6 +305,7 @@ void MDIVEM::BuildMenus() {
     mnu0 = AddItem(mnuExtra, "mnu0", "-");
     mnuNaarOpeningsScherm = AddItem(mnuExtra, "mnuNaarOpeningsScherm", "Openingsscherm tonen");
     mnuNaarZoekenScherm = AddItem(mnuExtra, "mnuNaarZoekenScherm", "Zoekvenster tonen");
+    BuildOptieMenu();
     bar->addMenu(mnuExtra);
 
     mnuHelponderwerpen = AddMenu(this, "mnuHelponderwerpen", "&Help");
@@ -307,6 +313,32 @@ void MDIVEM::BuildMenus() {
     mnu3 = AddItem(mnuHelponderwerpen, "mnu3", "-");
     mnuInfo = AddItem(mnuHelponderwerpen, "mnuInfo", "&Info");
     bar->addMenu(mnuHelponderwerpen);
+}
+
+// The options follow the Extra menu's own items after a separator, checked when on.
+void MDIVEM::BuildOptieMenu() {
+    mnu5 = AddItem(mnuExtra, "mnu5", "-");
+    for (Optie optie : kOpties) {
+        QAction* action = mnuExtra->addAction(ToQt(OptieBijschrift(optie, *moIniFile)));
+        action->setObjectName(OptieNaam(optie));
+        action->setCheckable(true);
+        action->setChecked(mOpties.Aan(optie));
+        connect(action, &QAction::toggled, this, [this, optie](bool aan) { OptieGewijzigd(optie, aan); });
+        mnuOpties[static_cast<size_t>(optie)] = action;
+    }
+}
+
+void MDIVEM::ZetOptie(Optie optie, bool aan) {
+    mnuOpties[static_cast<size_t>(optie)]->setChecked(aan);
+}
+
+void MDIVEM::OptieGewijzigd(Optie optie, bool aan) {
+    MErrorHandler::AtEventEdge([&] {
+        mOpties.Zet(optie, aan);
+        BewaarOptie(optie, aan);
+        if (frmZoeken* zoeken = Zoekvenster())
+            zoeken->OptiesGewijzigd();
+    });
 }
 
 void MDIVEM::ConnectMenus() {
