@@ -12,8 +12,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QWindow>
-#include <set>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -21,10 +19,11 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <QWindow>
 #include <deque>
 #include <functional>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -511,7 +510,8 @@ TEST_F(MainWindow, MarkupInTheSettingsCaptionsIsShownAsText) {
     ASSERT_NE(about, nullptr);
     for (const QWidget* window : {static_cast<const QWidget*>(&frame.Openingsscherm()), about}) {
         ASSERT_NE(window->windowHandle(), nullptr);
-        EXPECT_TRUE(window->windowHandle()->title().endsWith(shown)) << window->windowHandle()->title().toStdString();
+        EXPECT_TRUE(window->windowHandle()->title().endsWith(shown))
+            << window->windowHandle()->title().toStdString();
     }
     ASSERT_NE(frame.Zoekvenster(), nullptr);
     EXPECT_TRUE(frame.Zoekvenster()->findChild<QGroupBox*>("fraHuidigeSelectie")->title().endsWith(shown));
