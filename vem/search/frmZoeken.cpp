@@ -17,6 +17,7 @@
 
 #include <vemkern/VemError.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -53,6 +54,14 @@ const char* const kNiveauKeuzeWacht = "Niveaukeuze nog niet toegepast (Enter in 
 // The status bar's count: the listed educations, so the no-result row counts for none.
 std::string AantalTekst(const OpleidingenModel& model) {
     return AantalRecordsTekst(model.IsGeenResultaat() ? 0 : model.RowCount());
+}
+
+// Clears the window's icon: it shows the icon of what holds it (the frame's), as a window
+// that never had one does; a null icon would show the toolkit's logo in the title and
+// in the frame's menu bar.
+void WisIcoon(QWidget& window) {
+    const QWidget* houder = window.parentWidget();
+    window.setWindowIcon(houder ? houder->windowIcon() : QApplication::windowIcon());
 }
 
 } // namespace
@@ -238,7 +247,7 @@ void frmZoeken::Zoekform_Activate() {
             mMain.mnuNaarZoekenScherm->setEnabled(false);
             if (!parentWidget()->isMaximized())
                 parentWidget()->showMaximized();
-            setWindowIcon(QIcon());
+            WisIcoon(*this);
             setFocus();
         });
     });
@@ -612,7 +621,7 @@ void frmZoeken::Form_Resize() {
 void frmZoeken::IcoonEnFocus() {
     QWidget* window = parentWidget() ? parentWidget() : this;
     if (window->isMaximized()) {
-        window->setWindowIcon(QIcon());
+        WisIcoon(*window);
         txtHuidigeSelectie[0]->setFocus();
         lvListView->setFocus();
     } else if (const std::string icoon = moIniFile->ZSIcon(); !icoon.empty()) {
