@@ -150,7 +150,7 @@ std::string VersieTekst(std::string_view versie) {
 
 std::string ManPagina(std::string_view versie) {
     std::string uit = ".TH VEM-ZOEK 1 \"\" \"vem-zoek " + Roff(versie) + "\" \"VEM\"\n";
-    uit += ".SH NAAM\nvem-zoek \\- de classificatie van opleidingen doorzoeken vanaf de opdrachtregel\n";
+    uit += ".nh\n.SH NAAM\nvem-zoek \\- de classificatie van opleidingen doorzoeken vanaf de opdrachtregel\n";
     uit += ".SH OVERZICHT\n";
     for (std::string_view regel : kOverzicht)
         uit += ".nf\n" + Roff(regel) + "\n.fi\n";
