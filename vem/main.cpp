@@ -1,4 +1,5 @@
 #include "shell/MDIVEM.h"
+#include "ui/QtPlatform.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    InstallQtPlatform();
     MDIVEM frame;
     if (!frame.Start())
         return EXIT_FAILURE;

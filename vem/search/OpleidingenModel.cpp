@@ -1,7 +1,7 @@
 #include "search/OpleidingenModel.h"
 
-#include "common/Text.h"
-#include "search/Classificatie.h"
+#include "rules/common/Text.h"
+#include "rules/search/Classificatie.h"
 
 #include <QItemSelectionModel>
 

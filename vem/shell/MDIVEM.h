@@ -1,9 +1,10 @@
 #pragma once
 
-#include "common/Twips.h"
 #include "export/ExportCommands.h"
-#include "settings/CReadIniFile.h"
-#include "shell/CFiles.h"
+#include "rules/settings/CReadIniFile.h"
+#include "rules/startup/CFiles.h"
+#include "ui/IMainFrame.h"
+#include "ui/Twips.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -29,7 +30,7 @@ void StoreOpstartscherm(bool bTonen);
 // The main window: the frame around the one search window, owner of the menu bar.
 // The menu items carry their names as objectName; the other windows set their enabled
 // flags (a submenu's flag is its menuAction()'s).
-class MDIVEM : public QMainWindow {
+class MDIVEM : public QMainWindow, public IMainFrame {
     Q_OBJECT
 
 public:
@@ -55,6 +56,13 @@ public:
     // The opening screen object, created (with its creation set-up) on first use.
     frmOpeningsScherm& Openingsscherm();
     bool IsOpeningsschermGeladen() const;
+
+    // What the windows ask of the frame.
+    QWidget& FrameWidget() override;
+    QMdiArea& WorkArea() override;
+    void SetMenuEnabled(FrameMenu menu, bool enabled) override;
+    QWidget& LoadSearchWindow() override;
+    void CloseOpeningScreen() override;
 
     QMdiArea* mdiArea = nullptr;
 

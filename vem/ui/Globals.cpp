@@ -1,4 +1,4 @@
-#include "common/Globals.h"
+#include "ui/Globals.h"
 
 bool gbAfsluiten = false;
 bool gbOpeningsschermTonen = false;

@@ -1,5 +1,7 @@
-#include "common/Platform.h"
-#include "common/Text.h"
+#include "ui/QtPlatform.h"
+
+#include "rules/common/Platform.h"
+#include "rules/common/Text.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -95,19 +97,9 @@ public:
     }
 };
 
-QtPlatform gQtPlatform;
-IPlatform* gPlatform = &gQtPlatform;
-
 } // namespace
 
-IPlatform& Platform() {
-    return *gPlatform;
-}
-
-void SetPlatform(IPlatform* platform) {
-    gPlatform = platform ? platform : &gQtPlatform;
-}
-
-MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon) {
-    return Platform().MessageBox(text, buttons, icon, kAppTitle);
+void InstallQtPlatform() {
+    static QtPlatform platform;
+    SetDefaultPlatform(platform);
 }

@@ -1,5 +1,5 @@
-#include "shell/MErrorHandler.h"
-#include "common/Platform.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/common/Platform.h"
 
 #include <new>
 #include <vemkern/VemError.h>

@@ -7,7 +7,9 @@
 
 // What the program asks of the platform that a test cannot answer by itself: message
 // boxes, the save dialog and opening a document. Texts are 8-bit (Windows-1252).
-// Tests put a recording stand-in in place of the Qt implementation (SetPlatform).
+// The windows install the Qt implementation (InstallQtPlatform); until then, and in programs
+// without windows, messages go to standard error and every dialog is declined. Tests put a
+// recording stand-in in place (SetPlatform).
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgButtons { Ok, YesNo, YesNoCancel };
@@ -35,8 +37,10 @@ public:
 };
 
 IPlatform& Platform();
-// Replaces the platform (tests); nullptr puts the Qt implementation back.
+// Replaces the platform (tests); nullptr puts the default back.
 void SetPlatform(IPlatform* platform);
+// Makes platform the default (and the current one); it must outlive every use.
+void SetDefaultPlatform(IPlatform& platform);
 
 // Shorthand: a message box titled "VEMAPP".
 MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok,

@@ -1,5 +1,5 @@
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "common/Text.h"
+#include "rules/common/Text.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "export/ExportContent.h"
+#include "rules/export/ExportContent.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/ListRows.h"
-#include "export/ExportCommands.h"
-#include "export/ExportFormats.h"
+#include "rules/common/ListRows.h"
+#include "rules/export/ExportCommand.h"
+#include "rules/export/ExportFormats.h"
 
 #include <functional>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "export/ExportFile.h"
+#include "rules/export/ExportFile.h"
 
-#include "common/Text.h"
+#include "rules/common/Text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/ExportContent.h"
+#include "rules/export/ExportContent.h"
 
 #include <cstdint>
 #include <functional>

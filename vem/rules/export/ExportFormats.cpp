@@ -1,4 +1,4 @@
-#include "export/ExportFormats.h"
+#include "rules/export/ExportFormats.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "opening/AboutLayout.h"
+#include "rules/opening/AboutLayout.h"
 
 #include <algorithm>
 

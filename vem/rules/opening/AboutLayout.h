@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Twips.h"
+#include "rules/common/TwipsRect.h"
 
 #include <array>
 

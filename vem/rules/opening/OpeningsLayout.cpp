@@ -1,4 +1,4 @@
-#include "opening/OpeningsLayout.h"
+#include "rules/opening/OpeningsLayout.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "search/Classificatie.h"
+#include "rules/search/Classificatie.h"
 
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
-#include "search/Decode.h"
-#include "settings/CReadIniFile.h"
-#include "shell/MErrorHandler.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
+#include "rules/search/Decode.h"
+#include "rules/settings/CReadIniFile.h"
 
 #include <vemkern/RecordFiles.h>
 #include <vemkern/VemError.h>

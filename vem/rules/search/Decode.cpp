@@ -1,6 +1,6 @@
-#include "search/Decode.h"
+#include "rules/search/Decode.h"
 
-#include "common/Text.h"
+#include "rules/common/Text.h"
 
 #include <algorithm>
 #include <charconv>

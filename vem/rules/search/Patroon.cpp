@@ -1,4 +1,4 @@
-#include "search/Patroon.h"
+#include "rules/search/Patroon.h"
 
 namespace {
 

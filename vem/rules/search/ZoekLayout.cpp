@@ -1,4 +1,4 @@
-#include "search/ZoekLayout.h"
+#include "rules/search/ZoekLayout.h"
 
 #include <cmath>
 

@@ -17,7 +17,7 @@
 // The lower band is laid out before the upper band moves, so it follows the frames of the
 // previous layout; the next resize brings it in line.
 
-#include "common/Twips.h"
+#include "rules/common/TwipsRect.h"
 
 #include <array>
 #include <cstdint>

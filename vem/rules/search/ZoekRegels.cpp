@@ -1,7 +1,7 @@
-#include "search/ZoekRegels.h"
+#include "rules/search/ZoekRegels.h"
 
-#include "common/Text.h"
-#include "shell/MErrorHandler.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/common/Text.h"
 
 #include <vemkern/VemError.h>
 

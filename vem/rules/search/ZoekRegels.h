@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/ListRows.h"
-#include "search/Classificatie.h"
-#include "search/Patroon.h"
+#include "rules/common/ListRows.h"
+#include "rules/search/Classificatie.h"
+#include "rules/search/Patroon.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "settings/CReadIniFile.h"
+#include "rules/settings/CReadIniFile.h"
 
-#include "common/ProgramFolder.h"
-#include "settings/mWinApi.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/settings/mWinApi.h"
 
 std::string CReadIniFile::Value(size_t i) const {
     std::string& field = mFields[i];

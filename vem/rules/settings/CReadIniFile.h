@@ -19,14 +19,14 @@ public:
 
     static constexpr Key kKeys[] = {
 #define VEM_INI_KEY(section, key, property) {#section, #key, #property},
-#include "settings/IniKeys.def"
+#include "rules/settings/IniKeys.def"
 #undef VEM_INI_KEY
     };
     static constexpr size_t kKeyCount = std::size(kKeys);
 
     enum KeyIndex : size_t {
 #define VEM_INI_KEY(section, key, property) k##property,
-#include "settings/IniKeys.def"
+#include "rules/settings/IniKeys.def"
 #undef VEM_INI_KEY
     };
 
@@ -34,7 +34,7 @@ public:
     std::string property() const {                                                                           \
         return Value(k##property);                                                                           \
     }
-#include "settings/IniKeys.def"
+#include "rules/settings/IniKeys.def"
 #undef VEM_INI_KEY
 
     std::string INIFILEPAD() const {

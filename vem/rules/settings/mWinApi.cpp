@@ -1,7 +1,7 @@
-#include "settings/mWinApi.h"
+#include "rules/settings/mWinApi.h"
 
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
 
 #include <QFile>
 #include <optional>

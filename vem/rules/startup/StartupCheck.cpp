@@ -1,10 +1,10 @@
-#include "shell/StartupCheck.h"
+#include "rules/startup/StartupCheck.h"
 
-#include "common/MFormMainActies.h"
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
-#include "settings/CReadIniFile.h"
-#include "shell/CFiles.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
+#include "rules/settings/CReadIniFile.h"
+#include "rules/startup/CFiles.h"
+#include "rules/startup/MFormMainActies_Start.h"
 
 #include <charconv>
 #include <cmath>

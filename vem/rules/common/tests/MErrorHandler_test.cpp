@@ -1,4 +1,4 @@
-#include "shell/MErrorHandler.h"
+#include "rules/common/MErrorHandler.h"
 #include "testsupport/RecordingPlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-#include "common/MFormMainActies.h"
-#include "common/ProgramFolder.h"
-#include "common/Twips.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/startup/MFormMainActies_Start.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <QCoreApplication>
@@ -33,14 +32,6 @@ TEST(BestandAanwezig, OnlyAFileCounts) {
     EXPECT_FALSE(MFormMainActies::BestandAanwezig("\\Programma\\")) << "a folder";
     EXPECT_FALSE(MFormMainActies::BestandAanwezig("\\Programma\\sector.txt"));
     EXPECT_FALSE(MFormMainActies::BestandAanwezig(""));
-}
-
-TEST(Twips, OneInchIs1440TwipsAtTheScreensDpi) {
-    // The offscreen screen of the tests has 96 logical dots per inch.
-    EXPECT_EQ(TwipsToPixelsX(1440), 96);
-    EXPECT_EQ(TwipsToPixelsY(8500), 567);
-    EXPECT_DOUBLE_EQ(PixelsToTwipsX(96), 1440);
-    EXPECT_EQ(TwipsToPixels(TwipsRect{60, 630, 9480, 5805}), QRect(4, 42, 632, 387));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "export/ExportFormats.h"
+#include "rules/export/ExportFormats.h"
 
 #include <cctype>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "opening/AboutLayout.h"
-#include "opening/OpeningsLayout.h"
+#include "rules/opening/AboutLayout.h"
+#include "rules/opening/OpeningsLayout.h"
 
 #include <gtest/gtest.h>
 

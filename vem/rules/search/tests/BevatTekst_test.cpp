@@ -1,4 +1,4 @@
-#include "common/MFormMainActies.h"
+#include "rules/search/MFormMainActies_Tekst.h"
 
 #include <gtest/gtest.h>
 

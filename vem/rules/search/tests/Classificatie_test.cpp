@@ -1,6 +1,6 @@
-#include "search/tests/FixtureClassificatie.h"
+#include "rules/search/tests/FixtureClassificatie.h"
 
-#include "shell/MErrorHandler.h"
+#include "rules/common/MErrorHandler.h"
 
 #include <vemkern/VemError.h>
 

@@ -1,4 +1,4 @@
-#include "search/Decode.h"
+#include "rules/search/Decode.h"
 
 #include <gtest/gtest.h>
 

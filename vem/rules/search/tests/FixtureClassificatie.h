@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/Classificatie.h"
+#include "rules/search/Classificatie.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <cstdio>

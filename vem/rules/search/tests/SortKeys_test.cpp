@@ -1,4 +1,4 @@
-#include "search/SortKeys.h"
+#include "rules/search/SortKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "search/ZoekRegels.h"
+#include "rules/search/ZoekRegels.h"
 
-#include "search/tests/FixtureClassificatie.h"
+#include "rules/search/tests/FixtureClassificatie.h"
 
 #include <vemkern/VemError.h>
 

@@ -1,4 +1,4 @@
-#include "settings/CReadIniFile.h"
+#include "rules/settings/CReadIniFile.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "settings/mWinApi.h"
+#include "rules/settings/mWinApi.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <cctype>

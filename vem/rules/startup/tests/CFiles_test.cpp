@@ -1,4 +1,4 @@
-#include "shell/CFiles.h"
+#include "rules/startup/CFiles.h"
 
 #include <gtest/gtest.h>
 #include <vemkern/VemError.h>

@@ -1,9 +1,9 @@
-#include "shell/StartupCheck.h"
+#include "rules/startup/StartupCheck.h"
 
-#include "common/MFormMainActies.h"
-#include "settings/CReadIniFile.h"
-#include "shell/CFiles.h"
-#include "shell/tests/StartFolder.h"
+#include "rules/settings/CReadIniFile.h"
+#include "rules/startup/CFiles.h"
+#include "rules/startup/MFormMainActies_Start.h"
+#include "rules/startup/tests/StartFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
