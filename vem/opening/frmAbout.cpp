@@ -5,6 +5,7 @@
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
 #include "rules/settings/CReadIniFile.h"
+#include "ui/PlainText.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -61,12 +62,12 @@ void frmAbout::BuildControls() {
     imgInfo->setObjectName("imgInfo");
     imgInfo->setScaledContents(true);
     for (int row = 0; row < kAboutRows; ++row) {
-        rows[row] = new QLabel(this);
+        rows[row] = NewPlainLabel(this);
         rows[row]->setObjectName(kRowNames[row]);
     }
     rows[kLblVersion]->setText("Versie");
     for (int i = 0; i < 3; ++i) {
-        lblDisclaimer[i] = new QLabel(this);
+        lblDisclaimer[i] = NewPlainLabel(this);
         lblDisclaimer[i]->setObjectName(QString("lblDisclaimer%1").arg(i + 1));
         QPalette black = lblDisclaimer[i]->palette();
         black.setColor(QPalette::WindowText, Qt::black);
@@ -84,7 +85,7 @@ void frmAbout::BuildControls() {
 }
 
 void frmAbout::ApplyTexts(const CReadIniFile& ini) {
-    setWindowTitle(ToQt(ini.ISCaption()));
+    SetPlainWindowTitle(this, ToQt(ini.ISCaption()));
     if (auto picture = LaadPicture(ProgramPath(ini.PadProgBestanden(), ini.ISPicture())))
         imgInfo->setPixmap(*picture);
     for (int row = 0; row < kAboutRows; ++row)

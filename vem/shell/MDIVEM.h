@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/ExportCommands.h"
+#include "rules/common/Opties.h"
 #include "rules/settings/CReadIniFile.h"
 #include "rules/startup/CFiles.h"
 #include "ui/IMainFrame.h"
@@ -8,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -84,6 +86,8 @@ public:
     QAction* mnu0 = nullptr;
     QAction* mnuNaarOpeningsScherm = nullptr;
     QAction* mnuNaarZoekenScherm = nullptr;
+    QAction* mnu5 = nullptr;
+    std::array<QAction*, kAantalOpties> mnuOpties{}; // checkable, in the order of kOpties
     QMenu* mnuHelponderwerpen = nullptr;
     QAction* mnuHelp = nullptr;
     QAction* mnu3 = nullptr;
@@ -92,12 +96,19 @@ public:
     std::unique_ptr<CReadIniFile> moIniFile;
     std::unique_ptr<CFiles> moFiles;
 
+    // The user's options as the menu shows them; read at start, stored at every toggle.
+    const Opties& HuidigeOpties() const override { return mOpties; }
+    // Turns an option on or off as its menu item does (checked state, store, effect).
+    void ZetOptie(Optie optie, bool aan);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
+    void BuildOptieMenu();
+    void OptieGewijzigd(Optie optie, bool aan);
     void ConnectMenus();
     void Initialiseer();
     void DressFrame();
@@ -122,6 +133,7 @@ private:
     void mnuHelp_Click();
     void mnuInfo_Click();
 
+    Opties mOpties;
     QPointer<frmOpeningsScherm> mOpeningsscherm; // a separate top-level window, owned here
     QPointer<QWindow> mLastActiveWindow;         // the program's window that had the focus last
 };

@@ -2,6 +2,7 @@
 
 class QMdiArea;
 class QWidget;
+struct Opties;
 
 // The frame's menu commands whose enabled flag the windows set.
 enum class FrameMenu { Opslaan, Sorteren, SelectieWissen, NaarOpeningsScherm, NaarZoekenScherm };
@@ -19,6 +20,8 @@ public:
     virtual QWidget& LoadSearchWindow() = 0;
     // Closes the opening screen when it is loaded.
     virtual void CloseOpeningScreen() = 0;
+    // The user's options as the menu shows them.
+    virtual const Opties& HuidigeOpties() const = 0;
 
 protected:
     ~IMainFrame() = default;

@@ -3,6 +3,7 @@
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
+#include "rules/search/Accenten.h"
 #include "rules/search/Decode.h"
 #include "rules/settings/CReadIniFile.h"
 
@@ -243,4 +244,19 @@ std::string BepaalSectorCode(std::string_view sSubsectorCode) {
         return *sector;
     throw VemError(MErrorHandler::kErrTypeMismatch, "frmZoeken.BepaalSectorCode",
                    "Type mismatch: subsector code '" + std::string(sSubsectorCode) + "' is not a number");
+}
+
+const Classificatie::Teksten& Classificatie::TekstenZonderAccenten() const {
+    if (!mZonderAccenten) {
+        auto gevouwen = std::make_shared<Teksten>();
+        gevouwen->teksten.reserve(teksten.size() + teksten.size() / 64);
+        gevouwen->tekstBegin.reserve(tekstBegin.size());
+        for (int32_t i = 0; i < Aantal(); ++i) {
+            gevouwen->teksten += ZonderAccenten(Tekst(i));
+            gevouwen->teksten.push_back('\n');
+            gevouwen->tekstBegin.push_back(static_cast<uint32_t>(gevouwen->teksten.size()));
+        }
+        mZonderAccenten = std::move(gevouwen);
+    }
+    return *mZonderAccenten;
 }

@@ -1,0 +1,438 @@
+// What a user waits for, measured on the program's own windows: the start until the search
+// window is loaded, the root fill (a click on the level list), a filter typed and Enter, the
+// first and a later click on the name and the code column headers, and every save and
+// append command after a name sort. Each step is timed end to end, events and repaint
+// included, and next to it a peer command on the same data (wc, grep, sort, cp of the
+// written file) in the same run.
+//
+// A run is one fresh program process (so every first call is a real first call, and the
+// run's peak resident size is its own): the parent starts `window_bench --run <folder>
+// <work folder>` once per repetition for each generated program folder
+// VEM_BENCH_DATA/e<N> (N = 100000, 1000000, 3000000; scripts/bench.sh makes them) and
+// prints the medians, the ratios to the peers, the goals, and a growth table.
+//
+//   window_bench [--repetitions R] [--sizes 100000,1000000]
+// (--benchmark_repetitions=R, as scripts/bench.sh passes it on, is taken as well.)
+//
+// Plain timing rather than Google Benchmark: a step's first call happens once per process,
+// so repetitions are whole processes.
+
+#include "rules/common/ProgramFolder.h"
+#include "search/OpleidingenModel.h"
+#include "search/frmZoeken.h"
+#include "shell/MDIVEM.h"
+#include "testsupport/RecordingPlatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QTest>
+#include <QTreeView>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFilterWoord = "wiskunde";
+
+double Now() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Milliseconds that f takes.
+double Time(const std::function<void()>& f) {
+    const double begin = Now();
+    f();
+    return Now() - begin;
+}
+
+std::string Quoted(const std::string& path) {
+    return "'" + path + "'";
+}
+
+// Milliseconds of a shell command (its output thrown away unless it redirects itself).
+double Peer(const std::string& command) {
+    double ms = 0;
+    ms = Time([&] {
+        if (std::system(command.c_str()) != 0) {
+            std::fprintf(stderr, "window_bench: peer command failed: %s\n", command.c_str());
+            std::exit(1);
+        }
+    });
+    return ms;
+}
+
+long StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::strtol(line.c_str() + std::strlen(field), nullptr, 10);
+    return 0;
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "window_bench: %s\n", what.c_str());
+    std::exit(1);
+}
+
+// ---- one run: the program's windows ---------------------------------------------------
+
+class Run {
+public:
+    Run(const std::string& folder, const std::string& work)
+        : mFolder(folder)
+        , mWork(work)
+        , mOpleidingen(folder + "/Programma/opleidingen.txt") {}
+
+    void All() {
+        Start();
+        RootFill();
+        SortClicks(OpleidingenModel::C4, "name", "-k1.18,1.111");
+        Saves();
+        SortClicks(OpleidingenModel::C1, "code", "-k1.1,1.6");
+        FilterFills();
+        mFrame->close();
+    }
+
+private:
+    // A step's time and its peer's, printed for the parent.
+    void Report(const std::string& step, double ms, const std::string& peerName, double peerMs) {
+        std::printf("T\t%s\t%.3f\t%s\t%.3f\n", step.c_str(), ms, peerName.c_str(), peerMs);
+        std::fflush(stdout);
+    }
+    void ReportMemory(const std::string& what, double mib) {
+        std::printf("M\t%s\t%.1f\n", what.c_str(), mib);
+        std::fflush(stdout);
+    }
+
+    frmZoeken& Zoeken() const {
+        frmZoeken* zoeken = mFrame->Zoekvenster();
+        if (!zoeken)
+            Fail("no search window after the start");
+        return *zoeken;
+    }
+
+    // The events a step posted (layout, repaint) are part of the step.
+    static void Settle() { QCoreApplication::processEvents(); }
+
+    void Start() {
+        const long before = StatusKilobytes("VmRSS:");
+        const double ms = Time([&] {
+            mFrame = std::make_unique<MDIVEM>();
+            if (!mFrame->Start())
+                Fail("the program did not start on " + mFolder);
+            Settle();
+        });
+        const long after = StatusKilobytes("VmRSS:");
+        Report("start", ms, "wc -l", Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
+        ReportMemory("loaded", static_cast<double>(after - before) / 1024.0);
+        ReportMemory("file", static_cast<double>(fs::file_size(mOpleidingen)) / (1024.0 * 1024.0));
+    }
+
+    // A click on entry 0 (all levels): the tree for every level and the root's educations.
+    void RootFill() {
+        QListWidget& lst = *Zoeken().lstNiveau;
+        const QPoint entry0 = lst.visualItemRect(lst.item(0)).center();
+        const double ms = Time([&] {
+            QTest::mouseClick(lst.viewport(), Qt::LeftButton, {}, entry0);
+            Settle();
+        });
+        mRows = Zoeken().ListRows().RowCount();
+        if (mRows < 2)
+            Fail("the root fill listed " + std::to_string(mRows) + " rows");
+        Report("root fill", ms, "grep -c ''", Peer("LC_ALL=C grep -c '' " + Quoted(mOpleidingen) + " | cat > /dev/null"));
+    }
+
+    void ClickHeader(int column) {
+        QHeaderView& header = *Zoeken().lvListView->header();
+        const QPoint at(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
+                        header.height() / 2);
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at);
+        Settle();
+        if (Zoeken().mlColumnSorted != column + 1)
+            Fail("a click on column " + std::to_string(column + 1) + " did not sort on it");
+    }
+
+    // The first click sorts ascending, the later ones reverse; the last leaves it ascending.
+    void SortClicks(int column, const std::string& name, const std::string& sortKey) {
+        const std::string peer = "LC_ALL=C sort -s -t \"$(printf '\\t')\" " + sortKey + " " + Quoted(mOpleidingen) +
+                                 " > " + Quoted(mWork + "/sorted.txt");
+        Report("first click " + name, Time([&] { ClickHeader(column); }), "sort -s", Peer(peer));
+        for (int i = 0; i < 2; ++i)
+            Report("later click " + name, Time([&] { ClickHeader(column); }), "sort -s", Peer(peer));
+        fs::remove(mWork + "/sorted.txt");
+    }
+
+    // Every command after the name sort, with every row selected so that the commands and
+    // formats that write the selected rows write the whole list too.
+    void Saves() {
+        Zoeken().lvListView->selectAll();
+        Settle();
+        struct Command {
+            const char* name;
+            QAction* action;
+            bool appends;
+        };
+        const Command commands[] = {{"save list", mFrame->mnuOpslaanSelectie, false},
+                                    {"append list", mFrame->mnuToevoegenSelectie, true},
+                                    {"save records", mFrame->mnuOpslaanRecords, false},
+                                    {"append records", mFrame->mnuToevoegenRecords, true}};
+        bool eerste = true;
+        for (const Command& command : commands)
+            for (const char* extension : {"txt", "csv"}) {
+                const std::string path = mWork + "/lijst." + extension;
+                fs::remove(path);
+                if (command.appends)
+                    std::ofstream(path, std::ios::binary) << "bestaande regel\r\n";
+                mPlatform.saveAnswers.push_back(path);
+                const double ms = Time([&] {
+                    command.action->trigger();
+                    Settle();
+                });
+                if (!mPlatform.messages.empty())
+                    Fail(std::string(command.name) + " showed: " + mPlatform.messages.back().text);
+                if (!fs::exists(path) || fs::file_size(path) < static_cast<uintmax_t>(mRows) * 20)
+                    Fail(std::string(command.name) + " did not write the list to " + path);
+                const std::string copy = mWork + "/kopie." + extension;
+                Report(std::string(command.name) + " ." + extension, ms, "cp",
+                       Peer("cp " + Quoted(path) + " " + Quoted(copy)));
+                fs::remove(copy);
+                fs::remove(path);
+                if (eerste) // start, root fill, first name sort and a save: the one run
+                    ReportMemory("peak", static_cast<double>(StatusKilobytes("VmHWM:")) / 1024.0);
+                eerste = false;
+            }
+    }
+
+    void FilterFills() {
+        frmZoeken& zoeken = Zoeken();
+        zoeken.txtFilter->setText(kFilterWoord);
+        const std::string peer = std::string("LC_ALL=C grep -ci ") + kFilterWoord + " " + Quoted(mOpleidingen) +
+                                 " | cat > /dev/null";
+        for (int i = 0; i < 3; ++i) {
+            const double ms = Time([&] {
+                QTest::keyClick(zoeken.txtFilter, Qt::Key_Return);
+                Settle();
+            });
+            Report(i == 0 ? "first filter" : "later filter", ms, "grep -ci | cat", Peer(peer));
+        }
+    }
+
+    std::string mFolder;
+    std::string mWork;
+    std::string mOpleidingen;
+    RecordingPlatform mPlatform;
+    std::unique_ptr<MDIVEM> mFrame;
+    int32_t mRows = 0;
+};
+
+int RunOnce(int argc, char** argv, const std::string& folder, const std::string& work) {
+    fs::create_directories(work + "/config");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(work + "/config"));
+    QApplication app(argc, argv);
+    QSettings("VEM", "VEM").setValue("Settings/Opstartscherm", QStringLiteral("0"));
+    SetProgramFolder(folder);
+    Run(folder, work).All();
+    return 0;
+}
+
+// ---- the parent: repetitions, medians, goals, growth ---------------------------------
+
+struct Samples {
+    std::vector<double> ms, peerMs;
+    std::string peer;
+};
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+struct SizeResult {
+    std::vector<std::string> order; // steps as first reported
+    std::map<std::string, Samples> steps;
+    std::map<std::string, std::vector<double>> memory;
+};
+
+SizeResult Repeat(const std::string& self, const std::string& folder, const std::string& work, int repetitions) {
+    SizeResult result;
+    for (int r = 0; r < repetitions; ++r) {
+        const std::string command = Quoted(self) + " --run " + Quoted(folder) + " " + Quoted(work);
+        FILE* child = popen(command.c_str(), "r");
+        if (!child)
+            Fail("cannot start " + command);
+        char line[4096];
+        while (std::fgets(line, sizeof line, child)) {
+            std::istringstream in(line);
+            std::string kind, step;
+            std::getline(in, kind, '\t');
+            std::getline(in, step, '\t');
+            if (kind == "T") {
+                std::string ms, peer, peerMs;
+                std::getline(in, ms, '\t');
+                std::getline(in, peer, '\t');
+                std::getline(in, peerMs);
+                if (!result.steps.count(step))
+                    result.order.push_back(step);
+                Samples& s = result.steps[step];
+                s.ms.push_back(std::stod(ms));
+                s.peer = peer;
+                s.peerMs.push_back(std::stod(peerMs));
+            } else if (kind == "M") {
+                std::string mib;
+                std::getline(in, mib);
+                result.memory[step].push_back(std::stod(mib));
+            }
+        }
+        if (pclose(child) != 0)
+            Fail("a run on " + folder + " failed");
+    }
+    return result;
+}
+
+// The goals at 1,000,000 educations (the start's at 3,000,000), as ratios to the peer.
+std::optional<double> RatioGoal(const std::string& step) {
+    static const std::map<std::string, double> goals = {
+        {"save list .txt", 2.0}, {"save list .csv", 2.0}, {"first click name", 0.5}, {"first filter", 0.5}};
+    auto it = goals.find(step);
+    return it == goals.end() ? std::nullopt : std::optional<double>(it->second);
+}
+
+void PrintSize(const std::string& n, const SizeResult& r) {
+    std::printf("\n== %s educations (median of %zu runs) ==\n", n.c_str(),
+                r.memory.count("file") ? r.memory.at("file").size() : size_t{0});
+    std::printf("%-20s %10s   %-16s %10s %8s  %s\n", "step", "ms", "peer", "peer ms", "ratio", "goal");
+    for (const std::string& step : r.order) {
+        const Samples& s = r.steps.at(step);
+        const double ms = Median(s.ms), peer = Median(s.peerMs);
+        std::string goal;
+        if (auto g = RatioGoal(step))
+            goal = "<= " + std::to_string(*g).substr(0, 3) + (step == "first filter" ? " (at 100000)" : " (at 1000000)");
+        if (step == "start")
+            goal = "< 3000 ms (at 3000000)";
+        std::printf("%-20s %10.1f   %-16s %10.1f %8.2f  %s\n", step.c_str(), ms, s.peer.c_str(), peer,
+                    peer > 0 ? ms / peer : 0.0, goal.c_str());
+    }
+    const double file = Median(r.memory.at("file"));
+    for (const auto& [what, goal] : {std::pair{"loaded", 2.0}, {"peak", 2.5}})
+        if (r.memory.count(what)) {
+            const double mib = Median(r.memory.at(what));
+            std::printf("%-20s %8.0f MiB  education file %6.0f MiB  %5.2f x  goal <= %.1f x\n",
+                        what == std::string("loaded") ? "memory: loaded" : "memory: peak (HWM)", mib, file,
+                        mib / file, goal);
+        }
+}
+
+void PrintGrowth(const std::map<long, SizeResult>& results) {
+    if (results.size() < 2)
+        return;
+    std::printf("\n== growth (median ms; memory in MiB) ==\n%-20s", "step");
+    for (const auto& [n, r] : results)
+        std::printf(" %12ld", n);
+    std::printf("   per 10x educations\n");
+    const SizeResult& first = results.begin()->second;
+    auto row = [&](const std::string& name, auto value) {
+        std::printf("%-20s", name.c_str());
+        std::vector<std::pair<long, double>> points;
+        for (const auto& [n, r] : results) {
+            const std::optional<double> v = value(r);
+            if (v)
+                std::printf(" %12.1f", *v);
+            else
+                std::printf(" %12s", "-");
+            if (v)
+                points.push_back({n, *v});
+        }
+        if (points.size() >= 2 && points.front().second > 0) {
+            const double factor = points.back().second / points.front().second;
+            const double sizes = static_cast<double>(points.back().first) / static_cast<double>(points.front().first);
+            std::printf("   x%.1f", std::pow(factor, 1.0 / std::log10(sizes)));
+        }
+        std::printf("\n");
+    };
+    for (const std::string& step : first.order)
+        row(step, [&](const SizeResult& r) -> std::optional<double> {
+            if (!r.steps.count(step))
+                return std::nullopt;
+            return Median(r.steps.at(step).ms);
+        });
+    for (const char* what : {"loaded", "peak"})
+        row(std::string("memory ") + what, [&](const SizeResult& r) -> std::optional<double> {
+            if (!r.memory.count(what))
+                return std::nullopt;
+            return Median(r.memory.at(what));
+        });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--run")
+        return RunOnce(argc, argv, argv[2], argv[3]);
+
+    int repetitions = 5;
+    std::vector<long> sizes = {100000, 1000000, 3000000};
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const std::string repetitionsOption = "--benchmark_repetitions=";
+        if (option.rfind(repetitionsOption, 0) == 0) {
+            repetitions = std::max(1, std::atoi(option.c_str() + repetitionsOption.size()));
+        } else if (option.rfind("--benchmark_", 0) == 0) {
+            continue; // the other benches' options
+        } else if (i + 1 >= argc) {
+            Fail("option " + option + " needs a value (--repetitions R, --sizes N,N,...)");
+        } else if (option == "--repetitions") {
+            repetitions = std::max(1, std::atoi(argv[++i]));
+        } else if (option == "--sizes") {
+            sizes.clear();
+            std::stringstream list(argv[++i]);
+            for (std::string n; std::getline(list, n, ',');)
+                sizes.push_back(std::stol(n));
+        } else {
+            Fail("unknown option " + option + " (--repetitions R, --sizes N,N,...)");
+        }
+    }
+    const char* root = std::getenv("VEM_BENCH_DATA");
+    const fs::path dataRoot = fs::absolute(root != nullptr ? root : "build/benchdata");
+    const std::string self = fs::canonical("/proc/self/exe").string();
+    const fs::path work = dataRoot / "window_bench_work";
+    std::map<long, SizeResult> results;
+    for (long n : sizes) {
+        const fs::path folder = dataRoot / ("e" + std::to_string(n));
+        if (!fs::exists(folder / "Programma" / "opleidingen.txt"))
+            continue;
+        fs::create_directories(work);
+        results[n] = Repeat(self, folder.string(), work.string(), repetitions);
+        PrintSize(std::to_string(n), results[n]);
+        std::fflush(stdout);
+    }
+    fs::remove_all(work);
+    if (results.empty())
+        Fail("no program folder e<N> under " + dataRoot.string());
+    PrintGrowth(results);
+    return 0;
+}
