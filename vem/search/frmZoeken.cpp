@@ -8,6 +8,7 @@
 #include "rules/search/Decode.h"
 #include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/settings/CReadIniFile.h"
+#include "search/KeyMoves.h"
 #include "search/MFormMainActies_Zoeken.h"
 #include "search/OpleidingenModel.h"
 #include "ui/Globals.h"
@@ -45,6 +46,10 @@ template <class W> W* Named(W* widget, const QString& name) {
     widget->setObjectName(name);
     return widget;
 }
+
+// Status panel 2 while a level selection made with the keyboard waits for Enter in the
+// filter box or a mouse-up in the level list.
+const char* const kNiveauKeuzeWacht = "Niveaukeuze nog niet toegepast (Enter in het tekstvak)";
 
 // The status bar's count: the listed educations, so the no-result row counts for none.
 std::string AantalTekst(const OpleidingenModel& model) {
@@ -133,6 +138,8 @@ void frmZoeken::MaakControls() {
     sbStatusBar->setSizeGripEnabled(false);
     mStatusPanel1 = NewPlainLabel(sbStatusBar);
     sbStatusBar->addWidget(mStatusPanel1, 1);
+    mStatusPanel2 = new QLabel(sbStatusBar);
+    sbStatusBar->addWidget(mStatusPanel2);
 
     // The labels are as wide as the widest of their texts.
     int labelBreedte = 0;
@@ -143,8 +150,13 @@ void frmZoeken::MaakControls() {
     ZetBovenband(mBoven);
     ZetOnderband(mOnder);
 
-    connect(tvTreeView, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { tvTreeView_NodeClick(node); });
+    // A click decides over any fill that keyboard moves asked for before it.
+    connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+        mVulPlanner.CancelPending();
+        tvTreeView_NodeClick(node);
+    });
+    tvTreeView->installEventFilter(this);
+    lstNiveau->installEventFilter(this);
     connect(tvTreeView, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* node) { tvTreeView_Expand(node); });
     connect(tvTreeView, &QTreeWidget::itemCollapsed, this,
@@ -255,10 +267,14 @@ void frmZoeken::Selecteer() {
         ErrorRows::Selecteer,
         [&] {
             mbBezig = true;
+            FillScheduler::Running vulling(mVulPlanner);
+            mVulPlanner.CancelPending();
             tvTreeView->clear();
             mModel->Wis();
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);
             const NiveauKeuze keuze = HuidigeNiveauKeuze();
+            mToegepasteNiveaus = keuze.geselecteerd;
+            ToonNiveauKeuzeWacht(false);
             tvTreeView->setEnabled(false);
             VulTreeView(NiveauTokens(keuze));
             tvTreeView->setEnabled(true);
@@ -309,6 +325,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
     WithErrorTrap(
         ErrorRows::VullenListView,
         [&] {
+            FillScheduler::Running vulling(mVulPlanner);
             tvTreeView->setEnabled(false);
             std::vector<std::string> pad;
             for (QTreeWidgetItem* item = node; item; item = item->parent())
@@ -385,6 +402,14 @@ QString frmZoeken::StatusTekst() const {
     return mStatusPanel1->text();
 }
 
+QString frmZoeken::StatusTekst2() const {
+    return mStatusPanel2->text();
+}
+
+void frmZoeken::ToonNiveauKeuzeWacht(bool wacht) {
+    mStatusPanel2->setText(wacht ? ToQt(kNiveauKeuzeWacht) : QString());
+}
+
 void frmZoeken::ZetMenus(const MenuStanden& standen) {
     mMain.SetMenuEnabled(FrameMenu::Opslaan, standen.mnuOpslaan);
     mMain.SetMenuEnabled(FrameMenu::Sorteren, standen.mnuSorteren);
@@ -408,6 +433,30 @@ void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
     } catch (...) {
         unsetCursor();
     }
+}
+
+// Moving the current node with the keyboard, or Enter or Space on it, clicks the node
+// arrived at. The fill waits until the keys are handled, so that a run of key presses
+// fills the list once, for the last node.
+bool frmZoeken::tvTreeView_KeyDown(QKeyEvent& event) {
+    const int key = event.key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        event.modifiers() == Qt::NoModifier && tvTreeView->currentItem()) {
+        VraagNodeClickHuidigeNode();
+        return true;
+    }
+    if (DeliverKeyPress(*tvTreeView, event).current)
+        VraagNodeClickHuidigeNode();
+    return true;
+}
+
+void frmZoeken::VraagNodeClickHuidigeNode() {
+    mVulPlanner.Request([this] {
+        MErrorHandler::AtEventEdge([&] {
+            if (QTreeWidgetItem* node = tvTreeView->currentItem())
+                tvTreeView_NodeClick(node);
+        });
+    });
 }
 
 void frmZoeken::tvTreeView_Expand(QTreeWidgetItem* node) {
@@ -684,6 +733,8 @@ void frmZoeken::SelectieWissen() {
     ZetWeergaveRapport(true);
     txtFilter->clear();
     lstNiveau->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    mToegepasteNiveaus.clear(); // nothing is listed until the next Enter or mouse-up
+    ToonNiveauKeuzeWacht(false);
     ZetMenus({false, false});
 }
 
@@ -692,6 +743,10 @@ void frmZoeken::SelectieWissen() {
 bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imgSplitter && dynamic_cast<QMouseEvent*>(event))
         return imgSplitter_Muis(*static_cast<QMouseEvent*>(event));
+    if (event->type() == QEvent::KeyPress && watched == tvTreeView)
+        return tvTreeView_KeyDown(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress && watched == lstNiveau)
+        return lstNiveau_KeyDown(*static_cast<QKeyEvent*>(event));
     if (watched != lvListView)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -709,15 +764,33 @@ bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Ctrl+A selects everything when A is released while Ctrl is still marked as held: a
-// key released in between cancels it. Ctrl+C copies the selected rows.
-bool frmZoeken::lvListView_KeyDown(const QKeyEvent& event) {
+// key released in between cancels it. Ctrl+C copies the selected rows. A key that moves
+// the current item or changes the selection runs the item click and the click, as the
+// mouse does.
+bool frmZoeken::lvListView_KeyDown(QKeyEvent& event) {
     if (event.key() == Qt::Key_Control)
         mbCtrlIngedrukt = true;
     if (event.matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(ToQt(GeselecteerdeRijenAlsTekst(*mModel)));
         return true;
     }
-    return event.matches(QKeySequence::SelectAll);
+    if (event.matches(QKeySequence::SelectAll))
+        return true;
+    const KeyMove move = DeliverKeyPress(*lvListView, event);
+    if (move.current || move.selection)
+        MErrorHandler::AtEventEdge([&] {
+            lvListView_ItemClick();
+            lvListView_Click();
+        });
+    return true;
+}
+
+// A selection made with the keyboard takes effect at the next Enter in the filter box or
+// mouse-up in the list; until then status panel 2 says that it waits.
+bool frmZoeken::lstNiveau_KeyDown(QKeyEvent& event) {
+    if (DeliverKeyPress(*lstNiveau, event).selection)
+        ToonNiveauKeuzeWacht(HuidigeNiveauKeuze().geselecteerd != mToegepasteNiveaus);
+    return true;
 }
 
 void frmZoeken::lvListView_KeyUp(const QKeyEvent& event) {
