@@ -18,6 +18,7 @@
 
 #include <vemkern/VemError.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -56,6 +57,14 @@ std::string AantalTekst(const OpleidingenModel& model) {
     return AantalRecordsTekst(model.IsGeenResultaat() ? 0 : model.RowCount());
 }
 
+// Clears the window's icon: it shows the icon of what holds it (the frame's), as a window
+// that never had one does; a null icon would show the toolkit's logo in the title and
+// in the frame's menu bar.
+void WisIcoon(QWidget& window) {
+    const QWidget* houder = window.parentWidget();
+    window.setWindowIcon(houder ? houder->windowIcon() : QApplication::windowIcon());
+}
+
 } // namespace
 
 void NiveauLijst::mouseReleaseEvent(QMouseEvent* event) {
@@ -64,7 +73,8 @@ void NiveauLijst::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void OpleidingenLijst::mouseReleaseEvent(QMouseEvent* event) {
-    const bool buitenRijen = event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
+    const bool buitenRijen =
+        event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
     QTreeView::mouseReleaseEvent(event);
     if (buitenRijen)
         emit ClickedOutsideRows();
@@ -98,8 +108,8 @@ void frmZoeken::MaakControls() {
     fraHuidigeSelectie = Named(new QGroupBox(this), "fraHuidigeSelectie");
     const char* labels[] = {"Niveau:", "Subniveau:", "Sector:", "Subsector:", "Rubrieksgroep:", "Rubriek:"};
     for (int i = 0; i < 6; ++i) {
-        lblHuidigeSelectie[i] =
-            Named(NewPlainLabel(fraHuidigeSelectie, ToQt(labels[i])), QString("lblHuidigeSelectie_%1").arg(i));
+        lblHuidigeSelectie[i] = Named(NewPlainLabel(fraHuidigeSelectie, ToQt(labels[i])),
+                                      QString("lblHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i] =
             Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i]->setReadOnly(true);
@@ -237,7 +247,7 @@ void frmZoeken::Zoekform_Activate() {
             mMain.SetMenuEnabled(FrameMenu::NaarZoekenScherm, false);
             if (!parentWidget()->isMaximized())
                 parentWidget()->showMaximized();
-            setWindowIcon(QIcon());
+            WisIcoon(*this);
             setFocus();
         });
     });
@@ -330,7 +340,9 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             std::vector<std::string> pad;
             for (QTreeWidgetItem* item = node; item; item = item->parent())
                 pad.push_back(FromQt(item->text(0)));
-            const std::string filterTekst = LowerCp1252(FromQt(txtFilter->text()));
+            // A typed character that Windows-1252 lacks is in no data file: nothing matches.
+            const std::optional<std::string> getypt = FromQtExact(txtFilter->text());
+            const std::string filterTekst = LowerCp1252(getypt.value_or(""));
             const NiveauKeuze keuze = HuidigeNiveauKeuze();
             if (keuze.AantalGeselecteerd() > 1)
                 MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
@@ -342,16 +354,17 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             const NodeRegel regel = BepaalNodeRegel(pad);
             std::vector<int32_t> rijen;
             const FilterOpties opties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)};
-            WithErrorTrap(ErrorRows::AddToListView, [&] {
-                rijen = VulLijst(
-                    mClassificatie, regel, keuze, woorden,
-                    [] {
-                        // Repaints once during a long fill; user input waits until the fill is
-                        // done, so that no second fill can start inside this one.
-                        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                    },
-                    opties);
-            });
+            if (getypt)
+                WithErrorTrap(ErrorRows::AddToListView, [&] {
+                    rijen = VulLijst(
+                        mClassificatie, regel, keuze, woorden,
+                        [] {
+                            // Repaints once during a long fill; user input waits until the fill
+                            // is done, so that no second fill can start inside this one.
+                            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                        },
+                        opties);
+                });
             if (mClassificatie.Aantal() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
                     if (regel.panel[i])
@@ -516,8 +529,7 @@ void frmZoeken::txtFilter_KeyPress() {
 
 // ---- public commands ------------------------------------------------------------------
 
-void frmZoeken::OptiesGewijzigd() {
-}
+void frmZoeken::OptiesGewijzigd() {}
 
 // ---- layout ---------------------------------------------------------------------------
 
@@ -609,7 +621,7 @@ void frmZoeken::Form_Resize() {
 void frmZoeken::IcoonEnFocus() {
     QWidget* window = parentWidget() ? parentWidget() : this;
     if (window->isMaximized()) {
-        window->setWindowIcon(QIcon());
+        WisIcoon(*window);
         txtHuidigeSelectie[0]->setFocus();
         lvListView->setFocus();
     } else if (const std::string icoon = moIniFile->ZSIcon(); !icoon.empty()) {

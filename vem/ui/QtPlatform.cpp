@@ -1,13 +1,13 @@
 #include "ui/QtPlatform.h"
 
 #include "rules/common/Platform.h"
+#include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
+#include "ui/DesktopOpener.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QUrl>
 
 namespace {
 
@@ -92,8 +92,8 @@ public:
         return FromQt(dialog.selectedFiles().constFirst());
     }
 
-    bool OpenDocument(const std::string& path) override {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));
+    void OpenDocument(const std::string& path, std::function<void()> refused) override {
+        DesktopOpener().Open(ToQt(path), ToQt(ProgramFolder()), std::move(refused));
     }
 };
 

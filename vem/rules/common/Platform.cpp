@@ -21,7 +21,10 @@ public:
         return MsgAnswer::Ok;
     }
     std::optional<std::string> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
-    bool OpenDocument(const std::string&) override { return false; }
+    void OpenDocument(const std::string&, std::function<void()> refused) override {
+        if (refused)
+            refused();
+    }
 };
 
 ConsolePlatform gConsolePlatform;
