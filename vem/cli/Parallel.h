@@ -17,7 +17,7 @@ namespace VemZoek {
 // the order of i, as soon as it and all before it are done. A failure in either stops
 // the work and is raised again here, after every thread has ended.
 template <class Bereken, class Gebruik>
-void OpVolgorde(size_t aantal, unsigned draden, Bereken&& bereken, Gebruik&& gebruik, size_t blok = 16) {
+void OpVolgorde(size_t aantal, unsigned draden, Bereken&& bereken, Gebruik&& gebruik, size_t blok = 4) {
     using Uitkomst = decltype(bereken(size_t{}));
     const size_t blokken = (aantal + blok - 1) / blok;
     std::vector<std::optional<std::vector<Uitkomst>>> klaar(blokken);

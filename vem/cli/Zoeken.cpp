@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <unordered_map>
 
@@ -270,6 +271,11 @@ Zoeker CodeerZoeker(const Programma& p, const Opdracht& o, unsigned draden) {
     auto index = std::make_shared<const TrigramIndex>(gevouwen.teksten, gevouwen.tekstBegin, draden);
     rangen.join();
     auto geheugen = std::make_shared<Geheugen>();
+    // A line whose words have no piece of three characters (say "en") may match any
+    // education: the rules then go over all of them, which here beats the window's jumps
+    // from one occurrence to the next of such a short piece.
+    auto alle = std::make_shared<std::vector<int32_t>>(c.Aantal());
+    std::iota(alle->begin(), alle->end(), 0);
     return [=, &c](const std::vector<std::string>& woorden, int32_t max) {
         if (!selectie->knoop)
             return Treffers{};
@@ -277,8 +283,7 @@ Zoeker CodeerZoeker(const Programma& p, const Opdracht& o, unsigned draden) {
             const FilterOpties opties{true};
             const auto kandidaten = index->Kandidaten(VerplichteStukken(woorden, opties));
             const std::vector<int32_t> rijen =
-                kandidaten ? VulLijstUit(c, *selectie->knoop, selectie->keuze, woorden, *kandidaten, opties)
-                           : VulLijst(c, *selectie->knoop, selectie->keuze, woorden, {}, opties);
+                VulLijstUit(c, *selectie->knoop, selectie->keuze, woorden, kandidaten ? *kandidaten : *alle, opties);
             return Treffers{static_cast<int64_t>(rijen.size()), volgorde->Eerste(rijen, static_cast<size_t>(max))};
         });
     };
