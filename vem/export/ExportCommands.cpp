@@ -47,8 +47,22 @@ SaveDialogRequest SaveDialog(const Texts& texts) {
 }
 
 // Yes goes on; No and Cancel leave the existing file alone.
-bool MayOverwrite(const std::string& path) {
-    return ShowMessage(OverwriteQuestion(path), MsgButtons::YesNoCancel) == MsgAnswer::Yes;
+bool MayOverwrite(const QString& path) {
+    return ShowMessage(OverwriteQuestion(FromQt(path)), MsgButtons::YesNoCancel) == MsgAnswer::Yes;
+}
+
+// A new file, or a new content for an existing one after a Yes. A file that appears
+// between the look and the writing is asked about in its turn, and one that goes after
+// the Yes is made anew.
+void CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce) {
+    bool exists = ExportFile::Exists(path);
+    for (;;) {
+        if (exists && !MayOverwrite(path))
+            return;
+        if (exists ? ExportFile::Overwrite(path, produce) : ExportFile::CreateNew(path, produce))
+            return;
+        exists = !exists;
+    }
 }
 
 void RunCommand(Command command, const IListRows& rows, const Texts& texts) {
@@ -57,9 +71,9 @@ void RunCommand(Command command, const IListRows& rows, const Texts& texts) {
         ShowMessage(texts.annuleerOpslaan);
         return;
     }
-    const auto format = ExportFormats::FormatOfPath(*path);
+    const auto format = ExportFormats::FormatOfPath(FromQt(*path)); // by its last three characters
     if (!format) {
-        ShowMessage(UnknownExtensionMessage(*path), MsgButtons::Ok, MsgIcon::Exclamation);
+        ShowMessage(UnknownExtensionMessage(FromQt(*path)), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     const auto produce = [&](const ExportContent::Sink& sink) {
@@ -69,9 +83,7 @@ void RunCommand(Command command, const IListRows& rows, const Texts& texts) {
         ExportFile::AppendToExisting(*path, produce);
         return;
     }
-    if (ExportFile::Exists(*path) && !MayOverwrite(*path))
-        return;
-    ExportFile::CreateOrOverwrite(*path, produce);
+    CreateOrOverwrite(*path, produce);
 }
 
 } // namespace

@@ -99,7 +99,7 @@ protected:
     QByteArray Opgeslagen(const char* extensie) {
         zoeken->lvListView->selectAll();
         const QString pad = uitvoer.filePath(QString("lijst.") + extensie);
-        platform.saveAnswers.push_back(FromQt(pad));
+        platform.saveAnswers.push_back(pad);
         main.mnuOpslaanSelectie->trigger();
         QFile file(pad);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << pad.toStdString();
