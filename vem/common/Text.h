@@ -17,6 +17,8 @@ QString ToQtViewLine(std::string_view cp1252);
 // Lower case of one Windows-1252 character (A-Z and the accented capitals).
 char LowerCp1252(char c);
 std::string LowerCp1252(std::string_view text);
+// Writes the lower case of text to out (text.size() bytes), by table.
+void LowerCp1252Into(std::string_view text, char* out);
 
 // Leading and trailing spaces (code 32) removed; tabs stay.
 std::string TrimSpaces(std::string_view text);

@@ -89,36 +89,18 @@ int32_t OpleidingenModel::RowCount() const {
     return mGeenResultaat ? 1 : static_cast<int32_t>(mRijen.size());
 }
 
-const std::string& OpleidingenModel::Text(int32_t row, int column) const {
+std::string_view OpleidingenModel::Text(int32_t row, int column) const {
     if (mGeenResultaat)
-        return row == 1 && column == 1 ? mGeenResultaatTekst : mLeeg;
+        return row == 1 && column == 1 ? std::string_view(mGeenResultaatTekst) : std::string_view();
     const int32_t opleiding = Opleiding(row - 1);
-    if (opleiding < 0 || !mC)
-        return mLeeg;
+    if (opleiding < 0 || !mC || column < 1 || column > AantalKolommen)
+        return {};
     return KolomTekst(opleiding, column);
 }
 
-const std::string& OpleidingenModel::KolomTekst(int32_t opleiding, int column) const {
-    const auto& list = mC->moSynoniemList;
-    const int32_t k = opleiding + 1;
-    switch (column) {
-    case 1:
-        return list.SynVEMCode(k);
-    case 2:
-        return list.Opleidingsnummer(k);
-    case 3:
-        return list.Volgnummer(k);
-    case 4:
-        return list.Naam(k);
-    case 5:
-        return list.Hoofdnaam(k);
-    case 6:
-        return list.OpleidingEnVolgNummer(k);
-    case 7:
-        return list.RichtingEnNiveau(k);
-    default:
-        return mLeeg;
-    }
+// Column c is field c - 1 of the synonym list.
+std::string_view OpleidingenModel::KolomTekst(int32_t opleiding, int column) const {
+    return mC->moSynoniemList.View(opleiding + 1, static_cast<vemkern::CSynoniemList::Field>(column - 1));
 }
 
 bool OpleidingenModel::IsSelected(int32_t row) const {

@@ -49,14 +49,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     int32_t RowCount() const override;
-    const std::string& Text(int32_t row, int column) const override;
+    std::string_view Text(int32_t row, int column) const override;
     bool IsSelected(int32_t row) const override;
     std::string HeaderText(int column) const override;
 
 private:
     void Sorteer(std::vector<int32_t>& rijen);
     // Column 1 to 7 of education i (0-based).
-    const std::string& KolomTekst(int32_t opleiding, int column) const;
+    std::string_view KolomTekst(int32_t opleiding, int column) const;
     const SortKeys::ColumnRanks& Rangen(int column);
 
     SortKeys::ListSortState mSortState;
@@ -68,5 +68,4 @@ private:
     bool mGeenResultaat = false;
     std::string mGeenResultaatTekst;
     std::array<std::string, AantalKolommen> mHeaders;
-    std::string mLeeg;
 };

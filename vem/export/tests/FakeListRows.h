@@ -22,7 +22,7 @@ public:
     int32_t failingRow = 0;
 
     int32_t RowCount() const override { return static_cast<int32_t>(rows.size()); }
-    const std::string& Text(int32_t row, int column) const override {
+    std::string_view Text(int32_t row, int column) const override {
         if (row == failingRow)
             throw std::runtime_error("list row " + std::to_string(row) + " cannot be read");
         return column <= 5 ? rows.at(row - 1).columns.at(column - 1) : mEmpty;
