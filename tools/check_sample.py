@@ -116,12 +116,33 @@ def check_docx(path):
                 fault("%s: lacks %s" % (path, needed))
 
 
+OPTION_KEYS = ["OptZoekenTijdensTypen", "OptAccentenNegeren", "OptOvereenkomstenMarkeren",
+               "OptVensterOnthouden", "OptOpslaanUTF8", "OptCoderingOnbekend"]
+# The access keys of the Extra menu's own items.
+EXTRA_MENU_KEYS = {"w"}
+
+
+def check_access_keys(captions):
+    taken = set(EXTRA_MENU_KEYS)
+    for caption in captions:
+        marks = re.findall(r"&(.)", caption.replace("&&", ""))
+        if len(marks) != 1 or marks[0].lower() in taken:
+            fault("option caption %r: needs one access key of its own in the Extra menu" % caption)
+        else:
+            taken.add(marks[0].lower())
+
+
 def main(root):
     sections, keys = ini_entries(os.path.join(root, "VEM.ini"))
     values = {k: v for _, k, v in keys}
     print("VEM.ini: %d sections, %d keys" % (len(sections), len(keys)))
-    if (len(sections), len(keys)) != (14, 131):
-        fault("VEM.ini: expected 14 sections and 131 keys")
+    published = [k for k in keys if k[0] != "OPTIES"]
+    if (len([s for s in sections if s != "OPTIES"]), len(published)) != (14, 131):
+        fault("VEM.ini: expected 14 sections and 131 keys before the added ones")
+    option_keys = [k for s, k, _ in keys if s == "OPTIES"]
+    if option_keys != OPTION_KEYS or sections[-1] != "OPTIES":
+        fault("VEM.ini: expected the option keys %s in a last section OPTIES" % OPTION_KEYS)
+    check_access_keys([v for s, _, v in keys if s == "OPTIES"][:5])
     if not values["ZSTopnodeOmschrijving"].startswith("Sect"):
         fault("ZSTopnodeOmschrijving does not begin with Sect")
     prog = root + values["PADProgBestanden"].replace("\\", "/")

@@ -1,5 +1,6 @@
 #include "opening/frmAbout.h"
 
+#include "common/PlainText.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "opening/Fonts.h"
@@ -60,12 +61,12 @@ void frmAbout::BuildControls() {
     imgInfo->setObjectName("imgInfo");
     imgInfo->setScaledContents(true);
     for (int row = 0; row < kAboutRows; ++row) {
-        rows[row] = new QLabel(this);
+        rows[row] = NewPlainLabel(this);
         rows[row]->setObjectName(kRowNames[row]);
     }
     rows[kLblVersion]->setText("Versie");
     for (int i = 0; i < 3; ++i) {
-        lblDisclaimer[i] = new QLabel(this);
+        lblDisclaimer[i] = NewPlainLabel(this);
         lblDisclaimer[i]->setObjectName(QString("lblDisclaimer%1").arg(i + 1));
         QPalette black = lblDisclaimer[i]->palette();
         black.setColor(QPalette::WindowText, Qt::black);
@@ -83,7 +84,7 @@ void frmAbout::BuildControls() {
 }
 
 void frmAbout::ApplyTexts(const CReadIniFile& ini) {
-    setWindowTitle(ToQt(ini.ISCaption()));
+    SetPlainWindowTitle(this, ToQt(ini.ISCaption()));
     if (auto picture = LaadPicture(ProgramPath(ini.PadProgBestanden(), ini.ISPicture())))
         imgInfo->setPixmap(*picture);
     for (int row = 0; row < kAboutRows; ++row)

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/MFormMainActies.h"
+#include "common/PlainText.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "opening/Fonts.h"
@@ -115,7 +116,7 @@ void frmOpeningsScherm::BuildControls() {
     setMouseTracking(true);
 
     auto label = [this](const QString& name) {
-        auto* l = new QLabel(this);
+        auto* l = NewPlainLabel(this);
         l->setObjectName(name);
         l->setMouseTracking(true);
         return l;
@@ -190,7 +191,7 @@ void frmOpeningsScherm::ResetToDesignState() {
 
 void frmOpeningsScherm::ApplyTexts() {
     CReadIniFile& ini = Ini();
-    setWindowTitle(ToQt(ini.OSCaption()));
+    SetPlainWindowTitle(this, ToQt(ini.OSCaption()));
     SetAutoSizedText(lblKop, ini.OSKoptekst());
     SetPicture(imgOpeningsScherm, LaadPicture(PicturePath(ini.OSPicture())));
     SetAutoSizedText(lblOnderschrift, ini.OSOnderschrift());

@@ -2,6 +2,7 @@
 
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
+#include "search/Accenten.h"
 #include "search/Decode.h"
 #include "settings/CReadIniFile.h"
 #include "shell/MErrorHandler.h"
@@ -252,4 +253,19 @@ std::string BepaalSectorCode(std::string_view sSubsectorCode) {
         return *sector;
     throw VemError(MErrorHandler::kErrTypeMismatch, "frmZoeken.BepaalSectorCode",
                    "Type mismatch: subsector code '" + std::string(sSubsectorCode) + "' is not a number");
+}
+
+const Classificatie::Teksten& Classificatie::TekstenZonderAccenten() const {
+    if (!mZonderAccenten) {
+        auto gevouwen = std::make_shared<Teksten>();
+        gevouwen->teksten.reserve(teksten.size() + teksten.size() / 64);
+        gevouwen->tekstBegin.reserve(tekstBegin.size());
+        for (int32_t i = 0; i < Aantal(); ++i) {
+            gevouwen->teksten += ZonderAccenten(Tekst(i));
+            gevouwen->teksten.push_back('\n');
+            gevouwen->tekstBegin.push_back(static_cast<uint32_t>(gevouwen->teksten.size()));
+        }
+        mZonderAccenten = std::move(gevouwen);
+    }
+    return *mZonderAccenten;
 }

@@ -57,6 +57,17 @@ struct Classificatie {
     std::string_view Tekst(int32_t i) const {
         return std::string_view(teksten).substr(tekstBegin[i], tekstBegin[i + 1] - tekstBegin[i] - 1);
     }
+
+    // The record texts without accents (ZonderAccenten), laid out like `teksten`; made at
+    // the first call, so that a search that counts accents costs no memory for them.
+    struct Teksten {
+        std::string teksten;
+        std::vector<uint32_t> tekstBegin{0};
+    };
+    const Teksten& TekstenZonderAccenten() const;
+
+private:
+    mutable std::shared_ptr<const Teksten> mZonderAccenten;
 };
 
 // Loads the classification; a failure is kept in laadFout, never thrown.

@@ -1,6 +1,7 @@
 #include "search/ZoekRegels.h"
 
 #include "common/Text.h"
+#include "search/Accenten.h"
 #include "shell/MErrorHandler.h"
 
 #include <vemkern/VemError.h>
@@ -156,8 +157,10 @@ std::string_view Stuk(std::string_view code, size_t first1Based, size_t count) {
 class Vulling {
 public:
     Vulling(const Classificatie& c, const NodeRegel& node, const NiveauKeuze& keuze,
-            const std::vector<std::string>& woorden)
+            const std::vector<std::string>& woorden, const FilterOpties& opties)
         : mC(c)
+        , mTeksten(opties.accentenNegeren ? c.TekstenZonderAccenten().teksten : c.teksten)
+        , mTekstBegin(opties.accentenNegeren ? c.TekstenZonderAccenten().tekstBegin : c.tekstBegin)
         , mNode(node)
         , mNiveaus(65536, 0) {
         ZetNiveaus(keuze);
@@ -173,7 +176,7 @@ public:
             mNodeSector = tweeCijfers ? (code[0] - '0') * 10 + (code[1] - '0') : -2;
         }
         for (const std::string& woord : woorden)
-            mWoorden.emplace_back(woord);
+            mWoorden.emplace_back(opties.accentenNegeren ? ZonderAccenten(woord) : woord);
         auto langste =
             std::max_element(mWoorden.begin(), mWoorden.end(), [](const Patroon& a, const Patroon& b) {
                 return a.VerplichtStuk().size() < b.VerplichtStuk().size();
@@ -228,7 +231,8 @@ private:
     }
 
     bool PastBijWoorden(int32_t i, const Patroon* alGevonden) const {
-        const std::string_view tekst = mC.Tekst(i);
+        const std::string_view tekst =
+            std::string_view(mTeksten).substr(mTekstBegin[i], mTekstBegin[i + 1] - mTekstBegin[i] - 1);
         return std::all_of(mWoorden.begin(), mWoorden.end(), [&](const Patroon& woord) {
             return (&woord == alGevonden && woord.IsLetterlijk()) || woord.KomtVoorIn(tekst);
         });
@@ -238,8 +242,8 @@ private:
     // piece some word must contain) to the next; only the records it hits are examined.
     void ZoekMetAnker(int32_t van, int32_t tot, std::vector<int32_t>& rijen) const {
         const std::string& anker = mAnker->VerplichtStuk();
-        const char* basis = mC.teksten.data();
-        const auto& begin = mC.tekstBegin;
+        const char* basis = mTeksten.data();
+        const auto& begin = mTekstBegin;
         size_t pos = begin[van];
         const size_t eind = begin[tot];
         int32_t i = van;
@@ -258,6 +262,8 @@ private:
     }
 
     const Classificatie& mC;
+    const std::string& mTeksten;
+    const std::vector<uint32_t>& mTekstBegin;
     const NodeRegel& mNode;
     std::vector<uint8_t> mNiveaus; // by first and second character of the code
     int mNodeSector = -2;
@@ -271,8 +277,8 @@ constexpr int32_t kTussendoorNa = 5000;
 
 std::vector<int32_t> VulLijst(const Classificatie& c, const NodeRegel& node, const NiveauKeuze& keuze,
                               const std::vector<std::string>& woorden,
-                              const std::function<void()>& tussendoor) {
-    const Vulling vulling(c, node, keuze, woorden);
+                              const std::function<void()>& tussendoor, const FilterOpties& opties) {
+    const Vulling vulling(c, node, keuze, woorden, opties);
     std::vector<int32_t> rijen;
     const int32_t aantal = c.Aantal();
     const int32_t eersteDeel = std::min(aantal, kTussendoorNa);

@@ -73,12 +73,19 @@ NodeRegel BepaalNodeRegel(std::span<const std::string> pad);
 // The filter words of a filter text (split at spaces, empty runs dropped), lowered.
 std::vector<std::string> VullenFilterArray(std::string_view sFilterTekst);
 
+// How the filter words compare with the record texts. Letter case never counts; with
+// accentenNegeren the letters are compared without their accents (ZonderAccenten) on both
+// sides, and the pattern characters keep their meaning.
+struct FilterOpties {
+    bool accentenNegeren = false;
+};
+
 // One fill of the list: indices (0-based into the synonym list) of the educations the
 // node, the levels and the filter words admit, each at most once, in synonym-list order.
 // tussendoor runs once, right after the 5000th education, when there are more.
 std::vector<int32_t> VulLijst(const Classificatie& c, const NodeRegel& node, const NiveauKeuze& keuze,
                               const std::vector<std::string>& woorden,
-                              const std::function<void()>& tussendoor = {});
+                              const std::function<void()>& tussendoor = {}, const FilterOpties& opties = {});
 
 // Status panel texts.
 std::string AantalRecordsTekst(int64_t aantal);                  // "<n> records  "

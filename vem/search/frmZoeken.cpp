@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/MFormMainActies.h"
+#include "common/PlainText.h"
 #include "common/Platform.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
@@ -56,6 +57,13 @@ void NiveauLijst::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp();
 }
 
+void OpleidingenLijst::mouseReleaseEvent(QMouseEvent* event) {
+    const bool buitenRijen = event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
+    QTreeView::mouseReleaseEvent(event);
+    if (buitenRijen)
+        emit ClickedOutsideRows();
+}
+
 frmZoeken::frmZoeken(MDIVEM& main, QWidget* parent)
     : QWidget(parent)
     , mMain(main) {
@@ -85,20 +93,20 @@ void frmZoeken::MaakControls() {
     const char* labels[] = {"Niveau:", "Subniveau:", "Sector:", "Subsector:", "Rubrieksgroep:", "Rubriek:"};
     for (int i = 0; i < 6; ++i) {
         lblHuidigeSelectie[i] =
-            Named(new QLabel(ToQt(labels[i]), fraHuidigeSelectie), QString("lblHuidigeSelectie_%1").arg(i));
+            Named(NewPlainLabel(fraHuidigeSelectie, ToQt(labels[i])), QString("lblHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i] =
             Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i]->setReadOnly(true);
     }
 
     for (int i = 0; i < 2; ++i) {
-        lblTitle[i] = Named(new QLabel(this), QString("lblTitle_%1").arg(i));
+        lblTitle[i] = Named(NewPlainLabel(this), QString("lblTitle_%1").arg(i));
         lblTitle[i]->setFrameShape(QFrame::Panel);
         lblTitle[i]->setFrameShadow(QFrame::Sunken);
     }
     tvTreeView = Named(new QTreeWidget(this), "tvTreeView");
     tvTreeView->setHeaderHidden(true);
-    lvListView = Named(new QTreeView(this), "lvListView");
+    lvListView = Named(new OpleidingenLijst(this), "lvListView");
     mModel = new OpleidingenModel(this);
     mModel->SetClassificatie(&mClassificatie);
     lvListView->setModel(mModel);
@@ -122,7 +130,7 @@ void frmZoeken::MaakControls() {
 
     sbStatusBar = Named(new QStatusBar(this), "sbStatusBar");
     sbStatusBar->setSizeGripEnabled(false);
-    mStatusPanel1 = new QLabel(sbStatusBar);
+    mStatusPanel1 = NewPlainLabel(sbStatusBar);
     sbStatusBar->addWidget(mStatusPanel1, 1);
 
     // The labels are as wide as the widest of their texts.
@@ -146,12 +154,8 @@ void frmZoeken::MaakControls() {
     lvListView->header()->setSectionsClickable(true);
     connect(lvListView->header(), &QHeaderView::sectionClicked, this,
             [this](int section) { lvListView_ColumnClick(section); });
-    connect(lvListView, &QTreeView::clicked, this, [this] {
-        MErrorHandler::AtEventEdge([&] {
-            lvListView_ItemClick();
-            lvListView_Click();
-        });
-    });
+    connect(lvListView, &QTreeView::clicked, this, [this] { lvListView_Klik(); });
+    connect(lvListView, &OpleidingenLijst::ClickedOutsideRows, this, [this] { lvListView_Klik(); });
 }
 
 // ---- lifecycle ------------------------------------------------------------------------
@@ -166,7 +170,7 @@ void frmZoeken::Zoekform_Initialize() {
 void frmZoeken::ZetTeksten() {
     const CReadIniFile& ini = *moIniFile;
     fraHuidigeSelectie->setTitle(ToQt(ini.HSelFrameTekst()));
-    setWindowTitle(ToQt(ini.ZSCaption()));
+    SetPlainWindowTitle(this, ToQt(ini.ZSCaption()));
     lblTitle[0]->setText(ToQt(ini.ZSLblTitleTreeview()));
     lblTitle[1]->setText(ToQt(ini.ZSLblTitleListview()));
     mModel->SetHeaders({ini.Col1(), ini.Col2(), ini.Col3(), ini.Col4(), ini.Col5(), ini.Col6(), ini.Col7()});
@@ -320,12 +324,16 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             ZetWeergaveRapport(true);
             const NodeRegel regel = BepaalNodeRegel(pad);
             std::vector<int32_t> rijen;
+            const FilterOpties opties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)};
             WithErrorTrap(ErrorRows::AddToListView, [&] {
-                rijen = VulLijst(mClassificatie, regel, keuze, woorden, [] {
-                    // Repaints once during a long fill; user input waits until the fill is done,
-                    // so that no second fill can start inside this one.
-                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                });
+                rijen = VulLijst(
+                    mClassificatie, regel, keuze, woorden,
+                    [] {
+                        // Repaints once during a long fill; user input waits until the fill is
+                        // done, so that no second fill can start inside this one.
+                        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    },
+                    opties);
             });
             if (mClassificatie.Aantal() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
@@ -458,6 +466,9 @@ void frmZoeken::txtFilter_KeyPress() {
 }
 
 // ---- public commands ------------------------------------------------------------------
+
+void frmZoeken::OptiesGewijzigd() {
+}
 
 // ---- layout ---------------------------------------------------------------------------
 
@@ -713,6 +724,15 @@ void frmZoeken::lvListView_KeyUp(const QKeyEvent& event) {
     if (event.key() == Qt::Key_A && mbCtrlIngedrukt)
         lvListView->selectAll();
     mbCtrlIngedrukt = false;
+}
+
+// A click on a row or on the empty space below the rows: the panel and the status
+// follow the view's selection.
+void frmZoeken::lvListView_Klik() {
+    MErrorHandler::AtEventEdge([&] {
+        lvListView_ItemClick();
+        lvListView_Click();
+    });
 }
 
 void frmZoeken::lvListView_ItemClick() {

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QListWidget>
+#include <QTreeView>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -25,7 +26,6 @@ class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
-class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -39,6 +39,21 @@ public:
 
 signals:
     void MouseUp();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The list of educations: tells when a left click ends on the empty space below the rows,
+// after the view has cleared its selection there (it emits clicked() only on a row).
+class OpleidingenLijst final : public QTreeView {
+    Q_OBJECT
+
+public:
+    using QTreeView::QTreeView;
+
+signals:
+    void ClickedOutsideRows();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -61,6 +76,8 @@ public:
     void SorteerOpKolom(int32_t n);
     // Clears the level selection, the filter, the panel, the tree and the list.
     void SelectieWissen();
+    // Applies the main window's options that act at once.
+    void OptiesGewijzigd();
     // The list as shown, for the export commands.
     const IListRows& ListRows() const;
 
@@ -77,7 +94,7 @@ public:
     std::array<QLabel*, 6> lblHuidigeSelectie{};
     std::array<QLabel*, 2> lblTitle{};
     QTreeWidget* tvTreeView = nullptr;
-    QTreeView* lvListView = nullptr;
+    OpleidingenLijst* lvListView = nullptr;
     QWidget* imgSplitter = nullptr; // the divider strip between tree and list
     QWidget* picSplitter = nullptr; // the grey bar shown while the divider is dragged
     QStatusBar* sbStatusBar = nullptr;
@@ -121,6 +138,7 @@ private:
     void txtFilter_KeyPress();
     bool lvListView_KeyDown(const QKeyEvent& event);
     void lvListView_KeyUp(const QKeyEvent& event);
+    void lvListView_Klik();
     void lvListView_ItemClick();
     void lvListView_Click();
     void lvListView_ColumnClick(int section);

@@ -6,8 +6,8 @@
 std::string CReadIniFile::Value(size_t i) const {
     std::string& field = mFields[i];
     if (field.empty() || field == "LEEG") {
-        mSection = kKeys[i].section;
-        mKey = kKeys[i].key;
+        mSection = KeyAt(i).section;
+        mKey = KeyAt(i).key;
         field = ReadSetting();
     }
     return field;

@@ -24,9 +24,24 @@ public:
     };
     static constexpr size_t kKeyCount = std::size(kKeys);
 
+    // The keys added after the published table (OptieKeys.def). An older settings file
+    // lacks them; they then read as "LEEG" like any absent key.
+    static constexpr Key kOptieKeys[] = {
+#define VEM_INI_KEY(section, key, property) {#section, #key, #property},
+#include "settings/OptieKeys.def"
+#undef VEM_INI_KEY
+    };
+    static constexpr size_t kOptieKeyCount = std::size(kOptieKeys);
+
+    // Row i of both tables together: the published rows, then the added ones.
+    static constexpr const Key& KeyAt(size_t i) {
+        return i < kKeyCount ? kKeys[i] : kOptieKeys[i - kKeyCount];
+    }
+
     enum KeyIndex : size_t {
 #define VEM_INI_KEY(section, key, property) k##property,
 #include "settings/IniKeys.def"
+#include "settings/OptieKeys.def"
 #undef VEM_INI_KEY
     };
 
@@ -35,6 +50,7 @@ public:
         return Value(k##property);                                                                           \
     }
 #include "settings/IniKeys.def"
+#include "settings/OptieKeys.def"
 #undef VEM_INI_KEY
 
     std::string INIFILEPAD() const {
@@ -44,13 +60,13 @@ public:
         return "VEM.ini";
     }
 
-    // The property of key table row i (0-based), by the getter rule above.
+    // The property of row i (0-based) of both tables (KeyAt), by the getter rule above.
     std::string Value(size_t i) const;
 
 private:
     std::string ReadSetting() const;
 
-    mutable std::array<std::string, kKeyCount> mFields;
+    mutable std::array<std::string, kKeyCount + kOptieKeyCount> mFields;
     mutable std::string mSection;
     mutable std::string mKey;
     std::string mINIFILEPAD;

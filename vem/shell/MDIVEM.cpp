@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/MFormMainActies.h"
+#include "common/PlainText.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "export/ExportCommands.h"
@@ -113,6 +114,7 @@ MDIVEM::MDIVEM(QWidget* parent)
     mdiArea = new QMdiArea(this);                // its background is the application-workspace colour
     mdiArea->setObjectName("mdiArea");
     setCentralWidget(mdiArea);
+    mOpties = LeesOpties();
     BuildMenus();
     ConnectMenus();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MDIVEM::OnFocusWindowChanged);
@@ -174,7 +176,7 @@ void MDIVEM::Initialiseer() {
 }
 
 void MDIVEM::DressFrame() {
-    setWindowTitle(ToQt(moIniFile->MDICaption()));
+    SetPlainWindowTitle(this, ToQt(moIniFile->MDICaption()));
     const std::string icon = moIniFile->MDIIcon();
     if (!icon.empty())
         if (auto loaded = LoadIcon(ProgramPath(moIniFile->PadProgBestanden(), icon)))
@@ -228,7 +230,10 @@ void MDIVEM::MDIForm_Resize() {
 }
 
 void MDIVEM::MDIForm_Unload() {
-    StoreOpstartscherm(gbOpeningsschermTonen);
+    // A start that stopped never learnt the choice (gbOpeningsschermTonen is still false
+    // then): storing it would switch a user's opening screen off after one failed start.
+    if (!gbAfsluiten)
+        StoreOpstartscherm(gbOpeningsschermTonen);
     mdiArea->closeAllSubWindows();
     if (mOpeningsscherm)
         mOpeningsscherm->close();
@@ -309,6 +314,7 @@ void MDIVEM::BuildMenus() {
     mnu0 = AddItem(mnuExtra, "mnu0", "-");
     mnuNaarOpeningsScherm = AddItem(mnuExtra, "mnuNaarOpeningsScherm", "Openingsscherm tonen");
     mnuNaarZoekenScherm = AddItem(mnuExtra, "mnuNaarZoekenScherm", "Zoekvenster tonen");
+    BuildOptieMenu();
     bar->addMenu(mnuExtra);
 
     mnuHelponderwerpen = AddMenu(this, "mnuHelponderwerpen", "&Help");
@@ -316,6 +322,32 @@ void MDIVEM::BuildMenus() {
     mnu3 = AddItem(mnuHelponderwerpen, "mnu3", "-");
     mnuInfo = AddItem(mnuHelponderwerpen, "mnuInfo", "&Info");
     bar->addMenu(mnuHelponderwerpen);
+}
+
+// The options follow the Extra menu's own items after a separator, checked when on.
+void MDIVEM::BuildOptieMenu() {
+    mnu5 = AddItem(mnuExtra, "mnu5", "-");
+    for (Optie optie : kOpties) {
+        QAction* action = mnuExtra->addAction(ToQt(OptieBijschrift(optie, *moIniFile)));
+        action->setObjectName(OptieNaam(optie));
+        action->setCheckable(true);
+        action->setChecked(mOpties.Aan(optie));
+        connect(action, &QAction::toggled, this, [this, optie](bool aan) { OptieGewijzigd(optie, aan); });
+        mnuOpties[static_cast<size_t>(optie)] = action;
+    }
+}
+
+void MDIVEM::ZetOptie(Optie optie, bool aan) {
+    mnuOpties[static_cast<size_t>(optie)]->setChecked(aan);
+}
+
+void MDIVEM::OptieGewijzigd(Optie optie, bool aan) {
+    MErrorHandler::AtEventEdge([&] {
+        mOpties.Zet(optie, aan);
+        BewaarOptie(optie, aan);
+        if (frmZoeken* zoeken = Zoekvenster())
+            zoeken->OptiesGewijzigd();
+    });
 }
 
 void MDIVEM::ConnectMenus() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Opties.h"
 #include "common/Twips.h"
 #include "export/ExportCommands.h"
 #include "settings/CReadIniFile.h"
@@ -7,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -76,6 +78,8 @@ public:
     QAction* mnu0 = nullptr;
     QAction* mnuNaarOpeningsScherm = nullptr;
     QAction* mnuNaarZoekenScherm = nullptr;
+    QAction* mnu5 = nullptr;
+    std::array<QAction*, kAantalOpties> mnuOpties{}; // checkable, in the order of kOpties
     QMenu* mnuHelponderwerpen = nullptr;
     QAction* mnuHelp = nullptr;
     QAction* mnu3 = nullptr;
@@ -84,12 +88,19 @@ public:
     std::unique_ptr<CReadIniFile> moIniFile;
     std::unique_ptr<CFiles> moFiles;
 
+    // The user's options as the menu shows them; read at start, stored at every toggle.
+    const Opties& HuidigeOpties() const { return mOpties; }
+    // Turns an option on or off as its menu item does (checked state, store, effect).
+    void ZetOptie(Optie optie, bool aan);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
+    void BuildOptieMenu();
+    void OptieGewijzigd(Optie optie, bool aan);
     void ConnectMenus();
     void Initialiseer();
     void DressFrame();
@@ -114,6 +125,7 @@ private:
     void mnuHelp_Click();
     void mnuInfo_Click();
 
+    Opties mOpties;
     QPointer<frmOpeningsScherm> mOpeningsscherm; // a separate top-level window, owned here
     QPointer<QWindow> mLastActiveWindow;         // the program's window that had the focus last
 };

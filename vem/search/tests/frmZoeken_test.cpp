@@ -237,6 +237,34 @@ TEST_F(ZoekvensterTest, ClickingAnEducationDecodesItsCodeAndShowsItsPosition) {
     EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rijen()));
 }
 
+// The space below the last row: the view clears its selection there, and the panel and
+// the status follow as after a click on a row (without a current row: the count).
+TEST_F(ZoekvensterTest, AClickBelowTheRowsEmptiesThePanel) {
+    KlikNiveau(0);
+    QTest::keyClicks(zoeken->txtFilter, Cel(0, 1)); // one education's number: a short list
+    QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
+    QTreeView* lijst = zoeken->lvListView;
+    ASSERT_GT(Rijen(), 0);
+    const QRect laatste = lijst->visualRect(lijst->model()->index(Rijen() - 1, 0));
+    const QPoint leeg(laatste.center().x(), laatste.bottom() + 2 * laatste.height());
+    ASSERT_LT(leeg.y(), lijst->viewport()->height());
+    ASSERT_FALSE(lijst->indexAt(leeg).isValid());
+
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, laatste.center());
+    ASSERT_NE(Panel(0), "");
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, leeg);
+    EXPECT_TRUE(lijst->selectionModel()->selectedRows().isEmpty());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Panel(i), "") << i;
+    // The view keeps its current row, so the status tells that row's position.
+    EXPECT_EQ(lijst->currentIndex().row(), Rijen() - 1);
+    EXPECT_EQ(zoeken->StatusTekst(), QString("Record %1 van %1  ").arg(Rijen()));
+
+    lijst->setCurrentIndex({});
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, leeg);
+    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rijen()));
+}
+
 TEST_F(ZoekvensterTest, CtrlASelectsEveryRowUnlessAnotherKeyCameBetween) {
     KlikNiveau(0);
     QTreeView* lijst = zoeken->lvListView;

@@ -184,3 +184,22 @@ TEST(CReadIniFile, WithoutSettingsFileEveryKeyReadsLeeg) {
 }
 
 } // namespace
+
+namespace {
+
+// The option keys follow the published table: found when present, LEEG when absent, so
+// that an older settings file keeps working.
+TEST(CReadIniFile, OptionKeysFollowThePublishedTable) {
+    ASSERT_EQ(CReadIniFile::kOptieKeyCount, 6u);
+    for (size_t i = 0; i < CReadIniFile::kOptieKeyCount; ++i)
+        EXPECT_STREQ(CReadIniFile::KeyAt(CReadIniFile::kKeyCount + i).section, "OPTIES");
+    TempProgramFolder folder;
+    folder.Write("VEM.ini", "[MDIForm]\r\nMDICaption=VEM\r\n[opties]\r\noptaccentennegeren = Accenten &negeren\r\n");
+    CReadIniFile settings;
+    EXPECT_EQ(settings.OptAccentenNegeren(), "Accenten &negeren");
+    EXPECT_EQ(settings.OptOpslaanUTF8(), "LEEG");
+    EXPECT_EQ(settings.Value(CReadIniFile::kOptAccentenNegeren), "Accenten &negeren");
+    EXPECT_EQ(settings.MDICaption(), "VEM");
+}
+
+} // namespace

@@ -9,6 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWindow>
+#include <set>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -16,6 +20,9 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <deque>
+#include <functional>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +122,12 @@ TEST_F(MainWindow, MenuTreeWithNamesCaptionsAndShortcuts) {
         {1, "mnu0", "-", ""},
         {1, "mnuNaarOpeningsScherm", "Openingsscherm tonen", ""},
         {1, "mnuNaarZoekenScherm", "Zoekvenster tonen", ""},
+        {1, "mnu5", "-", ""},
+        {1, "mnuZoekenTijdensTypen", "Zoeken tijdens &typen", ""},
+        {1, "mnuAccentenNegeren", "Accenten &negeren", ""},
+        {1, "mnuOvereenkomstenMarkeren", "Overeenkomsten &markeren", ""},
+        {1, "mnuVensterOnthouden", "&Venster en zoekopdracht onthouden", ""},
+        {1, "mnuOpslaanUTF8", "Opslaan in &UTF-8", ""},
         {0, "mnuHelponderwerpen", "&Help", ""},
         {1, "mnuHelp", "&Help", "F1"},
         {1, "mnu3", "-", ""},
@@ -127,6 +140,52 @@ TEST_F(MainWindow, MenuTreeWithNamesCaptionsAndShortcuts) {
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_EQ(frame.findChild<QAction*>("mnuHelp"), frame.mnuHelp);
     EXPECT_EQ(frame.findChild<QMenu*>("mnuOpslaan"), frame.mnuOpslaan);
+}
+
+// The options: unchecked at a first start, each toggled by a click and stored at once, and
+// read back at the next start; a stored value that is no boolean reads as off.
+TEST_F(MainWindow, OptionsAreCheckableStoredAndReadAtStart) {
+    QSettings("VEM", "VEM").setValue("Settings/VensterOnthouden", "ja");
+    QSettings("VEM", "VEM").setValue("Settings/OpslaanUTF8", "true");
+    {
+        MDIVEM frame;
+        for (Optie optie : kOpties) {
+            QAction* action = frame.findChild<QAction*>(OptieNaam(optie));
+            ASSERT_NE(action, nullptr) << OptieNaam(optie);
+            EXPECT_TRUE(action->isCheckable());
+            EXPECT_EQ(action->isChecked(), optie == Optie::OpslaanUtf8) << OptieNaam(optie);
+            EXPECT_EQ(frame.HuidigeOpties().Aan(optie), optie == Optie::OpslaanUtf8);
+        }
+        frame.findChild<QAction*>("mnuAccentenNegeren")->trigger();
+        frame.findChild<QAction*>("mnuOpslaanUTF8")->trigger();
+        EXPECT_TRUE(frame.HuidigeOpties().Aan(Optie::AccentenNegeren));
+        EXPECT_FALSE(frame.HuidigeOpties().Aan(Optie::OpslaanUtf8));
+        EXPECT_EQ(QSettings("VEM", "VEM").value("Settings/AccentenNegeren").toString(), "1");
+        EXPECT_EQ(QSettings("VEM", "VEM").value("Settings/OpslaanUTF8").toString(), "0");
+    }
+    MDIVEM frame;
+    EXPECT_TRUE(frame.findChild<QAction*>("mnuAccentenNegeren")->isChecked());
+    EXPECT_FALSE(frame.findChild<QAction*>("mnuOpslaanUTF8")->isChecked());
+    EXPECT_FALSE(frame.findChild<QAction*>("mnuVensterOnthouden")->isChecked());
+}
+
+// The captions come from the settings file; a file without the keys (an older one) gives
+// the built-in captions. Either way every item of the Extra menu has its own access key.
+TEST_F(MainWindow, OptionCaptionsFromTheSettingsOrBuiltIn) {
+    SetSetting("OptAccentenNegeren", "Accenten &overslaan");
+    SetSetting("OptOpslaanUTF8", std::nullopt);
+    MDIVEM frame;
+    EXPECT_EQ(FromQt(frame.findChild<QAction*>("mnuAccentenNegeren")->text()), "Accenten &overslaan");
+    EXPECT_EQ(FromQt(frame.findChild<QAction*>("mnuOpslaanUTF8")->text()), "Opslaan in &UTF-8");
+    std::set<QChar> keys;
+    for (QAction* action : frame.mnuExtra->actions()) {
+        const QString text = action->text();
+        const qsizetype amp = text.indexOf('&');
+        if (action->isSeparator() || amp < 0)
+            continue;
+        EXPECT_TRUE(keys.insert(text.at(amp + 1).toLower()).second) << FromQt(text);
+    }
+    EXPECT_EQ(keys.size(), 6u);
 }
 
 TEST_F(MainWindow, StartsOnTheSampleFolderWithTheSearchWindow) {
@@ -180,7 +239,36 @@ TEST_F(MainWindow, MissingDataFileShowsTheDataMessageAndStops) {
     EXPECT_TRUE(gbAfsluiten);
     EXPECT_FALSE(frame.isVisible());
     EXPECT_EQ(frame.Zoekvenster(), nullptr);
-    EXPECT_EQ(StoredOpstartscherm(), "0") << "the stop passes through the unload";
+    EXPECT_EQ(StoredOpstartscherm(), "(none)") << "a start that stops stores no choice";
+}
+
+// However the start stops, the stored choice stays as it was: a folder that is missing
+// for one start (a network drive not yet there) must not switch the opening screen off.
+TEST_F(MainWindow, AStartThatStopsKeepsTheStoredChoice) {
+    const struct {
+        const char* name;
+        std::function<void()> breaking;
+        std::deque<MsgAnswer> answers;
+    } stops[] = {
+        {"a data file missing", [this] { RemoveRequired(23); }, {}},
+        {"No to the document question", [this] { RemoveRequired(16); }, {MsgAnswer::No}},
+        {"no settings file", [this] { folder.Remove("VEM.ini"); }, {}},
+    };
+    for (const auto& stop : stops) {
+        for (const char* stored : {"1", "0"}) {
+            Reset();
+            Store(stored);
+            stop.breaking();
+            platform.answers = stop.answers;
+            {
+                MDIVEM frame;
+                EXPECT_FALSE(frame.Start()) << stop.name;
+                Settle();
+            }
+            EXPECT_TRUE(gbAfsluiten) << stop.name;
+            EXPECT_EQ(StoredOpstartscherm(), stored) << stop.name;
+        }
+    }
 }
 
 TEST_F(MainWindow, MissingDocumentsAskAndYesGoesOnWithoutTheirCommands) {
@@ -381,6 +469,53 @@ TEST_F(MainWindow, AfsluitenClosesSearchWindowOpeningScreenAndFrame) {
     EXPECT_EQ(frame.Zoekvenster(), nullptr);
     EXPECT_FALSE(frame.IsOpeningsschermGeladen());
     EXPECT_FALSE(frame.isVisible());
+}
+
+// Markup in every caption of the settings file is shown as the characters it is: no bold,
+// and no picture read from the file the markup names (a device here, which never ends).
+TEST_F(MainWindow, MarkupInTheSettingsCaptionsIsShownAsText) {
+    const std::string markup = "<b>x</b><img src=\"/dev/zero\">[*]";
+    QFile file(folder.Full("VEM.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString ini = QString::fromLatin1(file.readAll());
+    file.close();
+    // Every key but folders, file names, pictures, icons and the sort key.
+    const QRegularExpression caption(
+        R"(^(?!PAD|File|CUR|IC|OSImg|ZSListviewSortKey)(\w+(?<!Icon|Picture))=([^\r\n]*)\r$)",
+        QRegularExpression::MultilineOption);
+    ini.replace(caption, QStringLiteral("\\1=\\2") + QString::fromStdString(markup) + '\r');
+    folder.Write("VEM.ini", ini.toLatin1().toStdString());
+    const QString shown = QString::fromStdString(markup);
+
+    Store("1");
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    Settle();
+    EXPECT_TRUE(platform.messages.empty());
+    frame.mnuNaarZoekenScherm->trigger();
+    frame.mnuInfo->trigger();
+    Settle();
+
+    std::set<std::string> labels;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->text().endsWith(shown)) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+            labels.insert(label->objectName().toStdString());
+        }
+    for (const char* name : {"lblKop", "lblKopje_0", "lblKopje_3", "lblItem_0", "lblItem_17", "lblTitle_0",
+                             "lblTitle_1", "lbl1", "lbl8", "lblDisclaimer3"})
+        EXPECT_TRUE(labels.count(name)) << name;
+    const QWidget* about = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "frmAbout")
+            about = window;
+    ASSERT_NE(about, nullptr);
+    for (const QWidget* window : {static_cast<const QWidget*>(&frame.Openingsscherm()), about}) {
+        ASSERT_NE(window->windowHandle(), nullptr);
+        EXPECT_TRUE(window->windowHandle()->title().endsWith(shown)) << window->windowHandle()->title().toStdString();
+    }
+    ASSERT_NE(frame.Zoekvenster(), nullptr);
+    EXPECT_TRUE(frame.Zoekvenster()->findChild<QGroupBox*>("fraHuidigeSelectie")->title().endsWith(shown));
 }
 
 TEST(LimitFrameSize, RaisesOnlyWhatIsTooSmall) {

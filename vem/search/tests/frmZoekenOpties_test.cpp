@@ -1,0 +1,86 @@
+#include "search/frmZoeken.h"
+
+#include "common/Opties.h"
+#include "common/Text.h"
+#include "search/OpleidingenModel.h"
+#include "shell/MDIVEM.h"
+#include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+// No option stored before the frame reads them.
+struct ZonderOpgeslagenOpties {
+    ZonderOpgeslagenOpties() { QSettings("VEM", "VEM").clear(); }
+    ~ZonderOpgeslagenOpties() { QSettings("VEM", "VEM").clear(); }
+};
+
+// The search window over a copy of the sample program folder, with the options of the
+// Extra menu as the test sets them.
+class OptiesZoekvensterTest : public ::testing::Test {
+protected:
+    OptiesZoekvensterTest() {
+        folder.CopyFrom(VEM_SAMPLE_DIR);
+        main.resize(1280, 800);
+        main.show();
+        zoeken = &main.LaadZoekvenster();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
+    }
+
+    void Zoek(const QString& filter) {
+        zoeken->txtFilter->setText(filter);
+        QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
+    }
+
+    OpleidingenModel& Model() const { return *static_cast<OpleidingenModel*>(zoeken->lvListView->model()); }
+    // The listed educations (0-based), none for the no-result row.
+    std::vector<int32_t> Opleidingen() const {
+        std::vector<int32_t> lijst;
+        for (int row = 0; row < Model().rowCount(); ++row)
+            if (Model().Opleiding(row) >= 0)
+                lijst.push_back(Model().Opleiding(row));
+        return lijst;
+    }
+
+    ZonderOpgeslagenOpties schoon;
+    TempProgramFolder folder;
+    RecordingPlatform platform;
+    MDIVEM main;
+    frmZoeken* zoeken = nullptr;
+};
+
+TEST_F(OptiesZoekvensterTest, IgnoringAccentsFindsTheAccentedSpellingAtOnce) {
+    const Classificatie& c = zoeken->LoadedClassificatie();
+    Zoek(ToQt("financi\xEBle"));
+    const std::vector<int32_t> metTrema = Opleidingen();
+    ASSERT_FALSE(metTrema.empty());
+    Zoek("financiele");
+    const std::vector<int32_t> zonderTrema = Opleidingen();
+    for (int32_t i : zonderTrema)
+        EXPECT_EQ(c.Tekst(i).find("financi\xEBle"), std::string::npos);
+
+    main.ZetOptie(Optie::AccentenNegeren, true);
+    Zoek("financiele");
+    std::vector<int32_t> beide = metTrema;
+    beide.insert(beide.end(), zonderTrema.begin(), zonderTrema.end());
+    std::sort(beide.begin(), beide.end());
+    std::vector<int32_t> gevonden = Opleidingen();
+    std::sort(gevonden.begin(), gevonden.end());
+    EXPECT_EQ(gevonden, beide);
+    Zoek(ToQt("FINANCI\xCBLE"));
+    gevonden = Opleidingen();
+    std::sort(gevonden.begin(), gevonden.end());
+    EXPECT_EQ(gevonden, beide);
+
+    main.ZetOptie(Optie::AccentenNegeren, false);
+    Zoek("financiele");
+    EXPECT_EQ(Opleidingen(), zonderTrema);
+}
+
+} // namespace
