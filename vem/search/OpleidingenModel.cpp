@@ -4,6 +4,11 @@
 #include "search/Classificatie.h"
 
 #include <QItemSelectionModel>
+#include <algorithm>
+
+namespace {
+constexpr int kVoorruit = 16; // rows, as far as a reader asks ahead
+}
 
 OpleidingenModel::OpleidingenModel(QObject* parent)
     : QAbstractTableModel(parent) {}
@@ -105,6 +110,40 @@ std::string_view OpleidingenModel::KolomTekst(int32_t opleiding, int column) con
 
 bool OpleidingenModel::IsSelected(int32_t row) const {
     return mSelection && mSelection->isRowSelected(row - 1, QModelIndex());
+}
+
+// The entry of the row, and the location of an entry as far again ahead.
+void OpleidingenModel::Prefetch(int32_t row) const {
+    if (!mC)
+        return;
+    if (const int32_t verder = Opleiding(row - 1 + kVoorruit); verder >= 0)
+        mC->moSynoniemList.PrefetchLocation(verder + 1);
+    if (const int32_t opleiding = Opleiding(row - 1); opleiding >= 0)
+        mC->moSynoniemList.Prefetch(opleiding + 1);
+}
+
+// A range over every column selects its rows whole; a row that only ranges over some of
+// the columns touch is asked of the selection model, which wants every column selected.
+std::vector<int32_t> OpleidingenModel::SelectedRows() const {
+    if (!mSelection)
+        return {};
+    const int32_t rows = RowCount();
+    std::vector<uint8_t> state(static_cast<size_t>(rows), 0); // 1 selected, 2 to be asked
+    for (const QItemSelectionRange& range : mSelection->selection()) {
+        if (range.parent().isValid() || range.model() != this)
+            continue;
+        const uint8_t mark = range.left() == 0 && range.right() == AantalKolommen - 1 ? 1 : 2;
+        for (int row = std::max(range.top(), 0); row <= range.bottom() && row < rows; ++row)
+            if (state[static_cast<size_t>(row)] != 1)
+                state[static_cast<size_t>(row)] = mark;
+    }
+    std::vector<int32_t> selected;
+    for (int32_t row = 1; row <= rows; ++row) {
+        const uint8_t s = state[static_cast<size_t>(row - 1)];
+        if (s == 1 || (s == 2 && IsSelected(row)))
+            selected.push_back(row);
+    }
+    return selected;
 }
 
 std::string OpleidingenModel::HeaderText(int column) const {

@@ -51,6 +51,8 @@ public:
     int32_t RowCount() const override;
     std::string_view Text(int32_t row, int column) const override;
     bool IsSelected(int32_t row) const override;
+    std::vector<int32_t> SelectedRows() const override;
+    void Prefetch(int32_t row) const override;
     std::string HeaderText(int column) const override;
 
 private:

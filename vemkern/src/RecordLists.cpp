@@ -117,6 +117,21 @@ void TextTable::Add(int32_t i, std::span<const std::string_view> fields, const c
     ++mCount;
 }
 
+void TextTable::PrefetchLocation(int32_t i) const {
+    const auto entry = static_cast<std::size_t>(i - 1); // i < 1 wraps to a block that does not exist
+    const std::size_t block = entry / kBlockEntries;
+    if (block < mBlocks.size())
+        __builtin_prefetch(&mBlocks[block][entry % kBlockEntries]);
+}
+
+void TextTable::Prefetch(int32_t i) const {
+    const auto entry = static_cast<std::size_t>(i - 1); // i < 1 wraps to a block that does not exist
+    const std::size_t block = entry / kBlockEntries;
+    if (block < mBlocks.size())
+        if (const char* at = mBlocks[block][entry % kBlockEntries])
+            __builtin_prefetch(at);
+}
+
 std::string_view TextTable::Field(int32_t i, std::size_t field, const char* member) const {
     CheckIndex(i, member);
     const auto entry = static_cast<std::size_t>(i - 1);

@@ -35,6 +35,10 @@ public:
     // The field's text in place: valid while the table lives and entry i is not added again.
     std::string_view Field(int32_t i, std::size_t field, const char* member) const;
     int32_t Count() const { return mCount; }
+    // Start fetching into the cache where entry i lies (its location), or the entry itself
+    // (best once its location was fetched), for a reader that will soon want it.
+    void PrefetchLocation(int32_t i) const;
+    void Prefetch(int32_t i) const;
 
 private:
     void CheckIndex(int64_t i, const char* member) const;
@@ -88,6 +92,11 @@ public:
     // the list lives and entry k is not added again; the index is checked as above.
     enum class Field { SynVEMCode, Opleidingsnummer, Volgnummer, Naam, Hoofdnaam, OpleidingEnVolgNummer, RichtingEnNiveau };
     std::string_view View(int32_t k, Field field) const;
+    // Hints: entry k will be read soon. A reader going through the entries in another
+    // order than theirs asks for the locations of entries further ahead than for the
+    // entries themselves. Any k may be given.
+    void PrefetchLocation(int32_t k) const { mTable.PrefetchLocation(k); }
+    void Prefetch(int32_t k) const { mTable.Prefetch(k); }
 
 private:
     detail::TextTable mTable;
