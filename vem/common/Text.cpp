@@ -136,13 +136,36 @@ QString ToQtViewLine(std::string_view cp1252) {
     return ToQt(cp1252.substr(0, kMaxViewLine));
 }
 
-std::string FromQt(const QString& text) {
-    std::string result;
+namespace {
+
+// Each character's byte; onUnknown decides for a character outside Windows-1252 (false stops).
+template <class OnUnknown> bool ToCp1252(const QString& text, std::string& result, OnUnknown onUnknown) {
     result.reserve(static_cast<size_t>(text.size()));
     for (QChar ch : text) {
-        int byte = ByteOf(ch.unicode());
-        result.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+        const int byte = ByteOf(ch.unicode());
+        if (byte >= 0)
+            result.push_back(static_cast<char>(byte));
+        else if (!onUnknown(result))
+            return false;
     }
+    return true;
+}
+
+} // namespace
+
+std::string FromQt(const QString& text) {
+    std::string result;
+    ToCp1252(text, result, [](std::string& r) {
+        r.push_back('?');
+        return true;
+    });
+    return result;
+}
+
+std::optional<std::string> FromQtExact(const QString& text) {
+    std::string result;
+    if (!ToCp1252(text, result, [](std::string&) { return false; }))
+        return std::nullopt;
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 // between that text and what Qt shows or the user types.
 QString ToQt(std::string_view cp1252);
 std::string FromQt(const QString& text); // characters outside Windows-1252 become '?'
+// The text in Windows-1252, or nothing when a character of it has no place there.
+std::optional<std::string> FromQtExact(const QString& text);
 // The text of one line of an item view (list box, tree view): its first kMaxViewLine
 // characters. A view lays out an item's whole text at every paint, so a damaged data line
 // of megabytes would freeze the window; no screen shows more than this on one line.

@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "search/Classificatie.h"
+#include "search/ListKolommen.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>
@@ -103,9 +104,8 @@ std::string_view OpleidingenModel::Text(int32_t row, int column) const {
     return KolomTekst(opleiding, column);
 }
 
-// Column c is field c - 1 of the synonym list.
 std::string_view OpleidingenModel::KolomTekst(int32_t opleiding, int column) const {
-    return mC->moSynoniemList.View(opleiding + 1, static_cast<vemkern::CSynoniemList::Field>(column - 1));
+    return ListKolommen::Tekst(mC->moSynoniemList, opleiding + 1, column);
 }
 
 bool OpleidingenModel::IsSelected(int32_t row) const {

@@ -2,6 +2,7 @@
 
 #include "common/ListRows.h"
 #include "search/Classificatie.h"
+#include "search/FillScheduler.h"
 #include "search/ZoekLayout.h"
 #include "search/ZoekRegels.h"
 
@@ -15,10 +16,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CReadIniFile;
 class MDIVEM;
 class OpleidingenModel;
+class QFocusFrame;
 class QGroupBox;
 class QKeyEvent;
 class QMouseEvent;
@@ -84,6 +87,11 @@ public:
     const Classificatie& LoadedClassificatie() const { return mClassificatie; }
     // The text of status panel 1.
     QString StatusTekst() const;
+    // The text of status panel 2: says when a level selection made with the keyboard is not
+    // applied yet; empty otherwise.
+    QString StatusTekst2() const;
+    // Fills asked for by keyboard moves in the tree wait here.
+    const FillScheduler& VulPlanner() const { return mVulPlanner; }
 
     QGroupBox* fraSelectie = nullptr;
     NiveauLijst* lstNiveau = nullptr;
@@ -108,6 +116,9 @@ protected:
 
 private:
     void MaakControls();
+    void ZetToetsenbordToegang();
+    void GeefFocus();
+    void ZoekFilter();
     void Zoekform_Initialize();
     void Zoekform_Load();
     void Zoekform_Activate();
@@ -132,11 +143,15 @@ private:
     bool IsBezigPointer() const;
 
     void tvTreeView_NodeClick(QTreeWidgetItem* node);
+    bool tvTreeView_KeyDown(QKeyEvent& event);
+    void VraagNodeClickHuidigeNode();
+    bool lstNiveau_KeyDown(QKeyEvent& event);
+    void ToonNiveauKeuzeWacht(bool wacht);
     void tvTreeView_Expand(QTreeWidgetItem* node);
     void tvTreeView_Collapse(QTreeWidgetItem* node);
     void lstNiveau_MouseUp();
     void txtFilter_KeyPress();
-    bool lvListView_KeyDown(const QKeyEvent& event);
+    bool lvListView_KeyDown(QKeyEvent& event);
     void lvListView_KeyUp(const QKeyEvent& event);
     void lvListView_Klik();
     void lvListView_ItemClick();
@@ -152,6 +167,10 @@ private:
     ZoekTeksten mTeksten;
     OpleidingenModel* mModel = nullptr;
     QLabel* mStatusPanel1 = nullptr;
+    QLabel* mStatusPanel2 = nullptr;
+    FillScheduler mVulPlanner;
+    // The level entries' selected flags that the tree and the list show.
+    std::vector<bool> mToegepasteNiveaus;
 
     ZoekLayout::UpperBand mBoven = ZoekLayout::DesignUpperBand();
     ZoekLayout::LowerBand mOnder = ZoekLayout::DesignLowerBand();
@@ -159,6 +178,10 @@ private:
     TwipsRect mVoorbeeld; // picSplitter while dragging
     bool mbVerslepen = false;
     bool mbInResize = false;
+
+    QFocusFrame* mFocusFrame = nullptr;
+    bool mbGeopend = false;                // activated once
+    bool mbFilterFocusSindsOpenen = false; // the focus stayed in the filter box since then
 
     bool mbBezig = false;
     bool mbCtrlIngedrukt = false;

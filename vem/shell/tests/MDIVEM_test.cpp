@@ -4,6 +4,7 @@
 #include "opening/frmOpeningsScherm.h"
 #include "search/frmZoeken.h"
 #include "shell/StartupCheck.h"
+#include "shell/tests/FreshStart.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QWindow>
-#include <set>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -20,10 +19,11 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <QWindow>
 #include <deque>
 #include <functional>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -57,9 +57,7 @@ protected:
 
     // As at the start of a test (for tests that start the program several times).
     void Reset() {
-        gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
-        QSettings("VEM", "VEM").clear();
-        folder.CopyFrom(QStringLiteral(VEM_SAMPLE_DIR));
+        FreshStart(folder);
         platform.messages.clear();
         platform.answers.clear();
     }
@@ -512,7 +510,8 @@ TEST_F(MainWindow, MarkupInTheSettingsCaptionsIsShownAsText) {
     ASSERT_NE(about, nullptr);
     for (const QWidget* window : {static_cast<const QWidget*>(&frame.Openingsscherm()), about}) {
         ASSERT_NE(window->windowHandle(), nullptr);
-        EXPECT_TRUE(window->windowHandle()->title().endsWith(shown)) << window->windowHandle()->title().toStdString();
+        EXPECT_TRUE(window->windowHandle()->title().endsWith(shown))
+            << window->windowHandle()->title().toStdString();
     }
     ASSERT_NE(frame.Zoekvenster(), nullptr);
     EXPECT_TRUE(frame.Zoekvenster()->findChild<QGroupBox*>("fraHuidigeSelectie")->title().endsWith(shown));
