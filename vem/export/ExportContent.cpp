@@ -1,6 +1,6 @@
 #include "export/ExportContent.h"
 
-#include "common/MakeInOrder.h"
+#include "common/Parallel.h"
 
 #include <algorithm>
 #include <numeric>

@@ -48,17 +48,46 @@ void OpleidingenModel::Sorteer(std::vector<int32_t>& rijen) {
         SortKeys::SortRows(rijen, Rangen(mSortState.sortColumn + 1), mSortState.order);
 }
 
+SortKeys::ColumnRanks OpleidingenModel::MaakRangen(int column) const {
+    return SortKeys::ColumnRanks::Make(SortKeys::ColumnCollation(column), static_cast<size_t>(mC->Aantal()),
+                                       [&](size_t row) { return KolomTekst(static_cast<int32_t>(row), column); });
+}
+
+// A column made ahead (MaakRangenVooruit) is taken when its work is done.
 const SortKeys::ColumnRanks& OpleidingenModel::Rangen(int column) {
     auto& rangen = mRangen[static_cast<size_t>(column - 1)];
-    if (!rangen) {
-        const int32_t aantal = mC->Aantal();
-        SortKeys::ColumnRanks::Builder builder(SortKeys::ColumnCollation(column),
-                                               static_cast<size_t>(aantal));
-        for (int32_t i = 0; i < aantal; ++i)
-            builder.Add(KolomTekst(i, column));
-        rangen = std::move(builder).Finish();
+    if (!rangen.valid()) {
+        std::promise<SortKeys::ColumnRanks> gemaakt;
+        gemaakt.set_value(MaakRangen(column));
+        rangen = gemaakt.get_future().share();
     }
-    return *rangen;
+    return rangen.get();
+}
+
+void OpleidingenModel::MaakRangenVooruit() {
+    WachtOpRangen();
+    std::vector<std::pair<int, std::promise<SortKeys::ColumnRanks>>> werk;
+    for (int column : {1, 4}) { // the list's first order, and the column a user sorts on most
+        auto& rangen = mRangen[static_cast<size_t>(column - 1)];
+        if (rangen.valid())
+            continue;
+        werk.emplace_back(column, std::promise<SortKeys::ColumnRanks>());
+        rangen = werk.back().second.get_future().share();
+    }
+    mVooruit = std::async(std::launch::async, [this, werk = std::move(werk)]() mutable {
+        for (auto& [column, rangen] : werk) {
+            try {
+                rangen.set_value(MaakRangen(column));
+            } catch (...) {
+                rangen.set_exception(std::current_exception());
+            }
+        }
+    });
+}
+
+void OpleidingenModel::WachtOpRangen() {
+    if (mVooruit.valid())
+        mVooruit.wait();
 }
 
 void OpleidingenModel::Wis() {

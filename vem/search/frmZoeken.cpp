@@ -94,9 +94,11 @@ frmZoeken::frmZoeken(MDIVEM& main, QWidget* parent)
     });
 }
 
-// The focus moves while the controls go: the window no longer follows it by then.
+// The focus moves while the controls go: the window no longer follows it by then. The
+// list's sort keys may still be in the making from the classification.
 frmZoeken::~frmZoeken() {
     disconnect(qApp, nullptr, this, nullptr);
+    mModel->WachtOpRangen();
 }
 
 void frmZoeken::MaakControls() {
@@ -241,6 +243,7 @@ void frmZoeken::Zoekform_Load() {
         lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
         setCursor(Qt::WaitCursor);
         mClassificatie = LaadClassificatie(*moIniFile);
+        mModel->MaakRangenVooruit();
         MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
         if (mClassificatie.laadFout)
             ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);

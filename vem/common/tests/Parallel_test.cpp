@@ -1,4 +1,4 @@
-#include "common/MakeInOrder.h"
+#include "common/Parallel.h"
 
 #include <gtest/gtest.h>
 

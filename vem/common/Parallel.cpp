@@ -1,6 +1,7 @@
-#include "common/MakeInOrder.h"
+#include "common/Parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -103,10 +104,46 @@ private:
 
 } // namespace
 
+std::size_t ParallelThreads() {
+    return std::min(kMaxWorkers, static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency())));
+}
+
+void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
+    const std::size_t threads = std::min(count, ParallelThreads());
+    if (threads <= 1) {
+        for (std::size_t i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> failed = false;
+    std::mutex mutex;
+    std::exception_ptr failure;
+    const auto run = [&] {
+        for (std::size_t i; !failed && (i = next++) < count;) {
+            try {
+                work(i);
+            } catch (...) {
+                std::lock_guard lock(mutex);
+                if (!failure)
+                    failure = std::current_exception();
+                failed = true;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(run);
+        run();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 void MakeInOrder(std::size_t count, const std::function<void(std::size_t, std::string&)>& make,
                  const std::function<void(std::string_view)>& take) {
-    const std::size_t workers =
-        std::min({count, kMaxWorkers, static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency()))});
+    const std::size_t workers = std::min(count, ParallelThreads());
     if (workers <= 1) {
         std::string piece;
         for (std::size_t i = 0; i < count; ++i) {
