@@ -3,10 +3,10 @@
 // names come from a small pool that stays in cache and the rows are read in their own
 // order. What a user waits for after a sort (rows read in display order from the loaded
 // classification) is window_bench's "save list".
-#include "common/Platform.h"
-#include "common/ProgramFolder.h"
 #include "export/ExportCommands.h"
-#include "export/ExportContent.h"
+#include "rules/common/Platform.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/export/ExportContent.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -107,7 +107,9 @@ public:
         }
         return MsgAnswer::Yes;
     }
-    std::optional<std::string> SaveFileName(const SaveDialogRequest&) override { return path; }
+    std::optional<QString> SaveFileName(const SaveDialogRequest&) override {
+        return QString::fromStdString(path);
+    }
     void OpenDocument(const std::string&, std::function<void()>) override {}
 };
 

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "common/ListRows.h"
+#include "rules/common/ListRows.h"
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A list as the search window would show it: rows of columns 1 to 5 in shown order,
@@ -20,9 +24,16 @@ public:
     std::vector<Row> rows;
     // Reading this row (1-based) fails, as a list that breaks while it is written would.
     int32_t failingRow = 0;
+    // Runs once, at the first read of a row, as another program working meanwhile would.
+    mutable std::function<void()> whileReading;
 
     int32_t RowCount() const override { return static_cast<int32_t>(rows.size()); }
     std::string_view Text(int32_t row, int column) const override {
+        {
+            std::lock_guard lock(*mReading); // rows are read on several threads at once
+            if (whileReading)
+                std::exchange(whileReading, nullptr)();
+        }
         if (row == failingRow)
             throw std::runtime_error("list row " + std::to_string(row) + " cannot be read");
         return column <= 5 ? rows.at(row - 1).columns.at(column - 1) : mEmpty;
@@ -32,4 +43,5 @@ public:
 
 private:
     std::string mEmpty;
+    std::shared_ptr<std::mutex> mReading = std::make_shared<std::mutex>(); // copies share it
 };

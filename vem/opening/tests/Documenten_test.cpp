@@ -1,7 +1,7 @@
 #include "SampleFolder.h"
-#include "common/MFormMainActies.h"
 #include "opening/DocumentCommands.h"
-#include "settings/CReadIniFile.h"
+#include "opening/MFormMainActies_Documenten.h"
+#include "rules/settings/CReadIniFile.h"
 #include "testsupport/RecordingPlatform.h"
 
 #include <QFile>
@@ -29,7 +29,7 @@ public:
     MsgAnswer MessageBox(const std::string&, MsgButtons, MsgIcon, const std::string&) override {
         throw vemkern::VemError(5, "box", "Boom");
     }
-    std::optional<std::string> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
     void OpenDocument(const std::string&, std::function<void()>) override {}
 };
 

@@ -1,0 +1,96 @@
+#include "rules/export/ExportContent.h"
+
+#include "rules/common/Parallel.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace ExportContent {
+
+using ExportCommands::Command;
+using ExportFormats::Columns;
+using ExportFormats::Format;
+
+namespace {
+
+Columns HeaderColumns(const IListRows& rows, std::array<std::string, 5>& storage) {
+    Columns headers;
+    for (int column = 1; column <= 5; ++column) {
+        storage[column - 1] = rows.HeaderText(column);
+        headers[column - 1] = storage[column - 1];
+    }
+    return headers;
+}
+
+Columns RowColumns(const IListRows& rows, int32_t row) {
+    return {rows.Text(row, 1), rows.Text(row, 2), rows.Text(row, 3), rows.Text(row, 4), rows.Text(row, 5)};
+}
+
+void AppendHeader(std::string& out, HeaderLine header, const IListRows& rows) {
+    switch (header) {
+    case HeaderLine::None:
+        return;
+    case HeaderLine::Text: {
+        std::array<std::string, 5> storage;
+        ExportFormats::AppendTextHeaderLine(out, HeaderColumns(rows, storage));
+        return;
+    }
+    case HeaderLine::Csv:
+        ExportFormats::AppendCsvHeaderLine(out);
+        return;
+    }
+}
+
+} // namespace
+
+bool CreatesFile(Command command) {
+    return command == Command::OpslaanSelectie || command == Command::OpslaanRecords;
+}
+
+bool WritesEveryRow(Command command) {
+    return command == Command::OpslaanSelectie || command == Command::ToevoegenSelectie;
+}
+
+HeaderLine HeaderFor(Command command, Format format) {
+    if (!CreatesFile(command))
+        return HeaderLine::None;
+    if (format == Format::Text)
+        return HeaderLine::Text;
+    return command == Command::OpslaanRecords ? HeaderLine::Csv : HeaderLine::None;
+}
+
+void Write(Command command, Format format, const IListRows& rows, const Sink& sink) {
+    const auto appendRecord =
+        format == Format::Text ? ExportFormats::AppendTextRecordLine : ExportFormats::AppendCsvRecordLine;
+    std::string header;
+    AppendHeader(header, HeaderFor(command, format), rows);
+    if (!header.empty())
+        sink(header);
+
+    std::vector<int32_t> written;
+    if (WritesEveryRow(command)) {
+        written.resize(static_cast<size_t>(rows.RowCount()));
+        std::iota(written.begin(), written.end(), 1);
+    } else {
+        written = rows.SelectedRows();
+    }
+    constexpr size_t kRowsPerPiece = 4096;
+    constexpr size_t kAhead = 16; // rows of a sorted list lie anywhere in memory
+    MakeInOrder(
+        (written.size() + kRowsPerPiece - 1) / kRowsPerPiece,
+        [&](size_t piece, std::string& out) {
+            const size_t first = piece * kRowsPerPiece;
+            const size_t last = std::min(written.size(), first + kRowsPerPiece);
+            out.reserve((last - first) * 256);
+            for (size_t i = first; i < last; ++i) {
+                if (i + kAhead < last)
+                    rows.Prefetch(written[i + kAhead]);
+                appendRecord(out, RowColumns(rows, written[i]));
+            }
+        },
+        sink);
+}
+
+} // namespace ExportContent
