@@ -6,6 +6,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "opening/Fonts.h"
+#include "opening/LinkAccessible.h"
 #include "opening/Pictures.h"
 #include "search/frmZoeken.h"
 #include "settings/CReadIniFile.h"
@@ -173,6 +174,7 @@ void frmOpeningsScherm::ZetTabVolgorde() {
     QWidget* vorige = nullptr;
     for (int i : kLeesvolgorde) {
         lblItem[i]->setFocusPolicy(Qt::TabFocus);
+        MarkAsLink(*lblItem[i]);
         if (vorige)
             QWidget::setTabOrder(vorige, lblItem[i]);
         vorige = lblItem[i];

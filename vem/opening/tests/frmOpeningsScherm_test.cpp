@@ -1,11 +1,14 @@
 #include "SampleFolder.h"
 #include "common/Globals.h"
+#include "common/Text.h"
 #include "common/Twips.h"
 #include "opening/frmOpeningsScherm.h"
 #include "search/frmZoeken.h"
+#include "settings/CReadIniFile.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -346,4 +349,30 @@ TEST_F(OpeningsScherm, EnterOrSpaceOnALinkOpensItsDocument) {
     ASSERT_NE(main->Zoekvenster(), nullptr);
     EXPECT_FALSE(Scherm().IsGeladen());
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// A screen reader finds the links as links named by their captions, and pressing one
+// does what a click does; a greyed link is reported unavailable and does nothing.
+TEST_F(OpeningsScherm, LinksAreAccessibleLinksThatCanBePressed) {
+    Scherm().SetItemEnabled(13, false);
+    for (int i = 0; i < kOpeningsItems; ++i) {
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Item(i));
+        ASSERT_NE(link, nullptr) << i;
+        EXPECT_EQ(link->text(QAccessible::Name), Item(i)->text()) << i;
+        EXPECT_FALSE(link->text(QAccessible::Name).isEmpty()) << i;
+        EXPECT_EQ(link->role(), i == 16 ? QAccessible::StaticText : QAccessible::Link) << i;
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Item(13))->state().disabled);
+    const auto press = [&](int i) {
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(Item(i))->actionInterface();
+        ASSERT_NE(actions, nullptr) << i;
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction())) << i;
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    };
+    press(9);
+    EXPECT_EQ(platform.openedDocuments, std::vector<std::string>{Document("ISCEDVariabelen.csv")});
+    press(13);
+    EXPECT_EQ(platform.openedDocuments.size(), 1u);
+    EXPECT_EQ(FromQt(QAccessible::queryAccessibleInterface(CheckBox())->text(QAccessible::Name)),
+              CReadIniFile().OSCheckBoxCaption());
 }
