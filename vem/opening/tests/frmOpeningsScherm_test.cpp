@@ -1,12 +1,12 @@
 #include "SampleFolder.h"
-#include "common/Globals.h"
-#include "common/Text.h"
-#include "common/Twips.h"
 #include "opening/frmOpeningsScherm.h"
+#include "rules/common/Text.h"
+#include "rules/settings/CReadIniFile.h"
 #include "search/frmZoeken.h"
-#include "settings/CReadIniFile.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
+#include "ui/Globals.h"
+#include "ui/Twips.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,27 +1,27 @@
 // The search window driven by the keyboard alone: key presses sent to the widget that has
 // the focus, on the sample program folder and on a large generated one.
 
-#include "common/Globals.h"
-#include "common/Text.h"
-#include "search/Decode.h"
+#include "rules/common/Text.h"
+#include "rules/search/Decode.h"
+#include "rules/settings/CReadIniFile.h"
 #include "search/OpleidingenModel.h"
 #include "search/frmZoeken.h"
-#include "settings/CReadIniFile.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
+#include "ui/Globals.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QStatusBar>
-#include <QFocusFrame>
-#include <QSettings>
 #include <QFile>
+#include <QFocusFrame>
+#include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
