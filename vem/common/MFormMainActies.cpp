@@ -1,6 +1,7 @@
 #include "common/MFormMainActies.h"
 
 #include "common/ProgramFolder.h"
+#include "common/RegularFile.h"
 #include "common/Text.h"
 #include "opening/frmOpeningsScherm.h"
 #include "shell/CFiles.h"
@@ -23,7 +24,7 @@ constexpr int kEntryHelp = 16;
 } // namespace
 
 bool BestandAanwezig(const std::string& relativePath) {
-    return QFileInfo(ToQt(ProgramPath(relativePath))).isFile();
+    return IsRegularFile(ProgramPath(relativePath));
 }
 
 int OpeningsschermItem(int entry) {

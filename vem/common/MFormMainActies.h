@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,8 +17,9 @@ namespace MFormMainActies {
 
 // ---- start-up -------------------------------------------------------------------------
 
-// True when a file (not a folder) exists at the program folder followed directly by
-// relativePath (settings folder values carry their own separators).
+// True when a regular file exists at the program folder followed directly by
+// relativePath (settings folder values carry their own separators): a folder, a FIFO, a
+// device or a link to one counts as missing.
 bool BestandAanwezig(const std::string& relativePath);
 
 // Greys out the opening-screen items and menu commands of the documents that the
@@ -49,14 +51,14 @@ void WisHuidigeSelectie(std::span<QLineEdit* const> txtHuidigeSelectie, int a);
 // ---- documents ------------------------------------------------------------------------
 
 // True when path names an existing file (not a folder); asks the file system each time.
-bool BestandBestaat(const std::string& path);
+bool BestandBestaat(const QString& path);
 // Tells the user that the document at path is not there.
-void MeldBestandNietGevonden(const std::string& path);
+void MeldBestandNietGevonden(const QString& path);
 // Hands the document to the desktop's registered application without waiting for it. A
 // path that is not a regular file without execute bits, and a document the desktop
 // refuses, are reported as a file that cannot be opened.
-int OpenBestand(const std::string& path, const std::string& caption);
+int OpenBestand(const QString& path, const std::string& caption);
 // Opens the document at path, or reports it missing.
-void OpenOfMeldBestand(const std::string& path, const std::string& caption);
+void OpenOfMeldBestand(const QString& path, const std::string& caption);
 
 } // namespace MFormMainActies

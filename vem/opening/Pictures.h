@@ -4,13 +4,17 @@
 #include <QCursor>
 #include <QPixmap>
 #include <QPoint>
+#include <QString>
+#include <cstdint>
 #include <optional>
-#include <string>
 
-// Pictures, icons and cursors named by the settings file. A file that is missing or
-// holds no picture gives nothing: the control keeps the picture, icon or pointer it has.
-std::optional<QPixmap> LaadPicture(const std::string& path);
-std::optional<QCursor> LaadCursor(const std::string& path);
+// Pictures, icons and cursors named by the settings file. A file that is missing, holds
+// no picture, is no regular file (a FIFO, a device, a link to one) or is larger than any
+// picture the program shows (kMaxPictureBytes) gives nothing: the control keeps the
+// picture, icon or pointer it has.
+inline constexpr int64_t kMaxPictureBytes = int64_t{64} << 20;
+std::optional<QPixmap> LaadPicture(const QString& path);
+std::optional<QCursor> LaadCursor(const QString& path);
 
 // The hot spot stored in a cursor file's first image entry; (-1, -1), the middle of the
 // picture, when the bytes are not a cursor file.

@@ -7,6 +7,7 @@
 #include "common/Text.h"
 #include "export/ExportCommands.h"
 #include "opening/DocumentCommands.h"
+#include "opening/Pictures.h"
 #include "opening/frmAbout.h"
 #include "opening/frmOpeningsScherm.h"
 #include "search/frmZoeken.h"
@@ -45,14 +46,6 @@ QIcon BuiltInIcon() {
     return QIcon(pixmap);
 }
 
-// The picture at path as an icon, or nothing when it cannot be read as a picture.
-std::optional<QIcon> LoadIcon(const std::string& path) {
-    QImageReader reader(ToQt(path));
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    return QIcon(QPixmap::fromImage(image));
-}
 
 // The windows a program window may hand the focus to and back without it counting as
 // an activation: menus, tool tips and modal boxes (message boxes, file dialogs).
@@ -161,7 +154,7 @@ void MDIVEM::Initialiseer() {
         return;
     }
     StartupCheck::AddRequiredFiles(*moFiles, *moIniFile);
-    const StartupCheck::MissingFiles missing = StartupCheck::CheckRequiredFiles(*moFiles);
+    const StartupCheck::MissingFiles missing = StartupCheck::CheckRequiredFiles(*moFiles, *moIniFile);
     const auto message = StartupCheck::ComposeMessage(missing, StartupCheck::MessageTexts::From(*moIniFile));
     if (message) {
         const MsgAnswer answer = ShowMessage(message->text, message->buttons, message->icon);
@@ -179,8 +172,8 @@ void MDIVEM::DressFrame() {
     SetPlainWindowTitle(this, ToQt(moIniFile->MDICaption()));
     const std::string icon = moIniFile->MDIIcon();
     if (!icon.empty())
-        if (auto loaded = LoadIcon(ProgramPath(moIniFile->PadProgBestanden(), icon)))
-            setWindowIcon(*loaded);
+        if (auto loaded = LaadPicture(ProgramPath(moIniFile->PadProgBestanden(), icon)))
+            setWindowIcon(QIcon(*loaded));
     setWindowState(Qt::WindowMaximized);
 }
 

@@ -125,7 +125,7 @@ TEST_F(ExportCommandTest, TheSaveDialogIsSetUpAlikeForEveryCommand) {
         EXPECT_EQ(request.filters, (Filters{{"Text (*.txt)", "*.txt"}, {"CSV (*.csv)", "*.csv"}}));
         EXPECT_EQ(request.defaultExtension, ".txt");
         EXPECT_EQ(request.initialFileName, "VEM-selectie");
-        EXPECT_EQ(request.initialFolder, folder.Path());
+        EXPECT_EQ(request.initialFolder, folder.Folder());
     }
 }
 

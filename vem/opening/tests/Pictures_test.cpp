@@ -1,7 +1,9 @@
 #include "SampleFolder.h"
 #include "opening/Pictures.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,20 +29,50 @@ TEST(Pictures, TheHotSpotComesFromACursorFileOnly) {
     EXPECT_EQ(CursorHotspot(QByteArray()), QPoint(-1, -1));
 }
 
+QString Sample(const SampleFolder& folder, const char* relative) {
+    return QString::fromStdString(folder.Path()) + '/' + relative;
+}
+
 TEST(Pictures, AFileThatIsNoPictureGivesNothing) {
     SampleFolder folder;
-    EXPECT_FALSE(LaadPicture(folder.Path() + "/Programma/ontbreekt.png"));
-    EXPECT_FALSE(LaadPicture(folder.Path() + "/Programma/niveau.txt"));
-    EXPECT_FALSE(LaadPicture(folder.Path() + "/Programma"));
+    EXPECT_FALSE(LaadPicture(Sample(folder, "Programma/ontbreekt.png")));
+    EXPECT_FALSE(LaadPicture(Sample(folder, "Programma/niveau.txt")));
+    EXPECT_FALSE(LaadPicture(Sample(folder, "Programma")));
     EXPECT_FALSE(LaadPicture(""));
-    EXPECT_FALSE(LaadCursor(folder.Path() + "/Programma/ontbreekt.cur"));
+    EXPECT_FALSE(LaadCursor(Sample(folder, "Programma/ontbreekt.cur")));
+}
+
+// Only a regular file of at most 64 MB is read: a FIFO would block the window for good,
+// /dev/zero would fill the memory, and no picture the program shows is larger.
+TEST(Pictures, OnlyARegularFileOfAtMost64MBIsRead) {
+    SampleFolder folder;
+    const QString png = Sample(folder, "Programma/bullet.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(Sample(folder, "Programma/pijp.png")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", Sample(folder, "Programma/nul.png")));
+    ASSERT_TRUE(QFile::link(Sample(folder, "Programma/pijp.png"), Sample(folder, "Programma/naarpijp.cur")));
+    ASSERT_TRUE(QFile::link(png, Sample(folder, "Programma/naarbullet.png")));
+    QFile large(Sample(folder, "Programma/groot.png"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    QFile source(png);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    large.write(source.readAll()); // a picture, with bytes after it to make it too large
+    ASSERT_TRUE(large.resize(kMaxPictureBytes + 1));
+    large.close();
+    for (const char* name : {"Programma/pijp.png", "Programma/nul.png", "Programma/naarpijp.cur", "Programma/groot.png"}) {
+        EXPECT_FALSE(LaadPicture(Sample(folder, name))) << name;
+        EXPECT_FALSE(LaadCursor(Sample(folder, name))) << name;
+    }
+    EXPECT_FALSE(LaadPicture("/dev/zero"));
+    EXPECT_TRUE(LaadPicture(Sample(folder, "Programma/naarbullet.png"))) << "a link to a picture";
+    ASSERT_TRUE(QFile::resize(Sample(folder, "Programma/groot.png"), kMaxPictureBytes));
+    EXPECT_TRUE(LaadPicture(Sample(folder, "Programma/groot.png"))) << "exactly 64 MB";
 }
 
 TEST(Pictures, TheSampleCursorLoadsWithItsHotSpot) {
     SampleFolder folder;
-    const auto cursor = LaadCursor(folder.Path() + "/Programma/hand.cur");
+    const auto cursor = LaadCursor(Sample(folder, "Programma/hand.cur"));
     ASSERT_TRUE(cursor);
     EXPECT_EQ(cursor->shape(), Qt::BitmapCursor);
     EXPECT_EQ(cursor->hotSpot(), QPoint(6, 1));
-    EXPECT_TRUE(LaadPicture(folder.Path() + "/Programma/bullet.png"));
+    EXPECT_TRUE(LaadPicture(Sample(folder, "Programma/bullet.png")));
 }

@@ -136,7 +136,7 @@ TEST_F(OpeningsScherm, EachItemOrItsBulletOpensItsOwnDocument) {
         for (QWidget* control : {static_cast<QWidget*>(Item(item)), static_cast<QWidget*>(Bullet(item))}) {
             platform.openedDocuments.clear();
             Click(control);
-            EXPECT_EQ(platform.openedDocuments, std::vector<std::string>{Document(name)})
+            EXPECT_EQ(platform.openedDocuments, std::vector<QString>{QString::fromStdString(Document(name))})
                 << control->objectName().toStdString();
         }
     }
