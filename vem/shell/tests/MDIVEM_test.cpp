@@ -4,6 +4,7 @@
 #include "opening/frmOpeningsScherm.h"
 #include "search/frmZoeken.h"
 #include "shell/StartupCheck.h"
+#include "shell/tests/FreshStart.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
@@ -56,9 +57,7 @@ protected:
 
     // As at the start of a test (for tests that start the program several times).
     void Reset() {
-        gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
-        QSettings("VEM", "VEM").clear();
-        folder.CopyFrom(QStringLiteral(VEM_SAMPLE_DIR));
+        FreshStart(folder);
         platform.messages.clear();
         platform.answers.clear();
     }
