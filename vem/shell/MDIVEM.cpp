@@ -117,7 +117,7 @@ bool MDIVEM::Start() {
     if (!succeeds(&MDIVEM::MDIForm_Initialize) || !succeeds(&MDIVEM::MDIForm_Load) || gbAfsluiten)
         return false;
     show();
-    qCInfo(lcStart).noquote() << "program folder:" << ToQt(ProgramFolder());
+    qCInfo(lcStart).noquote() << "program folder:" << ProgramFolder();
     if (frmZoeken* zoeken = Zoekvenster())
         qCInfo(lcStart) << "search window loaded:" << zoeken->LoadedClassificatie().Aantal() << "educations";
     return true;
