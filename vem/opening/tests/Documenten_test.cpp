@@ -3,6 +3,7 @@
 #include "opening/DocumentCommands.h"
 #include "settings/CReadIniFile.h"
 #include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -126,6 +127,20 @@ TEST_F(Documenten, AMissingHelpDocumentIsReportedWithItsFullPath) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].shown, "Het bestand " + Document("Help.html") + " is niet gevonden.");
     EXPECT_TRUE(platform.openedDocuments.empty());
+}
+
+// A program folder with characters outside Windows-1252: the document goes to the
+// desktop, and a missing one is reported, with its path as the system names it.
+TEST(DocumentenInEenMap, NamedOutsideWindows1252) {
+    RecordingPlatform platform;
+    TempProgramFolder folder(QStringLiteral("\u0141\u00f3d\u017a \u65e5\u672c"));
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    DocumentCommands::Afkortingen(CReadIniFile());
+    EXPECT_EQ(platform.openedDocuments, std::vector<QString>{folder.Folder() + "/Documenten/Afkortingen.txt"});
+    folder.Remove("Documenten/Help.html");
+    DocumentCommands::Help(CReadIniFile());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + folder.Folder() + "/Documenten/Help.html is niet gevonden.");
 }
 
 TEST_F(Documenten, AFailingCommandIsReportedWithItsOwnTexts) {
