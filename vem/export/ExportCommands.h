@@ -1,15 +1,14 @@
 #pragma once
 
-#include "common/ListRows.h"
+#include "rules/common/ListRows.h"
+#include "rules/export/ExportCommand.h"
 
 #include <string>
 
 class CReadIniFile;
 
-// The four save and append commands of the main window's "Opslaan ..." menu.
+// Running the save and append commands.
 namespace ExportCommands {
-
-enum class Command { OpslaanSelectie, ToevoegenSelectie, OpslaanRecords, ToevoegenRecords };
 
 // Runs one command over the list as shown: the save dialog, the questions and the
 // writing. A failure is reported through the error reporter (it raises).

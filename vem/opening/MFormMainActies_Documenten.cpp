@@ -1,9 +1,9 @@
-#include "common/MFormMainActies.h"
+#include "opening/MFormMainActies_Documenten.h"
 
-#include "common/Platform.h"
-#include "common/ProgramFolder.h"
-#include "common/RegularFile.h"
-#include "common/Text.h"
+#include "rules/common/Platform.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/RegularFile.h"
+#include "rules/common/Text.h"
 
 #include <QFile>
 #include <QFileInfo>

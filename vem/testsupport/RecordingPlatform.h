@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Platform.h"
-#include "common/Text.h"
+#include "rules/common/Platform.h"
+#include "rules/common/Text.h"
 
 #include <vemkern/VemError.h>
 
