@@ -3,6 +3,7 @@
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
 #include "rules/export/ExportContent.h"
 #include "rules/export/ExportFile.h"
 #include "rules/settings/CReadIniFile.h"
@@ -34,8 +35,22 @@ SaveDialogRequest SaveDialog(const Texts& texts) {
 }
 
 // Yes goes on; No and Cancel leave the existing file alone.
-bool MayOverwrite(const std::string& path) {
-    return ShowMessage(OverwriteQuestion(path), MsgButtons::YesNoCancel) == MsgAnswer::Yes;
+bool MayOverwrite(const QString& path) {
+    return ShowMessage(OverwriteQuestion(FromQt(path)), MsgButtons::YesNoCancel) == MsgAnswer::Yes;
+}
+
+// A new file, or a new content for an existing one after a Yes. A file that appears
+// between the look and the writing is asked about in its turn, and one that goes after
+// the Yes is made anew.
+void CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce) {
+    bool exists = ExportFile::Exists(path);
+    for (;;) {
+        if (exists && !MayOverwrite(path))
+            return;
+        if (exists ? ExportFile::Overwrite(path, produce) : ExportFile::CreateNew(path, produce))
+            return;
+        exists = !exists;
+    }
 }
 
 void RunCommand(Command command, const IListRows& rows, const Texts& texts) {
@@ -44,9 +59,9 @@ void RunCommand(Command command, const IListRows& rows, const Texts& texts) {
         ShowMessage(texts.annuleerOpslaan);
         return;
     }
-    const auto format = ExportFormats::FormatOfPath(*path);
+    const auto format = ExportFormats::FormatOfPath(FromQt(*path)); // by its last three characters
     if (!format) {
-        ShowMessage(UnknownExtensionMessage(*path), MsgButtons::Ok, MsgIcon::Exclamation);
+        ShowMessage(UnknownExtensionMessage(FromQt(*path)), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     const auto produce = [&](const ExportContent::Sink& sink) {
@@ -56,9 +71,7 @@ void RunCommand(Command command, const IListRows& rows, const Texts& texts) {
         ExportFile::AppendToExisting(*path, produce);
         return;
     }
-    if (ExportFile::Exists(*path) && !MayOverwrite(*path))
-        return;
-    ExportFile::CreateOrOverwrite(*path, produce);
+    CreateOrOverwrite(*path, produce);
 }
 
 } // namespace

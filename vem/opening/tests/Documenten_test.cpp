@@ -32,7 +32,7 @@ public:
     MsgAnswer MessageBox(const QString&, MsgButtons, MsgIcon, const std::string&) override {
         throw vemkern::VemError(5, "box", "Boom");
     }
-    std::optional<std::string> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
     void OpenDocument(const QString&, std::function<void()>) override {}
 };
 
