@@ -11,6 +11,7 @@
 #include <vemkern/RecordFiles.h>
 #include <vemkern/VemError.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_set>
 
@@ -129,11 +130,21 @@ void VoegSleutelEnTekstToe(Classificatie& c, const vemkern::CSynoniemFile& file)
         c.eersteOngeldigeSector = c.Aantal();
     c.sleutels.push_back(sleutel);
 
-    for (const std::string* veld : {&file.SynVEMCode(), &file.Opleidingsnummer(), &file.Volgnummer(),
-                                    &file.Naam(), &file.Hoofdnaam()}) {
-        for (char ch : *veld) // a stray LF of a line is searched as the space it shows as
-            c.teksten.push_back(ch == '\n' ? ' ' : LowerCp1252(ch));
-        c.teksten.push_back(' ');
+    // The record text, lowered by table straight into its place at the end of the texts.
+    const std::string* velden[] = {&file.SynVEMCode(), &file.Opleidingsnummer(), &file.Volgnummer(), &file.Naam(),
+                                   &file.Hoofdnaam()};
+    size_t lengte = 0;
+    for (const std::string* veld : velden)
+        lengte += veld->size() + 1;
+    size_t plaats = c.teksten.size();
+    c.teksten.resize(plaats + lengte);
+    for (const std::string* veld : velden) {
+        char* tekst = c.teksten.data() + plaats;
+        LowerCp1252Into(*veld, tekst);
+        if (veld->find('\n') != std::string::npos) // a stray LF of a line is searched as the space it shows as
+            std::replace(tekst, tekst + veld->size(), '\n', ' ');
+        plaats += veld->size();
+        c.teksten[plaats++] = ' ';
     }
     c.teksten.back() = '\n'; // ends the record text; a match never runs across it
     c.tekstBegin.push_back(static_cast<uint32_t>(c.teksten.size()));
@@ -144,9 +155,11 @@ void LeesOpleidingen(Laden& laden, const QString& path) {
     std::error_code ec;
     auto size = std::filesystem::file_size(std::filesystem::path(FileSystemName(path)), ec);
     if (!ec) {
-        c.teksten.reserve(size / 2);
-        c.sleutels.reserve(size / 200);
-        c.tekstBegin.reserve(size / 200);
+        // A record text is never longer than its line, nor are there more records than
+        // lines of a few bytes; room reserved and never written takes no memory.
+        c.teksten.reserve(size);
+        c.sleutels.reserve(size / 16);
+        c.tekstBegin.reserve(size / 16);
     }
     vemkern::CSynoniemFile file;
     int32_t k = 0;
