@@ -7,6 +7,7 @@
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
@@ -81,6 +82,26 @@ TEST_F(OptiesZoekvensterTest, IgnoringAccentsFindsTheAccentedSpellingAtOnce) {
     main.ZetOptie(Optie::AccentenNegeren, false);
     Zoek("financiele");
     EXPECT_EQ(Opleidingen(), zonderTrema);
+}
+
+// The option reaches the save commands of the menu at once: a new CSV file in UTF-8 with
+// its byte-order mark.
+TEST_F(OptiesZoekvensterTest, SavingInUtf8FromTheMenu) {
+    Zoek(ToQt("financi\xEBle"));
+    ASSERT_FALSE(Opleidingen().empty());
+    const auto opslaan = [&](const std::string& naam) {
+        platform.saveAnswers.push_back(folder.Path() + "/" + naam);
+        main.mnuOpslaanSelectie->trigger();
+        QFile file(ToQt(folder.Path() + "/" + naam));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << naam;
+        return file.readAll().toStdString();
+    };
+    const std::string w1252 = opslaan("w.csv");
+    main.ZetOptie(Optie::OpslaanUtf8, true);
+    const std::string utf8 = opslaan("u.csv");
+    EXPECT_NE(w1252.find("financi\xEBle"), std::string::npos);
+    EXPECT_EQ(utf8, "\xEF\xBB\xBF" + ToQt(w1252).toUtf8().toStdString());
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 } // namespace
