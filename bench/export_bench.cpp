@@ -106,7 +106,7 @@ public:
         return MsgAnswer::Yes;
     }
     std::optional<std::string> SaveFileName(const SaveDialogRequest&) override { return path; }
-    bool OpenDocument(const std::string&) override { return true; }
+    void OpenDocument(const std::string&, std::function<void()>) override {}
 };
 
 double Seconds(const std::function<void()>& work) {

@@ -2,7 +2,7 @@
 // look-up and compares its answer with a reference read of the same rules: the file is cut
 // into sections first, the first section of the name is searched for the first line whose
 // key matches. Input: byte 1 the section's length (0-15), byte 2 the key's (0-15), then
-// the section, the key and the file.
+// the section, the key and the file. Blanks around the names asked for do not count.
 
 #define VEM_FUZZ_TARGET "fuzz_ini"
 #include "FuzzSupport.h"
@@ -10,6 +10,8 @@
 #include "common/Text.h"
 #include "settings/mWinApi.h"
 
+#include <QByteArray>
+#include <QString>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -87,15 +89,28 @@ std::vector<Section> Sections(std::string_view text) {
     return sections;
 }
 
+// The file's text as the look-up reads it: after a UTF-8 or UTF-16 LE byte-order mark, or
+// when it is UTF-8 with other than ASCII, decoded and written in Windows-1252.
+std::string Decoded(const std::string& file) {
+    const QByteArray bytes = QByteArray::fromStdString(file);
+    if (file.starts_with("\xEF\xBB\xBF"))
+        return FromQt(QString::fromUtf8(bytes.mid(3)));
+    if (file.starts_with("\xFF\xFE"))
+        return FromQt(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                         (bytes.size() - 2) / 2));
+    return IsUtf8Text(file) ? FromQt(QString::fromUtf8(bytes)) : file;
+}
+
 std::string Reference(const Input& in) {
     std::optional<std::string_view> value;
-    for (const Section& section : Sections(in.file)) {
-        if (!SameIgnoringCase(section.name, in.section))
+    const std::string text = Decoded(in.file);
+    for (const Section& section : Sections(text)) {
+        if (!SameIgnoringCase(section.name, TrimBlanks(in.section)))
             continue;
         for (std::string_view line : section.lines) {
             const std::size_t equals = line.find('=');
             if (equals != std::string_view::npos &&
-                SameIgnoringCase(TrimBlanks(line.substr(0, equals)), in.key)) {
+                SameIgnoringCase(TrimBlanks(line.substr(0, equals)), TrimBlanks(in.key))) {
                 value = TrimBlanks(line.substr(equals + 1));
                 break;
             }

@@ -3,6 +3,8 @@
 
     python3 tools/gen_sample.py --out DIR [--educations N] [--seed S]
 
+N is at most 89,099,901: six-digit education numbers, each with up to 99 names.
+
 The output depends only on N and S, so two runs give byte-identical folders.
 Standard library only.
 """
@@ -13,7 +15,6 @@ import io
 import os
 import random
 import struct
-import sys
 import zipfile
 import zlib
 
@@ -601,7 +602,8 @@ def settings():
           ("FoutMDIInitialize2", "Het programma wordt afgesloten."),
           ("FoutMDIInitialize3a", "Het volgende bestand is niet gevonden:"),
           ("FoutMDIInitialize3b", "De volgende bestanden zijn niet gevonden:"),
-          ("FoutMDIInitialize4", "Deze documenten kunnen niet worden geopend. "
+          # Follows the list of one missing document as well as of several.
+          ("FoutMDIInitialize4", "Wat ontbreekt, kan niet worden geopend. "
            "Wilt u het programma toch starten?"),
           ("FoutFormMainActies", "Voor dit document is in VEM.ini geen bestandsnaam opgegeven.")]),
     ] + OPTION_SETTINGS
@@ -771,28 +773,47 @@ def synonym_count(rng):
     return rng.choices([1, 2, 3, 4, 5, 6], weights=[10, 20, 25, 20, 15, 10])[0]
 
 
+# Education numbers have six digits, from 100001 to 999999, and sequence numbers two, from
+# 01 on: that many records at most.
+NUMBER_BEFORE_FIRST, LAST_NUMBER = 100000, 999999
+MAX_SYNONYMS = 99
+MAX_EDUCATIONS = (LAST_NUMBER - NUMBER_BEFORE_FIRST) * MAX_SYNONYMS
+
+
+def more_names(main, count):
+    """Further synonyms of an education whose own names are too few."""
+    for k in range(1, count + 1):
+        suffix = ", variant %d" % k
+        yield main[:NAME_WIDTH - len(suffix)].rstrip() + suffix
+
+
 def education_lines(rng, rubrieken, total):
     """Yields the fixed-column records, `total` of them."""
     by_pair = {p: [r for r in rubrieken if p in r.pairs] for p in PAIR_WEIGHTS}
     pairs = list(PAIR_WEIGHTS)
     weights = [PAIR_WEIGHTS[p] for p in pairs]
-    # Gaps between education numbers, unless the records are so many that six digits
-    # would not last (an education has more than three records on average).
-    step_max = 3 if 100000 + total <= 999999 else 1
-    number = 100000
+    assert total <= MAX_EDUCATIONS
+    number = NUMBER_BEFORE_FIRST
     book = NameBook(rng)
     written = 0
     index = 0
     while written < total:
+        left = total - written
+        numbers_left = LAST_NUMBER - number
+        # Gaps between education numbers while the numbers last even at one record each;
+        # then as many records per number as the numbers left call for.
+        step_max = 3 if numbers_left >= 3 * left else 1
+        least = -(-left // numbers_left)
         pair = pairs[index] if index < len(pairs) else rng.choices(pairs, weights)[0]
         rubriek = rng.choice(by_pair[pair])
         index += 1
         number += rng.randint(1, step_max)
-        if number > 999999:
-            sys.exit("too many educations for six-digit education numbers")
         main, names = education_names(book, rubriek, pair)
         pairs_to_cover = max(0, len(pairs) - index)
-        count = max(1, min(synonym_count(rng), total - written - pairs_to_cover, len(names)))
+        count = max(1, least, min(synonym_count(rng), left - pairs_to_cover, len(names)))
+        count = min(count, left, MAX_SYNONYMS)
+        if count > len(names):
+            names += more_names(main, count - len(names))
         chosen = [names[0]] + rng.sample(names[1:], count - 1)
         code = pair + rubriek.code
         for volg, naam in enumerate(chosen, start=1):
@@ -1211,11 +1232,14 @@ def main():
     parser = argparse.ArgumentParser(description="Write a VEM program folder.")
     parser.add_argument("--out", required=True, help="folder to write into")
     parser.add_argument("--educations", type=int, default=14000,
-                        help="number of education records (synonyms), default 14000")
+                        help="number of education records (synonyms), from %d to %s "
+                             "(six-digit education numbers with up to %d names each), default 14000"
+                             % (len(PAIR_WEIGHTS), format(MAX_EDUCATIONS, ","), MAX_SYNONYMS))
     parser.add_argument("--seed", type=int, default=1, help="random seed, default 1")
     args = parser.parse_args()
-    if args.educations < len(PAIR_WEIGHTS):
-        parser.error("--educations must be at least %d" % len(PAIR_WEIGHTS))
+    # Checked before anything is written, so that a refused size leaves no partial folder.
+    if not len(PAIR_WEIGHTS) <= args.educations <= MAX_EDUCATIONS:
+        parser.error("--educations must be from %d to %s" % (len(PAIR_WEIGHTS), format(MAX_EDUCATIONS, ",")))
     generate(args.out, args.educations, args.seed)
 
 

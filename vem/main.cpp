@@ -1,3 +1,5 @@
+#include "shell/Application.h"
+#include "shell/CommandLine.h"
 #include "shell/MDIVEM.h"
 
 #include <QApplication>
@@ -18,6 +20,12 @@ bool DisplayAvailable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const CommandLine::Outcome command = CommandLine::Parse({argv + (argc > 0 ? 1 : 0), argv + argc});
+    if (!command.startWindows) {
+        std::fputs(command.out.c_str(), stdout);
+        std::fputs(command.err.c_str(), stderr);
+        return command.exitCode;
+    }
     if (!DisplayAvailable()) {
         std::fputs("VEM cannot start: no display is available (set DISPLAY, for example by running it under "
                    "xvfb-run, or WAYLAND_DISPLAY).\n",
@@ -25,6 +33,7 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    Application::Prepare(app);
     MDIVEM frame;
     if (!frame.Start())
         return EXIT_FAILURE;

@@ -52,7 +52,9 @@ void WisHuidigeSelectie(std::span<QLineEdit* const> txtHuidigeSelectie, int a);
 bool BestandBestaat(const std::string& path);
 // Tells the user that the document at path is not there.
 void MeldBestandNietGevonden(const std::string& path);
-// Hands the document to the desktop's registered application.
+// Hands the document to the desktop's registered application without waiting for it. A
+// path that is not a regular file without execute bits, and a document the desktop
+// refuses, are reported as a file that cannot be opened.
 int OpenBestand(const std::string& path, const std::string& caption);
 // Opens the document at path, or reports it missing.
 void OpenOfMeldBestand(const std::string& path, const std::string& caption);

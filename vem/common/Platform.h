@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,8 +31,9 @@ public:
                                  const std::string& title) = 0;
     // The full path chosen, or nothing when the user cancels.
     virtual std::optional<std::string> SaveFileName(const SaveDialogRequest& request) = 0;
-    // Hands a local file to the desktop's registered application; false when refused.
-    virtual bool OpenDocument(const std::string& path) = 0;
+    // Hands a local file to the desktop's registered application and returns at once;
+    // refused runs when the desktop turns it down (it may run later).
+    virtual void OpenDocument(const std::string& path, std::function<void()> refused) = 0;
 };
 
 IPlatform& Platform();

@@ -1,11 +1,11 @@
+#include "common/DesktopOpener.h"
 #include "common/Platform.h"
+#include "common/ProgramFolder.h"
 #include "common/Text.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QUrl>
 
 namespace {
 
@@ -90,8 +90,8 @@ public:
         return FromQt(dialog.selectedFiles().constFirst());
     }
 
-    bool OpenDocument(const std::string& path) override {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));
+    void OpenDocument(const std::string& path, std::function<void()> refused) override {
+        DesktopOpener().Open(ToQt(path), ToQt(ProgramFolder()), std::move(refused));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "common/Platform.h"
 #include "common/Text.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace MFormMainActies {
@@ -15,11 +16,34 @@ void MeldBestandNietGevonden(const std::string& path) {
     ShowMessage("Het bestand " + path + " is niet gevonden.", MsgButtons::Ok, MsgIcon::Critical);
 }
 
+namespace {
+
+void MeldKanNietOpenen(const std::string& path) {
+    try {
+        ShowMessage("Het bestand " + path + " kan niet worden geopend.", MsgButtons::Ok, MsgIcon::Critical);
+    } catch (...) {
+        // Nothing of a failed hand-over reaches the caller.
+    }
+}
+
+// Only a document goes to the desktop: a program (any execute bit), a folder, a device or
+// a pipe would be run or read by whatever the desktop picks for it.
+bool IsDocument(const std::string& path) {
+    const QFileInfo info(ToQt(path));
+    constexpr QFile::Permissions kExecute = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    return info.isFile() && !(info.permissions() & kExecute);
+}
+
+} // namespace
+
 int OpenBestand(const std::string& path, const std::string&) {
     try {
-        if (Platform().OpenDocument(path))
-            return 1;
-        ShowMessage("Het bestand " + path + " kan niet worden geopend.", MsgButtons::Ok, MsgIcon::Critical);
+        if (!IsDocument(path)) {
+            MeldKanNietOpenen(path);
+            return 0;
+        }
+        Platform().OpenDocument(path, [path] { MeldKanNietOpenen(path); });
+        return 1;
     } catch (...) {
         // Nothing of a failed hand-over reaches the caller.
     }

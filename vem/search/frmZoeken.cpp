@@ -9,6 +9,7 @@
 #include "common/Twips.h"
 #include "opening/frmOpeningsScherm.h"
 #include "search/Decode.h"
+#include "search/KeyMoves.h"
 #include "search/OpleidingenModel.h"
 #include "settings/CReadIniFile.h"
 #include "shell/MDIVEM.h"
@@ -16,6 +17,7 @@
 
 #include <vemkern/VemError.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,9 +47,21 @@ template <class W> W* Named(W* widget, const QString& name) {
     return widget;
 }
 
+// Status panel 2 while a level selection made with the keyboard waits for Enter in the
+// filter box or a mouse-up in the level list.
+const char* const kNiveauKeuzeWacht = "Niveaukeuze nog niet toegepast (Enter in het tekstvak)";
+
 // The status bar's count: the listed educations, so the no-result row counts for none.
 std::string AantalTekst(const OpleidingenModel& model) {
     return AantalRecordsTekst(model.IsGeenResultaat() ? 0 : model.RowCount());
+}
+
+// Clears the window's icon: it shows the icon of what holds it (the frame's), as a window
+// that never had one does; a null icon would show the toolkit's logo in the title and
+// in the frame's menu bar.
+void WisIcoon(QWidget& window) {
+    const QWidget* houder = window.parentWidget();
+    window.setWindowIcon(houder ? houder->windowIcon() : QApplication::windowIcon());
 }
 
 } // namespace
@@ -58,7 +72,8 @@ void NiveauLijst::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void OpleidingenLijst::mouseReleaseEvent(QMouseEvent* event) {
-    const bool buitenRijen = event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
+    const bool buitenRijen =
+        event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
     QTreeView::mouseReleaseEvent(event);
     if (buitenRijen)
         emit ClickedOutsideRows();
@@ -92,8 +107,8 @@ void frmZoeken::MaakControls() {
     fraHuidigeSelectie = Named(new QGroupBox(this), "fraHuidigeSelectie");
     const char* labels[] = {"Niveau:", "Subniveau:", "Sector:", "Subsector:", "Rubrieksgroep:", "Rubriek:"};
     for (int i = 0; i < 6; ++i) {
-        lblHuidigeSelectie[i] =
-            Named(NewPlainLabel(fraHuidigeSelectie, ToQt(labels[i])), QString("lblHuidigeSelectie_%1").arg(i));
+        lblHuidigeSelectie[i] = Named(NewPlainLabel(fraHuidigeSelectie, ToQt(labels[i])),
+                                      QString("lblHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i] =
             Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i]->setReadOnly(true);
@@ -132,6 +147,8 @@ void frmZoeken::MaakControls() {
     sbStatusBar->setSizeGripEnabled(false);
     mStatusPanel1 = NewPlainLabel(sbStatusBar);
     sbStatusBar->addWidget(mStatusPanel1, 1);
+    mStatusPanel2 = new QLabel(sbStatusBar);
+    sbStatusBar->addWidget(mStatusPanel2);
 
     // The labels are as wide as the widest of their texts.
     int labelBreedte = 0;
@@ -142,8 +159,13 @@ void frmZoeken::MaakControls() {
     ZetBovenband(mBoven);
     ZetOnderband(mOnder);
 
-    connect(tvTreeView, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { tvTreeView_NodeClick(node); });
+    // A click decides over any fill that keyboard moves asked for before it.
+    connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+        mVulPlanner.CancelPending();
+        tvTreeView_NodeClick(node);
+    });
+    tvTreeView->installEventFilter(this);
+    lstNiveau->installEventFilter(this);
     connect(tvTreeView, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* node) { tvTreeView_Expand(node); });
     connect(tvTreeView, &QTreeWidget::itemCollapsed, this,
@@ -225,7 +247,7 @@ void frmZoeken::Zoekform_Activate() {
             mMain.mnuNaarZoekenScherm->setEnabled(false);
             if (!parentWidget()->isMaximized())
                 parentWidget()->showMaximized();
-            setWindowIcon(QIcon());
+            WisIcoon(*this);
             setFocus();
         });
     });
@@ -255,10 +277,14 @@ void frmZoeken::Selecteer() {
         ErrorRows::Selecteer,
         [&] {
             mbBezig = true;
+            FillScheduler::Running vulling(mVulPlanner);
+            mVulPlanner.CancelPending();
             tvTreeView->clear();
             mModel->Wis();
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);
             const NiveauKeuze keuze = HuidigeNiveauKeuze();
+            mToegepasteNiveaus = keuze.geselecteerd;
+            ToonNiveauKeuzeWacht(false);
             tvTreeView->setEnabled(false);
             VulTreeView(NiveauTokens(keuze));
             tvTreeView->setEnabled(true);
@@ -309,11 +335,14 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
     WithErrorTrap(
         ErrorRows::VullenListView,
         [&] {
+            FillScheduler::Running vulling(mVulPlanner);
             tvTreeView->setEnabled(false);
             std::vector<std::string> pad;
             for (QTreeWidgetItem* item = node; item; item = item->parent())
                 pad.push_back(FromQt(item->text(0)));
-            const std::string filterTekst = LowerCp1252(FromQt(txtFilter->text()));
+            // A typed character that Windows-1252 lacks is in no data file: nothing matches.
+            const std::optional<std::string> getypt = FromQtExact(txtFilter->text());
+            const std::string filterTekst = LowerCp1252(getypt.value_or(""));
             const NiveauKeuze keuze = HuidigeNiveauKeuze();
             if (keuze.AantalGeselecteerd() > 1)
                 MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
@@ -325,16 +354,17 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             const NodeRegel regel = BepaalNodeRegel(pad);
             std::vector<int32_t> rijen;
             const FilterOpties opties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)};
-            WithErrorTrap(ErrorRows::AddToListView, [&] {
-                rijen = VulLijst(
-                    mClassificatie, regel, keuze, woorden,
-                    [] {
-                        // Repaints once during a long fill; user input waits until the fill is
-                        // done, so that no second fill can start inside this one.
-                        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                    },
-                    opties);
-            });
+            if (getypt)
+                WithErrorTrap(ErrorRows::AddToListView, [&] {
+                    rijen = VulLijst(
+                        mClassificatie, regel, keuze, woorden,
+                        [] {
+                            // Repaints once during a long fill; user input waits until the fill
+                            // is done, so that no second fill can start inside this one.
+                            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                        },
+                        opties);
+                });
             if (mClassificatie.Aantal() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
                     if (regel.panel[i])
@@ -385,6 +415,14 @@ QString frmZoeken::StatusTekst() const {
     return mStatusPanel1->text();
 }
 
+QString frmZoeken::StatusTekst2() const {
+    return mStatusPanel2->text();
+}
+
+void frmZoeken::ToonNiveauKeuzeWacht(bool wacht) {
+    mStatusPanel2->setText(wacht ? ToQt(kNiveauKeuzeWacht) : QString());
+}
+
 void frmZoeken::ZetMenus(const MenuStanden& standen) {
     mMain.mnuOpslaan->menuAction()->setEnabled(standen.mnuOpslaan);
     mMain.mnuSorteren->menuAction()->setEnabled(standen.mnuSorteren);
@@ -408,6 +446,30 @@ void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
     } catch (...) {
         unsetCursor();
     }
+}
+
+// Moving the current node with the keyboard, or Enter or Space on it, clicks the node
+// arrived at. The fill waits until the keys are handled, so that a run of key presses
+// fills the list once, for the last node.
+bool frmZoeken::tvTreeView_KeyDown(QKeyEvent& event) {
+    const int key = event.key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        event.modifiers() == Qt::NoModifier && tvTreeView->currentItem()) {
+        VraagNodeClickHuidigeNode();
+        return true;
+    }
+    if (DeliverKeyPress(*tvTreeView, event).current)
+        VraagNodeClickHuidigeNode();
+    return true;
+}
+
+void frmZoeken::VraagNodeClickHuidigeNode() {
+    mVulPlanner.Request([this] {
+        MErrorHandler::AtEventEdge([&] {
+            if (QTreeWidgetItem* node = tvTreeView->currentItem())
+                tvTreeView_NodeClick(node);
+        });
+    });
 }
 
 void frmZoeken::tvTreeView_Expand(QTreeWidgetItem* node) {
@@ -467,8 +529,7 @@ void frmZoeken::txtFilter_KeyPress() {
 
 // ---- public commands ------------------------------------------------------------------
 
-void frmZoeken::OptiesGewijzigd() {
-}
+void frmZoeken::OptiesGewijzigd() {}
 
 // ---- layout ---------------------------------------------------------------------------
 
@@ -560,7 +621,7 @@ void frmZoeken::Form_Resize() {
 void frmZoeken::IcoonEnFocus() {
     QWidget* window = parentWidget() ? parentWidget() : this;
     if (window->isMaximized()) {
-        window->setWindowIcon(QIcon());
+        WisIcoon(*window);
         txtHuidigeSelectie[0]->setFocus();
         lvListView->setFocus();
     } else if (const std::string icoon = moIniFile->ZSIcon(); !icoon.empty()) {
@@ -684,6 +745,8 @@ void frmZoeken::SelectieWissen() {
     ZetWeergaveRapport(true);
     txtFilter->clear();
     lstNiveau->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    mToegepasteNiveaus.clear(); // nothing is listed until the next Enter or mouse-up
+    ToonNiveauKeuzeWacht(false);
     ZetMenus({false, false});
 }
 
@@ -692,6 +755,10 @@ void frmZoeken::SelectieWissen() {
 bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imgSplitter && dynamic_cast<QMouseEvent*>(event))
         return imgSplitter_Muis(*static_cast<QMouseEvent*>(event));
+    if (event->type() == QEvent::KeyPress && watched == tvTreeView)
+        return tvTreeView_KeyDown(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress && watched == lstNiveau)
+        return lstNiveau_KeyDown(*static_cast<QKeyEvent*>(event));
     if (watched != lvListView)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -709,15 +776,33 @@ bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Ctrl+A selects everything when A is released while Ctrl is still marked as held: a
-// key released in between cancels it. Ctrl+C copies the selected rows.
-bool frmZoeken::lvListView_KeyDown(const QKeyEvent& event) {
+// key released in between cancels it. Ctrl+C copies the selected rows. A key that moves
+// the current item or changes the selection runs the item click and the click, as the
+// mouse does.
+bool frmZoeken::lvListView_KeyDown(QKeyEvent& event) {
     if (event.key() == Qt::Key_Control)
         mbCtrlIngedrukt = true;
     if (event.matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(ToQt(GeselecteerdeRijenAlsTekst(*mModel)));
         return true;
     }
-    return event.matches(QKeySequence::SelectAll);
+    if (event.matches(QKeySequence::SelectAll))
+        return true;
+    const KeyMove move = DeliverKeyPress(*lvListView, event);
+    if (move.current || move.selection)
+        MErrorHandler::AtEventEdge([&] {
+            lvListView_ItemClick();
+            lvListView_Click();
+        });
+    return true;
+}
+
+// A selection made with the keyboard takes effect at the next Enter in the filter box or
+// mouse-up in the list; until then status panel 2 says that it waits.
+bool frmZoeken::lstNiveau_KeyDown(QKeyEvent& event) {
+    if (DeliverKeyPress(*lstNiveau, event).selection)
+        ToonNiveauKeuzeWacht(HuidigeNiveauKeuze().geselecteerd != mToegepasteNiveaus);
+    return true;
 }
 
 void frmZoeken::lvListView_KeyUp(const QKeyEvent& event) {

@@ -2,6 +2,7 @@
 
 #include "common/ListRows.h"
 #include "search/Classificatie.h"
+#include "search/FillScheduler.h"
 #include "search/ZoekLayout.h"
 #include "search/ZoekRegels.h"
 
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CReadIniFile;
 class MDIVEM;
@@ -84,6 +86,11 @@ public:
     const Classificatie& LoadedClassificatie() const { return mClassificatie; }
     // The text of status panel 1.
     QString StatusTekst() const;
+    // The text of status panel 2: says when a level selection made with the keyboard is not
+    // applied yet; empty otherwise.
+    QString StatusTekst2() const;
+    // Fills asked for by keyboard moves in the tree wait here.
+    const FillScheduler& VulPlanner() const { return mVulPlanner; }
 
     QGroupBox* fraSelectie = nullptr;
     NiveauLijst* lstNiveau = nullptr;
@@ -132,11 +139,15 @@ private:
     bool IsBezigPointer() const;
 
     void tvTreeView_NodeClick(QTreeWidgetItem* node);
+    bool tvTreeView_KeyDown(QKeyEvent& event);
+    void VraagNodeClickHuidigeNode();
+    bool lstNiveau_KeyDown(QKeyEvent& event);
+    void ToonNiveauKeuzeWacht(bool wacht);
     void tvTreeView_Expand(QTreeWidgetItem* node);
     void tvTreeView_Collapse(QTreeWidgetItem* node);
     void lstNiveau_MouseUp();
     void txtFilter_KeyPress();
-    bool lvListView_KeyDown(const QKeyEvent& event);
+    bool lvListView_KeyDown(QKeyEvent& event);
     void lvListView_KeyUp(const QKeyEvent& event);
     void lvListView_Klik();
     void lvListView_ItemClick();
@@ -152,6 +163,10 @@ private:
     ZoekTeksten mTeksten;
     OpleidingenModel* mModel = nullptr;
     QLabel* mStatusPanel1 = nullptr;
+    QLabel* mStatusPanel2 = nullptr;
+    FillScheduler mVulPlanner;
+    // The level entries' selected flags that the tree and the list show.
+    std::vector<bool> mToegepasteNiveaus;
 
     ZoekLayout::UpperBand mBoven = ZoekLayout::DesignUpperBand();
     ZoekLayout::LowerBand mOnder = ZoekLayout::DesignLowerBand();

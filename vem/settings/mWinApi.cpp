@@ -1,24 +1,24 @@
 #include "settings/mWinApi.h"
 
-#include "common/ProgramFolder.h"
+#include "common/RegularFile.h"
 #include "common/Text.h"
 
 #include <QFile>
+#include <ctime>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
 // A value is delivered into a buffer of this many characters, its last one the NUL.
 constexpr size_t kValueBuffer = 1500;
 
-bool SameName(std::string_view fileName, std::string_view wanted) {
-    if (fileName.size() != wanted.size())
-        return false;
-    for (size_t i = 0; i < fileName.size(); ++i)
-        if (LowerCp1252(fileName[i]) != LowerCp1252(wanted[i]))
-            return false;
-    return true;
+// A section or key name as it is compared: blanks around it removed, lower case.
+std::string FoldedName(std::string_view name) {
+    return LowerCp1252(TrimBlanks(name));
 }
 
 std::string_view StripMatchingQuotes(std::string_view value) {
@@ -56,36 +56,106 @@ std::optional<std::string_view> SectionName(std::string_view line) {
     size_t close = line.rfind(']');
     if (close == std::string_view::npos || close == 0)
         return std::nullopt;
-    return TrimBlanks(line.substr(1, close - 1));
+    return line.substr(1, close - 1);
 }
 
-// The value of key in the first section named section; nothing when either is absent.
-std::optional<std::string_view> LookUp(std::string_view text, std::string_view section,
-                                       std::string_view key) {
-    bool inSection = false;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        std::string_view line = NextLine(text, pos);
-        if (auto name = SectionName(line)) {
-            if (inSection)
-                return std::nullopt; // only the first section of the name counts
-            inSection = SameName(*name, section);
-            continue;
+// The file's text in Windows-1252: a file with a UTF-8 or UTF-16 LE byte-order mark, or
+// one that is valid UTF-8 with other than ASCII characters, is decoded as such; any other
+// file is Windows-1252 already. Characters Windows-1252 lacks become "?".
+std::string Cp1252Text(const QByteArray& bytes) {
+    const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (text.starts_with("\xEF\xBB\xBF"))
+        return FromQt(QString::fromUtf8(bytes.mid(3)));
+    if (text.starts_with("\xFF\xFE"))
+        return FromQt(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                         (bytes.size() - 2) / 2));
+    if (IsUtf8Text(text))
+        return FromQt(QString::fromUtf8(bytes));
+    return std::string(text);
+}
+
+// A settings file as its look-ups see it: per section name (folded) the values of its
+// keys (folded names). Only the first section of a name counts, and within it the first
+// key of a name.
+class ParsedIni {
+public:
+    explicit ParsedIni(std::string_view text) {
+        Keys* current = nullptr;
+        size_t pos = 0;
+        while (pos < text.size()) {
+            std::string_view line = NextLine(text, pos);
+            if (auto name = SectionName(line)) {
+                auto [it, isNew] = mSections.try_emplace(FoldedName(*name));
+                current = isNew ? &it->second : nullptr;
+                continue;
+            }
+            const size_t equals = line.find('=');
+            if (current && equals != std::string_view::npos)
+                current->try_emplace(FoldedName(line.substr(0, equals)),
+                                     StripMatchingQuotes(TrimBlanks(line.substr(equals + 1))));
         }
-        if (!inSection)
-            continue;
-        size_t equals = line.find('=');
-        if (equals != std::string_view::npos && SameName(TrimBlanks(line.substr(0, equals)), key))
-            return StripMatchingQuotes(TrimBlanks(line.substr(equals + 1)));
     }
-    return std::nullopt;
+
+    const std::string* Value(std::string_view section, std::string_view key) const {
+        const auto s = mSections.find(FoldedName(section));
+        if (s == mSections.end())
+            return nullptr;
+        const auto k = s->second.find(FoldedName(key));
+        return k == s->second.end() ? nullptr : &k->second;
+    }
+
+private:
+    using Keys = std::unordered_map<std::string, std::string>;
+    std::unordered_map<std::string, Keys> mSections;
+};
+
+int64_t NowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-std::optional<QByteArray> ReadWholeFile(const std::string& path) {
-    QFile file(ToQt(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+// The settings file parsed last, kept while the file is unchanged, so that a start that
+// reads every key parses it once. Every look-up still asks the file system whether the
+// file changed. A file modified within a second before it was read may be written again
+// within the same time-stamp tick without its stamp changing: such a file is read again.
+class ParsedIniCache {
+public:
+    std::shared_ptr<const ParsedIni> Get(const QString& path) {
+        std::lock_guard lock(mMutex);
+        const std::optional<FileStamp> stamp = StampOfRegularFile(path);
+        if (!stamp)
+            return nullptr;
+        if (mParsed && path == mPath && *stamp == mStamp && mTrusted)
+            return mParsed;
+        const int64_t readAt = NowNs();
+        const std::optional<RegularFileContent> content = ReadRegularFile(path);
+        if (!content)
+            return nullptr;
+        mPath = path;
+        mStamp = content->stamp;
+        mTrusted = content->stamp.modifiedNs + kSettledNs <= readAt;
+        mParsed = std::make_shared<const ParsedIni>(Cp1252Text(content->bytes));
+        return mParsed;
+    }
+
+private:
+    static constexpr int64_t kSettledNs = 1'000'000'000;
+    std::mutex mMutex;
+    QString mPath;
+    FileStamp mStamp;
+    bool mTrusted = false;
+    std::shared_ptr<const ParsedIni> mParsed;
+};
+
+ParsedIniCache& Cache() {
+    static ParsedIniCache cache;
+    return cache;
+}
+
+QString PathOf(const std::string& folder, const std::string& fileName) {
+    QString path = QFile::decodeName(QByteArray::fromStdString(folder.empty() ? fileName : folder + "/" + fileName));
+    return path.replace('\\', '/');
 }
 
 } // namespace
@@ -94,13 +164,9 @@ namespace mWinApi {
 
 std::string ReadIniString(const std::string& folder, const std::string& fileName, const std::string& section,
                           const std::string& key, const std::string& defaultText) {
-    const std::string path = NativePath(folder.empty() ? fileName : folder + "/" + fileName);
-    const std::optional<QByteArray> content = ReadWholeFile(path);
-    if (!content)
-        return ThroughBuffer(defaultText);
-    const std::string_view text(content->constData(), static_cast<size_t>(content->size()));
-    const std::optional<std::string_view> value = LookUp(text, section, key);
-    return ThroughBuffer(value ? *value : std::string_view(defaultText));
+    const std::shared_ptr<const ParsedIni> ini = Cache().Get(PathOf(folder, fileName));
+    const std::string* value = ini ? ini->Value(section, key) : nullptr;
+    return ThroughBuffer(value ? *value : defaultText);
 }
 
 } // namespace mWinApi

@@ -10,6 +10,7 @@
 #include "opening/frmAbout.h"
 #include "opening/frmOpeningsScherm.h"
 #include "search/frmZoeken.h"
+#include "shell/Application.h"
 #include "shell/MErrorHandler.h"
 #include "shell/StartupCheck.h"
 
@@ -19,7 +20,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QSettings>
 #include <QWindow>
 #include <algorithm>
@@ -30,20 +30,6 @@ constexpr TwipsRect kDesignGeometry{60, 630, 9480, 5805};
 constexpr double kMinFrameWidth = 8500;
 constexpr double kMinFrameHeight = 6500;
 const char* const kOpstartschermKey = "Settings/Opstartscherm";
-
-// The frame's own icon, kept when the settings name none or one that cannot be loaded.
-QIcon BuiltInIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(QColor(0, 84, 160));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(22);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("V"));
-    return QIcon(pixmap);
-}
 
 // The picture at path as an icon, or nothing when it cannot be read as a picture.
 std::optional<QIcon> LoadIcon(const std::string& path) {
@@ -109,7 +95,7 @@ MDIVEM::MDIVEM(QWidget* parent)
     , moIniFile(std::make_unique<CReadIniFile>())
     , moFiles(std::make_unique<CFiles>()) {
     setObjectName("MDIVEM");
-    setWindowIcon(BuiltInIcon());
+    setWindowIcon(Application::ProgramIcon()); // the built-in icon
     setGeometry(TwipsToPixels(kDesignGeometry)); // where a restored frame first goes
     mdiArea = new QMdiArea(this);                // its background is the application-workspace colour
     mdiArea->setObjectName("mdiArea");
@@ -138,6 +124,9 @@ bool MDIVEM::Start() {
     if (!succeeds(&MDIVEM::MDIForm_Initialize) || !succeeds(&MDIVEM::MDIForm_Load) || gbAfsluiten)
         return false;
     show();
+    qCInfo(lcStart).noquote() << "program folder:" << ToQt(ProgramFolder());
+    if (frmZoeken* zoeken = Zoekvenster())
+        qCInfo(lcStart) << "search window loaded:" << zoeken->LoadedClassificatie().Aantal() << "educations";
     return true;
 }
 
@@ -181,6 +170,8 @@ void MDIVEM::DressFrame() {
     if (!icon.empty())
         if (auto loaded = LoadIcon(ProgramPath(moIniFile->PadProgBestanden(), icon)))
             setWindowIcon(*loaded);
+    // Every window and box that names no icon of its own shows the frame's.
+    QApplication::setWindowIcon(windowIcon());
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -230,7 +221,10 @@ void MDIVEM::MDIForm_Resize() {
 }
 
 void MDIVEM::MDIForm_Unload() {
-    StoreOpstartscherm(gbOpeningsschermTonen);
+    // A start that stopped never learnt the choice (gbOpeningsschermTonen is still false
+    // then): storing it would switch a user's opening screen off after one failed start.
+    if (!gbAfsluiten)
+        StoreOpstartscherm(gbOpeningsschermTonen);
     mdiArea->closeAllSubWindows();
     if (mOpeningsscherm)
         mOpeningsscherm->close();

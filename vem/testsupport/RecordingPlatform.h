@@ -10,8 +10,8 @@
 
 // A platform for tests: records every request and answers from queues the test fills.
 // With an empty queue a message box answers with its first button (Ok or Yes), the
-// save dialog is cancelled and opening a document succeeds. failingMessages makes the
-// next message boxes fail (raise) instead, as a platform that cannot show them would.
+// save dialog is cancelled and opening a document succeeds (openSucceeds false: refused). failingMessages
+// makes the next message boxes fail (raise) instead, as a platform that cannot show them would.
 class RecordingPlatform final : public IPlatform {
 public:
     struct Message {
@@ -47,9 +47,11 @@ public:
         return answer;
     }
 
-    bool OpenDocument(const std::string& path) override {
+    // A refusal comes at once.
+    void OpenDocument(const std::string& path, std::function<void()> refused) override {
         openedDocuments.push_back(path);
-        return openSucceeds;
+        if (!openSucceeds)
+            refused();
     }
 
     static constexpr int32_t kFailureNumber = 1234;

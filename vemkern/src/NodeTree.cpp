@@ -65,8 +65,9 @@ void INode::AddNiveauSubNiveau(const std::string& NewNiveauSubNiveau) {
         mNiveauSubNiveau.append("N").append(NewNiveauSubNiveau);
 }
 
+// A node to which nothing was added answers false to every query, the empty one too.
 bool INode::HasNiveauSubNiveau(const std::string& sNiveauSubNiveau) const {
-    return mNiveauSubNiveau.find(sNiveauSubNiveau) != std::string::npos;
+    return !mNiveauSubNiveau.empty() && mNiveauSubNiveau.find(sNiveauSubNiveau) != std::string::npos;
 }
 
 std::string INode::ShowLine(int32_t indent) const {

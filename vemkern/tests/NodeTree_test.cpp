@@ -134,14 +134,16 @@ class LevelSet : public ::testing::TestWithParam<std::function<std::shared_ptr<I
 
 TEST_P(LevelSet, AddsEachNewCodeOnceAfterAnN) {
     auto node = GetParam()();
-    EXPECT_FALSE(node->HasNiveauSubNiveau("N1"));
+    for (const char* query : {"N1", "N", ""})
+        EXPECT_FALSE(node->HasNiveauSubNiveau(query)) << "nothing added yet: '" << query << "'";
     for (const char* code : {"11", "12", "21", "12"})
         node->AddNiveauSubNiveau(code);
     EXPECT_EQ(node->NiveauSubNiveau(), "N11N12N21");
     const struct {
         const char* query;
         bool has;
-    } queries[] = {{"N1", true}, {"N2", true}, {"N3", false}, {"N12", true}, {"N22", false}, {"n12", false}};
+    } queries[] = {{"N1", true},   {"N2", true},   {"N3", false}, {"N12", true},
+                   {"N22", false}, {"n12", false}, {"", true}};
     for (const auto& q : queries)
         EXPECT_EQ(node->HasNiveauSubNiveau(q.query), q.has) << q.query;
     node->AddNiveauSubNiveau("1N"); // a plain substring search: already there

@@ -17,6 +17,12 @@ TEST(Text, Windows1252CharactersMapToTheirUnicodeCodePoints) {
     EXPECT_EQ(FromQt(QString::fromUtf8("Caf\u00E9 \u20AC \u4E2D")), "Caf\xE9 \x80 ?");
 }
 
+TEST(Text, AnExactConversionRefusesWhatWindows1252Lacks) {
+    EXPECT_EQ(FromQtExact(QString::fromUtf8("Caf\u00E9 \u20AC ?")), "Caf\xE9 \x80 ?");
+    for (const char* utf8 : {"\u0141\u00F3d\u017A", "\u65E5\u672C", "\u03A9", "x\U0001F600"})
+        EXPECT_EQ(FromQtExact(QString::fromUtf8(utf8)), std::nullopt) << utf8;
+}
+
 TEST(Text, LowerCaseKnowsTheAccentedCapitals) {
     EXPECT_EQ(LowerCp1252("BOUWKUNDE \xC9\xCB\xCF\xDC \x8A\x8C\x8E\x9F"),
               "bouwkunde \xE9\xEB\xEF\xFC \x9A\x9C\x9E\xFF");

@@ -54,7 +54,9 @@ public:
             whileChoosing();
         return answer;
     }
-    bool OpenDocument(const std::string& path) override { return recording.OpenDocument(path); }
+    void OpenDocument(const std::string& path, std::function<void()> refused) override {
+        recording.OpenDocument(path, std::move(refused));
+    }
 
     RecordingPlatform recording;
     std::function<void()> whileChoosing;

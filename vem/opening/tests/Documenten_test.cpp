@@ -4,7 +4,9 @@
 #include "settings/CReadIniFile.h"
 #include "testsupport/RecordingPlatform.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vemkern/VemError.h>
 
 using namespace MFormMainActies;
@@ -28,7 +30,7 @@ public:
         throw vemkern::VemError(5, "box", "Boom");
     }
     std::optional<std::string> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
-    bool OpenDocument(const std::string&) override { return true; }
+    void OpenDocument(const std::string&, std::function<void()>) override {}
 };
 
 } // namespace
@@ -61,11 +63,55 @@ TEST_F(Documenten, AMissingDocumentOrAFolderIsReportedWithItsFullPath) {
 
 TEST_F(Documenten, ADocumentTheDesktopCannotOpenIsReportedByName) {
     platform.openSucceeds = false;
-    EXPECT_EQ(OpenBestand(Document("Niveau.csv"), "Niveau"), 0);
+    EXPECT_EQ(OpenBestand(Document("Niveau.csv"), "Niveau"), 1) << "handed over; the refusal comes after";
+    EXPECT_EQ(platform.openedDocuments, std::vector<std::string>{Document("Niveau.csv")});
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text,
               "Het bestand " + Document("Niveau.csv") + " kan niet worden geopend.");
     EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
+}
+
+// Only a regular file without execute bits is handed to the desktop, which would run a
+// program or read from a device; the rest cannot be opened.
+TEST_F(Documenten, OnlyARegularFileThatIsNoProgramIsHandedOver) {
+    const auto write = [&](const std::string& name, QFile::Permissions permissions) {
+        QFile file(QString::fromStdString(Document(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        ASSERT_TRUE(file.setPermissions(permissions));
+    };
+    write("vem", QFile::ReadOwner | QFile::ExeOwner);
+    write("Lees.csv", QFile::ReadOwner | QFile::ExeOther);
+    ASSERT_EQ(mkfifo(Document("pijp").c_str(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(Document("apparaat"))));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(Document("Niveau.csv")),
+                            QString::fromStdString(Document("link.csv"))));
+    const struct {
+        std::string name;
+        bool handedOver;
+    } cases[] = {{"Niveau.csv", true},        {"link.csv", true}, {"vem", false},
+                 {"Lees.csv", false},         {"pijp", false},    {"apparaat", false},
+                 {"", false /* the folder */}};
+    for (const auto& c : cases) {
+        platform.messages.clear();
+        platform.openedDocuments.clear();
+        EXPECT_EQ(OpenBestand(Document(c.name), "Item"), c.handedOver ? 1 : 0) << c.name;
+        EXPECT_EQ(platform.openedDocuments.size(), c.handedOver ? 1u : 0u) << c.name;
+        const std::vector<std::string> expected =
+            c.handedOver
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{"Het bestand " + Document(c.name) + " kan niet worden geopend."};
+        std::vector<std::string> shown;
+        for (const auto& m : platform.messages)
+            shown.push_back(m.text);
+        EXPECT_EQ(shown, expected) << c.name;
+    }
+    // From a document value naming the program: found, but not opened.
+    platform.messages.clear();
+    OpenOfMeldBestand(Document("vem"), "Item");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Het bestand " + Document("vem") + " kan niet worden geopend.");
 }
 
 TEST_F(Documenten, TheMenuCommandsOpenTheAbbreviationsAndHelpDocuments) {

@@ -175,6 +175,29 @@ TEST_F(ZoekvensterTest, AFilterThatFindsNothingShowsTheNoResultRow) {
     EXPECT_GT(zoeken->tvTreeView->topLevelItemCount(), 0);
 }
 
+// A filter word is matched as the data files hold it, in Windows-1252: a word with a
+// character outside it matches nothing (it never turns into a wildcard), one inside it
+// still finds its rows.
+TEST_F(ZoekvensterTest, AFilterWordOutsideWindows1252FindsNothing) {
+    KlikNiveau(0);
+    const struct {
+        const char* typed; // UTF-8
+        bool finds;
+    } cases[] = {
+        {"\u0141", false}, {"\u65E5\u672C", false}, {"bouw \u03A9", false},
+        {"?", true},       {"bouw", true},          {"b\u00F3uw\U0001F600", false},
+    };
+    for (const auto& c : cases) {
+        zoeken->txtFilter->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
+        const bool geenResultaat =
+            Rijen() == 1 && Cel(0, 0) == "Er zijn geen opleidingen gevonden die aan de selectie voldoen.";
+        EXPECT_EQ(!geenResultaat, c.finds) << c.typed;
+        EXPECT_EQ(zoeken->StatusTekst(), c.finds ? QString("%1 records  ").arg(Rijen()) : "0 records  ")
+            << c.typed;
+    }
+}
+
 TEST_F(ZoekvensterTest, ARefusedCombinationShowsTheMessageAndKeepsTreeAndList) {
     KlikNiveau(3);
     const int rijen = Rijen();

@@ -1,7 +1,9 @@
 #include "settings/mWinApi.h"
 #include "testsupport/TempProgramFolder.h"
 
+#include <QDateTime>
 #include <cctype>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -78,7 +80,21 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"1499 characters kept", "[S]\r\nA=" + k1600.substr(0, 1499), "S", "A", k1600.substr(0, 1499)},
         IniCase{"NUL ends the value", "[S]\r\nA=ab\0cd\r\n"s, "S", "A", "ab"},
         IniCase{"8-bit bytes kept", "[S]\r\nA=Be\xEBindigd caf\xE9 \x80\r\n", "S", "A",
-                "Be\xEBindigd caf\xE9 \x80"}),
+                "Be\xEBindigd caf\xE9 \x80"},
+        IniCase{"blanks around the names asked for", "[Padded]\r\nKey=x\r\n", " Padded\t", "\t Key ", "x"},
+        IniCase{"blank names on both sides", "[ Padded ]\r\n Key =x\r\n", "  Padded", "Key  ", "x"},
+        IniCase{"UTF-8 mark before the first section", "\xEF\xBB\xBF[PADEN]\r\nPADProgBestanden=\\P\\\r\n",
+                "PADEN", "PADProgBestanden", "\\P\\"},
+        IniCase{"UTF-8 mark, values in Windows-1252", "\xEF\xBB\xBF[S]\r\nA=caf\xC3\xA9 \xE2\x82\xAC\r\n", "S", "A",
+                "caf\xE9 \x80"},
+        IniCase{"UTF-8 without mark", "[S]\r\nA=Belgi\xC3\xAB\r\n", "S", "A", "Belgi\xEB"},
+        IniCase{"UTF-8 names ignore case", "[SECTI\xC3\x89]\r\n\xC3\x89\xC3\x89N=x\r\n", "secti\xE9", "\xE9\xE9n",
+                "x"},
+        IniCase{"UTF-8 characters outside Windows-1252", "[S]\r\nA=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n", "S", "A",
+                "?\xF3" "d?"},
+        IniCase{"UTF-16 LE with its mark", "\xFF\xFE[\0S\0]\0\r\0\n\0A\0=\0\xE9\0\xAC\x20\r\0\n\0"s,
+                "S", "A", "\xE9\x80"},
+        IniCase{"a lone UTF-8 mark", "\xEF\xBB\xBF", "S", "A", kDefault}),
     [](const testing::TestParamInfo<IniCase>& info) { return TestName(info.param.name); });
 
 TEST(ReadIniString, MissingFileOrFolderGivesTheDefault) {
@@ -86,6 +102,61 @@ TEST(ReadIniString, MissingFileOrFolderGivesTheDefault) {
     EXPECT_EQ(mWinApi::ReadIniString(folder.Path(), "VEM.ini", "S", "A", kDefault), kDefault);
     folder.Write("VEM.ini/inside", "");
     EXPECT_EQ(mWinApi::ReadIniString(folder.Path(), "VEM.ini", "S", "A", kDefault), kDefault);
+}
+
+// Only a regular file is read: a FIFO would block the start for good, a device such as
+// /dev/zero never ends. Either, or a link to one, reads as a missing file.
+TEST(ReadIniString, AnythingButARegularFileReadsAsMissing) {
+    TempProgramFolder folder;
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.Full("fifo.ini")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.Full("zero.ini")));
+    ASSERT_TRUE(QFile::link(folder.Full("fifo.ini"), folder.Full("tofifo.ini")));
+    folder.Write("real.ini", "[S]\r\nA=x\r\n");
+    ASSERT_TRUE(QFile::link(folder.Full("real.ini"), folder.Full("toreal.ini")));
+    for (const char* name : {"fifo.ini", "zero.ini", "tofifo.ini"})
+        EXPECT_EQ(mWinApi::ReadIniString(folder.Path(), name, "S", "A", kDefault), kDefault) << name;
+    EXPECT_EQ(mWinApi::ReadIniString("", "/dev/zero", "S", "A", kDefault), kDefault);
+    EXPECT_EQ(mWinApi::ReadIniString(folder.Path(), "toreal.ini", "S", "A", kDefault), "x")
+        << "a link to a regular file is followed";
+}
+
+// A start reads every key: the parsed file is kept while its size and modification time
+// are unchanged (a settings file of 20 MB is parsed once), and every read still sees the
+// file as it is now.
+TEST(ReadIniString, KeepsTheParsedFileWhileSizeAndTimeAreUnchanged) {
+    TempProgramFolder folder;
+    std::string ini = "[S]\r\nA=eerste\r\n";
+    for (int i = 0; ini.size() < (20u << 20); ++i)
+        ini += "Sleutel" + std::to_string(i) + "=" + std::string(100, 'w') + "\r\n";
+    // Written, then given a time a minute back, as a file that has lain there a while.
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-60);
+    auto write = [&](const std::string& content, const QDateTime& time) {
+        folder.Write("VEM.ini", content);
+        QFile file(folder.Full("VEM.ini"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    auto read = [&](const std::string& key) {
+        return mWinApi::ReadIniString(folder.Path(), "VEM.ini", "S", key, kDefault);
+    };
+    write(ini, earlier);
+    EXPECT_EQ(read("A"), "eerste");
+    EXPECT_EQ(read("Sleutel130"), std::string(100, 'w'));
+
+    std::string same = ini;
+    same.replace(same.find("eerste"), 6, "tweede");
+    write(same, earlier);
+    EXPECT_EQ(read("A"), "eerste") << "same size and time: the parsed file is kept";
+    write(same, earlier.addSecs(1));
+    EXPECT_EQ(read("A"), "tweede") << "another time: read again";
+    write("[S]\r\nA=derde\r\n", earlier.addSecs(1));
+    EXPECT_EQ(read("A"), "derde") << "another size: read again";
+    folder.Write("VEM.ini", "[S]\r\nA=vierde\r\n");
+    EXPECT_EQ(read("A"), "vierde") << "written just now, at the same size";
+    folder.Write("VEM.ini", "[S]\r\nA=vijfde\r\n");
+    EXPECT_EQ(read("A"), "vijfde") << "written again within the same tick of the clock";
+    folder.Remove("VEM.ini");
+    EXPECT_EQ(read("A"), kDefault);
 }
 
 TEST(ReadIniString, JoinsFolderAndFileAcceptingBothSeparators) {

@@ -27,7 +27,7 @@ namespace {
 const std::string kOneMissing = "Het volgende bestand is niet gevonden:";
 const std::string kCannotWork = "Zonder dit bestand kan het programma niet werken.";
 const std::string kStopping = "Het programma wordt afgesloten.";
-const std::string kGoOn = "Deze documenten kunnen niet worden geopend. Wilt u het programma toch starten?";
+const std::string kGoOn = "Wat ontbreekt, kan niet worden geopend. Wilt u het programma toch starten?";
 const std::string kNoResult = "Er zijn geen opleidingen gevonden die aan de selectie voldoen.";
 const std::string kLoadBlock =
     "\r\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \r\n\tEr is een fout opgetreden bij het "

@@ -4,6 +4,7 @@
 #include "opening/frmOpeningsScherm.h"
 #include "search/frmZoeken.h"
 #include "shell/StartupCheck.h"
+#include "shell/tests/FreshStart.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QWindow>
-#include <set>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -20,8 +19,11 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
-#include <set>
+#include <QWindow>
+#include <deque>
+#include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -55,9 +57,7 @@ protected:
 
     // As at the start of a test (for tests that start the program several times).
     void Reset() {
-        gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
-        QSettings("VEM", "VEM").clear();
-        folder.CopyFrom(QStringLiteral(VEM_SAMPLE_DIR));
+        FreshStart(folder);
         platform.messages.clear();
         platform.answers.clear();
     }
@@ -237,7 +237,36 @@ TEST_F(MainWindow, MissingDataFileShowsTheDataMessageAndStops) {
     EXPECT_TRUE(gbAfsluiten);
     EXPECT_FALSE(frame.isVisible());
     EXPECT_EQ(frame.Zoekvenster(), nullptr);
-    EXPECT_EQ(StoredOpstartscherm(), "0") << "the stop passes through the unload";
+    EXPECT_EQ(StoredOpstartscherm(), "(none)") << "a start that stops stores no choice";
+}
+
+// However the start stops, the stored choice stays as it was: a folder that is missing
+// for one start (a network drive not yet there) must not switch the opening screen off.
+TEST_F(MainWindow, AStartThatStopsKeepsTheStoredChoice) {
+    const struct {
+        const char* name;
+        std::function<void()> breaking;
+        std::deque<MsgAnswer> answers;
+    } stops[] = {
+        {"a data file missing", [this] { RemoveRequired(23); }, {}},
+        {"No to the document question", [this] { RemoveRequired(16); }, {MsgAnswer::No}},
+        {"no settings file", [this] { folder.Remove("VEM.ini"); }, {}},
+    };
+    for (const auto& stop : stops) {
+        for (const char* stored : {"1", "0"}) {
+            Reset();
+            Store(stored);
+            stop.breaking();
+            platform.answers = stop.answers;
+            {
+                MDIVEM frame;
+                EXPECT_FALSE(frame.Start()) << stop.name;
+                Settle();
+            }
+            EXPECT_TRUE(gbAfsluiten) << stop.name;
+            EXPECT_EQ(StoredOpstartscherm(), stored) << stop.name;
+        }
+    }
 }
 
 TEST_F(MainWindow, MissingDocumentsAskAndYesGoesOnWithoutTheirCommands) {
@@ -481,7 +510,8 @@ TEST_F(MainWindow, MarkupInTheSettingsCaptionsIsShownAsText) {
     ASSERT_NE(about, nullptr);
     for (const QWidget* window : {static_cast<const QWidget*>(&frame.Openingsscherm()), about}) {
         ASSERT_NE(window->windowHandle(), nullptr);
-        EXPECT_TRUE(window->windowHandle()->title().endsWith(shown)) << window->windowHandle()->title().toStdString();
+        EXPECT_TRUE(window->windowHandle()->title().endsWith(shown))
+            << window->windowHandle()->title().toStdString();
     }
     ASSERT_NE(frame.Zoekvenster(), nullptr);
     EXPECT_TRUE(frame.Zoekvenster()->findChild<QGroupBox*>("fraHuidigeSelectie")->title().endsWith(shown));

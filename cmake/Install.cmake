@@ -1,0 +1,100 @@
+# Install rules and the Debian package.
+#
+#   cmake --install build --prefix P        (DESTDIR=... works too)
+#   cd build && cpack -G DEB                 (a .deb with the same files under /usr)
+#
+# Layout under the prefix:
+#   lib/vem/                   the program folder: the programs, libvemkern.so.*, and the
+#                              bundled classification (VEM.ini, Programma/, Documenten/)
+#   bin/<program>              a link to lib/vem/<program>, for every program
+#   share/applications/        the desktop entry
+#   share/icons/hicolor/       the icon, at every size and scalable
+#   share/metainfo/            the AppStream metadata
+# A program finds its program folder through its own resolved path, so starting it
+# through the link works, and its library beside it through its run path ($ORIGIN).
+# Nothing is written into the program folder at run time: the per-user choice lives in
+# the user's config folder.
+
+set(VEM_PROGRAM_DIR lib/vem)
+
+# Installs one executable target into the program folder, with its link in bin/.
+function(vem_install_program target)
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${target} RUNTIME DESTINATION ${VEM_PROGRAM_DIR})
+  set(link_dir ${CMAKE_BINARY_DIR}/install-links)
+  file(MAKE_DIRECTORY ${link_dir})
+  file(CREATE_LINK ../${VEM_PROGRAM_DIR}/${target} ${link_dir}/${target} SYMBOLIC)
+  install(FILES ${link_dir}/${target} DESTINATION bin)
+endfunction()
+
+# Every program the package ships: add a new executable target here.
+vem_install_program(vem)
+
+install(TARGETS vemkern LIBRARY DESTINATION ${VEM_PROGRAM_DIR} NAMELINK_SKIP)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${VEM_PROGRAM_DIR} PATTERN .gitattributes EXCLUDE)
+
+install(FILES ${VEM_GENERATED_DIR}/${VEM_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${VEM_GENERATED_DIR}/${VEM_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${VEM_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps)
+foreach(size ${VEM_ICON_SIZES})
+  install(FILES ${VEM_ICON_DIR}/${size}x${size}/${VEM_APP_ID}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# The Debian package.
+set(VEM_MAINTAINER "VEM developers <vem@example.org>" CACHE STRING "Maintainer named in the package")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vem)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "VEM")
+set(CPACK_PACKAGE_CONTACT "${VEM_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "look-up tool for the national classification of educations")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "VEM browses the national classification of educations as a tree of fields\n"
+       "of study narrowed to levels, filters the educations by words and wildcard\n"
+       "patterns, decodes their six-character codes, sorts and saves lists as text or\n"
+       "CSV files, and opens the classification's documents. The package holds a\n"
+       "sample classification.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VEM_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program's own library sits in the program folder, not on the system's search path.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/bin)
+# Dutch standard dialogs, the windows on X11, opening the documents.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-qpa-plugins, xdg-utils")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
+
+# Tests of the desktop files, the install and the package, and of the command line.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tests/installed_files.txt.in
+               ${VEM_GENERATED_DIR}/installed_files.txt @ONLY)
+add_test(NAME desktop_entry_valid
+         COMMAND desktop-file-validate ${VEM_GENERATED_DIR}/${VEM_APP_ID}.desktop)
+set_tests_properties(desktop_entry_valid PROPERTIES FAIL_REGULAR_EXPRESSION "error:|warning:")
+add_test(NAME metainfo_valid
+         COMMAND appstreamcli validate --no-net ${VEM_GENERATED_DIR}/${VEM_APP_ID}.metainfo.xml)
+
+set(VEM_NO_DISPLAY env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+add_test(NAME vem_version COMMAND ${VEM_NO_DISPLAY} $<TARGET_FILE:vem> --version)
+set_tests_properties(vem_version PROPERTIES PASS_REGULAR_EXPRESSION "^VEM ${PROJECT_VERSION}\n$")
+add_test(NAME vem_help COMMAND ${VEM_NO_DISPLAY} $<TARGET_FILE:vem> --help)
+set_tests_properties(vem_help PROPERTIES PASS_REGULAR_EXPRESSION "^Usage: vem \\[options\\]\n.*--version")
+# Refused with exit code 2 and a message, before any window (here: with no display at all).
+# (A pass expression makes ctest ignore the exit code, so the test prints it.)
+add_test(NAME vem_unknown_option
+         COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$0\" --frobnicate; echo exit $?"
+                 $<TARGET_FILE:vem>)
+set_tests_properties(vem_unknown_option PROPERTIES
+                     PASS_REGULAR_EXPRESSION "^vem: unknown option '--frobnicate'\nTry 'vem --help' for the options.\nexit 2\n$")
+
+# Installing and packaging the program built with the sanitizers is not something to ship.
+if(NOT VEM_SANITIZE)
+  foreach(mode install package)
+    add_test(NAME ${mode}_starts
+             COMMAND ${PROJECT_SOURCE_DIR}/packaging/tests/check_install.sh ${mode} ${CMAKE_BINARY_DIR}
+                     ${PROJECT_SOURCE_DIR}/data ${VEM_GENERATED_DIR}/installed_files.txt ${PROJECT_VERSION})
+    set_tests_properties(${mode}_starts PROPERTIES TIMEOUT 120)
+  endforeach()
+endif()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Hands a document to the desktop's opener program (xdg-open) without waiting for it. The
+// opener's exit status is watched: when it cannot be started, crashes or ends with a
+// non-zero status (xdg-open: 3 no application found, 4 the action failed), refused runs on
+// the user-interface thread: from the event loop once the opener has ended, or at once
+// when it cannot be started.
+class DesktopOpener {
+public:
+    explicit DesktopOpener(QString program = QStringLiteral("xdg-open"));
+    void Open(const QString& path, const QString& workingFolder, std::function<void()> refused) const;
+
+private:
+    QString mProgram;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// Reading only regular files: a FIFO would block the program for good and a device such
+// as /dev/zero never ends, and a link to either is no better. Links to regular files are
+// followed. Nothing here ever blocks on what a path names.
+
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0; // last modification, in nanoseconds since the epoch
+    bool operator==(const FileStamp&) const = default;
+};
+
+// True when path names a regular file (after following links).
+bool IsRegularFile(const QString& path);
+
+// The stamp of the regular file at path; nothing for anything else.
+std::optional<FileStamp> StampOfRegularFile(const QString& path);
+
+// The whole content of the regular file at path, and its stamp as it was read; nothing
+// when path names no regular file, the file is larger than maxSize bytes, or it cannot be
+// read.
+struct RegularFileContent {
+    QByteArray bytes;
+    FileStamp stamp;
+};
+std::optional<RegularFileContent> ReadRegularFile(const QString& path, int64_t maxSize = INT64_MAX);

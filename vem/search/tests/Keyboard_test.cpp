@@ -1,0 +1,297 @@
+// The search window driven by the keyboard alone: key presses sent to the widget that has
+// the focus, on the sample program folder and on a large generated one.
+
+#include "common/Text.h"
+#include "search/Decode.h"
+#include "search/OpleidingenModel.h"
+#include "search/frmZoeken.h"
+#include "shell/MDIVEM.h"
+#include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Counts the fills the window runs, by its hourglass, and the most that ran at once.
+class FillProbe : public QObject {
+public:
+    explicit FillProbe(QWidget& window)
+        : mWindow(window) {
+        window.installEventFilter(this);
+    }
+    int fills = 0;
+    int mostAtOnce = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::CursorChange)
+            return false;
+        if (mWindow.testAttribute(Qt::WA_SetCursor) && mWindow.cursor().shape() == Qt::WaitCursor) {
+            ++fills;
+            mostAtOnce = std::max(mostAtOnce, ++mRunning);
+        } else if (mRunning > 0) {
+            --mRunning;
+        }
+        return false;
+    }
+
+private:
+    QWidget& mWindow;
+    int mRunning = 0;
+};
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    void Open() {
+        main.resize(1280, 800);
+        main.show();
+        zoeken = &main.LaadZoekvenster();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        probe.emplace(*zoeken);
+    }
+
+    // Sends keys ("Right, Down", "Shift+Tab") to the widget that has the focus, and lets
+    // the window finish what they started.
+    void Keys(const char* keys) {
+        const QKeySequence sequence(QString::fromLatin1(keys));
+        for (int i = 0; i < sequence.count(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << keys;
+            QTest::keyClick(focus, sequence[i].key(), sequence[i].keyboardModifiers());
+        }
+        QCoreApplication::processEvents();
+    }
+
+    QString FocusName() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+    int Rows() const { return zoeken->lvListView->model()->rowCount(); }
+    QString Panel(size_t i) const { return zoeken->txtHuidigeSelectie[i]->text(); }
+
+    // The educations a node lists with every level and no filter, counted from the codes.
+    int EducationsBelow(const QTreeWidgetItem* node) const {
+        const Classificatie& c = zoeken->LoadedClassificatie();
+        const std::string code = FromQt(node->text(0).section("  ", 0, 0));
+        const bool sector = node->parent() && !node->parent()->parent();
+        int count = 0;
+        for (int32_t k = 1; k <= c.Aantal(); ++k) {
+            const std::string vem = c.moSynoniemList.SynVEMCode(k);
+            if (!node->parent())
+                ++count;
+            else if (sector)
+                count += std::stoi(vem.substr(2, 2)) / 5 * 5 == std::stoi(code);
+            else
+                count += vem.compare(2, code.size(), code) == 0;
+        }
+        return count;
+    }
+
+    TempProgramFolder folder;
+    RecordingPlatform platform;
+    MDIVEM main;
+    frmZoeken* zoeken = nullptr;
+    std::optional<FillProbe> probe;
+};
+
+enum class Rows { All, OfNode, Same };
+enum class Panel { OfNode, OfRecord, Empty, Same };
+enum class Status { Count, Position, Same };
+
+struct Step {
+    const char* keys;
+    const char* focus;   // object name of the widget with the focus afterwards
+    const char* node;    // text of the tree's current node afterwards
+    int fills;           // node fills the keys ran (Enter in the filter box fills without the hourglass)
+    Rows rows;
+    Panel panel;
+    Status status;
+    int selected = 1;    // selected rows afterwards; -1 for all
+};
+
+// One whole search by keyboard: Enter in the filter box, a walk through the tree (moves
+// fill the list for the node arrived at; expanding and collapsing fill nothing; several
+// moves in one go fill once, for the last node), then a walk through the list.
+const Step kWalk[] = {
+    {"Return", "tvTreeView", "Sectoren", 0, Rows::All, Panel::Same, Status::Count},
+    {"Right", "tvTreeView", "Sectoren", 0, Rows::Same, Panel::Same, Status::Same},
+    {"Down", "tvTreeView", "05  Algemene opleidingen", 1, Rows::OfNode, Panel::OfNode, Status::Count},
+    {"Right, Down", "tvTreeView", "06  Basiseducatie en basisonderwijs", 1, Rows::OfNode, Panel::OfNode,
+     Status::Count},
+    {"Right, Down", "tvTreeView", "061  Basisonderwijs", 1, Rows::OfNode, Panel::OfNode, Status::Count},
+    {"Right, Down", "tvTreeView", "0611  Regulier basisonderwijs", 1, Rows::OfNode, Panel::OfNode,
+     Status::Count},
+    {"Left", "tvTreeView", "061  Basisonderwijs", 1, Rows::OfNode, Panel::OfNode, Status::Count},
+    {"Left, Left", "tvTreeView", "06  Basiseducatie en basisonderwijs", 1, Rows::OfNode, Panel::OfNode,
+     Status::Count},
+    {"Home", "tvTreeView", "Sectoren", 1, Rows::All, Panel::Same, Status::Count},
+    {"Down, 1", "tvTreeView", "10  Onderwijs", 1, Rows::OfNode, Panel::OfNode, Status::Count},
+    {"End", "tvTreeView", "45  Gezondheidszorg en welzijn", 1, Rows::OfNode, Panel::OfNode, Status::Count},
+    {"Space", "tvTreeView", "45  Gezondheidszorg en welzijn", 1, Rows::OfNode, Panel::OfNode, Status::Count},
+    {"Up, Return", "tvTreeView", "40  Landbouw, natuur en voeding", 1, Rows::OfNode, Panel::OfNode,
+     Status::Count},
+    {"Tab", "lvListView", "40  Landbouw, natuur en voeding", 0, Rows::Same, Panel::Same, Status::Same},
+    {"Down", "lvListView", nullptr, 0, Rows::Same, Panel::OfRecord, Status::Position},
+    {"Down, Down", "lvListView", nullptr, 0, Rows::Same, Panel::OfRecord, Status::Position},
+    {"Shift+Down", "lvListView", nullptr, 0, Rows::Same, Panel::Empty, Status::Position, 2},
+    {"End", "lvListView", nullptr, 0, Rows::Same, Panel::OfRecord, Status::Position},
+    {"Ctrl+A", "lvListView", nullptr, 0, Rows::Same, Panel::Same, Status::Same, -1},
+    {"Home", "lvListView", nullptr, 0, Rows::Same, Panel::OfRecord, Status::Position},
+    {"Shift+Tab", "tvTreeView", "40  Landbouw, natuur en voeding", 0, Rows::Same, Panel::Same,
+     Status::Count},
+};
+
+TEST_F(KeyboardTest, AWholeSearchWalksTreeAndListWithTheKeyboard) {
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    Open();
+    zoeken->txtFilter->setFocus();
+    QTreeWidget* boom = zoeken->tvTreeView;
+    const QItemSelectionModel* selectie = zoeken->lvListView->selectionModel();
+
+    int rows = 0;
+    std::vector<QString> panel(6);
+    QString status;
+    for (const Step& step : kWalk) {
+        SCOPED_TRACE(step.keys);
+        const int fills = probe->fills;
+        Keys(step.keys);
+        EXPECT_EQ(FocusName(), step.focus);
+        QTreeWidgetItem* node = boom->currentItem();
+        ASSERT_NE(node, nullptr);
+        if (step.node) {
+            EXPECT_EQ(node->text(0), step.node);
+        }
+        EXPECT_EQ(probe->fills - fills, step.fills);
+
+        const int expectedRows = step.rows == Rows::Same ? rows : EducationsBelow(node);
+        EXPECT_EQ(Rows(), expectedRows);
+        rows = Rows();
+
+        const int current = zoeken->lvListView->currentIndex().row();
+        const auto* model = static_cast<const OpleidingenModel*>(zoeken->lvListView->model());
+        std::vector<QString> expectedPanel = panel;
+        if (step.panel == Panel::OfNode) {
+            std::vector<QString> path;
+            for (QTreeWidgetItem* up = node; up->parent(); up = up->parent())
+                path.insert(path.begin(), up->text(0));
+            for (size_t i = 2; i < 6; ++i)
+                expectedPanel[i] = i - 2 < path.size() ? path[i - 2] : QString();
+        } else if (step.panel == Panel::OfRecord) {
+            const Classificatie& c = zoeken->LoadedClassificatie();
+            const Decode::PanelTexts texts =
+                Decode::PanelTextsOf(c.moSynoniemList.SynVEMCode(model->Opleiding(current) + 1), c.moCodering);
+            for (size_t i = 0; i < 6; ++i)
+                expectedPanel[i] = ToQt(texts[i]);
+        } else if (step.panel == Panel::Empty) {
+            expectedPanel.assign(6, QString());
+        }
+        for (size_t i = step.panel == Panel::OfRecord || step.panel == Panel::Empty ? 0 : 2; i < 6; ++i)
+            EXPECT_EQ(Panel(i), expectedPanel[i]) << "panel field " << i;
+        for (size_t i = 0; i < 6; ++i)
+            panel[i] = Panel(i);
+
+        if (step.status == Status::Count)
+            EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(rows));
+        else if (step.status == Status::Position)
+            EXPECT_EQ(zoeken->StatusTekst(), QString("Record %1 van %2  ").arg(current + 1).arg(rows));
+        else
+            EXPECT_EQ(zoeken->StatusTekst(), status);
+        status = zoeken->StatusTekst();
+
+        EXPECT_EQ(static_cast<int>(selectie->selectedRows().size()), step.selected < 0 ? rows : step.selected);
+    }
+    EXPECT_EQ(probe->mostAtOnce, 1);
+}
+
+// A level selection made with the keyboard waits for Enter in the filter box, and status
+// panel 2 says so meanwhile.
+TEST_F(KeyboardTest, AKeyboardLevelSelectionWaitsForEnterAndSaysSo) {
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    Open();
+    zoeken->txtFilter->setFocus();
+    Keys("Return");
+    const int alle = Rows();
+    zoeken->lstNiveau->setFocus();
+
+    struct LevelStep {
+        const char* keys;
+        bool waits;
+        int currentEntry;
+    } const steps[] = {
+        {"Down, Down, Down", true, 3},
+        {"Up, Up, Up", false, 0}, // back to the applied selection
+        {"End", true, zoeken->lstNiveau->count() - 1},
+    };
+    for (const LevelStep& step : steps) {
+        SCOPED_TRACE(step.keys);
+        Keys(step.keys);
+        EXPECT_EQ(zoeken->lstNiveau->currentRow(), step.currentEntry);
+        EXPECT_EQ(!zoeken->StatusTekst2().isEmpty(), step.waits) << zoeken->StatusTekst2().toStdString();
+        EXPECT_EQ(Rows(), alle);
+    }
+    Keys("Home, Down, Down, Down");
+    zoeken->txtFilter->setFocus();
+    Keys("Return");
+    EXPECT_EQ(zoeken->StatusTekst2(), "");
+    EXPECT_EQ(Panel(0), "3 Middelbaar beroepsonderwijs");
+    EXPECT_LT(Rows(), alle);
+    for (int row = 0; row < Rows(); row += 50)
+        EXPECT_TRUE(zoeken->lvListView->model()->index(row, 0).data().toString().startsWith('3')) << row;
+}
+
+// Five copies of the sample's educations under new education numbers.
+void WriteLargeClassification(const TempProgramFolder& folder) {
+    QFile sample(folder.Full("Programma/opleidingen.txt"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = sample.readAll().split('\n');
+    QByteArray large = lines[0] + '\n';
+    for (int copy = 0; copy < 5; ++copy)
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            if (lines[i].size() > 16) {
+                QByteArray line = lines[i];
+                line[7] = static_cast<char>('4' + copy);
+                large += line + '\n';
+            }
+    folder.Write("Programma/opleidingen.txt", large.toStdString());
+}
+
+// Fifty presses of Down through the expanded tree, with the event loop running now and
+// then in between as it would while keys arrive: a fill never starts inside another, the
+// presses that came together fill once, and the list ends with the last node's educations.
+TEST_F(KeyboardTest, ABurstOfArrowPressesFillsOnceAtATimeAndEndsWithTheLastNode) {
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    WriteLargeClassification(folder);
+    Open();
+    ASSERT_GT(zoeken->LoadedClassificatie().Aantal(), 60000);
+    zoeken->txtFilter->setFocus();
+    Keys("Return");
+    zoeken->tvTreeView->expandAll();
+    const int before = probe->fills;
+    for (int press = 1; press <= 50; ++press) {
+        QTest::keyClick(zoeken->tvTreeView, Qt::Key_Down);
+        if (press % 10 == 3)
+            QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(probe->fills - before, 6);
+    EXPECT_EQ(probe->mostAtOnce, 1);
+    QTreeWidgetItem* last = zoeken->tvTreeView->currentItem();
+    ASSERT_NE(last, nullptr);
+    EXPECT_NE(last, zoeken->tvTreeView->topLevelItem(0));
+    EXPECT_EQ(Rows(), EducationsBelow(last));
+    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rows()));
+    EXPECT_FALSE(zoeken->VulPlanner().HasPending());
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The program's command line. VEM takes no files: it reads everything from its program
+// folder. It answers --help and --version without starting the windows, passes Qt's own
+// options (-platform, -style, ...) on to Qt, and refuses anything else.
+namespace CommandLine {
+
+struct Outcome {
+    bool startWindows = true; // false: print the texts and end with exitCode
+    int exitCode = 0;         // 0, or 2 for a command line that is refused
+    std::string out;          // for standard output
+    std::string err;          // for standard error
+};
+
+// args: the arguments after the program's name.
+Outcome Parse(const std::vector<std::string>& args);
+
+} // namespace CommandLine

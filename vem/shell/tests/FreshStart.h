@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/Globals.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QSettings>
+
+// As at a fresh start of the program on the sample classification: the global flags
+// false, no stored start-up choice, and folder a copy of the sample program folder.
+inline void FreshStart(const TempProgramFolder& folder) {
+    gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
+    QSettings("VEM", "VEM").clear();
+    folder.CopyFrom(QStringLiteral(VEM_SAMPLE_DIR));
+}
