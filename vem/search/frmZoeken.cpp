@@ -17,8 +17,10 @@
 
 #include <vemkern/VemError.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusFrame>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -92,7 +94,10 @@ frmZoeken::frmZoeken(MDIVEM& main, QWidget* parent)
     });
 }
 
-frmZoeken::~frmZoeken() = default;
+// The focus moves while the controls go: the window no longer follows it by then.
+frmZoeken::~frmZoeken() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void frmZoeken::MaakControls() {
     fraSelectie = Named(new QGroupBox(ToQt("Selectie (sub-)niveau"), this), "fraSelectie");
@@ -172,12 +177,40 @@ void frmZoeken::MaakControls() {
             [this](QTreeWidgetItem* node) { tvTreeView_Collapse(node); });
     connect(lstNiveau, &NiveauLijst::MouseUp, this, [this] { lstNiveau_MouseUp(); });
     connect(txtFilter, &QLineEdit::returnPressed, this, [this] { txtFilter_KeyPress(); });
+    ZetToetsenbordToegang();
     lvListView->installEventFilter(this);
     lvListView->header()->setSectionsClickable(true);
     connect(lvListView->header(), &QHeaderView::sectionClicked, this,
             [this](int section) { lvListView_ColumnClick(section); });
     connect(lvListView, &QTreeView::clicked, this, [this] { lvListView_Klik(); });
     connect(lvListView, &OpleidingenLijst::ClickedOutsideRows, this, [this] { lvListView_Klik(); });
+}
+
+// Tab follows the reading order: level list, filter, tree, list, panel. Ctrl+F goes to
+// the filter box with its text selected. The item views draw no frame of their own when
+// they have the focus, so one focus frame follows the focus to them.
+void frmZoeken::ZetToetsenbordToegang() {
+    QWidget* volgorde[] = {lstNiveau,  txtFilter, tvTreeView, lvListView, txtHuidigeSelectie[0],
+                           txtHuidigeSelectie[1], txtHuidigeSelectie[2], txtHuidigeSelectie[3],
+                           txtHuidigeSelectie[4], txtHuidigeSelectie[5]};
+    for (size_t i = 1; i < std::size(volgorde); ++i)
+        QWidget::setTabOrder(volgorde[i - 1], volgorde[i]);
+
+    auto* zoekFilter = new QAction(this);
+    zoekFilter->setObjectName("actZoekFilter");
+    zoekFilter->setShortcut(QKeySequence::Find);
+    zoekFilter->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(zoekFilter, &QAction::triggered, this, [this] { ZoekFilter(); });
+    addAction(zoekFilter);
+
+    mFocusFrame = new QFocusFrame(this);
+    mFocusFrame->setObjectName("focusFrame");
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* oud, QWidget* nieuw) {
+        if (oud == txtFilter && nieuw)
+            mbFilterFocusSindsOpenen = false;
+        const bool view = nieuw == lstNiveau || nieuw == tvTreeView || nieuw == lvListView;
+        mFocusFrame->setWidget(view ? nieuw : nullptr);
+    });
 }
 
 // ---- lifecycle ------------------------------------------------------------------------
@@ -248,9 +281,28 @@ void frmZoeken::Zoekform_Activate() {
             if (!parentWidget()->isMaximized())
                 parentWidget()->showMaximized();
             WisIcoon(*this);
-            setFocus();
+            GeefFocus();
         });
     });
+}
+
+// The window opens with the focus in the filter box, and there it stays through the
+// resizes of the opening until the user moves it. Later activations give the focus back
+// to the control that had it.
+void frmZoeken::GeefFocus() {
+    QWidget* laatste = focusWidget();
+    if (!mbGeopend || !laatste || laatste == this) {
+        mbGeopend = true;
+        mbFilterFocusSindsOpenen = true;
+        txtFilter->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    laatste->setFocus(Qt::OtherFocusReason);
+}
+
+void frmZoeken::ZoekFilter() {
+    txtFilter->setFocus(Qt::ShortcutFocusReason);
+    txtFilter->selectAll();
 }
 
 void frmZoeken::closeEvent(QCloseEvent* event) {
@@ -622,8 +674,10 @@ void frmZoeken::IcoonEnFocus() {
     QWidget* window = parentWidget() ? parentWidget() : this;
     if (window->isMaximized()) {
         WisIcoon(*window);
-        txtHuidigeSelectie[0]->setFocus();
-        lvListView->setFocus();
+        if (!mbFilterFocusSindsOpenen) {
+            txtHuidigeSelectie[0]->setFocus();
+            lvListView->setFocus();
+        }
     } else if (const std::string icoon = moIniFile->ZSIcon(); !icoon.empty()) {
         window->setWindowIcon(QIcon(ToQt(ProgramPath(moIniFile->PadProgBestanden(), icoon))));
     }

@@ -21,6 +21,7 @@
 class CReadIniFile;
 class MDIVEM;
 class OpleidingenModel;
+class QFocusFrame;
 class QGroupBox;
 class QKeyEvent;
 class QMouseEvent;
@@ -115,6 +116,9 @@ protected:
 
 private:
     void MaakControls();
+    void ZetToetsenbordToegang();
+    void GeefFocus();
+    void ZoekFilter();
     void Zoekform_Initialize();
     void Zoekform_Load();
     void Zoekform_Activate();
@@ -174,6 +178,10 @@ private:
     TwipsRect mVoorbeeld; // picSplitter while dragging
     bool mbVerslepen = false;
     bool mbInResize = false;
+
+    QFocusFrame* mFocusFrame = nullptr;
+    bool mbGeopend = false;                // activated once
+    bool mbFilterFocusSindsOpenen = false; // the focus stayed in the filter box since then
 
     bool mbBezig = false;
     bool mbCtrlIngedrukt = false;

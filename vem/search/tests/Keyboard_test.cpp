@@ -1,6 +1,7 @@
 // The search window driven by the keyboard alone: key presses sent to the widget that has
 // the focus, on the sample program folder and on a large generated one.
 
+#include "common/Globals.h"
 #include "common/Text.h"
 #include "search/Decode.h"
 #include "search/OpleidingenModel.h"
@@ -10,6 +11,8 @@
 #include "testsupport/TempProgramFolder.h"
 
 #include <QApplication>
+#include <QFocusFrame>
+#include <QSettings>
 #include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -212,6 +215,92 @@ TEST_F(KeyboardTest, AWholeSearchWalksTreeAndListWithTheKeyboard) {
         EXPECT_EQ(static_cast<int>(selectie->selectedRows().size()), step.selected < 0 ? rows : step.selected);
     }
     EXPECT_EQ(probe->mostAtOnce, 1);
+}
+
+// The program starts with the focus in the filter box, and the resizes of the frame
+// (restoring, maximising) leave it there until the user moves it.
+TEST_F(KeyboardTest, TheSearchWindowOpensWithTheFocusInTheFilterBox) {
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
+    QSettings("VEM", "VEM").clear();
+    ASSERT_TRUE(main.Start());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    zoeken = main.Zoekvenster();
+    ASSERT_NE(zoeken, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FocusName(), "txtFilter");
+    main.showNormal();
+    main.resize(1000, 700);
+    QCoreApplication::processEvents();
+    main.showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FocusName(), "txtFilter");
+}
+
+// Tab goes through the controls in reading order and round again; Shift+Tab goes back.
+TEST_F(KeyboardTest, TabFollowsTheReadingOrderOfTheControls) {
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    Open();
+    const QStringList order = {"lstNiveau",
+                               "txtFilter",
+                               "tvTreeView",
+                               "lvListView",
+                               "txtHuidigeSelectie_0",
+                               "txtHuidigeSelectie_1",
+                               "txtHuidigeSelectie_2",
+                               "txtHuidigeSelectie_3",
+                               "txtHuidigeSelectie_4",
+                               "txtHuidigeSelectie_5",
+                               "lstNiveau"};
+    zoeken->lstNiveau->setFocus();
+    QStringList forward = {FocusName()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        Keys("Tab");
+        forward << FocusName();
+    }
+    EXPECT_EQ(forward, order);
+    QStringList back = {FocusName()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        Keys("Shift+Tab");
+        back.prepend(FocusName());
+    }
+    EXPECT_EQ(back, order);
+}
+
+// Ctrl+F from anywhere in the window puts the focus in the filter box with its text
+// selected, so that typing replaces it.
+TEST_F(KeyboardTest, CtrlFSelectsTheFilterText) {
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    Open();
+    QTest::keyClicks(zoeken->txtFilter, "bouw kunde");
+    for (QWidget* from : std::initializer_list<QWidget*>{zoeken->lvListView, zoeken->tvTreeView, zoeken->lstNiveau,
+                                                         zoeken->txtHuidigeSelectie[3]}) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        from->setFocus();
+        Keys("Ctrl+F");
+        EXPECT_EQ(FocusName(), "txtFilter");
+        EXPECT_EQ(zoeken->txtFilter->selectedText(), "bouw kunde");
+    }
+    Keys("w, i, s");
+    EXPECT_EQ(zoeken->txtFilter->text(), "wis");
+}
+
+// The item views draw nothing of their own to show the focus: the window's focus frame
+// goes around the one that has it, and away when a text box has it.
+TEST_F(KeyboardTest, TheFocusFrameFollowsTheFocusToTheItemViews) {
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    Open();
+    auto* frame = zoeken->findChild<QFocusFrame*>("focusFrame");
+    ASSERT_NE(frame, nullptr);
+    for (QWidget* view : std::initializer_list<QWidget*>{zoeken->lstNiveau, zoeken->tvTreeView, zoeken->lvListView}) {
+        view->setFocus();
+        EXPECT_EQ(frame->widget(), view) << view->objectName().toStdString();
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_TRUE(frame->geometry().contains(view->geometry())) << view->objectName().toStdString();
+    }
+    zoeken->txtFilter->setFocus();
+    EXPECT_EQ(frame->widget(), nullptr);
+    EXPECT_FALSE(frame->isVisible());
 }
 
 // A level selection made with the keyboard waits for Enter in the filter box, and status
