@@ -7,6 +7,8 @@
 #   lib/vem/                   the program folder: the programs, libvemkern.so.*, and the
 #                              bundled classification (VEM.ini, Programma/, Documenten/)
 #   bin/<program>              a link to lib/vem/<program>, for every program
+#   share/man/man1/            the manual page of vem-zoek
+#   share/bash-completion/     the bash completion of vem-zoek
 #   share/applications/        the desktop entry
 #   share/icons/hicolor/       the icon, at every size and scalable
 #   share/metainfo/            the AppStream metadata
@@ -29,6 +31,9 @@ endfunction()
 
 # Every program the package ships: add a new executable target here.
 vem_install_program(vem)
+vem_install_program(vem-zoek)
+install(FILES ${VEMZOEK_MAN} DESTINATION share/man/man1)
+install(FILES ${VEMZOEK_COMPLETION} DESTINATION share/bash-completion/completions RENAME vem-zoek)
 
 install(TARGETS vemkern LIBRARY DESTINATION ${VEM_PROGRAM_DIR} NAMELINK_SKIP)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${VEM_PROGRAM_DIR} PATTERN .gitattributes EXCLUDE)

@@ -69,6 +69,10 @@ install)
   starts_without_writing "$prefix" "$prefix/bin/vem" "$prefix/lib/vem"
   [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/vem" --version)" = "VEM $version" ] ||
     fail "the installed vem --version does not say VEM $version"
+  [ "$("$prefix/bin/vem-zoek" --version)" = "vem-zoek $version" ] ||
+    fail "the installed vem-zoek --version does not say vem-zoek $version"
+  "$prefix/bin/vem-zoek" --decodeer 100611 | grep -qx "Rubriek:       0611 Regulier basisonderwijs" ||
+    fail "the installed vem-zoek does not read its program folder $prefix/lib/vem"
   grep -q "<release version=\"$version\"" "$prefix/share/metainfo/"*.metainfo.xml ||
     fail "the metadata has no release $version"
 

@@ -32,20 +32,30 @@ std::optional<std::string> BepaalSectorCode(std::string_view sSubsectorCode) {
     return sector.size() == 1 ? "0" + sector : sector;
 }
 
-PanelTexts PanelTextsOf(const std::string& sCode, const vemkern::CCodering& oCodering) {
-    const auto lookUp = [&](const std::string& code, const char* list) {
-        return oCodering.FindCodeOmschrijving(code, list);
-    };
+Parts PartsOf(const std::string& sCode, const vemkern::CCodering& oCodering) {
     const std::string subsector = Mid(sCode, 3, 2);
-    const std::optional<std::string> sector = BepaalSectorCode(subsector);
-    return {
-        lookUp(Mid(sCode, 1, 1), "niveau"),
-        SubniveauText(lookUp(Mid(sCode, 2, 1), "subniveau")),
-        sector ? lookUp(*sector, "sector") : std::string(),
-        lookUp(subsector, "subsector"),
-        lookUp(Mid(sCode, 3, 3), "rubrieksgroep"),
-        lookUp(Mid(sCode, 3, 4), "rubriek"),
-    };
+    const std::array<std::optional<std::string>, 6> codes = {
+        Mid(sCode, 1, 1), Mid(sCode, 2, 1), BepaalSectorCode(subsector), subsector, Mid(sCode, 3, 3),
+        Mid(sCode, 3, 4)};
+    Parts parts;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!codes[i])
+            continue;
+        const std::string text = oCodering.FindCodeOmschrijving(*codes[i], kPanelLists[i]);
+        if (!text.empty())
+            parts[i] = {*codes[i], text.substr(std::min(codes[i]->size() + 1, text.size())), true};
+    }
+    return parts;
+}
+
+PanelTexts PanelTextsOf(const std::string& sCode, const vemkern::CCodering& oCodering) {
+    const Parts parts = PartsOf(sCode, oCodering);
+    PanelTexts panel;
+    for (size_t i = 0; i < panel.size(); ++i)
+        if (parts[i].bekend)
+            panel[i] = parts[i].code + " " + parts[i].omschrijving;
+    panel[1] = SubniveauText(panel[1]);
+    return panel;
 }
 
 } // namespace Decode

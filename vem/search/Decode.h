@@ -16,6 +16,22 @@ namespace Decode {
 // 5 rubriek.
 using PanelTexts = std::array<std::string, 6>;
 
+// The code-book list of each panel field, and the label the panel shows beside it.
+inline constexpr std::array<const char*, 6> kPanelLists = {"niveau",    "subniveau",     "sector",
+                                                           "subsector", "rubrieksgroep", "rubriek"};
+inline constexpr std::array<const char*, 6> kPanelLabels = {"Niveau:",    "Subniveau:",     "Sector:",
+                                                            "Subsector:", "Rubrieksgroep:", "Rubriek:"};
+
+// One decoded part of a VEM code: the part's code and its code-book description; both
+// empty when the code book does not know it.
+struct Part {
+    std::string code;
+    std::string omschrijving;
+    bool bekend = false; // the code book knows the part
+    bool operator==(const Part&) const = default;
+};
+using Parts = std::array<Part, 6>;
+
 // The sector of a subsector code: the code as a whole number, rounded down to a multiple of
 // 5, in decimal with a leading "0" when it has one digit ("12" gives "10", "07" "05", "04"
 // "00"). Surrounding spaces are allowed; nothing when the code is not a whole number of
@@ -32,5 +48,7 @@ std::optional<std::string> BepaalSectorCode(std::string_view sSubsectorCode);
 // out empty unless a piece of it happens to be a code; the list's no-result item is not a
 // record, so the window empties the panel for it without decoding.
 PanelTexts PanelTextsOf(const std::string& sCode, const vemkern::CCodering& oCodering);
+// The same six parts, each as its code and its description.
+Parts PartsOf(const std::string& sCode, const vemkern::CCodering& oCodering);
 
 } // namespace Decode

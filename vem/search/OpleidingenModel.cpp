@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "search/Classificatie.h"
+#include "search/ListKolommen.h"
 
 #include <QItemSelectionModel>
 
@@ -99,26 +100,7 @@ const std::string& OpleidingenModel::Text(int32_t row, int column) const {
 }
 
 const std::string& OpleidingenModel::KolomTekst(int32_t opleiding, int column) const {
-    const auto& list = mC->moSynoniemList;
-    const int32_t k = opleiding + 1;
-    switch (column) {
-    case 1:
-        return list.SynVEMCode(k);
-    case 2:
-        return list.Opleidingsnummer(k);
-    case 3:
-        return list.Volgnummer(k);
-    case 4:
-        return list.Naam(k);
-    case 5:
-        return list.Hoofdnaam(k);
-    case 6:
-        return list.OpleidingEnVolgNummer(k);
-    case 7:
-        return list.RichtingEnNiveau(k);
-    default:
-        return mLeeg;
-    }
+    return ListKolommen::Tekst(mC->moSynoniemList, opleiding + 1, column);
 }
 
 bool OpleidingenModel::IsSelected(int32_t row) const {

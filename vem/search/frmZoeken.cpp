@@ -110,10 +110,10 @@ void frmZoeken::MaakControls() {
     txtFilter = Named(new QLineEdit(fraFilter), "txtFilter");
 
     fraHuidigeSelectie = Named(new QGroupBox(this), "fraHuidigeSelectie");
-    const char* labels[] = {"Niveau:", "Subniveau:", "Sector:", "Subsector:", "Rubrieksgroep:", "Rubriek:"};
     for (int i = 0; i < 6; ++i) {
-        lblHuidigeSelectie[i] = Named(NewPlainLabel(fraHuidigeSelectie, ToQt(labels[i])),
-                                      QString("lblHuidigeSelectie_%1").arg(i));
+        lblHuidigeSelectie[i] =
+            Named(NewPlainLabel(fraHuidigeSelectie, ToQt(Decode::kPanelLabels[static_cast<size_t>(i)])),
+                  QString("lblHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i] =
             Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
         txtHuidigeSelectie[i]->setReadOnly(true);

@@ -1,0 +1,162 @@
+#include "cli/Codeer.h"
+
+#include "cli/Parallel.h"
+#include "cli/Tekens.h"
+#include "cli/Uitvoer.h"
+#include "search/ZoekRegels.h"
+
+#include <vemkern/RecordLists.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace VemZoek {
+
+namespace {
+
+constexpr size_t kVoortgangVanaf = 1000; // lines; shorter files are done before a bar helps
+
+int64_t Nu() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string TsvKop(int32_t max) {
+    std::string kop = "regel\ttekst\taantal";
+    for (int32_t j = 1; j <= max; ++j) {
+        const std::string n = std::to_string(j);
+        kop += "\tvemcode_" + n + "\topleidingsnummer_" + n + "\tnaam_" + n;
+    }
+    return kop + "\n";
+}
+
+std::string TsvRegel(size_t nummer, const InvoerRegel& regel, const Treffers& treffers, int32_t max,
+                     const vemkern::CSynoniemList& lijst) {
+    std::string uit = std::to_string(nummer) + "\t";
+    TsvVeld(uit, regel.utf8);
+    uit += "\t" + std::to_string(treffers.aantal);
+    for (int32_t j = 0; j < max; ++j) {
+        uit += '\t';
+        if (static_cast<size_t>(j) >= treffers.eerste.size()) {
+            uit += "\t\t";
+            continue;
+        }
+        const int32_t k = treffers.eerste[static_cast<size_t>(j)] + 1;
+        TsvVeld(uit, Utf8(lijst.SynVEMCode(k)));
+        uit += '\t';
+        TsvVeld(uit, Utf8(lijst.Opleidingsnummer(k)));
+        uit += '\t';
+        TsvVeld(uit, Utf8(lijst.Naam(k)));
+    }
+    return uit + "\n";
+}
+
+std::string JsonRegel(size_t nummer, const InvoerRegel& regel, const Treffers& treffers,
+                      const vemkern::CSynoniemList& lijst) {
+    std::string uit = "{\"regel\":" + std::to_string(nummer) + ",\"tekst\":";
+    JsonTekst(uit, regel.utf8);
+    uit += ",\"aantal\":" + std::to_string(treffers.aantal) + ",\"opleidingen\":[";
+    for (size_t j = 0; j < treffers.eerste.size(); ++j) {
+        const int32_t k = treffers.eerste[j] + 1;
+        uit += j == 0 ? "{\"vemcode\":" : ",{\"vemcode\":";
+        JsonTekst(uit, Utf8(lijst.SynVEMCode(k)));
+        uit += ",\"opleidingsnummer\":";
+        JsonTekst(uit, Utf8(lijst.Opleidingsnummer(k)));
+        uit += ",\"naam\":";
+        JsonTekst(uit, Utf8(lijst.Naam(k)));
+        uit += '}';
+    }
+    return uit + "]}";
+}
+
+} // namespace
+
+std::vector<std::string_view> SplitsRegels(std::string_view inhoud) {
+    if (inhoud.starts_with("\xEF\xBB\xBF"))
+        inhoud.remove_prefix(3);
+    std::vector<std::string_view> regels;
+    size_t begin = 0;
+    while (begin < inhoud.size()) {
+        const size_t eind = std::min(inhoud.find_first_of("\r\n", begin), inhoud.size());
+        regels.push_back(inhoud.substr(begin, eind - begin));
+        begin = eind + 1;
+        if (eind + 1 < inhoud.size() && inhoud[eind] == '\r' && inhoud[eind + 1] == '\n')
+            ++begin;
+    }
+    return regels;
+}
+
+InvoerRegel DecodeerRegel(std::string_view bytes) {
+    if (IsUtf8(bytes)) {
+        auto cp1252 = Cp1252(bytes);
+        return {std::string(bytes), cp1252.value_or(""), cp1252.has_value()};
+    }
+    return {Utf8(bytes), std::string(bytes), true};
+}
+
+std::vector<std::string> CodeerWoorden(const InvoerRegel& regel) {
+    if (!regel.volledig)
+        return {};
+    std::vector<std::string> woorden = VullenFilterArray(regel.cp1252);
+    std::erase_if(woorden, [](const std::string& woord) { return woord.size() < 2; });
+    return woorden;
+}
+
+void Codeer(std::string_view inhoud, const Zoeker& zoeker, const vemkern::CSynoniemList& opleidingen,
+            const CodeerInstellingen& instellingen, const std::function<void(std::string_view)>& schrijf) {
+    const std::vector<std::string_view> regels = SplitsRegels(inhoud);
+    const bool json = instellingen.formaat == Formaat::Json;
+    std::optional<Voortgang> voortgang;
+    if (instellingen.voortgang && regels.size() > kVoortgangVanaf)
+        voortgang.emplace(instellingen.voortgang, regels.size());
+
+    schrijf(json ? "[" : TsvKop(instellingen.max));
+    OpVolgorde(
+        regels.size(), instellingen.draden,
+        [&](size_t i) {
+            const InvoerRegel regel = DecodeerRegel(regels[i]);
+            const std::vector<std::string> woorden = CodeerWoorden(regel);
+            const Treffers treffers = woorden.empty() ? Treffers{} : zoeker(woorden, instellingen.max);
+            return json ? JsonRegel(i + 1, regel, treffers, opleidingen)
+                        : TsvRegel(i + 1, regel, treffers, instellingen.max, opleidingen);
+        },
+        [&](size_t i, std::string&& uit) {
+            if (json)
+                schrijf(i == 0 ? "\n" : ",\n");
+            schrijf(uit);
+            if (voortgang)
+                voortgang->Stap(i + 1);
+        });
+    if (json)
+        schrijf(regels.empty() ? "]\n" : "\n]\n");
+}
+
+Voortgang::Voortgang(std::FILE* uit, size_t totaal)
+    : mUit(uit)
+    , mTotaal(totaal) {
+    Teken(0);
+}
+
+Voortgang::~Voortgang() {
+    std::fprintf(mUit, "\r%*s\r", 72, "");
+    std::fflush(mUit);
+}
+
+void Voortgang::Stap(size_t klaar) {
+    const int64_t nu = Nu();
+    if (nu - mVorige < 100 && klaar < mTotaal)
+        return;
+    mVorige = nu;
+    Teken(klaar);
+}
+
+void Voortgang::Teken(size_t klaar) {
+    constexpr int kBreedte = 30;
+    const int gevuld = mTotaal == 0 ? kBreedte : static_cast<int>(klaar * kBreedte / mTotaal);
+    std::fprintf(mUit, "\r[%.*s%*s] %3d%% %zu/%zu regels", gevuld, "##############################",
+                 kBreedte - gevuld, "", mTotaal == 0 ? 100 : static_cast<int>(klaar * 100 / mTotaal), klaar,
+                 mTotaal);
+    std::fflush(mUit);
+}
+
+} // namespace VemZoek

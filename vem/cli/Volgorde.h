@@ -1,0 +1,23 @@
+#pragma once
+
+#include "search/Classificatie.h"
+#include "search/SortKeys.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace VemZoek {
+
+// The order in which the search window shows a fill after a level choice or Enter: the
+// sort state that Selecteer sets, on the ranks of its column over every education.
+class VensterVolgorde {
+public:
+    explicit VensterVolgorde(const Classificatie& c);
+    void Sorteer(std::vector<int32_t>& rijen) const;
+
+private:
+    SortKeys::ListSortState mStaat;
+    SortKeys::ColumnRanks mRangen;
+};
+
+} // namespace VemZoek

@@ -1,0 +1,291 @@
+#include "cli/Zoeken.h"
+
+#include "cli/Tekens.h"
+#include "cli/Uitvoer.h"
+#include "cli/Volgorde.h"
+#include "common/ListRows.h"
+#include "common/MFormMainActies.h"
+#include "common/Text.h"
+#include "export/ExportContent.h"
+#include "search/Decode.h"
+#include "search/ListKolommen.h"
+#include "search/ZoekRegels.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+namespace VemZoek {
+
+namespace {
+
+constexpr const char* kVeldNamen[] = {"vemcode", "opleidingsnummer", "volgnummer", "naam", "hoofdnaam"};
+
+// The level list as the window fills it: entry 0 and the lines of the level file.
+NiveauKeuze NiveauLijst(const Programma& p) {
+    NiveauKeuze keuze{{p.ini->LBoxNiveau0()}, {false}};
+    for (const std::string& regel : p.classificatie.niveauRegels) {
+        keuze.entries.push_back(regel);
+        keuze.geselecteerd.push_back(false);
+    }
+    return keuze;
+}
+
+std::string BekendeNiveaus(const NiveauKeuze& keuze) {
+    std::string lijst;
+    for (size_t i = 1; i < keuze.entries.size(); ++i)
+        if (const std::string code = NiveauCode(keuze.entries[i]); !code.empty())
+            lijst += (lijst.empty() ? "" : ", ") + Utf8(code);
+    return lijst;
+}
+
+// --niveau 3,41: the entries with those level codes selected; none given selects entry 0
+// (all levels), as the window opens.
+NiveauKeuze KiesNiveaus(const Programma& p, const std::optional<std::string>& niveaus) {
+    NiveauKeuze keuze = NiveauLijst(p);
+    if (!niveaus) {
+        keuze.geselecteerd[0] = true;
+        return keuze;
+    }
+    std::string_view rest = *niveaus;
+    do {
+        const size_t komma = std::min(rest.find(','), rest.size());
+        const std::string code = TrimSpaces(rest.substr(0, komma));
+        rest.remove_prefix(std::min(komma + 1, rest.size()));
+        size_t i = 1;
+        while (i < keuze.entries.size() && (code.empty() || NiveauCode(keuze.entries[i]) != Cp1252(code)))
+            ++i;
+        if (i == keuze.entries.size())
+            throw Fout("Onbekend niveau '" + code + "'; de niveaulijst kent: " + BekendeNiveaus(keuze) + ".");
+        keuze.geselecteerd[i] = true;
+    } while (!rest.empty());
+    if (keuze.AantalGeselecteerd() >= 2 && Weigering(keuze))
+        throw Fout(MeldingTekst(p.ini->FoutieveSelectie()));
+    return keuze;
+}
+
+// The texts from the node to the root, as the node rule takes them; nothing when the tree
+// for these levels does not show the node.
+std::optional<std::vector<std::string>> PadNaar(const std::vector<BoomRij>& boom, const std::string& key) {
+    std::map<std::string, const BoomRij*> opKey;
+    for (const BoomRij& rij : boom)
+        opKey.emplace(rij.key, &rij);
+    auto gevonden = opKey.find(key);
+    if (gevonden == opKey.end())
+        return std::nullopt;
+    std::vector<std::string> pad;
+    for (const BoomRij* rij = gevonden->second; rij;) {
+        pad.push_back(rij->text);
+        auto ouder = opKey.find(rij->parentKey);
+        rij = ouder == opKey.end() ? nullptr : ouder->second;
+    }
+    return pad;
+}
+
+// The list as the export reads it: every row selected, the window's column headers.
+class AlleRijen final : public IListRows {
+public:
+    AlleRijen(const Programma& p, const std::vector<int32_t>& rijen)
+        : mLijst(p.classificatie.moSynoniemList)
+        , mRijen(rijen)
+        , mKoppen{p.ini->Col1(), p.ini->Col2(), p.ini->Col3(), p.ini->Col4(),
+                  p.ini->Col5(), p.ini->Col6(), p.ini->Col7()} {}
+
+    int32_t RowCount() const override { return static_cast<int32_t>(mRijen.size()); }
+    const std::string& Text(int32_t row, int column) const override {
+        return ListKolommen::Tekst(mLijst, mRijen[static_cast<size_t>(row - 1)] + 1, column);
+    }
+    bool IsSelected(int32_t) const override { return true; }
+    std::string HeaderText(int column) const override {
+        return column >= 1 && column <= ListKolommen::kAantal ? mKoppen[static_cast<size_t>(column - 1)] : "";
+    }
+
+private:
+    const vemkern::CSynoniemList& mLijst;
+    const std::vector<int32_t>& mRijen;
+    std::array<std::string, ListKolommen::kAantal> mKoppen;
+};
+
+void JsonDelen(std::string& uit, const Decode::Parts& delen) {
+    for (size_t i = 0; i < delen.size(); ++i) {
+        uit += ",\"" + std::string(Decode::kPanelLists[i]) + "\":{\"code\":";
+        JsonTekst(uit, Utf8(delen[i].code));
+        uit += ",\"omschrijving\":";
+        JsonTekst(uit, Utf8(delen[i].omschrijving));
+        uit += '}';
+    }
+}
+
+void SchrijfJson(const Programma& p, const std::vector<int32_t>& rijen, const Schrijver& schrijf) {
+    const auto& lijst = p.classificatie.moSynoniemList;
+    std::unordered_map<std::string, Decode::Parts> ontleed; // per VEM code: the code book is a list
+    std::string uit = "[";
+    for (size_t r = 0; r < rijen.size(); ++r) {
+        const int32_t k = rijen[r] + 1;
+        uit += r == 0 ? "\n{" : ",\n{";
+        for (int kolom = 1; kolom <= 5; ++kolom) {
+            uit += std::string(kolom == 1 ? "\"" : ",\"") + kVeldNamen[kolom - 1] + "\":";
+            JsonTekst(uit, Utf8(ListKolommen::Tekst(lijst, k, kolom)));
+        }
+        const std::string& code = lijst.SynVEMCode(k);
+        auto delen = ontleed.find(code);
+        if (delen == ontleed.end())
+            delen = ontleed.emplace(code, Decode::PartsOf(code, p.classificatie.moCodering)).first;
+        JsonDelen(uit, delen->second);
+        uit += '}';
+        if (uit.size() > (1u << 20)) {
+            schrijf(uit);
+            uit.clear();
+        }
+    }
+    uit += rijen.empty() ? "]\n" : "\n]\n";
+    schrijf(uit);
+}
+
+void SchrijfTsv(const Programma& p, const std::vector<int32_t>& rijen, const Schrijver& schrijf) {
+    std::string uit;
+    for (int kolom = 1; kolom <= 5; ++kolom)
+        uit += std::string(kVeldNamen[kolom - 1]) + (kolom < 5 ? "\t" : "\n");
+    for (int32_t opleiding : rijen) {
+        for (int kolom = 1; kolom <= 5; ++kolom) {
+            TsvVeld(uit, Utf8(ListKolommen::Tekst(p.classificatie.moSynoniemList, opleiding + 1, kolom)));
+            uit += kolom < 5 ? '\t' : '\n';
+        }
+        if (uit.size() > (1u << 20)) {
+            schrijf(uit);
+            uit.clear();
+        }
+    }
+    schrijf(uit);
+}
+
+// txt and csv as the window saves the whole list; nothing at all for an empty list, which
+// the window cannot save.
+void SchrijfExport(const Programma& p, const std::vector<int32_t>& rijen, Formaat formaat, bool utf8,
+                   const Schrijver& schrijf) {
+    if (rijen.empty())
+        return;
+    const AlleRijen rows(p, rijen);
+    const auto format = formaat == Formaat::Csv ? ExportFormats::Format::Csv : ExportFormats::Format::Text;
+    ExportContent::Write(ExportCommands::Command::OpslaanSelectie, format, rows, [&](std::string_view bytes) {
+        if (utf8)
+            schrijf(Utf8(bytes));
+        else
+            schrijf(bytes);
+    });
+}
+
+void DecodeerTekst(std::string& uit, const std::string& code, const Decode::Parts& delen) {
+    uit += code + "\n";
+    for (size_t i = 0; i < delen.size(); ++i) {
+        std::string regel = Decode::kPanelLabels[i];
+        if (delen[i].bekend) {
+            regel.resize(15, ' ');
+            regel += Utf8(delen[i].code) + " " + Utf8(delen[i].omschrijving);
+        }
+        uit += regel + "\n";
+    }
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> FilterWoorden(const std::vector<std::string>& woorden) {
+    std::string filter;
+    for (const std::string& woord : woorden) {
+        const auto cp1252 = Cp1252(woord);
+        if (!cp1252)
+            return std::nullopt;
+        filter += (filter.empty() ? "" : " ") + *cp1252;
+    }
+    const std::string filterTekst = LowerCp1252(filter);
+    if (!MFormMainActies::NietLeeg(filterTekst))
+        return std::vector<std::string>{};
+    return VullenFilterArray(filterTekst);
+}
+
+Selectie KiesSelectie(const Programma& p, const Opdracht& o) {
+    const Classificatie& c = p.classificatie;
+    Selectie selectie{KiesNiveaus(p, o.niveau), std::nullopt};
+    const std::vector<BoomRij> boom = BoomVoorNiveaus(*c.moTopNode, NiveauTokens(selectie.keuze));
+    const std::string knoop = o.knoop ? Cp1252(*o.knoop).value_or("?") : c.moTopNode->Code();
+    if (o.knoop && knoop != c.moTopNode->Code() && !c.moTopNode->FindNode(knoop))
+        throw Fout("Onbekende knoop '" + *o.knoop +
+                   "': geen sector, subsector, rubrieksgroep of rubriek van de classificatie.");
+    if (const auto pad = PadNaar(boom, "K" + knoop))
+        selectie.knoop = BepaalNodeRegel(*pad);
+    return selectie;
+}
+
+std::vector<int32_t> ZoekLijst(const Programma& p, const Opdracht& o) {
+    const Selectie selectie = KiesSelectie(p, o);
+    const auto woorden = FilterWoorden(o.woorden);
+    if (!selectie.knoop || !woorden)
+        return {};
+    std::vector<int32_t> rijen =
+        VulLijst(p.classificatie, *selectie.knoop, selectie.keuze, *woorden, {}, FilterOpties{o.accentenNegeren});
+    VensterVolgorde(p.classificatie).Sorteer(rijen);
+    return rijen;
+}
+
+Zoeker CodeerZoeker(const Programma& p, const Opdracht& o) {
+    auto selectie = std::make_shared<const Selectie>(KiesSelectie(p, o));
+    auto volgorde = std::make_shared<const VensterVolgorde>(p.classificatie);
+    const Classificatie& c = p.classificatie;
+    c.TekstenZonderAccenten(); // made once now, before the threads read it
+    return [selectie, volgorde, &c](const std::vector<std::string>& woorden, int32_t max) {
+        if (!selectie->knoop)
+            return Treffers{};
+        std::vector<int32_t> rijen = VulLijst(c, *selectie->knoop, selectie->keuze, woorden, {}, FilterOpties{true});
+        volgorde->Sorteer(rijen);
+        Treffers treffers{static_cast<int64_t>(rijen.size()), std::move(rijen)};
+        if (treffers.eerste.size() > static_cast<size_t>(max))
+            treffers.eerste.resize(static_cast<size_t>(max));
+        return treffers;
+    };
+}
+
+void SchrijfLijst(const Programma& p, const std::vector<int32_t>& rijen, Formaat formaat, bool utf8,
+                  const Schrijver& schrijf) {
+    switch (formaat) {
+    case Formaat::Txt:
+    case Formaat::Csv:
+        SchrijfExport(p, rijen, formaat, utf8, schrijf);
+        break;
+    case Formaat::Tsv:
+        SchrijfTsv(p, rijen, schrijf);
+        break;
+    case Formaat::Json:
+        SchrijfJson(p, rijen, schrijf);
+        break;
+    }
+}
+
+bool Decodeer(const Programma& p, const std::vector<std::string>& codes, Formaat formaat,
+              const Schrijver& schrijf) {
+    bool alles = true;
+    std::string uit = formaat == Formaat::Json ? "[" : "";
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const auto code = Cp1252(codes[i]);
+        const Decode::Parts delen = code ? Decode::PartsOf(*code, p.classificatie.moCodering) : Decode::Parts{};
+        const bool bekend = std::all_of(delen.begin(), delen.end(), [](const Decode::Part& d) { return d.bekend; });
+        alles = alles && bekend;
+        if (formaat == Formaat::Json) {
+            uit += i == 0 ? "\n{\"vemcode\":" : ",\n{\"vemcode\":";
+            JsonTekst(uit, codes[i]);
+            uit += std::string(",\"bekend\":") + (bekend ? "true" : "false");
+            JsonDelen(uit, delen);
+            uit += '}';
+        } else {
+            if (i > 0)
+                uit += '\n';
+            DecodeerTekst(uit, codes[i], delen);
+        }
+    }
+    if (formaat == Formaat::Json)
+        uit += codes.empty() ? "]\n" : "\n]\n";
+    schrijf(uit);
+    return alles;
+}
+
+} // namespace VemZoek

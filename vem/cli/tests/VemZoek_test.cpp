@@ -1,0 +1,345 @@
+// vem-zoek run as a user runs it, on the sample program folder, against what the search
+// window lists and saves for the same selection.
+
+#include "common/Opties.h"
+#include "common/Text.h"
+#include "search/Decode.h"
+#include "search/OpleidingenModel.h"
+#include "search/frmZoeken.h"
+#include "shell/MDIVEM.h"
+#include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Uitkomst {
+    int exitCode = -1;
+    QByteArray uit;
+    QByteArray fout;
+};
+
+Uitkomst VemZoek(const QStringList& argumenten, const QByteArray& invoer = {}) {
+    QProcess proces;
+    proces.start(VEM_ZOEK_EXE, argumenten);
+    proces.write(invoer);
+    proces.closeWriteChannel();
+    if (!proces.waitForFinished(120000))
+        ADD_FAILURE() << "vem-zoek did not finish: " << argumenten.join(' ').toStdString();
+    return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1, proces.readAllStandardOutput(),
+            proces.readAllStandardError()};
+}
+
+Uitkomst VemZoekOpSample(QStringList argumenten, const QByteArray& invoer = {}) {
+    argumenten.prepend(VEM_SAMPLE_DIR);
+    argumenten.prepend("--map");
+    return VemZoek(argumenten, invoer);
+}
+
+// One selection, as command-line options and as what the user does in the window.
+struct Selectie {
+    const char* naam;
+    QStringList opties;           // besides --formaat
+    std::vector<int> niveaus;     // entries of the level list to click (Ctrl for the others)
+    QString knoop;                // code of the tree node to click; empty: the root
+    QString filter;               // typed into the filter box
+    bool accentenNegeren = false; // the window's option "Accenten negeren"
+};
+
+const Selectie kSelecties[] = {
+    {"everything", {}, {0}, "", ""},
+    {"one level", {"--niveau", "3"}, {3}, "", ""},
+    {"two levels together", {"--niveau", "31,41"}, {4, 8}, "", ""},
+    {"two words, one with capitals", {"LERAAR", "wiskunde"}, {0}, "", "LERAAR wiskunde"},
+    {"a sub-level under a subsector", {"--niveau", "42", "--knoop", "12"}, {9}, "12", ""},
+    {"a rubriek with a pattern word", {"--knoop", "0611", "basis*wijs"}, {0}, "0611", "basis*wijs"},
+    {"a sector with a digit pattern", {"--knoop", "10", "--niveau", "4", "#"}, {7}, "10", "#"},
+    {"accents ignored", {"--accenten-negeren", "FINANCIEN"}, {0}, "", "FINANCIEN", true},
+};
+
+// The search window over a copy of the sample folder, driven as a user drives it.
+class VensterTest : public ::testing::Test {
+protected:
+    VensterTest() {
+        folder.CopyFrom(VEM_SAMPLE_DIR);
+        main.resize(1280, 800);
+        main.show();
+        zoeken = &main.LaadZoekvenster();
+    }
+
+    void Kies(const Selectie& s) {
+        zoeken->SelectieWissen();
+        main.ZetOptie(Optie::AccentenNegeren, s.accentenNegeren);
+        QTest::keyClicks(zoeken->txtFilter, s.filter);
+        QListWidget* lijst = zoeken->lstNiveau;
+        for (size_t i = 0; i < s.niveaus.size(); ++i)
+            QTest::mouseClick(lijst->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                              lijst->visualItemRect(lijst->item(s.niveaus[i])).center());
+        if (s.knoop.isEmpty())
+            return;
+        QTreeWidget* boom = zoeken->tvTreeView;
+        const auto items = boom->findItems(s.knoop + "  ", Qt::MatchStartsWith | Qt::MatchRecursive);
+        ASSERT_FALSE(items.isEmpty()) << s.naam;
+        boom->scrollToItem(items.front());
+        QTest::mouseClick(boom->viewport(), Qt::LeftButton, {}, boom->visualItemRect(items.front()).center());
+    }
+
+    // What "Opslaan volledige selectie" writes with every row selected.
+    QByteArray Opgeslagen(const char* extensie) {
+        zoeken->lvListView->selectAll();
+        const QString pad = uitvoer.filePath(QString("lijst.") + extensie);
+        platform.saveAnswers.push_back(FromQt(pad));
+        main.mnuOpslaanSelectie->trigger();
+        QFile file(pad);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << pad.toStdString();
+        return file.readAll();
+    }
+
+    int Rijen() const { return zoeken->lvListView->model()->rowCount(); }
+    QString Cel(int row, int column) const {
+        return zoeken->lvListView->model()->index(row, column).data().toString();
+    }
+
+    TempProgramFolder folder;
+    RecordingPlatform platform;
+    MDIVEM main;
+    frmZoeken* zoeken = nullptr;
+    QTemporaryDir uitvoer;
+};
+
+TEST_F(VensterTest, TxtAndCsvAreTheBytesTheWindowSavesForTheSameSelection) {
+    for (const Selectie& s : kSelecties) {
+        SCOPED_TRACE(s.naam);
+        Kies(s);
+        ASSERT_GT(Rijen(), 0);
+        for (const char* formaat : {"txt", "csv"}) {
+            const Uitkomst cli = VemZoekOpSample(QStringList{"--formaat", formaat} + s.opties);
+            EXPECT_EQ(cli.exitCode, 0) << cli.fout.toStdString();
+            const QByteArray venster = Opgeslagen(formaat);
+            EXPECT_EQ(cli.uit.size(), venster.size()) << formaat;
+            EXPECT_TRUE(cli.uit == venster) << formaat;
+        }
+    }
+}
+
+TEST_F(VensterTest, TsvAndJsonHoldTheWindowsRowsAndTheDecodedCode) {
+    const Selectie& s = kSelecties[4];
+    Kies(s);
+    ASSERT_GT(Rijen(), 1);
+
+    const Uitkomst tsv = VemZoekOpSample(QStringList{"--formaat", "tsv"} + s.opties);
+    EXPECT_EQ(tsv.exitCode, 0);
+    const QStringList regels = QString::fromUtf8(tsv.uit).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(regels.size(), Rijen() + 1);
+    EXPECT_EQ(regels[0], "vemcode\topleidingsnummer\tvolgnummer\tnaam\thoofdnaam");
+    for (int row = 0; row < Rijen(); ++row)
+        EXPECT_EQ(regels[row + 1], QStringList({Cel(row, 0), Cel(row, 1), Cel(row, 2), Cel(row, 3), Cel(row, 4)})
+                                       .join('\t'))
+            << row;
+
+    const Uitkomst json = VemZoekOpSample(QStringList{"--formaat", "json"} + s.opties);
+    EXPECT_EQ(json.exitCode, 0);
+    QJsonParseError fout;
+    const QJsonDocument document = QJsonDocument::fromJson(json.uit, &fout);
+    ASSERT_EQ(fout.error, QJsonParseError::NoError) << fout.errorString().toStdString();
+    const QJsonArray rijen = document.array();
+    ASSERT_EQ(rijen.size(), Rijen());
+    const Classificatie& c = zoeken->LoadedClassificatie();
+    for (int row = 0; row < Rijen(); ++row) {
+        const QJsonObject rij = rijen[row].toObject();
+        EXPECT_EQ(rij["vemcode"].toString(), Cel(row, 0));
+        EXPECT_EQ(rij["opleidingsnummer"].toString(), Cel(row, 1));
+        EXPECT_EQ(rij["volgnummer"].toString(), Cel(row, 2));
+        EXPECT_EQ(rij["naam"].toString(), Cel(row, 3));
+        EXPECT_EQ(rij["hoofdnaam"].toString(), Cel(row, 4));
+        const Decode::PanelTexts panel = Decode::PanelTextsOf(FromQt(Cel(row, 0)), c.moCodering);
+        for (size_t i : {0, 2, 3, 4, 5}) {
+            const QJsonObject deel = rij[Decode::kPanelLists[i]].toObject();
+            EXPECT_EQ(deel["code"].toString() + " " + deel["omschrijving"].toString(), ToQt(panel[i])) << i;
+        }
+    }
+}
+
+TEST(VemZoekDecodeer, PrintsTheSixPartsOfThePanelAsTextAndJson) {
+    const Uitkomst tekst = VemZoekOpSample({"--decodeer", "204311"});
+    EXPECT_EQ(tekst.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(tekst.uit), "204311\n"
+                                            "Niveau:        2 Vmbo, mavo en lbo\n"
+                                            "Subniveau:     0 Geen subniveau\n"
+                                            "Sector:        40 Landbouw, natuur en voeding\n"
+                                            "Subsector:     43 Voedingsmiddelentechnologie\n"
+                                            "Rubrieksgroep: 431 Levensmiddelen\n"
+                                            "Rubriek:       4311 Levensmiddelentechnologie\n");
+
+    const Uitkomst json = VemZoekOpSample({"--decodeer", "--formaat", "json", "204311", "9X9999"});
+    EXPECT_EQ(json.exitCode, 1) << "an unknown code";
+    QJsonParseError fout;
+    const QJsonArray codes = QJsonDocument::fromJson(json.uit, &fout).array();
+    ASSERT_EQ(fout.error, QJsonParseError::NoError) << fout.errorString().toStdString();
+    ASSERT_EQ(codes.size(), 2);
+    EXPECT_TRUE(codes[0]["bekend"].toBool());
+    EXPECT_EQ(codes[0]["rubriek"]["code"].toString(), "4311");
+    EXPECT_EQ(codes[0]["rubriek"]["omschrijving"].toString(), "Levensmiddelentechnologie");
+    EXPECT_FALSE(codes[1]["bekend"].toBool());
+    EXPECT_EQ(codes[1]["niveau"]["omschrijving"].toString(), "Niveau onbekend");
+    EXPECT_EQ(codes[1]["subniveau"]["omschrijving"].toString(), "");
+}
+
+TEST(VemZoekAfsluiten, ExitCodesAndMessagesTable) {
+    QTemporaryDir leeg;
+    const struct {
+        const char* naam;
+        QStringList argumenten;
+        int exitCode;
+        const char* foutBevat; // in standard error; nullptr: standard error stays empty
+    } gevallen[] = {
+        {"found", {"--map", VEM_SAMPLE_DIR, "leraar"}, 0, nullptr},
+        {"nothing found", {"--map", VEM_SAMPLE_DIR, "xyzzyq"}, 1, nullptr},
+        {"a word outside Windows-1252", {"--map", VEM_SAMPLE_DIR, "\u263A"}, 1, nullptr},
+        {"help", {"--help"}, 0, nullptr},
+        {"version", {"-V"}, 0, nullptr},
+        {"unknown option", {"--zoek", "x"}, 2, "Onbekende optie '--zoek'"},
+        {"missing argument", {"--knoop"}, 2, "--knoop verwacht CODE"},
+        {"wrong format", {"--formaat", "xml"}, 2, "kies uit: txt csv tsv json"},
+        {"format of another command", {"--decodeer", "--formaat", "csv", "100611"}, 2, "kies uit: txt json"},
+        {"two commands", {"--decodeer", "--codeer", "-"}, 2, "gaat niet samen met"},
+        {"max without codeer", {"--max", "3", "x"}, 2, "--max geldt alleen bij --codeer"},
+        {"missing folder", {"--map", "/nonexistent/vem", "x"}, 2, "'/nonexistent/vem' bestaat niet"},
+        {"folder without settings", {"--map", leeg.path(), "x"}, 2, "VEM.ini"},
+        {"unknown level", {"--map", VEM_SAMPLE_DIR, "--niveau", "8"}, 2, "Onbekend niveau '8'"},
+        {"refused levels", {"--map", VEM_SAMPLE_DIR, "--niveau", "3,31"}, 2, "Deze selectie is niet mogelijk"},
+        {"a level with one of its sub-levels", {"--map", VEM_SAMPLE_DIR, "--niveau", "4,41"}, 2, "niet mogelijk"},
+        {"unknown node", {"--map", VEM_SAMPLE_DIR, "--knoop", "77"}, 2, "Onbekende knoop '77'"},
+        {"node not shown for the level", {"--map", VEM_SAMPLE_DIR, "--niveau", "1", "--knoop", "12"}, 1, nullptr},
+        {"decode without codes", {"--map", VEM_SAMPLE_DIR, "--decodeer"}, 2, "verwacht een of meer VEM-codes"},
+        {"unreadable file", {"--map", VEM_SAMPLE_DIR, "--codeer", "/nonexistent.txt"}, 2,
+         "'/nonexistent.txt' kan niet worden gelezen"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        const Uitkomst u = VemZoek(geval.argumenten);
+        EXPECT_EQ(u.exitCode, geval.exitCode) << u.fout.toStdString();
+        if (geval.foutBevat)
+            EXPECT_TRUE(QString::fromUtf8(u.fout).contains(QString::fromUtf8(geval.foutBevat)))
+                << u.fout.toStdString();
+        else
+            EXPECT_TRUE(u.fout.isEmpty()) << u.fout.toStdString();
+    }
+}
+
+TEST(VemZoekAfsluiten, AMissingDataFileIsTheProgramsOwnMessage) {
+    TempProgramFolder folder;
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    folder.Remove("Programma/sector.txt");
+    const Uitkomst u = VemZoek({"--map", ToQt(folder.Path()), "x"});
+    EXPECT_EQ(u.exitCode, 2);
+    EXPECT_TRUE(u.fout.contains(" - \\Programma\\sector.txt\n")) << u.fout.toStdString();
+    EXPECT_FALSE(u.fout.contains('\r'));
+}
+
+TEST(VemZoekCodeer, EachLineInOrderWithItsCountAndFirstMatches) {
+    const QByteArray invoer = "Leraar WISKUNDE\r\n"
+                              "\n"
+                              "x\n"
+                              "specialisatie financi\xC3\xABn\n" // UTF-8
+                              "specialisatie financi\xEBn\n"     // Windows-1252
+                              "specialisatie financien\n"
+                              "\x01\x02\xFF\xFE\tbinair" +
+                              QByteArray("\x00\x7F\n", 3) + "xyzzyq leraar";
+    const Uitkomst tsv = VemZoekOpSample({"--codeer", "-", "--max", "2"}, invoer);
+    EXPECT_EQ(tsv.exitCode, 0) << tsv.fout.toStdString();
+    const QStringList regels = QString::fromUtf8(tsv.uit).split('\n');
+    ASSERT_EQ(regels.size(), 10) << tsv.uit.toStdString(); // header, 8 lines, the empty end
+    EXPECT_EQ(regels[0], "regel\ttekst\taantal\tvemcode_1\topleidingsnummer_1\tnaam_1\tvemcode_2\t"
+                         "opleidingsnummer_2\tnaam_2");
+    for (int i = 1; i <= 8; ++i) {
+        const QStringList velden = regels[i].split('\t');
+        ASSERT_EQ(velden.size(), 9) << regels[i].toStdString();
+        EXPECT_EQ(velden[0], QString::number(i));
+    }
+    auto aantal = [&](int regel) { return regels[regel].split('\t')[2].toInt(); };
+    EXPECT_GT(aantal(1), 2);
+    EXPECT_TRUE(regels[1].split('\t')[3].startsWith('4')) << "hbo first, in code order";
+    EXPECT_EQ(aantal(2), 0) << "an empty line finds nothing";
+    EXPECT_EQ(aantal(3), 0) << "a word of one character is dropped";
+    EXPECT_GT(aantal(4), 0);
+    EXPECT_EQ(aantal(5), aantal(4)) << "Windows-1252 reads as UTF-8 does";
+    EXPECT_EQ(aantal(6), aantal(4)) << "accents ignored";
+    EXPECT_EQ(regels[4].split('\t')[1], QString::fromUtf8("specialisatie financi\xC3\xABn"));
+    EXPECT_EQ(regels[5].split('\t')[1], QString::fromUtf8("specialisatie financi\xC3\xABn"));
+    const QString binair = QString::fromUtf8("\x01\x02\xC3\xBF\xC3\xBE") + "%1binair" + QChar(0) + QChar(0x7F);
+    EXPECT_EQ(regels[7].split('\t')[1], binair.arg("\\t"));
+    EXPECT_EQ(aantal(8), 0) << "every word must match";
+
+    const Uitkomst json = VemZoekOpSample({"--codeer", "-", "--formaat", "json"}, invoer);
+    QJsonParseError fout;
+    const QJsonArray lijst = QJsonDocument::fromJson(json.uit, &fout).array();
+    ASSERT_EQ(fout.error, QJsonParseError::NoError) << fout.errorString().toStdString();
+    ASSERT_EQ(lijst.size(), 8);
+    EXPECT_EQ(lijst[0]["regel"].toInt(), 1);
+    EXPECT_EQ(lijst[0]["aantal"].toInt(), aantal(1));
+    EXPECT_EQ(lijst[0]["opleidingen"].toArray().size(), std::min(5, aantal(1)));
+    EXPECT_EQ(lijst[0]["opleidingen"][0]["vemcode"].toString(), regels[1].split('\t')[3]);
+    EXPECT_EQ(lijst[6]["tekst"].toString(), binair.arg("\t"));
+}
+
+TEST(VemZoekCodeer, ManyLinesOnManyThreadsComeOutInInputOrder) {
+    QByteArray invoer;
+    const char* woorden[] = {"leraar", "xyzzyq", "basisonderwijs", "verpleegkunde", "wiskunde"};
+    for (int i = 0; i < 3000; ++i)
+        invoer += QByteArray(woorden[i % 5]) + "\n";
+    const Uitkomst een = VemZoekOpSample({"--codeer", "-", "--draden", "1"}, invoer);
+    const Uitkomst acht = VemZoekOpSample({"--codeer", "-", "--draden", "8"}, invoer);
+    EXPECT_EQ(een.exitCode, 0);
+    EXPECT_EQ(een.uit.count('\n'), 3001);
+    EXPECT_TRUE(een.uit == acht.uit);
+    EXPECT_TRUE(acht.fout.isEmpty()) << "no progress bar when standard error is no terminal";
+}
+
+TEST(VemZoekHulp, ManPageAndCompletionAreMadeFromTheOptionTable) {
+    const Uitkomst man = VemZoek({"--man"});
+    ASSERT_EQ(man.exitCode, 0);
+    QProcess groff;
+    groff.start("groff", {"-man", "-Tutf8", "-ww", "-z"});
+    groff.write(man.uit);
+    groff.closeWriteChannel();
+    ASSERT_TRUE(groff.waitForFinished(30000));
+    EXPECT_EQ(groff.exitCode(), 0);
+    EXPECT_EQ(groff.readAllStandardError(), "") << "groff warns";
+
+    const Uitkomst hulp = VemZoek({"--help"});
+    const Uitkomst completion = VemZoek({"--bash-completion"});
+    ASSERT_EQ(completion.exitCode, 0);
+    for (const char* optie : {"--map", "--niveau", "--knoop", "--formaat", "--accenten-negeren", "--utf8",
+                              "--decodeer", "--codeer", "--max", "--draden"}) {
+        EXPECT_TRUE(man.uit.contains(QByteArray(optie).replace("-", "\\-"))) << optie;
+        EXPECT_TRUE(hulp.uit.contains(optie)) << optie;
+        EXPECT_TRUE(completion.uit.contains(optie)) << optie;
+    }
+    // The completion offers the options and the formats in a real bash.
+    QTemporaryDir map;
+    QFile script(map.filePath("vem-zoek.bash"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(completion.uit);
+    script.close();
+    QProcess bash;
+    bash.start("bash", {"-c", "source \"$0\"; COMP_WORDS=(vem-zoek --for); COMP_CWORD=1; _vem_zoek; "
+                              "echo \"${COMPREPLY[*]}\"; COMP_WORDS=(vem-zoek --formaat j); COMP_CWORD=2; "
+                              "_vem_zoek; echo \"${COMPREPLY[*]}\"",
+                        script.fileName()});
+    ASSERT_TRUE(bash.waitForFinished(30000));
+    EXPECT_EQ(bash.readAllStandardOutput(), "--formaat\njson\n") << bash.readAllStandardError().toStdString();
+}
+
+} // namespace
