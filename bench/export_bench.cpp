@@ -1,9 +1,9 @@
 // Exporting a long list to .txt and .csv through the save command, against cp of a file
 // of the same size in the same run.
-#include "common/Platform.h"
-#include "common/ProgramFolder.h"
 #include "export/ExportCommands.h"
-#include "export/ExportContent.h"
+#include "rules/common/Platform.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/export/ExportContent.h"
 
 #include <QFile>
 #include <QTemporaryDir>

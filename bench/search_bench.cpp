@@ -4,10 +4,10 @@
 // (scripts/bench.sh makes them) and prints, per N, each fill's ratio to grep and the
 // memory the loaded classification takes next to the education file's size.
 
-#include "common/ProgramFolder.h"
-#include "search/Classificatie.h"
-#include "search/ZoekRegels.h"
-#include "settings/CReadIniFile.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/search/Classificatie.h"
+#include "rules/search/ZoekRegels.h"
+#include "rules/settings/CReadIniFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,8 +11,8 @@
 //
 //   typing_bench [--repetitions R] [--sizes 100000,1000000]
 
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"

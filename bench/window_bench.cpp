@@ -17,7 +17,7 @@
 // Plain timing rather than Google Benchmark: a step's first call happens once per process,
 // so repetitions are whole processes.
 
-#include "common/ProgramFolder.h"
+#include "rules/common/ProgramFolder.h"
 #include "search/OpleidingenModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"

@@ -9,10 +9,10 @@
 #define VEM_FUZZ_TARGET "fuzz_classificatie"
 #include "FuzzSupport.h"
 
-#include "search/Classificatie.h"
-#include "search/Patroon.h"
-#include "search/ZoekRegels.h"
-#include "shell/MErrorHandler.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/search/Classificatie.h"
+#include "rules/search/Patroon.h"
+#include "rules/search/ZoekRegels.h"
 
 #include <vemkern/VemError.h>
 

@@ -7,8 +7,8 @@
 #define VEM_FUZZ_TARGET "fuzz_ini"
 #include "FuzzSupport.h"
 
-#include "common/Text.h"
-#include "settings/mWinApi.h"
+#include "rules/common/Text.h"
+#include "rules/settings/mWinApi.h"
 
 #include <QByteArray>
 #include <QString>

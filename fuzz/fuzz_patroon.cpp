@@ -6,8 +6,8 @@
 // the pattern and the text. Each pattern is also tried on a text that holds an instance
 // of it, so that matches are common.
 
-#include "common/MFormMainActies.h"
-#include "search/Patroon.h"
+#include "rules/search/MFormMainActies_Tekst.h"
+#include "rules/search/Patroon.h"
 
 #include <algorithm>
 #include <cstddef>

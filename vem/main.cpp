@@ -1,6 +1,7 @@
 #include "shell/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/MDIVEM.h"
+#include "ui/QtPlatform.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     Application::Prepare(app);
+    InstallQtPlatform();
     MDIVEM frame;
     if (!frame.Start())
         return EXIT_FAILURE;

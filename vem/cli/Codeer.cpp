@@ -3,7 +3,7 @@
 #include "cli/Parallel.h"
 #include "cli/Tekens.h"
 #include "cli/Uitvoer.h"
-#include "search/ZoekRegels.h"
+#include "rules/search/ZoekRegels.h"
 
 #include <vemkern/RecordLists.h>
 

@@ -1,9 +1,9 @@
 #include "cli/Programma.h"
 
 #include "cli/Tekens.h"
-#include "common/ProgramFolder.h"
-#include "shell/CFiles.h"
-#include "shell/StartupCheck.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/startup/CFiles.h"
+#include "rules/startup/StartupCheck.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/Classificatie.h"
-#include "settings/CReadIniFile.h"
+#include "rules/search/Classificatie.h"
+#include "rules/settings/CReadIniFile.h"
 
 #include <memory>
 #include <optional>

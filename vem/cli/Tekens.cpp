@@ -1,6 +1,6 @@
 #include "cli/Tekens.h"
 
-#include "common/Text.h"
+#include "rules/common/Text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "cli/Volgorde.h"
 
-#include "search/ListKolommen.h"
+#include "rules/search/ListKolommen.h"
 
 namespace VemZoek {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/Classificatie.h"
-#include "search/SortKeys.h"
+#include "rules/search/Classificatie.h"
+#include "rules/search/SortKeys.h"
 
 #include <cstdint>
 #include <vector>

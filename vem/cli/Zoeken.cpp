@@ -3,13 +3,13 @@
 #include "cli/Tekens.h"
 #include "cli/Uitvoer.h"
 #include "cli/Volgorde.h"
-#include "common/ListRows.h"
-#include "common/MFormMainActies.h"
-#include "common/Text.h"
-#include "export/ExportContent.h"
-#include "search/Decode.h"
-#include "search/ListKolommen.h"
-#include "search/ZoekRegels.h"
+#include "rules/common/ListRows.h"
+#include "rules/search/MFormMainActies_Tekst.h"
+#include "rules/common/Text.h"
+#include "rules/export/ExportContent.h"
+#include "rules/search/Decode.h"
+#include "rules/search/ListKolommen.h"
+#include "rules/search/ZoekRegels.h"
 
 #include <algorithm>
 #include <map>

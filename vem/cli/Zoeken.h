@@ -3,7 +3,7 @@
 #include "cli/Codeer.h"
 #include "cli/Opties.h"
 #include "cli/Programma.h"
-#include "search/ZoekRegels.h"
+#include "rules/search/ZoekRegels.h"
 
 #include <cstdint>
 #include <functional>

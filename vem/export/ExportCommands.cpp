@@ -1,12 +1,12 @@
 #include "export/ExportCommands.h"
 
-#include "common/Opties.h"
-#include "common/Platform.h"
-#include "common/ProgramFolder.h"
-#include "export/ExportContent.h"
-#include "export/ExportFile.h"
-#include "settings/CReadIniFile.h"
-#include "shell/MErrorHandler.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/common/Opties.h"
+#include "rules/common/Platform.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/export/ExportContent.h"
+#include "rules/export/ExportFile.h"
+#include "rules/settings/CReadIniFile.h"
 
 namespace ExportCommands {
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "common/ListRows.h"
-#include "export/ExportCodering.h"
+#include "rules/common/ListRows.h"
+#include "rules/export/ExportCodering.h"
+#include "rules/export/ExportCommand.h"
 
 #include <string>
 
 class CReadIniFile;
 
-// The four save and append commands of the main window's "Opslaan ..." menu.
+// Running the save and append commands.
 namespace ExportCommands {
-
-enum class Command { OpslaanSelectie, ToevoegenSelectie, OpslaanRecords, ToevoegenRecords };
 
 inline constexpr const char* kIngebouwdCoderingOnbekend =
     "De codering van het bestand is niet vast te stellen: het bevat alleen ASCII-tekens. "

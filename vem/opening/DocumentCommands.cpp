@@ -1,9 +1,9 @@
 #include "opening/DocumentCommands.h"
 
-#include "common/MFormMainActies.h"
-#include "common/ProgramFolder.h"
-#include "settings/CReadIniFile.h"
-#include "shell/MErrorHandler.h"
+#include "opening/MFormMainActies_Documenten.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/settings/CReadIniFile.h"
 
 namespace DocumentCommands {
 

@@ -1,7 +1,7 @@
-#include "common/MFormMainActies.h"
+#include "opening/MFormMainActies_Documenten.h"
 
-#include "common/Platform.h"
-#include "common/Text.h"
+#include "rules/common/Platform.h"
+#include "rules/common/Text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "opening/Pictures.h"
 
-#include "common/Text.h"
+#include "rules/common/Text.h"
 
 #include <QFile>
 

@@ -1,11 +1,12 @@
 #include "opening/frmAbout.h"
 
-#include "common/PlainText.h"
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
 #include "opening/Fonts.h"
 #include "opening/Pictures.h"
-#include "settings/CReadIniFile.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
+#include "rules/settings/CReadIniFile.h"
+#include "ui/PlainText.h"
+#include "ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "opening/AboutLayout.h"
+#include "rules/opening/AboutLayout.h"
 
 #include <QDialog>
 #include <array>

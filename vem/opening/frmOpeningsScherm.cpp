@@ -1,16 +1,16 @@
 #include "opening/frmOpeningsScherm.h"
 
-#include "common/Globals.h"
-#include "common/MFormMainActies.h"
-#include "common/PlainText.h"
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
 #include "opening/Fonts.h"
+#include "opening/MFormMainActies_Documenten.h"
 #include "opening/Pictures.h"
-#include "search/frmZoeken.h"
-#include "settings/CReadIniFile.h"
-#include "shell/MDIVEM.h"
-#include "shell/MErrorHandler.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
+#include "rules/settings/CReadIniFile.h"
+#include "ui/Globals.h"
+#include "ui/IMainFrame.h"
+#include "ui/PlainText.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -96,7 +96,7 @@ void PlaceLine(QFrame* line, const TwipsLine& twips) {
 
 } // namespace
 
-frmOpeningsScherm::frmOpeningsScherm(MDIVEM& main)
+frmOpeningsScherm::frmOpeningsScherm(IMainFrame& main)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , mMain(main) {
@@ -384,12 +384,12 @@ void frmOpeningsScherm::OpenZoekvenster() {
 }
 
 void frmOpeningsScherm::ShowZoekvensterMaximised() {
-    frmZoeken& zoeken = mMain.LaadZoekvenster();
+    QWidget& zoeken = mMain.LoadSearchWindow();
     if (QWidget* frame = zoeken.parentWidget())
         frame->showMaximized();
     zoeken.setEnabled(true);
-    mMain.raise();
-    mMain.activateWindow();
+    mMain.FrameWidget().raise();
+    mMain.FrameWidget().activateWindow();
 }
 
 // ---- layout ---------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "opening/OpeningsLayout.h"
+#include "rules/opening/OpeningsLayout.h"
 
 #include <QCursor>
 #include <QPixmap>
@@ -12,7 +12,7 @@
 #include <string>
 
 class CReadIniFile;
-class MDIVEM;
+class IMainFrame;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -24,7 +24,7 @@ class frmOpeningsScherm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmOpeningsScherm(MDIVEM& main);
+    explicit frmOpeningsScherm(IMainFrame& main);
     ~frmOpeningsScherm() override;
 
     // Loads the screen when it is not loaded, shows it and gives it the focus.
@@ -73,7 +73,7 @@ private:
     CReadIniFile& Ini();
     std::string PicturePath(const std::string& fileValue);
 
-    MDIVEM& mMain;
+    IMainFrame& mMain;
     std::unique_ptr<CReadIniFile> moIniFile;
     std::string msAandachtspuntNormaal;
     std::string msAandachtspuntBlauw;

@@ -1,8 +1,7 @@
-#include "common/MFormMainActies.h"
+#include "search/MFormMainActies_Zoeken.h"
 
-#include "common/Platform.h"
-#include "common/Text.h"
-#include "search/Patroon.h"
+#include "rules/common/Platform.h"
+#include "rules/common/Text.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,14 +14,6 @@ void VulNiveauLijst(QListWidget& lstNiveau, const std::vector<std::string>& nive
     if (lstNiveau.count() > 0) {
         lstNiveau.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
-}
-
-bool BevatTekst(std::string_view sTekst, std::string_view sWoord) {
-    return Patroon(sWoord).KomtVoorIn(sTekst);
-}
-
-bool NietLeeg(std::string_view sTekst) {
-    return sTekst.find_first_not_of(' ') != std::string_view::npos;
 }
 
 void MeldFoutieveSelectie(QListWidget& lstNiveau, QWidget& zoekvenster, int a,

@@ -1,8 +1,8 @@
 #include "search/OpleidingenModel.h"
 
-#include "common/Text.h"
-#include "search/Classificatie.h"
-#include "search/ListKolommen.h"
+#include "rules/common/Text.h"
+#include "rules/search/Classificatie.h"
+#include "rules/search/ListKolommen.h"
 
 #include <QItemSelectionModel>
 

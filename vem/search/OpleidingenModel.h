@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ListRows.h"
-#include "search/SortKeys.h"
+#include "rules/common/ListRows.h"
+#include "rules/search/SortKeys.h"
 
 #include <QAbstractTableModel>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/Classificatie.h"
-#include "search/ZoekRegels.h"
+#include "rules/search/Classificatie.h"
+#include "rules/search/ZoekRegels.h"
 
 #include <QObject>
 #include <QTimer>

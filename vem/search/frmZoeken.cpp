@@ -1,19 +1,20 @@
 #include "search/frmZoeken.h"
 
-#include "common/Globals.h"
-#include "common/MFormMainActies.h"
-#include "common/PlainText.h"
-#include "common/Platform.h"
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
-#include "common/Twips.h"
-#include "opening/frmOpeningsScherm.h"
-#include "search/Decode.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/common/Opties.h"
+#include "rules/common/Platform.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
+#include "rules/search/Decode.h"
+#include "rules/search/MFormMainActies_Tekst.h"
+#include "rules/settings/CReadIniFile.h"
 #include "search/KeyMoves.h"
+#include "search/MFormMainActies_Zoeken.h"
 #include "search/OpleidingenModel.h"
-#include "settings/CReadIniFile.h"
-#include "shell/MDIVEM.h"
-#include "shell/MErrorHandler.h"
+#include "ui/Globals.h"
+#include "ui/IMainFrame.h"
+#include "ui/PlainText.h"
+#include "ui/Twips.h"
 
 #include <vemkern/VemError.h>
 
@@ -81,14 +82,14 @@ void OpleidingenLijst::mouseReleaseEvent(QMouseEvent* event) {
         emit ClickedOutsideRows();
 }
 
-frmZoeken::frmZoeken(MDIVEM& main, QWidget* parent)
+frmZoeken::frmZoeken(IMainFrame& main, QWidget* parent)
     : QWidget(parent)
     , mMain(main) {
     setObjectName("frmZoeken");
     MaakControls();
     Zoekform_Initialize();
     Zoekform_Load();
-    connect(mMain.mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    connect(&mMain.WorkArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (sub && sub->widget() == this)
             Zoekform_Activate();
     });
@@ -252,8 +253,8 @@ void frmZoeken::Zoekform_Load() {
         if (mClassificatie.laadFout)
             ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
         LaadNodePlaatjes();
-        mMain.mnuOpslaan->menuAction()->setEnabled(false);
-        mMain.mnuSelectieWissen->setEnabled(false);
+        mMain.SetMenuEnabled(FrameMenu::Opslaan, false);
+        mMain.SetMenuEnabled(FrameMenu::SelectieWissen, false);
     } catch (...) {
     }
     unsetCursor();
@@ -274,17 +275,16 @@ void frmZoeken::LaadNodePlaatjes() {
 void frmZoeken::Zoekform_Activate() {
     MErrorHandler::AtEventEdge([&] {
         WithErrorTrap(ErrorRows::ZoekformActivate, [&] {
-            if (mMain.IsOpeningsschermGeladen())
-                mMain.Openingsscherm().close();
+            mMain.CloseOpeningScreen();
             if (gbAfsluiten) {
                 parentWidget()->close();
                 return;
             }
-            mMain.mnuSorteren->menuAction()->setEnabled(false);
-            mMain.mnuOpslaan->menuAction()->setEnabled(false);
-            mMain.mnuNaarOpeningsScherm->setEnabled(true);
-            mMain.mnuSelectieWissen->setEnabled(true);
-            mMain.mnuNaarZoekenScherm->setEnabled(false);
+            mMain.SetMenuEnabled(FrameMenu::Sorteren, false);
+            mMain.SetMenuEnabled(FrameMenu::Opslaan, false);
+            mMain.SetMenuEnabled(FrameMenu::NaarOpeningsScherm, true);
+            mMain.SetMenuEnabled(FrameMenu::SelectieWissen, true);
+            mMain.SetMenuEnabled(FrameMenu::NaarZoekenScherm, false);
             if (!parentWidget()->isMaximized())
                 parentWidget()->showMaximized();
             WisIcoon(*this);
@@ -314,10 +314,10 @@ void frmZoeken::ZoekFilter() {
 
 void frmZoeken::closeEvent(QCloseEvent* event) {
     mTypen->Stop();
-    mMain.mnuSorteren->menuAction()->setEnabled(false);
-    mMain.mnuOpslaan->menuAction()->setEnabled(false);
-    mMain.mnuSelectieWissen->setEnabled(false);
-    mMain.mnuNaarZoekenScherm->setEnabled(true);
+    mMain.SetMenuEnabled(FrameMenu::Sorteren, false);
+    mMain.SetMenuEnabled(FrameMenu::Opslaan, false);
+    mMain.SetMenuEnabled(FrameMenu::SelectieWissen, false);
+    mMain.SetMenuEnabled(FrameMenu::NaarZoekenScherm, true);
     event->accept();
 }
 
@@ -487,8 +487,8 @@ void frmZoeken::ToonNiveauKeuzeWacht(bool wacht) {
 }
 
 void frmZoeken::ZetMenus(const MenuStanden& standen) {
-    mMain.mnuOpslaan->menuAction()->setEnabled(standen.mnuOpslaan);
-    mMain.mnuSorteren->menuAction()->setEnabled(standen.mnuSorteren);
+    mMain.SetMenuEnabled(FrameMenu::Opslaan, standen.mnuOpslaan);
+    mMain.SetMenuEnabled(FrameMenu::Sorteren, standen.mnuSorteren);
 }
 
 bool frmZoeken::IsBezigPointer() const {
@@ -705,7 +705,7 @@ void frmZoeken::resizeEvent(QResizeEvent* event) {
 void frmZoeken::Form_Resize() {
     Stap([&] { IcoonEnFocus(); });
     if (Toestand(parentWidget()) == ZoekLayout::WindowState::Minimized ||
-        Toestand(&mMain) == ZoekLayout::WindowState::Minimized)
+        Toestand(&mMain.FrameWidget()) == ZoekLayout::WindowState::Minimized)
         return;
     Stap([&] {
         double x = mOnder.imgSplitter.left;
@@ -752,7 +752,7 @@ void frmZoeken::PasGrootteToe() {
     if (!window || window->isMaximized())
         return;
     const ZoekLayout::WindowSize nu = Grootte(window);
-    const ZoekLayout::WindowSize nieuw = ZoekLayout::SizeRule(nu, Grootte(&mMain));
+    const ZoekLayout::WindowSize nieuw = ZoekLayout::SizeRule(nu, Grootte(&mMain.FrameWidget()));
     if (nieuw != nu)
         window->resize(TwipsToPixelsX(nieuw.width), TwipsToPixelsY(nieuw.height));
 }
@@ -760,7 +760,7 @@ void frmZoeken::PasGrootteToe() {
 void frmZoeken::SizeControls(double& x) {
     ZoekLayout::LowerBandInput in;
     in.windowState = Toestand(parentWidget());
-    in.mainState = Toestand(&mMain);
+    in.mainState = Toestand(&mMain.FrameWidget());
     in.windowWidth = PixelsToTwipsX(width());
     in.innerHeight = PixelsToTwipsY(height());
     in.statusBarVisible = !sbStatusBar->isHidden();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/ListRows.h"
-#include "search/Classificatie.h"
+#include "rules/common/ListRows.h"
+#include "rules/search/Classificatie.h"
+#include "rules/search/ZoekLayout.h"
+#include "rules/search/ZoekRegels.h"
 #include "search/FillScheduler.h"
-#include "search/ZoekLayout.h"
-#include "search/ZoekRegels.h"
 #include "search/ZoekenTijdensTypen.h"
 
 #include <QIcon>
@@ -20,7 +20,7 @@
 #include <vector>
 
 class CReadIniFile;
-class MDIVEM;
+class IMainFrame;
 class OpleidingenModel;
 class QFocusFrame;
 class QGroupBox;
@@ -68,7 +68,7 @@ class frmZoeken : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmZoeken(MDIVEM& main, QWidget* parent = nullptr);
+    explicit frmZoeken(IMainFrame& main, QWidget* parent = nullptr);
     ~frmZoeken() override;
 
     // 1-based column the list was last sorted on; 0 before the first sort command.
@@ -169,7 +169,7 @@ private:
     void ToonSorteerKolom();
     void BehoudSelectie(const std::function<void()>& herschik);
 
-    MDIVEM& mMain;
+    IMainFrame& mMain;
     std::unique_ptr<CReadIniFile> moIniFile;
     Classificatie mClassificatie;
     ZoekTeksten mTeksten;

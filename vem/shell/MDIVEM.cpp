@@ -1,18 +1,18 @@
 #include "shell/MDIVEM.h"
 
-#include "common/Globals.h"
-#include "common/MFormMainActies.h"
-#include "common/PlainText.h"
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
 #include "export/ExportCommands.h"
 #include "opening/DocumentCommands.h"
 #include "opening/frmAbout.h"
 #include "opening/frmOpeningsScherm.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
+#include "rules/startup/StartupCheck.h"
 #include "search/frmZoeken.h"
 #include "shell/Application.h"
-#include "shell/MErrorHandler.h"
-#include "shell/StartupCheck.h"
+#include "shell/MFormMainActies_Frame.h"
+#include "ui/Globals.h"
+#include "ui/PlainText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -389,6 +389,43 @@ frmOpeningsScherm& MDIVEM::Openingsscherm() {
 
 bool MDIVEM::IsOpeningsschermGeladen() const {
     return mOpeningsscherm && mOpeningsscherm->isVisible();
+}
+
+QWidget& MDIVEM::FrameWidget() {
+    return *this;
+}
+
+QMdiArea& MDIVEM::WorkArea() {
+    return *mdiArea;
+}
+
+void MDIVEM::SetMenuEnabled(FrameMenu menu, bool enabled) {
+    switch (menu) {
+    case FrameMenu::Opslaan:
+        mnuOpslaan->menuAction()->setEnabled(enabled);
+        break;
+    case FrameMenu::Sorteren:
+        mnuSorteren->menuAction()->setEnabled(enabled);
+        break;
+    case FrameMenu::SelectieWissen:
+        mnuSelectieWissen->setEnabled(enabled);
+        break;
+    case FrameMenu::NaarOpeningsScherm:
+        mnuNaarOpeningsScherm->setEnabled(enabled);
+        break;
+    case FrameMenu::NaarZoekenScherm:
+        mnuNaarZoekenScherm->setEnabled(enabled);
+        break;
+    }
+}
+
+QWidget& MDIVEM::LoadSearchWindow() {
+    return LaadZoekvenster();
+}
+
+void MDIVEM::CloseOpeningScreen() {
+    if (IsOpeningsschermGeladen())
+        Openingsscherm().close();
 }
 
 // The commands of other areas run at the event's edge: a failure they report shows the

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "common/Opties.h"
-#include "common/Twips.h"
 #include "export/ExportCommands.h"
-#include "settings/CReadIniFile.h"
-#include "shell/CFiles.h"
+#include "rules/common/Opties.h"
+#include "rules/settings/CReadIniFile.h"
+#include "rules/startup/CFiles.h"
+#include "ui/IMainFrame.h"
+#include "ui/Twips.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -31,7 +32,7 @@ void StoreOpstartscherm(bool bTonen);
 // The main window: the frame around the one search window, owner of the menu bar.
 // The menu items carry their names as objectName; the other windows set their enabled
 // flags (a submenu's flag is its menuAction()'s).
-class MDIVEM : public QMainWindow {
+class MDIVEM : public QMainWindow, public IMainFrame {
     Q_OBJECT
 
 public:
@@ -57,6 +58,13 @@ public:
     // The opening screen object, created (with its creation set-up) on first use.
     frmOpeningsScherm& Openingsscherm();
     bool IsOpeningsschermGeladen() const;
+
+    // What the windows ask of the frame.
+    QWidget& FrameWidget() override;
+    QMdiArea& WorkArea() override;
+    void SetMenuEnabled(FrameMenu menu, bool enabled) override;
+    QWidget& LoadSearchWindow() override;
+    void CloseOpeningScreen() override;
 
     QMdiArea* mdiArea = nullptr;
 
@@ -89,7 +97,7 @@ public:
     std::unique_ptr<CFiles> moFiles;
 
     // The user's options as the menu shows them; read at start, stored at every toggle.
-    const Opties& HuidigeOpties() const { return mOpties; }
+    const Opties& HuidigeOpties() const override { return mOpties; }
     // Turns an option on or off as its menu item does (checked state, store, effect).
     void ZetOptie(Optie optie, bool aan);
 

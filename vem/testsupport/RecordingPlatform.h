@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Platform.h"
+#include "rules/common/Platform.h"
 
 #include <vemkern/VemError.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ProgramFolder.h"
-#include "common/Text.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
 
 #include <QDir>
 #include <QFile>

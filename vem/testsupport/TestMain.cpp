@@ -1,4 +1,10 @@
+#ifdef VEM_TEST_WIDGETS
+#include "ui/QtPlatform.h"
+
 #include <QApplication>
+#else
+#include <QCoreApplication>
+#endif
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -21,8 +27,10 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
-// gtest main for the program's tests: a QApplication on the offscreen platform and a
-// private folder for per-user settings (and a runtime folder), made before anything reads them.
+// gtest main for the program's tests: a private folder for per-user settings (and a
+// runtime folder), made before anything reads them, and for the windows' tests a
+// QApplication on the offscreen platform with Qt's dialogs as the platform; the rules'
+// tests get a QCoreApplication.
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
@@ -30,7 +38,12 @@ int main(int argc, char* argv[]) {
     QTemporaryDir runtime; // private (0700), as Qt wants its runtime folder
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     gStandardHandler = qInstallMessageHandler(QuietOffscreenNotes);
+#ifdef VEM_TEST_WIDGETS
     QApplication app(argc, argv);
+    InstallQtPlatform();
+#else
+    QCoreApplication app(argc, argv);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,9 @@
 // vem-zoek run as a user runs it, on the sample program folder, against what the search
 // window lists and saves for the same selection.
 
-#include "common/Opties.h"
-#include "common/Text.h"
-#include "search/Decode.h"
+#include "rules/common/Opties.h"
+#include "rules/common/Text.h"
+#include "rules/search/Decode.h"
 #include "search/OpleidingenModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"

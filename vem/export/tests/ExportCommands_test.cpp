@@ -2,9 +2,9 @@
 
 #include "FakeListRows.h"
 #include "FileSizeLimit.h"
-#include "export/ExportFile.h"
-#include "settings/CReadIniFile.h"
-#include "shell/MErrorHandler.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/export/ExportFile.h"
+#include "rules/settings/CReadIniFile.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 

@@ -7,8 +7,8 @@
 
 #include "FakeListRows.h"
 #include "FileSizeLimit.h"
-#include "export/ExportFile.h"
-#include "shell/MErrorHandler.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/export/ExportFile.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListRows.h"
+#include "rules/common/ListRows.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "SampleFolder.h"
-#include "common/MFormMainActies.h"
 #include "opening/DocumentCommands.h"
-#include "settings/CReadIniFile.h"
+#include "opening/MFormMainActies_Documenten.h"
+#include "rules/settings/CReadIniFile.h"
 #include "testsupport/RecordingPlatform.h"
 
 #include <QFile>

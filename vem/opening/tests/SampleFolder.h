@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ProgramFolder.h"
+#include "rules/common/ProgramFolder.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "SampleFolder.h"
-#include "common/Twips.h"
 #include "opening/frmAbout.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "SampleFolder.h"
-#include "common/Globals.h"
-#include "common/Twips.h"
 #include "opening/frmOpeningsScherm.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
+#include "ui/Globals.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

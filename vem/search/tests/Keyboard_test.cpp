@@ -1,9 +1,9 @@
 // The search window driven by the keyboard alone: key presses sent to the widget that has
 // the focus, on the sample program folder and on a large generated one.
 
-#include "common/Globals.h"
-#include "common/Text.h"
-#include "search/Decode.h"
+#include "rules/common/Text.h"
+#include "rules/search/Decode.h"
+#include "ui/Globals.h"
 #include "search/OpleidingenModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"

@@ -1,7 +1,7 @@
 #include "search/frmZoeken.h"
 
-#include "common/Opties.h"
-#include "common/Text.h"
+#include "rules/common/Opties.h"
+#include "rules/common/Text.h"
 #include "search/OpleidingenModel.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"

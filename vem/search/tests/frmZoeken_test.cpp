@@ -1,12 +1,12 @@
 #include "search/frmZoeken.h"
 
-#include "common/Text.h"
-#include "common/Twips.h"
-#include "search/Decode.h"
+#include "rules/common/Text.h"
+#include "rules/search/Decode.h"
 #include "search/OpleidingenModel.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
+#include "ui/Twips.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "FixtureClassificatie.h"
+#include "rules/search/tests/FixtureClassificatie.h"
 #include "search/OpleidingenModel.h"
 
 #include <QAbstractItemModelTester>

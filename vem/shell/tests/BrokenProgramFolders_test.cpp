@@ -2,12 +2,12 @@
 // with the message the program gives for that fault, without a crash or a hang, and where
 // the program goes on, the search window must work with what was loaded.
 
-#include "common/Globals.h"
 #include "search/OpleidingenModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
+#include "ui/Globals.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Globals.h"
+#include "ui/Globals.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <QSettings>

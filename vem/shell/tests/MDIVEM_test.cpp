@@ -1,12 +1,12 @@
 #include "shell/MDIVEM.h"
 
-#include "common/Globals.h"
 #include "opening/frmOpeningsScherm.h"
+#include "rules/startup/StartupCheck.h"
 #include "search/frmZoeken.h"
-#include "shell/StartupCheck.h"
 #include "shell/tests/FreshStart.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
+#include "ui/Globals.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/Text.h"
-#include "search/Decode.h"
+#include "rules/common/Text.h"
+#include "rules/search/Decode.h"
+#include "rules/search/ZoekRegels.h"
+#include "rules/settings/CReadIniFile.h"
 #include "search/OpleidingenModel.h"
-#include "search/ZoekRegels.h"
 #include "search/frmZoeken.h"
-#include "settings/CReadIniFile.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 

@@ -7,7 +7,6 @@
 
 #include "SoakInvariants.h"
 
-#include "common/Globals.h"
 #include "opening/frmAbout.h"
 #include "opening/frmOpeningsScherm.h"
 #include "search/OpleidingenModel.h"
@@ -15,6 +14,7 @@
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
+#include "ui/Globals.h"
 
 #include <QAction>
 #include <QApplication>

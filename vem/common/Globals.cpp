@@ -1,5 +1,0 @@
-#include "common/Globals.h"
-
-bool gbAfsluiten = false;
-bool gbOpeningsschermTonen = false;
-bool gbZoekvensterViaMenu = false;

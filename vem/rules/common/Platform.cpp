@@ -1,0 +1,51 @@
+#include "rules/common/Platform.h"
+
+#include <cstdio>
+
+namespace {
+
+// Without windows: tells the message on standard error and declines every dialog.
+class ConsolePlatform final : public IPlatform {
+public:
+    MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon,
+                         const std::string& title) override {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        switch (buttons) {
+        case MsgButtons::YesNo:
+            return MsgAnswer::No;
+        case MsgButtons::YesNoCancel:
+            return MsgAnswer::Cancel;
+        case MsgButtons::Ok:
+            break;
+        }
+        return MsgAnswer::Ok;
+    }
+    std::optional<std::string> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
+    void OpenDocument(const std::string&, std::function<void()> refused) override {
+        if (refused)
+            refused();
+    }
+};
+
+ConsolePlatform gConsolePlatform;
+IPlatform* gDefaultPlatform = &gConsolePlatform;
+IPlatform* gPlatform = gDefaultPlatform;
+
+} // namespace
+
+IPlatform& Platform() {
+    return *gPlatform;
+}
+
+void SetPlatform(IPlatform* platform) {
+    gPlatform = platform ? platform : gDefaultPlatform;
+}
+
+void SetDefaultPlatform(IPlatform& platform) {
+    gDefaultPlatform = &platform;
+    gPlatform = &platform;
+}
+
+MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon) {
+    return Platform().MessageBox(text, buttons, icon, kAppTitle);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What the program asks of the platform that a test cannot answer by itself: message
+// boxes, the save dialog and opening a document. Texts are 8-bit (Windows-1252).
+// The windows install the Qt implementation (InstallQtPlatform); until then, and in programs
+// without windows, messages go to standard error and every dialog is declined. Tests put a
+// recording stand-in in place (SetPlatform).
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+inline constexpr const char* kAppTitle = "VEMAPP";
+
+struct SaveDialogRequest {
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> filters; // (description, pattern), first current
+    std::string defaultExtension;                             // e.g. ".txt", added to a bare name
+    std::string initialFileName;
+    std::string initialFolder;
+};
+
+class IPlatform {
+public:
+    virtual ~IPlatform() = default;
+    virtual MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                 const std::string& title) = 0;
+    // The full path chosen, or nothing when the user cancels.
+    virtual std::optional<std::string> SaveFileName(const SaveDialogRequest& request) = 0;
+    // Hands a local file to the desktop's registered application and returns at once;
+    // refused runs when the desktop turns it down (it may run later).
+    virtual void OpenDocument(const std::string& path, std::function<void()> refused) = 0;
+};
+
+IPlatform& Platform();
+// Replaces the platform (tests); nullptr puts the default back.
+void SetPlatform(IPlatform* platform);
+// Makes platform the default (and the current one); it must outlive every use.
+void SetDefaultPlatform(IPlatform& platform);
+
+// Shorthand: a message box titled "VEMAPP".
+MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
+                      MsgIcon icon = MsgIcon::None);

@@ -1,0 +1,53 @@
+#include "rules/common/RegularFile.h"
+
+#include <QFile>
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+FileStamp StampOf(const struct stat& st) {
+    constexpr int64_t kNs = 1'000'000'000;
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
+            static_cast<int64_t>(st.st_mtim.tv_sec) * kNs + st.st_mtim.tv_nsec};
+}
+
+} // namespace
+
+bool IsRegularFile(const QString& path) {
+    return StampOfRegularFile(path).has_value();
+}
+
+std::optional<FileStamp> StampOfRegularFile(const QString& path) {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return StampOf(st);
+}
+
+std::optional<RegularFileContent> ReadRegularFile(const QString& path, int64_t maxSize) {
+    if (path.isEmpty())
+        return std::nullopt;
+    // Opened without waiting (a FIFO would wait for a writer), then asked what it is.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxSize) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // One byte more than the limit (or the size, when smaller) tells a file that grew too large.
+    RegularFileContent content{maxSize == INT64_MAX ? file.readAll() : file.read(std::min<int64_t>(st.st_size, maxSize) + 1),
+                               StampOf(st)};
+    if (file.error() != QFileDevice::NoError || content.bytes.size() > maxSize)
+        return std::nullopt;
+    return content;
+}

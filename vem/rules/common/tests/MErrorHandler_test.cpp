@@ -1,0 +1,91 @@
+#include "rules/common/MErrorHandler.h"
+#include "testsupport/RecordingPlatform.h"
+
+#include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
+#include <vemkern/VemError.h>
+
+namespace {
+
+std::string Block(const ErrorRow& row) {
+    return std::string("\r\nVEMAPP.") + row.moduleText + "." + row.procedureText + "\r\n\t" + row.message;
+}
+
+template <class Body> vemkern::VemError Raised(Body&& body) {
+    try {
+        body();
+    } catch (const vemkern::VemError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error raised";
+    return vemkern::VemError(0, "", "");
+}
+
+TEST(RaiseError, AddsSourceAndMessageAndKeepsTheNumber) {
+    const auto e = Raised([] {
+        MErrorHandler::RaiseError(53, "Bestand niet gevonden", "MDIVEM.", "MDIForm_Load",
+                                  "Er is een fout opgetreden tijdens het laden van het MDIForm.");
+    });
+    EXPECT_EQ(e.Number(), 53);
+    EXPECT_EQ(e.Source(), "VEMAPP.MDIVEM..MDIForm_Load");
+    EXPECT_EQ(e.Description(), "Bestand niet gevonden\r\nVEMAPP.MDIVEM..MDIForm_Load\r\n\t"
+                               "Er is een fout opgetreden tijdens het laden van het MDIForm.");
+}
+
+TEST(RaiseError, EmptyMessageEndsTheDescriptionInTheSource) {
+    const auto e = Raised([] { MErrorHandler::RaiseError(5, "D", "frmOpeningsScherm", "Form_Load ", ""); });
+    EXPECT_EQ(e.Description(), "D\r\nVEMAPP.frmOpeningsScherm.Form_Load ");
+}
+
+TEST(RaiseError, NestedTrapsAddOneBlockPerLevelInnermostFirst) {
+    bool cleanedUp = false;
+    const auto e = Raised([&] {
+        WithErrorTrap(
+            ErrorRows::lstNiveau_MouseUp,
+            [] {
+                WithErrorTrap(ErrorRows::Selecteer, [] {
+                    WithErrorTrap(ErrorRows::VullenListView, [] {
+                        throw vemkern::VemError(1001, "CSynoniemFile.ReadRecord", "Geen scheidingsteken");
+                    });
+                });
+            },
+            [&] { cleanedUp = true; });
+    });
+    EXPECT_TRUE(cleanedUp);
+    EXPECT_EQ(e.Number(), 1001);
+    EXPECT_EQ(e.Source(), "VEMAPP.frmZoeken..lstNiveau_MouseUp");
+    EXPECT_EQ(e.Description(), "Geen scheidingsteken" + Block(ErrorRows::VullenListView) +
+                                   Block(ErrorRows::Selecteer) + Block(ErrorRows::lstNiveau_MouseUp));
+}
+
+TEST(RaiseError, FailuresWithoutANumberGetOne) {
+    const auto plain =
+        Raised([] { WithErrorTrap(ErrorRows::MDIForm_Load, [] { throw std::runtime_error("kapot"); }); });
+    EXPECT_EQ(plain.Number(), MErrorHandler::kErrInternal);
+    EXPECT_EQ(plain.Description(), "kapot" + Block(ErrorRows::MDIForm_Load));
+    const auto memory =
+        Raised([] { WithErrorTrap(ErrorRows::MDIForm_Load, [] { throw std::bad_alloc(); }); });
+    EXPECT_EQ(memory.Number(), 7);
+}
+
+TEST(AtEventEdge, ShowsTheUnhandledErrorBoxAndGoesOn) {
+    RecordingPlatform platform;
+    MErrorHandler::AtEventEdge([] {
+        WithErrorTrap(ErrorRows::mnuHelp_Click,
+                      [] { throw vemkern::VemError(76, "x", "Pad niet gevonden"); });
+    });
+    // Reaching this line is the program going on.
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const auto& box = platform.messages[0];
+    EXPECT_EQ(box.title, "VEMAPP");
+    EXPECT_EQ(box.icon, MsgIcon::Critical);
+    EXPECT_EQ(box.buttons, MsgButtons::Ok);
+    EXPECT_NE(box.text.find("76"), std::string::npos);
+    EXPECT_NE(box.text.find("Pad niet gevonden" + Block(ErrorRows::mnuHelp_Click)), std::string::npos);
+
+    MErrorHandler::AtEventEdge([] {});
+    EXPECT_EQ(platform.messages.size(), 1u) << "a handler that succeeds shows nothing";
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "rules/common/ListRows.h"
+#include "rules/export/ExportCommand.h"
+#include "rules/export/ExportFormats.h"
+
+#include <functional>
+#include <string_view>
+
+// What each save or append command writes: its header line and its rows, for a format.
+namespace ExportContent {
+
+enum class HeaderLine { None, Text, Csv };
+
+// The create commands make or overwrite a file; the others append to an existing one.
+bool CreatesFile(ExportCommands::Command command);
+// The whole-list commands write every row; the others only the selected rows.
+bool WritesEveryRow(ExportCommands::Command command);
+HeaderLine HeaderFor(ExportCommands::Command command, ExportFormats::Format format);
+
+// Receives the file's bytes in order, in chunks.
+using Sink = std::function<void(std::string_view bytes)>;
+
+// Writes the command's lines for the list as shown (rows in shown order) to sink, in
+// chunks of about chunkSize bytes.
+void Write(ExportCommands::Command command, ExportFormats::Format format, const IListRows& rows,
+           const Sink& sink, size_t chunkSize = size_t{1} << 20);
+
+} // namespace ExportContent

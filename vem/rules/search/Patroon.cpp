@@ -1,0 +1,126 @@
+#include "rules/search/Patroon.h"
+
+namespace {
+
+std::bitset<256> EenTeken(unsigned char c) {
+    std::bitset<256> tekens;
+    tekens.set(c);
+    return tekens;
+}
+
+std::bitset<256> Cijfers() {
+    std::bitset<256> tekens;
+    for (unsigned char c = '0'; c <= '9'; ++c)
+        tekens.set(c);
+    return tekens;
+}
+
+} // namespace
+
+Patroon::Patroon(std::string_view sWoord) {
+    // A match may start and end anywhere in the text: the pattern is "*", the word, "*".
+    mTekens.push_back({Teken::Soort::Ster, {}});
+    std::string run;
+    for (size_t i = 0; i < sWoord.size(); ++i) {
+        auto c = static_cast<unsigned char>(sWoord[i]);
+        if (c == '[') {
+            size_t na = LeesLijst(sWoord, i);
+            if (na != i) {
+                i = na;
+                mVerplichtStuk = run.size() > mVerplichtStuk.size() ? run : mVerplichtStuk;
+                run.clear();
+                continue;
+            }
+            VoegLetterlijkToe(c, run);
+            continue;
+        }
+        if (c != '?' && c != '*' && c != '#') {
+            VoegLetterlijkToe(c, run);
+            continue;
+        }
+        mLetterlijk = false;
+        if (run.size() > mVerplichtStuk.size())
+            mVerplichtStuk = run;
+        run.clear();
+        if (c == '*') {
+            if (mTekens.back().soort != Teken::Soort::Ster)
+                mTekens.push_back({Teken::Soort::Ster, {}});
+        } else {
+            mTekens.push_back({Teken::Soort::Een, c == '#' ? Cijfers() : std::bitset<256>().set()});
+        }
+    }
+    if (run.size() > mVerplichtStuk.size())
+        mVerplichtStuk = run;
+    if (mTekens.back().soort != Teken::Soort::Ster)
+        mTekens.push_back({Teken::Soort::Ster, {}});
+}
+
+void Patroon::VoegLetterlijkToe(unsigned char c, std::string& run) {
+    mTekens.push_back({Teken::Soort::Een, EenTeken(c)});
+    run.push_back(static_cast<char>(c));
+}
+
+// Reads the character list opened at `open`; returns the position of its "]", or `open`
+// itself when the list is never closed (the "[" is then a plain character).
+size_t Patroon::LeesLijst(std::string_view sWoord, size_t open) {
+    size_t sluit = sWoord.find(']', open + 1);
+    if (sluit == std::string_view::npos)
+        return open;
+    mLetterlijk = false;
+    std::string_view lijst = sWoord.substr(open + 1, sluit - open - 1);
+    if (lijst.empty())
+        return sluit; // "[]" stands for no character at all
+    bool omgekeerd = lijst.front() == '!';
+    if (omgekeerd)
+        lijst.remove_prefix(1);
+    std::bitset<256> tekens;
+    for (size_t i = 0; i < lijst.size(); ++i) {
+        auto van = static_cast<unsigned char>(lijst[i]);
+        if (i + 2 < lijst.size() && lijst[i + 1] == '-') {
+            auto tot = static_cast<unsigned char>(lijst[i + 2]);
+            for (unsigned c = van; c <= tot; ++c)
+                tekens.set(c);
+            i += 2;
+        } else {
+            tekens.set(van);
+        }
+    }
+    mTekens.push_back({Teken::Soort::Een, omgekeerd ? ~tekens : tekens});
+    return sluit;
+}
+
+bool Patroon::KomtVoorIn(std::string_view sTekst) const {
+    if (mLetterlijk)
+        return sTekst.find(mVerplichtStuk) != std::string_view::npos;
+    return PastOp(sTekst, 0);
+}
+
+// Wildcard matching with one back-tracking point (the last star met), which is complete
+// for patterns whose other elements each match exactly one character.
+bool Patroon::PastOp(std::string_view sTekst, size_t t) const {
+    const size_t laatste = mTekens.size() - 1; // always a star
+    size_t p = 0;
+    size_t sterP = 0;
+    size_t sterT = 0;
+    bool ster = false;
+    while (true) {
+        if (p == laatste)
+            return true;
+        const Teken& teken = mTekens[p];
+        if (teken.soort == Teken::Soort::Ster) {
+            ster = true;
+            sterP = p++;
+            sterT = t;
+            continue;
+        }
+        if (t < sTekst.size() && teken.tekens.test(static_cast<unsigned char>(sTekst[t]))) {
+            ++p;
+            ++t;
+            continue;
+        }
+        if (!ster || sterT >= sTekst.size())
+            return false;
+        p = sterP + 1;
+        t = ++sterT;
+    }
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "rules/common/ListRows.h"
+#include "rules/search/Classificatie.h"
+#include "rules/search/Patroon.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The rules of the search window as plain functions over the loaded classification: the
+// level list, the tree for the selected levels, the node rule, the level rule and the
+// text filter of a fill, and the texts and menu states that follow from a fill.
+
+// The settings texts the rules show.
+struct ZoekTeksten {
+    std::string LBoxNiveau0;
+    std::array<std::string, 4> HSelSubNiveau; // HSelSubNiveau0 to HSelSubNiveau3
+    std::string GeenListItemsGevonden;
+};
+
+// The level list as the user left it: entry texts (entry 0 included) and selected flags.
+struct NiveauKeuze {
+    std::vector<std::string> entries;
+    std::vector<bool> geselecteerd;
+
+    bool IsNiveauGeselecteerd(size_t i) const { return i < geselecteerd.size() && geselecteerd[i]; }
+    int32_t AantalGeselecteerd() const;
+};
+
+// The level code of an entry: its first two characters, trimmed.
+std::string NiveauCode(std::string_view entry);
+
+// The level tokens of a selection: "N" + level code per taken entry (every entry when
+// entry 0 is selected); an entry with a blank level code gives an empty token.
+std::vector<std::string> NiveauTokens(const NiveauKeuze& keuze);
+
+// One node of the tree view, in the order of adding (the root first).
+struct BoomRij {
+    std::string key;       // "K" + code
+    std::string text;      // the root's description; otherwise code, two spaces, description
+    std::string parentKey; // empty for the root
+};
+// The tree for the tokens: every node below the root that matches a token, with its
+// matching descendants. No row at all when no node below the root matches. Two nodes with
+// the same key raise the duplicate-key error.
+std::vector<BoomRij> BoomVoorNiveaus(const vemkern::CGroupNode& root, const std::vector<std::string>& tokens);
+
+// Panel fields 0 and 1 after a rebuild, from the selection and its current entry.
+std::array<std::string, 2> NiveauPanel(const NiveauKeuze& keuze, int32_t current, const ZoekTeksten& teksten);
+
+// The refused level combinations of a multiple selection: the entry that is to remain
+// selected alone, or nothing when the selection is accepted. Entries beyond the list
+// count as not selected.
+std::optional<int32_t> Weigering(const NiveauKeuze& keuze);
+
+// Which educations a tree node admits, and what it writes into panel fields 2 to 5.
+struct NodeRegel {
+    enum class Soort { Root, Sector, Subsector, Rubriek, Geen };
+    Soort soort = Soort::Geen;
+    std::string code; // the node's code as compared with the education's code
+    // Fields 2 to 5: a text to set, or nothing to keep the field as it is.
+    std::array<std::optional<std::string>, 4> panel;
+};
+// pad: the node's text, then its parent's, grandparent's, ... up to the root's.
+NodeRegel BepaalNodeRegel(std::span<const std::string> pad);
+
+// The filter words of a filter text (split at spaces, empty runs dropped), lowered.
+std::vector<std::string> VullenFilterArray(std::string_view sFilterTekst);
+
+// How the filter words compare with the record texts. Letter case never counts; with
+// accentenNegeren the letters are compared without their accents (ZonderAccenten) on both
+// sides, and the pattern characters keep their meaning.
+struct FilterOpties {
+    bool accentenNegeren = false;
+};
+
+// One fill of the list: indices (0-based into the synonym list) of the educations the
+// node, the levels and the filter words admit, each at most once, in synonym-list order.
+// tussendoor runs once, right after the 5000th education, when there are more.
+std::vector<int32_t> VulLijst(const Classificatie& c, const NodeRegel& node, const NiveauKeuze& keuze,
+                              const std::vector<std::string>& woorden,
+                              const std::function<void()>& tussendoor = {}, const FilterOpties& opties = {});
+
+// Status panel texts.
+std::string AantalRecordsTekst(int64_t aantal);                  // "<n> records  "
+std::string RecordPositieTekst(int64_t positie, int64_t aantal); // "Record <p> van <n>  "
+
+// The selected rows as the clipboard takes them: columns 1 to 5 separated by tabs, one row
+// a line, in the order shown.
+std::string GeselecteerdeRijenAlsTekst(const IListRows& rows);
+
+// The save and sort menus after a fill: enabled exactly when the fill listed something.
+struct MenuStanden {
+    bool mnuOpslaan;
+    bool mnuSorteren;
+};
+MenuStanden MenuStandenNaVulling(int64_t aantal);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The start-up procedures of the shared module.
+namespace MFormMainActies {
+
+// True when a file (not a folder) exists at the program folder followed directly by
+// relativePath (settings folder values carry their own separators).
+bool BestandAanwezig(const std::string& relativePath);
+
+// The opening-screen item that opens required file `entry` (1-based), or -1 when no item
+// does (data files, the abbreviations and help documents).
+int OpeningsschermItem(int entry);
+
+} // namespace MFormMainActies

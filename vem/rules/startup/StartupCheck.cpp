@@ -1,0 +1,132 @@
+#include "rules/startup/StartupCheck.h"
+
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
+#include "rules/settings/CReadIniFile.h"
+#include "rules/startup/CFiles.h"
+#include "rules/startup/MFormMainActies_Start.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace StartupCheck {
+
+namespace {
+
+using K = CReadIniFile::KeyIndex;
+
+// The required files in index order (1 to 26): folder key and file key.
+constexpr std::pair<K, K> kRequired[kRequiredFiles] = {
+    {K::kPADTekstBestanden, K::kFileClassificatieSchema},
+    {K::kPADTekstBestanden, K::kFilePublicatiePDF},
+    {K::kPADTekstBestanden, K::kFilePublicatieWord},
+    {K::kPADTekstBestanden, K::kFileWijzigingen},
+    {K::kPADTekstBestanden, K::kFileAggregatieschema},
+    {K::kPADTekstBestanden, K::kFileISCED},
+    {K::kPADTekstBestanden, K::kFileNiveau},
+    {K::kPADTekstBestanden, K::kFileSubNiveau},
+    {K::kPADTekstBestanden, K::kFileSector},
+    {K::kPADTekstBestanden, K::kFileSubSector},
+    {K::kPADTekstBestanden, K::kFileRubrieksGroep},
+    {K::kPADTekstBestanden, K::kFileRubriek},
+    {K::kPadProgBestanden, K::kFileOpleidingenApplicatie},
+    {K::kPadProgBestanden, K::kFileNiveauSubniveauApplicatie},
+    {K::kPADTekstBestanden, K::kFileAfkortingen},
+    {K::kPADTekstBestanden, K::kFileHelp},
+    {K::kPADTekstBestanden, K::kFileTypeOpleiding},
+    {K::kPADTekstBestanden, K::kFileISCEDVariabelen},
+    {K::kPADTekstBestanden, K::kFileRecordindelingen},
+    {K::kPADTekstBestanden, K::kFileToelichting},
+    {K::kPadProgBestanden, K::kFileNiveauApplicatie},
+    {K::kPadProgBestanden, K::kFileSubNiveauApplicatie},
+    {K::kPadProgBestanden, K::kFileSectorApplicatie},
+    {K::kPadProgBestanden, K::kFileSubSectorApplicatie},
+    {K::kPadProgBestanden, K::kFileRubrieksGroepApplicatie},
+    {K::kPadProgBestanden, K::kFileRubriekApplicatie},
+};
+
+const std::string kCrLf = "\r\n";
+
+// CR LF, " - " and the path for each file: every path on a line of its own.
+std::string FileLines(const std::vector<std::string>& paths) {
+    std::string lines;
+    for (const std::string& path : paths)
+        lines += kCrLf + " - " + path;
+    return lines;
+}
+
+} // namespace
+
+bool IsDataFile(int32_t index) {
+    return index == 13 || index == 14 || (index >= 21 && index <= 26);
+}
+
+void AddRequiredFiles(CFiles& files, const CReadIniFile& ini) {
+    for (int32_t index = 1; index <= kRequiredFiles; ++index) {
+        const auto [folderKey, fileKey] = kRequired[index - 1];
+        files.Add(ini.Value(folderKey) + ini.Value(fileKey), true, index);
+    }
+}
+
+MissingFiles CheckRequiredFiles(CFiles& files) {
+    MissingFiles missing;
+    for (int32_t i = 1; i <= files.Count(); ++i) {
+        if (MFormMainActies::BestandAanwezig(files.FileNaam(i)))
+            continue;
+        (IsDataFile(i) ? missing.data : missing.documents).push_back(files.FileNaam(i));
+        files.ChangeAanwezig(files.aanwezig(i), i);
+    }
+    return missing;
+}
+
+MessageTexts MessageTexts::From(const CReadIniFile& ini) {
+    return {ini.FoutMDIInitialize1a(), ini.FoutMDIInitialize1b(), ini.FoutMDIInitialize2(),
+            ini.FoutMDIInitialize3a(), ini.FoutMDIInitialize3b(), ini.FoutMDIInitialize4()};
+}
+
+std::optional<Message> ComposeMessage(const MissingFiles& missing, const MessageTexts& texts) {
+    if (!missing.data.empty()) {
+        const bool one = missing.data.size() == 1;
+        return Message{(one ? texts.oneFileMissing : texts.filesMissing) + kCrLf + FileLines(missing.data) +
+                           kCrLf + kCrLf + (one ? texts.oneFileConsequence : texts.filesConsequence) + kCrLf +
+                           texts.stopping,
+                       MsgButtons::Ok, MsgIcon::Critical, true};
+    }
+    if (!missing.documents.empty()) {
+        const bool one = missing.documents.size() == 1;
+        return Message{(one ? texts.oneFileMissing : texts.filesMissing) + kCrLf +
+                           FileLines(missing.documents) + kCrLf + kCrLf + texts.goOnQuestion,
+                       MsgButtons::YesNo, MsgIcon::None, false};
+    }
+    return std::nullopt;
+}
+
+std::optional<Message> UnusableSettingsMessage(const CReadIniFile& ini) {
+    if (ini.PadProgBestanden() != "LEEG")
+        return std::nullopt;
+    return Message{"Het instellingenbestand " + ProgramPath("/", ini.InifileNaam()) +
+                       " ontbreekt of is onbruikbaar: het noemt geen map voor de gegevensbestanden." + kCrLf +
+                       "Het programma wordt afgesloten.",
+                   MsgButtons::Ok, MsgIcon::Critical, true};
+}
+
+bool GoesOn(const std::optional<Message>& message, MsgAnswer answer) {
+    if (!message)
+        return true;
+    return !message->stops && answer != MsgAnswer::No;
+}
+
+int32_t OpstartschermValue(std::string_view stored) {
+    const std::string_view text = TrimBlanks(stored);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return 0;
+    const double rounded = std::nearbyint(number); // halves to even, as a long conversion does
+    if (!(std::abs(rounded) <= std::numeric_limits<int32_t>::max()))
+        return 0;
+    return static_cast<int32_t>(rounded);
+}
+
+} // namespace StartupCheck

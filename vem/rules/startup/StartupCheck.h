@@ -1,0 +1,69 @@
+#pragma once
+
+#include "rules/common/Platform.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CFiles;
+class CReadIniFile;
+
+// The rules of the start-up check: which files the program needs, which of them are
+// missing, what the user is told and whether the program goes on.
+namespace StartupCheck {
+
+inline constexpr int32_t kRequiredFiles = 26;
+
+// Group D: the data files the program cannot work without (13, 14 and 21 to 26); the
+// others are documents it can do without.
+bool IsDataFile(int32_t index);
+
+// Adds the 26 required files to files, in index order: folder value + file value, present.
+void AddRequiredFiles(CFiles& files, const CReadIniFile& ini);
+
+// Relative paths of the missing files, in index order, by group.
+struct MissingFiles {
+    std::vector<std::string> data;
+    std::vector<std::string> documents;
+};
+// Tests every added file for existence under the program folder; marks the missing ones
+// absent in files.
+MissingFiles CheckRequiredFiles(CFiles& files);
+
+// The MSGBOXTEXT settings the two messages are made of.
+struct MessageTexts {
+    std::string oneFileConsequence; // FoutMDIInitialize1a
+    std::string filesConsequence;   // FoutMDIInitialize1b
+    std::string stopping;           // FoutMDIInitialize2
+    std::string oneFileMissing;     // FoutMDIInitialize3a
+    std::string filesMissing;       // FoutMDIInitialize3b
+    std::string goOnQuestion;       // FoutMDIInitialize4
+    static MessageTexts From(const CReadIniFile& ini);
+};
+
+struct Message {
+    std::string text;
+    MsgButtons buttons;
+    MsgIcon icon;
+    bool stops; // the program stops whatever the answer (data files missing)
+};
+
+// The data message when data files are missing, else the document question when
+// documents are missing, else nothing.
+std::optional<Message> ComposeMessage(const MissingFiles& missing, const MessageTexts& texts);
+
+// A message naming the settings file when it is missing or names no folder for the data
+// files (an empty, damaged or foreign file): every text and path would read "LEEG" then,
+// and the data message would name no real file. Nothing when the settings are usable.
+std::optional<Message> UnusableSettingsMessage(const CReadIniFile& ini);
+
+// Whether the start goes on after the message (if any) got the answer.
+bool GoesOn(const std::optional<Message>& message, MsgAnswer answer);
+
+// The stored Opstartscherm text as a number; a text that is no number reads as 0.
+int32_t OpstartschermValue(std::string_view stored);
+
+} // namespace StartupCheck

@@ -1,0 +1,5 @@
+#include "ui/Globals.h"
+
+bool gbAfsluiten = false;
+bool gbOpeningsschermTonen = false;
+bool gbZoekvensterViaMenu = false;

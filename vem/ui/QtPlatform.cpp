@@ -1,0 +1,105 @@
+#include "ui/QtPlatform.h"
+
+#include "rules/common/Platform.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
+#include "ui/DesktopOpener.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+MsgAnswer FromQtButton(int button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    case QMessageBox::Cancel:
+        return MsgAnswer::Cancel;
+    default:
+        return MsgAnswer::Ok;
+    }
+}
+
+// The program's texts end their lines in CR LF; a label breaks lines at LF only.
+QString ShownText(const std::string& text) {
+    QString shown = ToQt(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    return shown;
+}
+
+// "Text (*.txt);;CSV (*.csv)" from the (description, pattern) pairs.
+QString FilterText(const SaveDialogRequest& request) {
+    QStringList filters;
+    for (const auto& [description, pattern] : request.filters)
+        filters << ToQt(description).remove(QStringLiteral(" (") + ToQt(pattern) + ')') + " (" +
+                       ToQt(pattern) + ')';
+    return filters.join(QStringLiteral(";;"));
+}
+
+class QtPlatform final : public IPlatform {
+public:
+    MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                         const std::string& title) override {
+        QMessageBox box(ToQtIcon(icon), ToQt(title), ShownText(text), ToQtButtons(buttons),
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText); // a path or a setting is never markup
+        return FromQtButton(box.exec());
+    }
+
+    std::optional<std::string> SaveFileName(const SaveDialogRequest& request) override {
+        QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), ToQt(request.initialFolder),
+                           FilterText(request));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The caller asks about an existing file itself, with its own question.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDefaultSuffix(
+            ToQt(request.defaultExtension).remove(0, request.defaultExtension.starts_with('.') ? 1 : 0));
+        dialog.selectFile(ToQt(request.initialFileName));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return FromQt(dialog.selectedFiles().constFirst());
+    }
+
+    void OpenDocument(const std::string& path, std::function<void()> refused) override {
+        DesktopOpener().Open(ToQt(path), ToQt(ProgramFolder()), std::move(refused));
+    }
+};
+
+} // namespace
+
+void InstallQtPlatform() {
+    static QtPlatform platform;
+    SetDefaultPlatform(platform);
+}
