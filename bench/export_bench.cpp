@@ -105,7 +105,9 @@ public:
         }
         return MsgAnswer::Yes;
     }
-    std::optional<std::string> SaveFileName(const SaveDialogRequest&) override { return path; }
+    std::optional<QString> SaveFileName(const SaveDialogRequest&) override {
+        return QString::fromStdString(path);
+    }
     void OpenDocument(const std::string&, std::function<void()>) override {}
 };
 

@@ -160,7 +160,8 @@ private:
         mRows = Zoeken().ListRows().RowCount();
         if (mRows < 2)
             Fail("the root fill listed " + std::to_string(mRows) + " rows");
-        Report("root fill", ms, "grep -c ''", Peer("LC_ALL=C grep -c '' " + Quoted(mOpleidingen) + " | cat > /dev/null"));
+        Report("root fill", ms, "grep -c ''",
+               Peer("LC_ALL=C grep -c '' " + Quoted(mOpleidingen) + " | cat > /dev/null"));
     }
 
     void ClickHeader(int column) {
@@ -175,8 +176,8 @@ private:
 
     // The first click sorts ascending, the later ones reverse; the last leaves it ascending.
     void SortClicks(int column, const std::string& name, const std::string& sortKey) {
-        const std::string peer = "LC_ALL=C sort -s -t \"$(printf '\\t')\" " + sortKey + " " + Quoted(mOpleidingen) +
-                                 " > " + Quoted(mWork + "/sorted.txt");
+        const std::string peer = "LC_ALL=C sort -s -t \"$(printf '\\t')\" " + sortKey + " " +
+                                 Quoted(mOpleidingen) + " > " + Quoted(mWork + "/sorted.txt");
         Report("first click " + name, Time([&] { ClickHeader(column); }), "sort -s", Peer(peer));
         for (int i = 0; i < 2; ++i)
             Report("later click " + name, Time([&] { ClickHeader(column); }), "sort -s", Peer(peer));
@@ -204,7 +205,7 @@ private:
                 fs::remove(path);
                 if (command.appends)
                     std::ofstream(path, std::ios::binary) << "bestaande regel\r\n";
-                mPlatform.saveAnswers.push_back(path);
+                mPlatform.saveAnswers.push_back(QString::fromStdString(path));
                 const double ms = Time([&] {
                     command.action->trigger();
                     Settle();
@@ -227,8 +228,8 @@ private:
     void FilterFills() {
         frmZoeken& zoeken = Zoeken();
         zoeken.txtFilter->setText(kFilterWoord);
-        const std::string peer = std::string("LC_ALL=C grep -ci ") + kFilterWoord + " " + Quoted(mOpleidingen) +
-                                 " | cat > /dev/null";
+        const std::string peer = std::string("LC_ALL=C grep -ci ") + kFilterWoord + " " +
+                                 Quoted(mOpleidingen) + " | cat > /dev/null";
         for (int i = 0; i < 3; ++i) {
             const double ms = Time([&] {
                 QTest::keyClick(zoeken.txtFilter, Qt::Key_Return);
@@ -278,7 +279,8 @@ struct SizeResult {
     std::map<std::string, std::vector<double>> memory;
 };
 
-SizeResult Repeat(const std::string& self, const std::string& folder, const std::string& work, int repetitions) {
+SizeResult Repeat(const std::string& self, const std::string& folder, const std::string& work,
+                  int repetitions) {
     SizeResult result;
     for (int r = 0; r < repetitions; ++r) {
         const std::string command = Quoted(self) + " --run " + Quoted(folder) + " " + Quoted(work);
@@ -331,7 +333,8 @@ void PrintSize(const std::string& n, const SizeResult& r) {
         const double ms = Median(s.ms), peer = Median(s.peerMs);
         std::string goal;
         if (auto g = RatioGoal(step))
-            goal = "<= " + std::to_string(*g).substr(0, 3) + (step == "first filter" ? " (at 100000)" : " (at 1000000)");
+            goal = "<= " + std::to_string(*g).substr(0, 3) +
+                   (step == "first filter" ? " (at 100000)" : " (at 1000000)");
         if (step == "start")
             goal = "< 3000 ms (at 3000000)";
         std::printf("%-20s %10.1f   %-16s %10.1f %8.2f  %s\n", step.c_str(), ms, s.peer.c_str(), peer,
@@ -369,7 +372,8 @@ void PrintGrowth(const std::map<long, SizeResult>& results) {
         }
         if (points.size() >= 2 && points.front().second > 0) {
             const double factor = points.back().second / points.front().second;
-            const double sizes = static_cast<double>(points.back().first) / static_cast<double>(points.front().first);
+            const double sizes =
+                static_cast<double>(points.back().first) / static_cast<double>(points.front().first);
             std::printf("   x%.1f", std::pow(factor, 1.0 / std::log10(sizes)));
         }
         std::printf("\n");

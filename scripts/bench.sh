@@ -15,7 +15,7 @@ for n in 100000 1000000 3000000; do
     python3 tools/gen_sample.py --educations "$n" --seed 1 --out "$data/e$n" >/dev/null
   fi
 done
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEM_BENCH=ON >/dev/null
+cmake --preset default -DVEM_BENCH=ON >/dev/null
 benches=$(find bench -maxdepth 1 -name '*_bench.cpp' ! -name window_bench.cpp -printf '%f\n' | sed 's/\.cpp$//' | sort)
 benches="$benches window_bench"
 # shellcheck disable=SC2086

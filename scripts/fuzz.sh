@@ -10,8 +10,7 @@ case "$mode" in
   long) seconds=${2:-600} ;;
   *) echo "usage: $0 short|long [seconds]" >&2; exit 2 ;;
 esac
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVEM_FUZZ=ON -DVEM_BENCH=OFF >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build build-fuzz -j "${JOBS:-$(nproc)}" --target fuzzers
 shopt -s nullglob
 for corpus in fuzz/corpus/*/; do

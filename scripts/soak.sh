@@ -10,9 +10,9 @@ events=${1:-50000}
 seed=${2:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 tree=${SOAK_BUILD:-build-asan}
 if [ "$tree" = build-asan ]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEM_SANITIZE=ON -DVEM_BENCH=OFF >/dev/null
+  cmake --preset asan >/dev/null
 else
-  cmake -S . -B "$tree" -G Ninja >/dev/null
+  cmake --preset default -B "$tree" >/dev/null
 fi
 cmake --build "$tree" -j "${JOBS:-$(nproc)}" --target test_shell
 echo "== soak: $events events, seed $seed =="

@@ -8,10 +8,10 @@ cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)} # JOBS=4 ./scripts/test.sh to share the machine
 
 rm -rf build build-asan build-fuzz
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --preset default
 cmake --build build -j "$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEM_SANITIZE=ON -DVEM_BENCH=OFF
+cmake --preset asan
 cmake --build build-asan -j "$jobs"
 
 ./scripts/fuzz.sh short

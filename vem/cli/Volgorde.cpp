@@ -30,4 +30,10 @@ void VensterVolgorde::Sorteer(std::vector<int32_t>& rijen) const {
         SortKeys::SortRows(rijen, mRangen, mStaat.order);
 }
 
+std::vector<int32_t> VensterVolgorde::Eerste(const std::vector<int32_t>& rijen, size_t n) const {
+    if (!mStaat.sorted)
+        return {rijen.begin(), rijen.begin() + static_cast<std::ptrdiff_t>(std::min(n, rijen.size()))};
+    return SortKeys::FirstSortedRows(rijen, mRangen, mStaat.order, n);
+}
+
 } // namespace VemZoek

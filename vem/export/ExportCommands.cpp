@@ -4,6 +4,7 @@
 #include "rules/common/Opties.h"
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
 #include "rules/export/ExportContent.h"
 #include "rules/export/ExportFile.h"
 #include "rules/settings/CReadIniFile.h"
@@ -35,8 +36,22 @@ SaveDialogRequest SaveDialog(const Texts& texts) {
 }
 
 // Yes goes on; No and Cancel leave the existing file alone.
-bool MayOverwrite(const std::string& path) {
-    return ShowMessage(OverwriteQuestion(path), MsgButtons::YesNoCancel) == MsgAnswer::Yes;
+bool MayOverwrite(const QString& path) {
+    return ShowMessage(OverwriteQuestion(FromQt(path)), MsgButtons::YesNoCancel) == MsgAnswer::Yes;
+}
+
+// A new file, or a new content for an existing one after a Yes. A file that appears
+// between the look and the writing is asked about in its turn, and one that goes after
+// the Yes is made anew.
+void CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce) {
+    bool exists = ExportFile::Exists(path);
+    for (;;) {
+        if (exists && !MayOverwrite(path))
+            return;
+        if (exists ? ExportFile::Overwrite(path, produce) : ExportFile::CreateNew(path, produce))
+            return;
+        exists = !exists;
+    }
 }
 
 // The command's lines in the encoding, after a byte-order mark when asked.
@@ -49,14 +64,14 @@ ExportFile::Producer Producer(Command command, ExportFormats::Format format, con
     };
 }
 
-void Append(Command command, const std::string& path, ExportFormats::Format format, const IListRows& rows,
+void Append(Command command, const QString& path, ExportFormats::Format format, const IListRows& rows,
             const Texts& texts, ExportCodering::Codering gekozen) {
     const ExportCodering::BestandsCodering bestand = ExportCodering::HerkenBestand(path);
     const ExportCodering::Toevoegen toevoegen =
         ExportCodering::ToevoegenAan(bestand.herkend, bestand.leeg, gekozen, format);
     ExportFile::AppendToExisting(path, Producer(command, format, rows, toevoegen.codering, toevoegen.bom));
     if (toevoegen.melden)
-        ShowMessage(texts.coderingOnbekend + "\r\n" + path, MsgButtons::Ok, MsgIcon::Information);
+        ShowMessage(texts.coderingOnbekend + "\r\n" + FromQt(path), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void RunCommand(Command command, const IListRows& rows, const Texts& texts, ExportCodering::Codering codering) {
@@ -65,19 +80,17 @@ void RunCommand(Command command, const IListRows& rows, const Texts& texts, Expo
         ShowMessage(texts.annuleerOpslaan);
         return;
     }
-    const auto format = ExportFormats::FormatOfPath(*path);
+    const auto format = ExportFormats::FormatOfPath(FromQt(*path)); // by its last three characters
     if (!format) {
-        ShowMessage(UnknownExtensionMessage(*path), MsgButtons::Ok, MsgIcon::Exclamation);
+        ShowMessage(UnknownExtensionMessage(FromQt(*path)), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     if (!ExportContent::CreatesFile(command)) {
         Append(command, *path, *format, rows, texts, codering);
         return;
     }
-    if (ExportFile::Exists(*path) && !MayOverwrite(*path))
-        return;
-    ExportFile::CreateOrOverwrite(
-        *path, Producer(command, *format, rows, codering, ExportCodering::BegintMetBom(codering, *format)));
+    CreateOrOverwrite(*path,
+                      Producer(command, *format, rows, codering, ExportCodering::BegintMetBom(codering, *format)));
 }
 
 } // namespace

@@ -153,7 +153,7 @@ void frmZoeken::MaakControls() {
     sbStatusBar->setSizeGripEnabled(false);
     mStatusPanel1 = NewPlainLabel(sbStatusBar);
     sbStatusBar->addWidget(mStatusPanel1, 1);
-    mStatusPanel2 = new QLabel(sbStatusBar);
+    mStatusPanel2 = NewPlainLabel(sbStatusBar);
     sbStatusBar->addWidget(mStatusPanel2);
 
     // The labels are as wide as the widest of their texts.

@@ -38,13 +38,13 @@ public:
         return answer;
     }
 
-    std::optional<std::string> SaveFileName(const SaveDialogRequest& request) override {
+    std::optional<QString> SaveFileName(const SaveDialogRequest& request) override {
         saveRequests.push_back(request);
         if (saveAnswers.empty())
             return std::nullopt;
-        auto answer = saveAnswers.front();
+        const std::optional<QString> answer = saveAnswers.front();
         saveAnswers.pop_front();
-        return answer;
+        return answer ? std::optional<QString>(*answer) : std::nullopt;
     }
 
     // A refusal comes at once.
@@ -58,7 +58,7 @@ public:
 
     std::deque<MsgAnswer> answers;
     int failingMessages = 0;
-    std::deque<std::optional<std::string>> saveAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
     bool openSucceeds = true;
 
     std::vector<Message> messages;

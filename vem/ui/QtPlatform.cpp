@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -78,18 +79,21 @@ public:
         return FromQtButton(box.exec());
     }
 
-    std::optional<std::string> SaveFileName(const SaveDialogRequest& request) override {
+    std::optional<QString> SaveFileName(const SaveDialogRequest& request) override {
         QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), ToQt(request.initialFolder),
                            FilterText(request));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // The caller asks about an existing file itself, with its own question.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setDefaultSuffix(
-            ToQt(request.defaultExtension).remove(0, request.defaultExtension.starts_with('.') ? 1 : 0));
         dialog.selectFile(ToQt(request.initialFileName));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        return FromQt(dialog.selectedFiles().constFirst());
+        // The dialog's own default suffix would be one for every type.
+        const qsizetype type = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+        const std::string pattern = type >= 0 && type < static_cast<qsizetype>(request.filters.size())
+                                        ? request.filters[static_cast<size_t>(type)].second
+                                        : std::string();
+        return WithTypeExtension(dialog.selectedFiles().constFirst(), pattern, request.defaultExtension);
     }
 
     void OpenDocument(const std::string& path, std::function<void()> refused) override {

@@ -99,7 +99,7 @@ protected:
     QByteArray Opgeslagen(const char* extensie) {
         zoeken->lvListView->selectAll();
         const QString pad = uitvoer.filePath(QString("lijst.") + extensie);
-        platform.saveAnswers.push_back(FromQt(pad));
+        platform.saveAnswers.push_back(pad);
         main.mnuOpslaanSelectie->trigger();
         QFile file(pad);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << pad.toStdString();
@@ -167,6 +167,29 @@ TEST_F(VensterTest, TsvAndJsonHoldTheWindowsRowsAndTheDecodedCode) {
         for (size_t i : {0, 2, 3, 4, 5}) {
             const QJsonObject deel = rij[Decode::kPanelLists[i]].toObject();
             EXPECT_EQ(deel["code"].toString() + " " + deel["omschrijving"].toString(), ToQt(panel[i])) << i;
+        }
+    }
+}
+
+TEST_F(VensterTest, EachCodedLineFindsWhatTheWindowListsForItsWordsWithAccentsIgnored) {
+    const char* regels[] = {"Leraar WISKUNDE", "financien specialisatie", "basis*wijs", "mbo 28"};
+    QByteArray invoer;
+    for (const char* regel : regels)
+        invoer += QByteArray(regel) + "\n";
+    const Uitkomst tsv = VemZoekOpSample({"--codeer", "-", "--max", "3"}, invoer);
+    ASSERT_EQ(tsv.exitCode, 0) << tsv.fout.toStdString();
+    const QStringList uit = QString::fromUtf8(tsv.uit).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(uit.size(), 5);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(regels[i]);
+        Kies({"", {}, {0}, "", regels[i], true});
+        const QStringList velden = uit[i + 1].split('\t');
+        ASSERT_GT(Rijen(), 0);
+        EXPECT_EQ(velden[2].toInt(), Rijen());
+        for (int j = 0; j < std::min(3, Rijen()); ++j) {
+            EXPECT_EQ(velden[3 + 3 * j], Cel(j, 0)) << j;
+            EXPECT_EQ(velden[4 + 3 * j], Cel(j, 1)) << j;
+            EXPECT_EQ(velden[5 + 3 * j], Cel(j, 3)) << j;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "FakeListRows.h"
 #include "FileSizeLimit.h"
+#include "ObeyPermissions.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/export/ExportFile.h"
 #include "rules/settings/CReadIniFile.h"
@@ -70,7 +71,7 @@ protected:
     std::string PathOf(const std::string& name) const { return folder.Path() + "/" + name; }
 
     void Run(Command command, const std::string& name, const IListRows& list) {
-        platform.saveAnswers.push_back(PathOf(name));
+        platform.saveAnswers.push_back(ToQt(PathOf(name)));
         ExportCommands::Run(command, list, texts);
     }
 
@@ -247,6 +248,29 @@ TEST_F(ExportCommandTest, AnExistingFileIsOverwrittenOnlyOnYes) {
     }
 }
 
+// A name outside Windows-1252 is written as chosen, never as the file its 8-bit form names.
+TEST_F(ExportCommandTest, TheChosenPathIsUsedExactlyAsChosen) {
+    const QString chosen = ToQt(folder.Path()) + QString::fromUtf8("/\u0141\u00F3d\u017A \u03A9.txt");
+    const QString eightBit = folder.Full("?\xF3"
+                                         "d? ?.txt"); // "?ód? ?.txt"
+    folder.Write("?\xF3"
+                 "d? ?.txt",
+                 kExisting);
+    const auto run = [&](Command command) {
+        platform.saveAnswers.push_back(chosen);
+        ExportCommands::Run(command, ThreeRows(true), texts);
+    };
+    run(Command::OpslaanRecords);
+    run(Command::ToevoegenRecords);
+    EXPECT_TRUE(platform.messages.empty());
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(none)");
+    };
+    EXPECT_EQ(bytesOf(chosen), kTextHeader + kText1 + kText3 + kText1 + kText3);
+    EXPECT_EQ(bytesOf(eightBit), kExisting);
+}
+
 TEST_F(ExportCommandTest, AnotherExtensionIsRefusedWithoutTouchingTheDisk) {
     folder.Write("lijst.doc", kExisting);
     for (Command command : kAllCommands) {
@@ -291,7 +315,7 @@ TEST_F(ExportCommandTest, EachCommandReportsItsFailureUnderItsOwnName) {
 }
 
 TEST_F(ExportCommandTest, AFailureReachingTheMenuShowsTheErrorBoxAndTheProgramGoesOn) {
-    platform.saveAnswers.push_back(PathOf("ontbreekt.txt"));
+    platform.saveAnswers.push_back(ToQt(PathOf("ontbreekt.txt")));
     MErrorHandler::AtEventEdge(
         [&] { ExportCommands::Run(Command::ToevoegenRecords, ThreeRows(true), texts); });
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -376,22 +400,51 @@ TEST_F(ExportCommandTest, AppendingToAFullDeviceIsReported) {
     ExpectReportedBy(e, ErrorRows::mnuToevoegenRecords_Click);
 }
 
+// A writable file in a folder that cannot be written is written directly, and kept whole
+// when that fails; a file that cannot be written is kept as it was.
 TEST_F(ExportCommandTest, AReadOnlyFolderOrFileKeepsItsFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders and files";
     const QString dir = ToQt(folder.Path());
     const QString file = ToQt(PathOf("lijst.txt"));
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
     const auto writable = readOnly | QFileDevice::WriteOwner;
-    for (const QString& target : {dir, file}) {
+    const struct {
+        const char* name;
+        QString target; // made read-only
+        Command command;
+        bool diskFull;
+        std::optional<std::string> written; // nothing: the command fails
+    } cases[] = {
+        {"save, read-only folder", dir, Command::OpslaanSelectie, false,
+         kTextHeader + kText1 + kText2 + kText3},
+        {"append, read-only folder", dir, Command::ToevoegenSelectie, false,
+         kExisting + kText1 + kText2 + kText3},
+        {"save, read-only folder, disk full", dir, Command::OpslaanSelectie, true, std::nullopt},
+        {"append, read-only folder, disk full", dir, Command::ToevoegenSelectie, true, std::nullopt},
+        {"save, read-only file", file, Command::OpslaanSelectie, false, std::nullopt},
+        {"append, read-only file", file, Command::ToevoegenSelectie, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
         folder.Write("lijst.txt", kExisting);
-        QFile::setPermissions(target, readOnly);
+        const FakeListRows list = c.diskFull ? ManyRows(40000) : ThreeRows(true);
         platform.answers = {MsgAnswer::Yes};
-        const vemkern::VemError e = Failure(Command::OpslaanSelectie, "lijst.txt", ThreeRows(true));
-        QFile::setPermissions(target, writable);
-        EXPECT_EQ(e.Number(), ExportFile::kErrPathFileAccess);
-        ExpectReportedBy(e, ErrorRows::mnuOpslaanSelectie_Click);
-        EXPECT_EQ(Disk(), Only("lijst.txt", kExisting));
+        std::optional<vemkern::VemError> e;
+        {
+            const ObeyPermissions obey;
+            QFile::setPermissions(c.target, readOnly);
+            const std::optional<FileSizeLimit> limit =
+                c.diskFull ? std::optional<FileSizeLimit>(std::in_place, 1 << 20) : std::nullopt;
+            try {
+                Run(c.command, "lijst.txt", list);
+            } catch (const vemkern::VemError& error) {
+                e = error;
+            }
+            QFile::setPermissions(c.target, writable);
+        }
+        EXPECT_EQ(e.has_value(), !c.written) << c.name << ": " << (e ? e->Description() : "");
+        if (e) {
+            EXPECT_EQ(e->Number(), ExportFile::kErrPathFileAccess) << c.name;
+        }
+        EXPECT_EQ(Disk(), Only("lijst.txt", c.written.value_or(kExisting))) << c.name;
     }
 }
 
@@ -410,7 +463,7 @@ TEST_F(ExportCommandTest, InUtf8EveryCommandWritesTheSameLinesConverted) {
             const std::string utf8 = std::string("utf8") + ext;
             folder.Write(w1252, ExportContent::CreatesFile(command) ? "" : kExisting);
             folder.Write(utf8, ExportContent::CreatesFile(command) ? "" : kExisting);
-            platform.saveAnswers = {PathOf(w1252), PathOf(utf8)};
+            platform.saveAnswers = {ToQt(PathOf(w1252)), ToQt(PathOf(utf8))};
             platform.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
             ExportCommands::Run(command, ThreeRows(true), texts, Codering::Windows1252);
             ExportCommands::Run(command, ThreeRows(true), texts, Codering::Utf8);
@@ -422,7 +475,7 @@ TEST_F(ExportCommandTest, InUtf8EveryCommandWritesTheSameLinesConverted) {
             folder.Remove(utf8);
         }
     }
-    platform.saveAnswers = {PathOf("lijst.txt")};
+    platform.saveAnswers = {ToQt(PathOf("lijst.txt"))};
     ExportCommands::Run(Command::OpslaanSelectie, ThreeRows(true), texts, Codering::Utf8);
     EXPECT_EQ(Disk().at("lijst.txt").substr(kTextHeader.size() + kText1.size()),
               "421230 200002 02 Caf\xC3\xA9-medewerker" + std::string(80, ' ') + "Horeca \r\n" + kText3);
@@ -449,7 +502,7 @@ class AppendEncoding : public ExportCommandTest, public testing::WithParamInterf
 TEST_P(AppendEncoding, KeepsTheFilesEncoding) {
     const AppendCase& c = GetParam();
     folder.Write(c.name, c.before);
-    platform.saveAnswers = {PathOf(c.name)};
+    platform.saveAnswers = {ToQt(PathOf(c.name))};
     ExportCommands::Run(Command::ToevoegenSelectie, ThreeRows(true), texts, c.gekozen);
     const std::string lines = std::string(c.name).ends_with(".csv") ? kAllCsv : kAllText;
     const std::string added = c.geschreven == Codering::Utf8 ? ExportCodering::Cp1252NaarUtf8(lines) : lines;

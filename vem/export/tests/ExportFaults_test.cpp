@@ -48,7 +48,7 @@ public:
             whileAsking();
         return answer;
     }
-    std::optional<std::string> SaveFileName(const SaveDialogRequest& request) override {
+    std::optional<QString> SaveFileName(const SaveDialogRequest& request) override {
         auto answer = recording.SaveFileName(request);
         if (whileChoosing)
             whileChoosing();
@@ -69,7 +69,7 @@ protected:
 
     // The failure the command reports; it must report one.
     vemkern::VemError Failure(Command command, const std::string& name, const IListRows& list) {
-        platform.recording.saveAnswers.push_back(PathOf(name));
+        platform.recording.saveAnswers.push_back(ToQt(PathOf(name)));
         try {
             ExportCommands::Run(command, list, texts);
         } catch (const vemkern::VemError& e) {
@@ -176,6 +176,45 @@ TEST_F(ExportFaults, AFolderRemovedAfterTheDialogIsReportedAndNotMadeAgain) {
         ExpectReportedBy(e, c.number, c.start + PathOf("lijsten/lijst.txt"), c.row);
         EXPECT_FALSE(QFileInfo::exists(lijsten)) << c.name;
         EXPECT_TRUE(Disk().empty()) << c.name;
+    }
+}
+
+// Another program makes the file while a new one is written: it is never replaced unasked.
+// The question comes then, and No leaves the other program's file; one that goes after a
+// Yes is made anew.
+TEST_F(ExportFaults, AFileThatAppearsOrGoesMeanwhileIsAskedAboutOrMadeAnew) {
+    const std::string ours =
+        "VEMcod OplCod vn Opleidingsbenaming\r\n311110;100000;01;" + std::string(50, 'n') + ";Hoofd;\r\n";
+    const struct {
+        const char* name;
+        bool appears; // else: the file exists and goes while the question is open
+        MsgAnswer answer;
+        std::string after;
+    } cases[] = {
+        {"appears, No", true, MsgAnswer::No, kExisting},
+        {"appears, Yes", true, MsgAnswer::Yes, ours},
+        {"goes after Yes", false, MsgAnswer::Yes, ours},
+    };
+    for (const auto& c : cases) {
+        folder.Remove("lijst.csv");
+        platform.recording.messages.clear();
+        if (!c.appears)
+            folder.Write("lijst.csv", kExisting);
+        FakeListRows list = Rows(1);
+        if (c.appears)
+            list.whileReading = [&] {
+                folder.Write("lijst.csv", kExisting);
+            };
+        platform.whileAsking = c.appears ? std::function<void()>() : [&] {
+            folder.Remove("lijst.csv");
+        };
+        platform.recording.answers = {c.answer};
+        platform.recording.saveAnswers.push_back(ToQt(PathOf("lijst.csv")));
+        ExportCommands::Run(Command::OpslaanRecords, list, texts);
+        ASSERT_EQ(platform.recording.messages.size(), 1u) << c.name;
+        EXPECT_EQ(platform.recording.messages[0].text,
+                  ExportCommands::OverwriteQuestion(PathOf("lijst.csv")));
+        EXPECT_EQ(Disk(), (std::map<std::string, std::string>{{"lijst.csv", c.after}})) << c.name;
     }
 }
 

@@ -3,8 +3,10 @@
 #include "rules/common/ListRows.h"
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A list as the search window would show it: rows of columns 1 to 5 in shown order,
@@ -20,9 +22,13 @@ public:
     std::vector<Row> rows;
     // Reading this row (1-based) fails, as a list that breaks while it is written would.
     int32_t failingRow = 0;
+    // Runs once, at the first read of a row, as another program working meanwhile would.
+    mutable std::function<void()> whileReading;
 
     int32_t RowCount() const override { return static_cast<int32_t>(rows.size()); }
     const std::string& Text(int32_t row, int column) const override {
+        if (whileReading)
+            std::exchange(whileReading, nullptr)();
         if (row == failingRow)
             throw std::runtime_error("list row " + std::to_string(row) + " cannot be read");
         return column <= 5 ? rows.at(row - 1).columns.at(column - 1) : mEmpty;

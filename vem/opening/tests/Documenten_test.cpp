@@ -29,7 +29,7 @@ public:
     MsgAnswer MessageBox(const std::string&, MsgButtons, MsgIcon, const std::string&) override {
         throw vemkern::VemError(5, "box", "Boom");
     }
-    std::optional<std::string> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
     void OpenDocument(const std::string&, std::function<void()>) override {}
 };
 

@@ -1,5 +1,9 @@
 #include "rules/common/Platform.h"
 
+#include "rules/common/Text.h"
+
+#include <QFileInfo>
+
 #include <cstdio>
 
 namespace {
@@ -20,7 +24,7 @@ public:
         }
         return MsgAnswer::Ok;
     }
-    std::optional<std::string> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
     void OpenDocument(const std::string&, std::function<void()> refused) override {
         if (refused)
             refused();
@@ -32,6 +36,12 @@ IPlatform* gDefaultPlatform = &gConsolePlatform;
 IPlatform* gPlatform = gDefaultPlatform;
 
 } // namespace
+
+QString WithTypeExtension(const QString& path, const std::string& pattern, const std::string& defaultExtension) {
+    if (QFileInfo(path).fileName().contains('.'))
+        return path;
+    return path + ToQt(pattern.starts_with("*.") ? pattern.substr(1) : defaultExtension);
+}
 
 IPlatform& Platform() {
     return *gPlatform;

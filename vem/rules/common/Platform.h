@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ inline constexpr const char* kAppTitle = "VEMAPP";
 struct SaveDialogRequest {
     std::string title;
     std::vector<std::pair<std::string, std::string>> filters; // (description, pattern), first current
-    std::string defaultExtension;                             // e.g. ".txt", added to a bare name
+    std::string defaultExtension;                             // e.g. ".txt", for a type without one
     std::string initialFileName;
     std::string initialFolder;
 };
@@ -31,12 +32,18 @@ public:
     virtual ~IPlatform() = default;
     virtual MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                  const std::string& title) = 0;
-    // The full path chosen, or nothing when the user cancels.
-    virtual std::optional<std::string> SaveFileName(const SaveDialogRequest& request) = 0;
+    // The full path chosen, exactly as chosen, or nothing when the user cancels. A name typed
+    // without an extension takes the chosen file type's.
+    virtual std::optional<QString> SaveFileName(const SaveDialogRequest& request) = 0;
     // Hands a local file to the desktop's registered application and returns at once;
     // refused runs when the desktop turns it down (it may run later).
     virtual void OpenDocument(const std::string& path, std::function<void()> refused) = 0;
 };
+
+// The path with the extension of the file type pattern ("*.csv": ".csv") added when its
+// file name has none; a pattern without one adds defaultExtension.
+QString WithTypeExtension(const QString& path, const std::string& pattern,
+                          const std::string& defaultExtension);
 
 IPlatform& Platform();
 // Replaces the platform (tests); nullptr puts the default back.

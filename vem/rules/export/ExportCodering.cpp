@@ -85,8 +85,8 @@ Toevoegen ToevoegenAan(Herkend bestand, bool leeg, Codering gekozen, ExportForma
     return {gekozen, leeg && BegintMetBom(gekozen, format), !leeg && gekozen == Codering::Utf8};
 }
 
-BestandsCodering HerkenBestand(const std::string& path) {
-    QFile file(ToQt(path));
+BestandsCodering HerkenBestand(const QString& path) {
+    QFile file(path);
     // A device or a pipe tells nothing, and may never end.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential())
         return {Herkend::Onbekend, false};

@@ -2,6 +2,7 @@
 
 #include "rules/export/ExportFormats.h"
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -70,6 +71,6 @@ struct BestandsCodering {
     Herkend herkend;
     bool leeg;
 };
-BestandsCodering HerkenBestand(const std::string& path);
+BestandsCodering HerkenBestand(const QString& path);
 
 } // namespace ExportCodering

@@ -2,57 +2,359 @@
 
 #include "rules/common/Text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <vemkern/VemError.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
 
 namespace ExportFile {
 
 namespace {
 
-[[noreturn]] void Fail(int32_t number, const char* where, const std::string& what, const std::string& path,
-                       const QFileDevice& file) {
-    throw vemkern::VemError(number, where, what + ": " + path + " (" + FromQt(file.errorString()) + ")");
+// One open file descriptor, closed (and so unlocked) at the end of its life.
+class Fd {
+public:
+    explicit Fd(int fd = -1)
+        : mFd(fd) {}
+    Fd(Fd&& other) noexcept
+        : mFd(std::exchange(other.mFd, -1)) {}
+    Fd& operator=(Fd&& other) noexcept {
+        std::swap(mFd, other.mFd);
+        return *this;
+    }
+    ~Fd() {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+    int get() const { return mFd; }
+    explicit operator bool() const { return mFd >= 0; }
+
+private:
+    int mFd;
+};
+
+// What is written and where: the path as chosen, for messages, and its native bytes.
+struct Target {
+    const char* where;
+    QString path;
+    QByteArray native;
+    QByteArray folder;
+};
+
+Target TargetOf(const char* where, const QString& path) {
+    // Writing through a link writes the file it points to, never replaces the link.
+    const QFileInfo info(path);
+    const QString file = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    return {where, path, QFile::encodeName(file), QFile::encodeName(QFileInfo(file).absolutePath())};
 }
 
-// Chunks go straight to the (unbuffered) file; one not taken in full is a failure.
-ExportContent::Sink SinkInto(QFileDevice& file, const char* where, const std::string& path) {
-    return [&file, where, &path](std::string_view bytes) {
-        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-            Fail(kErrPathFileAccess, where, "Cannot write", path, file);
+[[noreturn]] void Fail(int32_t number, const Target& target, const std::string& what, int error) {
+    throw vemkern::VemError(number, target.where,
+                            what + ": " + FromQt(target.path) + " (" + std::strerror(error) + ")");
+}
+
+bool IsFolderRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// ---- writing ----------------------------------------------------------------------------
+
+void WriteAll(int fd, std::string_view bytes, const Target& target) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            Fail(kErrPathFileAccess, target, "Cannot write", written < 0 ? errno : ENOSPC);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+ExportContent::Sink SinkInto(int fd, const Target& target) {
+    return [fd, &target](std::string_view bytes) {
+        WriteAll(fd, bytes, target);
     };
+}
+
+// Copies `size` bytes from the start of `from` to the current end of `to`: in the kernel
+// where the file systems allow it, else through a buffer.
+void CopyContent(int from, int to, off_t size, const Target& target) {
+    off_t offset = 0;
+    while (offset < size) {
+        const ssize_t copied =
+            ::copy_file_range(from, &offset, to, nullptr, static_cast<size_t>(size - offset), 0);
+        if (copied > 0)
+            continue;
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied < 0 && errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL)
+            Fail(kErrPathFileAccess, target, "Cannot write", errno);
+        break; // no kernel copy here (or the file ended early): the rest through a buffer
+    }
+    std::string buffer(1 << 20, '\0');
+    while (offset < size) {
+        const ssize_t read = ::pread(from, buffer.data(), buffer.size(), offset);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            Fail(kErrPathFileAccess, target, "Cannot read", read < 0 ? errno : EIO);
+        WriteAll(to, std::string_view(buffer.data(), static_cast<size_t>(read)), target);
+        offset += read;
+    }
+}
+
+void SyncToDisk(int fd, const Target& target) {
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        Fail(kErrPathFileAccess, target, "Cannot complete", errno);
+}
+
+// ---- the new content beside the file ----------------------------------------------------
+
+// A file in the target's folder that only this writer sees until it is put in place:
+// unnamed where the file system allows it, so that nothing is left when the program dies.
+class Beside {
+public:
+    // Nothing (with errno set) when the folder cannot take a file.
+    static std::optional<Beside> Make(const QByteArray& folder) {
+        Beside beside;
+        beside.mFolder = folder;
+        beside.mFd = Fd(::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+        if (!beside.mFd && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+            QByteArray name = folder + "/.vem-XXXXXX";
+            beside.mFd = Fd(::mkostemp(name.data(), O_CLOEXEC));
+            if (beside.mFd)
+                beside.mName = name;
+        }
+        if (!beside.mFd)
+            return std::nullopt; // errno tells why
+        return beside;
+    }
+    Beside(Beside&&) = default;
+    ~Beside() {
+        if (!mName.isEmpty())
+            ::unlink(mName.constData());
+    }
+
+    int fd() const { return mFd.get(); }
+
+    // Gives the file its final name: over an existing file (replace) or only where none is
+    // (else false, nothing changed). Any other failure raises.
+    bool PutInPlace(const Target& target, bool replace) {
+        if (mName.isEmpty() && !replace) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(mFd.get());
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.native.constData(),
+                         AT_SYMLINK_FOLLOW) == 0)
+                return true;
+            if (errno == EEXIST)
+                return false;
+            Fail(kErrPathFileAccess, target, "Cannot create", errno);
+        }
+        NameIt(target);
+        if (replace ? ::rename(mName.constData(), target.native.constData()) == 0 : NoReplace(target)) {
+            mName.clear();
+            return true;
+        }
+        if (errno == EEXIST)
+            return false;
+        Fail(kErrPathFileAccess, target, replace ? "Cannot complete" : "Cannot create", errno);
+    }
+
+private:
+    Beside() = default;
+
+    // An unnamed file gets a hidden name of its own first.
+    void NameIt(const Target& target) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(mFd.get());
+        while (mName.isEmpty()) {
+            const QByteArray name =
+                mFolder + "/.vem-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+                mName = name;
+            else if (errno != EEXIST)
+                Fail(kErrPathFileAccess, target, "Cannot complete", errno);
+        }
+    }
+
+    bool NoReplace(const Target& target) {
+        if (::renameat2(AT_FDCWD, mName.constData(), AT_FDCWD, target.native.constData(), RENAME_NOREPLACE) ==
+            0)
+            return true;
+        if (errno != EINVAL && errno != ENOSYS)
+            return false;
+        // A file system without the no-replace move: a second name, then the first goes.
+        if (::link(mName.constData(), target.native.constData()) != 0)
+            return false;
+        ::unlink(mName.constData());
+        return true;
+    }
+
+    Fd mFd;
+    QByteArray mFolder;
+    QByteArray mName; // empty: unnamed, or already in place
+};
+
+void SetMode(int fd, mode_t mode, const Target& target) {
+    if (::fchmod(fd, mode & 07777) != 0)
+        Fail(kErrPathFileAccess, target, "Cannot complete", errno);
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// ---- the existing file, locked ----------------------------------------------------------
+
+struct Locked {
+    Fd fd;
+    struct stat status {};
+    bool regular() const { return S_ISREG(status.st_mode); }
+};
+
+// Opens the existing file for writing with an exclusive lock on it, waiting for another
+// writer to finish. The file that is locked is the one the path names once the lock is
+// held (a writer before may have put a new file in its place). Nothing when it is gone.
+// Devices and pipes are neither locked nor replaced: they are written as they are.
+std::optional<Locked> OpenLocked(const Target& target, const char* what, std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        Locked file{Fd(::open(target.native.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC))};
+        if (!file.fd && (errno == ENOENT || errno == ENOTDIR))
+            return std::nullopt;
+        if (!file.fd || ::fstat(file.fd.get(), &file.status) != 0)
+            Fail(kErrPathFileAccess, target, what, errno);
+        if (!file.regular())
+            return file;
+        while (::flock(file.fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                Fail(kErrFileInUse, target, "File in use by another writer", EWOULDBLOCK);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        // Any other locking failure (a file system without locks) goes on unlocked.
+        struct stat now {};
+        if (::stat(target.native.constData(), &now) == 0 && SameFile(now, file.status))
+            return file;
+        if (errno == ENOENT)
+            return std::nullopt;
+    }
+}
+
+// Writes the content in place, at the current position (devices and pipes).
+void WriteInPlace(const Locked& file, const Target& target, const Producer& produce) {
+    produce(SinkInto(file.fd.get(), target));
+}
+
+// Adds the content at the end of a regular file in place; on a failure the file is cut
+// back to its old length.
+void AppendInPlace(const Locked& file, const Target& target, const Producer& produce) {
+    const int fd = file.fd.get();
+    if (::lseek(fd, 0, SEEK_END) < 0)
+        Fail(kErrPathFileAccess, target, "Cannot open for appending", errno);
+    try {
+        produce(SinkInto(fd, target));
+        SyncToDisk(fd, target);
+    } catch (...) {
+        (void)::ftruncate(fd, file.status.st_size);
+        throw;
+    }
+}
+
+// Rewrites a regular file in place (its folder cannot take a file beside it). The content
+// is made first in the system's temporary folder, so that a failure while making it leaves
+// the file alone, and its space is reserved before the old content is overwritten.
+void RewriteInPlace(const Locked& file, const Target& target, const Producer& produce) {
+    const QByteArray temporary = QFile::encodeName(QDir::tempPath());
+    auto content = Beside::Make(temporary);
+    if (!content)
+        Fail(kErrPathFileAccess, target, "Cannot create", errno);
+    produce(SinkInto(content->fd(), target));
+    const off_t size = ::lseek(content->fd(), 0, SEEK_CUR);
+    const int fd = file.fd.get();
+    if (size > file.status.st_size && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
+        errno != EOPNOTSUPP)
+        Fail(kErrPathFileAccess, target, "Cannot write", errno);
+    if (::lseek(fd, 0, SEEK_SET) < 0)
+        Fail(kErrPathFileAccess, target, "Cannot write", errno);
+    CopyContent(content->fd(), fd, size, target);
+    if (::ftruncate(fd, size) != 0)
+        Fail(kErrPathFileAccess, target, "Cannot write", errno);
+    SyncToDisk(fd, target);
+}
+
+using InPlace = void (*)(const Locked& file, const Target& target, const Producer& produce);
+
+// The new content of a locked file, beside it (after the old content when keepOld) and then
+// in its place. Devices and pipes are written as they are; in a folder that takes no new
+// file, inPlace writes the file itself.
+void ReplaceContent(const Locked& file, const Target& target, const char* what, const Producer& produce,
+                    InPlace inPlace, bool keepOld) {
+    if (!file.regular()) {
+        WriteInPlace(file, target, produce);
+        return;
+    }
+    auto beside = Beside::Make(target.folder);
+    if (!beside && IsFolderRefusal(errno)) {
+        inPlace(file, target, produce);
+        return;
+    }
+    if (!beside)
+        Fail(kErrPathFileAccess, target, what, errno);
+    if (keepOld)
+        CopyContent(file.fd.get(), beside->fd(), file.status.st_size, target);
+    produce(SinkInto(beside->fd(), target));
+    SetMode(beside->fd(), file.status.st_mode, target);
+    SyncToDisk(beside->fd(), target);
+    beside->PutInPlace(target, true);
 }
 
 } // namespace
 
-bool Exists(const std::string& path) {
-    return QFileInfo::exists(ToQt(path));
+bool Exists(const QString& path) {
+    return QFileInfo::exists(path);
 }
 
-void CreateOrOverwrite(const std::string& path, const Producer& produce) {
-    constexpr const char* where = "ExportFile.CreateOrOverwrite";
-    QSaveFile file(ToQt(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Fail(kErrPathFileAccess, where, "Cannot create", path, file);
-    produce(SinkInto(file, where, path));
-    if (!file.commit())
-        Fail(kErrPathFileAccess, where, "Cannot complete", path, file);
+bool CreateNew(const QString& path, const Producer& produce) {
+    const Target target = TargetOf("ExportFile.CreateNew", path);
+    auto beside = Beside::Make(target.folder);
+    if (!beside)
+        Fail(kErrPathFileAccess, target, "Cannot create", errno);
+    produce(SinkInto(beside->fd(), target));
+    SetMode(beside->fd(), NewFileMode(), target);
+    SyncToDisk(beside->fd(), target);
+    return beside->PutInPlace(target, false);
 }
 
-void AppendToExisting(const std::string& path, const Producer& produce) {
-    constexpr const char* where = "ExportFile.AppendToExisting";
-    QFile file(ToQt(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly |
-                   QIODevice::Unbuffered)) {
-        if (!file.exists())
-            Fail(kErrFileNotFound, where, "File not found", path, file);
-        Fail(kErrPathFileAccess, where, "Cannot open for appending", path, file);
-    }
-    produce(SinkInto(file, where, path));
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        Fail(kErrPathFileAccess, where, "Cannot close", path, file);
+bool Overwrite(const QString& path, const Producer& produce, std::chrono::milliseconds wait) {
+    const Target target = TargetOf("ExportFile.Overwrite", path);
+    const auto file = OpenLocked(target, "Cannot create", wait);
+    if (!file)
+        return false;
+    ReplaceContent(*file, target, "Cannot create", produce, RewriteInPlace, false);
+    return true;
+}
+
+void AppendToExisting(const QString& path, const Producer& produce, std::chrono::milliseconds wait) {
+    const Target target = TargetOf("ExportFile.AppendToExisting", path);
+    const auto file = OpenLocked(target, "Cannot open for appending", wait);
+    if (!file)
+        Fail(kErrFileNotFound, target, "File not found", ENOENT);
+    ReplaceContent(*file, target, "Cannot open for appending", produce, AppendInPlace, true);
 }
 
 } // namespace ExportFile

@@ -370,18 +370,40 @@ ColumnRanks::ColumnRanks(const std::vector<std::string>& texts, Collation collat
 }
 
 // Equal ranks keep their order in `rows`: each row is sorted together with its position.
-void SortRows(std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order) {
+namespace {
+
+// Each row's sort key: its rank in the order, then its position, so that equal texts
+// keep their order in both orders.
+std::vector<uint64_t> SortableRows(const std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order) {
     std::vector<uint64_t> sortable(rows.size());
     for (std::size_t position = 0; position < rows.size(); ++position) {
         const uint32_t rank = ranks.Rank(static_cast<std::size_t>(rows[position]));
         const uint32_t ordered = order == SortOrder::Ascending ? rank : ~rank;
         sortable[position] = (static_cast<uint64_t>(ordered) << 32) | position;
     }
+    return sortable;
+}
+
+} // namespace
+
+void SortRows(std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order) {
+    std::vector<uint64_t> sortable = SortableRows(rows, ranks, order);
     std::sort(sortable.begin(), sortable.end());
     const std::vector<int32_t> unsorted = rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i] = unsorted[static_cast<uint32_t>(sortable[i])];
     }
+}
+
+std::vector<int32_t> FirstSortedRows(const std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order,
+                                     std::size_t n) {
+    std::vector<uint64_t> sortable = SortableRows(rows, ranks, order);
+    n = std::min(n, sortable.size());
+    std::partial_sort(sortable.begin(), sortable.begin() + static_cast<std::ptrdiff_t>(n), sortable.end());
+    std::vector<int32_t> first(n);
+    for (std::size_t i = 0; i < n; ++i)
+        first[i] = rows[static_cast<uint32_t>(sortable[i])];
+    return first;
 }
 
 } // namespace SortKeys

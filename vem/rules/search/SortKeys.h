@@ -86,5 +86,9 @@ private:
 // `order`; rows with equal texts keep their order in `rows` (stable, in both orders). A row
 // outside the ranks is an error of the caller (not checked).
 void SortRows(std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order);
+// The first n rows that SortRows would give (all of them when there are fewer), without
+// ordering the others.
+std::vector<int32_t> FirstSortedRows(const std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order,
+                                     std::size_t n);
 
 } // namespace SortKeys

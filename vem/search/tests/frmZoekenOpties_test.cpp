@@ -92,7 +92,7 @@ TEST_F(OptiesZoekvensterTest, SavingInUtf8FromTheMenu) {
     Zoek(ToQt("financi\xEBle"));
     ASSERT_FALSE(Opleidingen().empty());
     const auto opslaan = [&](const std::string& naam) {
-        platform.saveAnswers.push_back(folder.Path() + "/" + naam);
+        platform.saveAnswers.push_back(ToQt(folder.Path() + "/" + naam));
         main.mnuOpslaanSelectie->trigger();
         QFile file(ToQt(folder.Path() + "/" + naam));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << naam;

@@ -234,3 +234,17 @@ TEST(SortKeysSortRows, AgreesWithAPlainStableSortOfTheKeys) {
         }
     }
 }
+
+TEST(SortKeysSortRows, TheFirstRowsAreThoseOfTheWholeSort) {
+    const std::vector<std::string> names = {"b", "a", "B", "b", "a", "c", "a", "b"};
+    const ColumnRanks ranks(names, Collation::Name);
+    const std::vector<int32_t> rows = {7, 6, 5, 4, 3, 2, 1, 0, 4};
+    for (SortOrder order : {Asc, Desc}) {
+        std::vector<int32_t> all = rows;
+        SortRows(all, ranks, order);
+        for (size_t n : {size_t{0}, size_t{1}, size_t{3}, size_t{5}, rows.size(), rows.size() + 4})
+            EXPECT_EQ(FirstSortedRows(rows, ranks, order, n),
+                      std::vector<int32_t>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(n, all.size()))))
+                << "n " << n << (order == Asc ? " ascending" : " descending");
+    }
+}

@@ -1,0 +1,56 @@
+# The tests of the program's layers (included when BUILD_TESTING is on).
+
+# Test support: a gtest main (a QCoreApplication for the rules' tests, a QApplication on
+# the offscreen platform for the windows'), a private per-user settings folder, fixtures.
+set(VEM_TESTSUPPORT ${CMAKE_CURRENT_SOURCE_DIR}/testsupport)
+add_library(vem_testmain_core STATIC ${VEM_TESTSUPPORT}/TestMain.cpp)
+target_link_libraries(vem_testmain_core PUBLIC vemrules GTest::gtest GTest::gmock)
+add_library(vem_testmain STATIC ${VEM_TESTSUPPORT}/TestMain.cpp)
+target_link_libraries(vem_testmain PUBLIC vemui GTest::gtest GTest::gmock Qt6::Test)
+target_compile_definitions(vem_testmain PRIVATE VEM_TEST_WIDGETS)
+foreach(main vem_testmain_core vem_testmain)
+  target_compile_definitions(${main} PUBLIC VEM_SAMPLE_DIR="${PROJECT_SOURCE_DIR}/data")
+endforeach()
+vem_layer_info(vem_testsupport PREFIX testsupport USES vemui)
+vem_layer_files(vem_testsupport testsupport)
+
+set(VEM_TEST_ENV "QT_QPA_PLATFORM=offscreen" "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
+
+# vem_layer_tests(<name> <main> <libraries> <folder>...): one GoogleTest program test_<name>
+# over the folders' tests/*_test.cpp, and one Qt Test program per tests/tst_*.cpp.
+function(vem_layer_tests name main library)
+  set(gtests)
+  set(qtests)
+  foreach(folder ${ARGN})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/tests/*_test.cpp)
+    list(APPEND gtests ${found})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/tests/tst_*.cpp)
+    list(APPEND qtests ${found})
+    vem_layer_files(test_${name} ${folder}/tests USES ${library} vem_testsupport)
+  endforeach()
+  if(gtests)
+    add_executable(test_${name} ${gtests})
+    target_link_libraries(test_${name} PRIVATE ${main} ${library})
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+                         PROPERTIES ENVIRONMENT "${VEM_TEST_ENV}" TIMEOUT 300)
+  endif()
+  foreach(qtest ${qtests})
+    get_filename_component(qname ${qtest} NAME_WE)
+    add_executable(${qname} ${qtest})
+    target_link_libraries(${qname} PRIVATE ${library} Qt6::Test)
+    target_compile_definitions(${qname} PRIVATE VEM_SAMPLE_DIR="${PROJECT_SOURCE_DIR}/data")
+    add_test(NAME ${qname} COMMAND ${qname})
+    set_tests_properties(${qname} PROPERTIES ENVIRONMENT "${VEM_TEST_ENV}" TIMEOUT 300)
+  endforeach()
+endfunction()
+
+file(GLOB VEM_RULES_AREAS LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+     CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/rules/*)
+# The start-up fixture draws the frame's icon (Qt Gui); nothing else of the rules' tests does.
+vem_layer_tests(rules vem_testmain_core "vemrules;Qt6::Gui" ${VEM_RULES_AREAS})
+vem_layer_tests(ui vem_testmain vemui ui)
+vem_layer_tests(export vem_testmain_core vemexport export)
+# The windows' tests run them inside the frame.
+vem_layer_tests(search vem_testmain vemshell search)
+vem_layer_tests(opening vem_testmain vemshell opening)
+vem_layer_tests(shell vem_testmain vemshell shell)

@@ -1,0 +1,69 @@
+#include "rules/common/Platform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const SaveDialogRequest kRequest{"Opslaan van geselecteerde records",
+                                 {{"Text (*.txt)", "*.txt"}, {"CSV (*.csv)", "*.csv"}},
+                                 ".txt",
+                                 "VEM-selectie",
+                                 ""};
+
+TEST(SaveDialog, ANameWithoutExtensionTakesThatOfTheChosenType) {
+    const struct {
+        const char* path; // UTF-8
+        const char* pattern;
+        const char* chosen;
+    } cases[] = {
+        {"/d/sel", "*.csv", "/d/sel.csv"},
+        {"/d/sel", "*.txt", "/d/sel.txt"},
+        {"/d/sel", "", "/d/sel.txt"},
+        {"/d/sel.lijst", "*.csv", "/d/sel.lijst"},
+        {"/d/sel.txt", "*.csv", "/d/sel.txt"},
+        {"/a.b/sel", "*.csv", "/a.b/sel.csv"},
+        {"/d/\u0141\u00F3d\u017A \u03A9", "*.csv", "/d/\u0141\u00F3d\u017A \u03A9.csv"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithTypeExtension(QString::fromUtf8(c.path), c.pattern, ".txt"),
+                  QString::fromUtf8(c.chosen))
+            << c.path << " " << c.pattern;
+}
+
+// The desktop's own dialog: a name typed there arrives exactly as typed, with the chosen
+// type's extension.
+TEST(SaveDialog, TheDialogReturnsTheTypedNameWithTheChosenType) {
+    QTemporaryDir dir;
+    const struct {
+        const char* typed; // UTF-8
+        int type;
+        const char* chosen;
+    } cases[] = {
+        {"sel", 1, "sel.csv"},
+        {"sel", 0, "sel.txt"},
+        {"\u0141\u00F3d\u017A \u03A9", 1, "\u0141\u00F3d\u017A \u03A9.csv"},
+        {"\u65E5\u672C.txt", 1, "\u65E5\u672C.txt"},
+    };
+    for (const auto& c : cases) {
+        SaveDialogRequest request = kRequest;
+        request.initialFolder = dir.path().toStdString();
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectNameFilter(dialog->nameFilters().at(c.type));
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromUtf8(c.typed));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        EXPECT_EQ(Platform().SaveFileName(request), dir.filePath(QString::fromUtf8(c.chosen))) << c.typed;
+    }
+}
+
+} // namespace
