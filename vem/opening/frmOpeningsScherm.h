@@ -47,6 +47,7 @@ protected:
 
 private:
     void BuildControls();
+    void ZetTabVolgorde();
     void Form_Initialize();
     void Form_Load();
     void Form_Activate();
@@ -59,6 +60,8 @@ private:
 
     // Highlights item h (not 16) and puts every other item in its normal state; -1 for none.
     void Markeer(int h);
+    // The same look without touching the mouse pointer (for the link with the focus).
+    void ToonMarkering(int h);
     void SetItemState(int i, bool highlighted);
     void ItemMouseMove(int index, bool onBullet);
     int IndexOf(const QObject* control) const;

@@ -18,6 +18,7 @@
 
 #include <vemkern/VemError.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -53,6 +54,17 @@ template <class W> W* Named(W* widget, const QString& name) {
 // Status panel 2 while a level selection made with the keyboard waits for Enter in the
 // filter box or a mouse-up in the level list.
 const char* const kNiveauKeuzeWacht = "Niveaukeuze nog niet toegepast (Enter in het tekstvak)";
+
+// What the controls are for, for a screen reader.
+const char* const kBeschrijvingNiveaus =
+    "Kies een of meer niveaus; een keuze met de muis wordt meteen toegepast, een keuze met het "
+    "toetsenbord na Enter in het tekstvak";
+const char* const kBeschrijvingFilter =
+    "Woorden die alle moeten voorkomen; ? * # en [ ] zijn patronen; Enter zoekt";
+const char* const kBeschrijvingBoom = "Richtingen; de pijltoetsen vullen de lijst met de opleidingen van de richting";
+const char* const kBeschrijvingLijst = "Opleidingen; de pijltoetsen tonen de code van de opleiding in de huidige selectie";
+const char* const kBeschrijvingStatus = "Aantal records of positie in de lijst";
+const char* const kNaamScheiding = "Scheiding tussen richtingen en opleidingen";
 
 // The status bar's count: the listed educations, so the no-result row counts for none.
 std::string AantalTekst(const OpleidingenModel& model) {
@@ -95,9 +107,11 @@ frmZoeken::frmZoeken(IMainFrame& main, QWidget* parent)
     });
 }
 
-// The focus moves while the controls go: the window no longer follows it by then.
+// The focus moves while the controls go: the window no longer follows it by then. The
+// list's sort keys may still be in the making from the classification.
 frmZoeken::~frmZoeken() {
     disconnect(qApp, nullptr, this, nullptr);
+    mModel->WachtOpRangen();
 }
 
 void frmZoeken::MaakControls() {
@@ -240,6 +254,44 @@ void frmZoeken::ZetTeksten() {
     mTeksten = {ini.LBoxNiveau0(),
                 {ini.HSelSubNiveau0(), ini.HSelSubNiveau1(), ini.HSelSubNiveau2(), ini.HSelSubNiveau3()},
                 ini.GeenListItemsGevonden()};
+    ZetToegankelijkeNamen();
+}
+
+// A screen reader names each control by its visible caption or the label beside it, and
+// says what it is for where that is not plain from the name.
+void frmZoeken::ZetToegankelijkeNamen() {
+    setAccessibleName(windowTitle());
+    lstNiveau->setAccessibleName(fraSelectie->title());
+    lstNiveau->setAccessibleDescription(ToQt(kBeschrijvingNiveaus));
+    txtFilter->setAccessibleName(fraFilter->title());
+    txtFilter->setAccessibleDescription(ToQt(kBeschrijvingFilter));
+    tvTreeView->setAccessibleName(lblTitle[0]->text());
+    tvTreeView->setAccessibleDescription(ToQt(kBeschrijvingBoom));
+    lvListView->setAccessibleName(lblTitle[1]->text());
+    lvListView->setAccessibleDescription(ToQt(kBeschrijvingLijst));
+    for (size_t i = 0; i < txtHuidigeSelectie.size(); ++i) {
+        QString naam = lblHuidigeSelectie[i]->text();
+        if (naam.endsWith(':'))
+            naam.chop(1);
+        txtHuidigeSelectie[i]->setAccessibleName(naam);
+        txtHuidigeSelectie[i]->setAccessibleDescription(fraHuidigeSelectie->title());
+    }
+    imgSplitter->setAccessibleName(ToQt(kNaamScheiding));
+    sbStatusBar->setAccessibleDescription(ToQt(kBeschrijvingStatus));
+    KondigStatusAan();
+}
+
+// The status bar is named by what it shows, and tells each change, so that a screen
+// reader reads the count or the position as the status.
+void frmZoeken::KondigStatusAan() {
+    QString status = mStatusPanel1->text().trimmed();
+    if (!mStatusPanel2->text().isEmpty())
+        status += QStringLiteral("; ") + mStatusPanel2->text();
+    if (sbStatusBar->accessibleName() == status)
+        return;
+    sbStatusBar->setAccessibleName(status);
+    QAccessibleEvent event(sbStatusBar, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 // Load ends quietly at a failing step; a failure while reading the classification is
@@ -249,6 +301,7 @@ void frmZoeken::Zoekform_Load() {
         lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
         setCursor(Qt::WaitCursor);
         mClassificatie = LaadClassificatie(*moIniFile);
+        mModel->MaakRangenVooruit();
         MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
         if (mClassificatie.laadFout)
             ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
@@ -472,6 +525,7 @@ void frmZoeken::SelecteerEersteRij() {
 
 void frmZoeken::ZetStatus(const std::string& tekst) {
     mStatusPanel1->setText(ToQt(tekst));
+    KondigStatusAan();
 }
 
 QString frmZoeken::StatusTekst() const {
@@ -484,6 +538,7 @@ QString frmZoeken::StatusTekst2() const {
 
 void frmZoeken::ToonNiveauKeuzeWacht(bool wacht) {
     mStatusPanel2->setText(wacht ? ToQt(kNiveauKeuzeWacht) : QString());
+    KondigStatusAan();
 }
 
 void frmZoeken::ZetMenus(const MenuStanden& standen) {

@@ -125,6 +125,8 @@ private:
     void Zoekform_Load();
     void Zoekform_Activate();
     void ZetTeksten();
+    void ZetToegankelijkeNamen();
+    void KondigStatusAan();
     void ZetBovenband(const ZoekLayout::UpperBand& band);
     void ZetOnderband(const ZoekLayout::LowerBand& band);
     void Form_Resize();
