@@ -9,6 +9,9 @@
 #include "rules/export/ExportFile.h"
 #include "rules/settings/CReadIniFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace ExportCommands {
 
 namespace {
@@ -27,12 +30,21 @@ const ErrorRow& ErrorRowOf(Command command) {
     return ErrorRows::mnuToevoegenRecords_Click;
 }
 
+// The save dialog opens in the program folder; an installed program's folder is not the
+// user's to write into, and then it opens in the user's home folder.
+std::string SaveStartFolder() {
+    const std::string folder = ProgramFolder();
+    if (QFileInfo(ToQt(folder)).isWritable())
+        return folder;
+    return FromQt(QDir::homePath());
+}
+
 SaveDialogRequest SaveDialog(const Texts& texts) {
     return {"Opslaan van geselecteerde records",
             {{"Text (*.txt)", "*.txt"}, {"CSV (*.csv)", "*.csv"}},
             ".txt",
             texts.saveFileName,
-            ProgramFolder()};
+            SaveStartFolder()};
 }
 
 // Yes goes on; No and Cancel leave the existing file alone.

@@ -130,6 +130,16 @@ TEST_F(ExportCommandTest, TheSaveDialogIsSetUpAlikeForEveryCommand) {
     }
 }
 
+// An installed program's folder is not the user's to write into (here: one that cannot be
+// written because it is not there): the dialog opens in the home folder instead.
+TEST_F(ExportCommandTest, WithAProgramFolderOneCannotWriteTheDialogOpensAtHome) {
+    SetProgramFolder(folder.Path() + "/niet-schrijfbaar");
+    ExportCommands::Run(Command::OpslaanSelectie, ThreeRows(true), texts);
+    SetProgramFolder(folder.Path());
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_EQ(platform.saveRequests[0].initialFolder, FromQt(QDir::homePath()));
+}
+
 TEST_F(ExportCommandTest, CancellingSaysSoAndLeavesTheDiskAlone) {
     folder.Write("VEM-selectie.txt", kExisting);
     for (Command command : kAllCommands) {
