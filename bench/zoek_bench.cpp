@@ -71,11 +71,11 @@ double Pijp(const std::string& command, std::initializer_list<int> toegestaan = 
 }
 
 Classificatie Laad(const std::string& folder) {
-    SetProgramFolder(folder);
+    SetProgramFolder(QString::fromStdString(folder));
     Classificatie c = LaadClassificatie(CReadIniFile());
     SetProgramFolder({});
     if (c.laadFout)
-        Fail(*c.laadFout);
+        Fail(c.laadFout->toStdString());
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include "rules/common/ListRows.h"
 #include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/common/Text.h"
+#include "rules/export/ExportCodering.h"
 #include "rules/export/ExportContent.h"
 #include "rules/search/Decode.h"
 #include "rules/search/ListKolommen.h"
@@ -172,12 +173,11 @@ void SchrijfExport(const Programma& p, const std::vector<int32_t>& rijen, Formaa
         return;
     const AlleRijen rows(p, rijen);
     const auto format = formaat == Formaat::Csv ? ExportFormats::Format::Csv : ExportFormats::Format::Text;
-    ExportContent::Write(ExportCommands::Command::OpslaanSelectie, format, rows, [&](std::string_view bytes) {
-        if (utf8)
-            schrijf(Utf8(bytes));
-        else
-            schrijf(bytes);
-    });
+    const auto codering = utf8 ? ExportCodering::Codering::Utf8 : ExportCodering::Codering::Windows1252;
+    if (ExportCodering::BegintMetBom(codering, format))
+        schrijf(ExportCodering::kUtf8Bom);
+    ExportContent::Write(ExportCommands::Command::OpslaanSelectie, format, rows,
+                         ExportCodering::InCodering(codering, schrijf));
 }
 
 void DecodeerTekst(std::string& uit, const std::string& code, const Decode::Parts& delen) {
