@@ -261,7 +261,7 @@ int RunOnce(int argc, char** argv, const std::string& folder, const std::string&
     QApplication app(argc, argv);
     Application::Prepare(app);
     QSettings("VEM", "VEM").setValue("Settings/Opstartscherm", QStringLiteral("0"));
-    SetProgramFolder(folder);
+    SetProgramFolder(QString::fromStdString(folder));
     Run(folder, work).All();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "rules/search/Decode.h"
 #include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/settings/CReadIniFile.h"
+#include "ui/Pictures.h"
 #include "search/KeyMoves.h"
 #include "search/MFormMainActies_Zoeken.h"
 #include "search/OpleidingenModel.h"
@@ -196,6 +197,13 @@ void frmZoeken::MaakControls() {
             [this](QTreeWidgetItem* node) { tvTreeView_Collapse(node); });
     connect(lstNiveau, &NiveauLijst::MouseUp, this, [this] { lstNiveau_MouseUp(); });
     connect(txtFilter, &QLineEdit::returnPressed, this, [this] { txtFilter_KeyPress(); });
+    mTypen = std::make_unique<ZoekenTijdensTypen>(
+        [this](ZoekenTijdensTypen::Vraag vraag) { return ZoekenTijdensTypen::ZoekOp(mClassificatie, std::move(vraag)); },
+        [this] { return HuidigeTypVraag(); },
+        [this](ZoekenTijdensTypen::Antwoord antwoord) {
+            PasTypAntwoordToe(std::make_shared<ZoekenTijdensTypen::Antwoord>(std::move(antwoord)));
+        });
+    connect(txtFilter, &QLineEdit::textEdited, this, [this] { txtFilter_TextEdited(); });
     ZetToetsenbordToegang();
     lvListView->installEventFilter(this);
     lvListView->header()->setSectionsClickable(true);
@@ -300,6 +308,8 @@ void frmZoeken::Zoekform_Load() {
         mClassificatie = LaadClassificatie(*moIniFile);
         mModel->MaakRangenVooruit();
         MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
+        for (const QString& melding : mClassificatie.laadMeldingen)
+            ShowMessage(melding, MsgButtons::Ok, MsgIcon::Information);
         if (mClassificatie.laadFout)
             ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
         LaadNodePlaatjes();
@@ -314,11 +324,11 @@ void frmZoeken::LaadNodePlaatjes() {
     const std::string folder = moIniFile->PadProgBestanden();
     for (const auto& [key, file] :
          {std::pair{"Closed", moIniFile->ICClosed()}, {"Open", moIniFile->ICOpen()}}) {
-        QPixmap plaatje;
-        if (!plaatje.load(ToQt(ProgramPath(folder, file))))
+        const std::optional<QPixmap> plaatje = LaadPicture(ProgramPath(folder, file));
+        if (!plaatje)
             throw vemkern::VemError(vemkern::kErrFailedOpen, "frmZoeken.Form_Load",
-                                    "Failed to load picture: " + ProgramPath(folder, file));
-        imlToolbarIcons[key] = QIcon(plaatje);
+                                    "Failed to load picture: " + FileSystemName(ProgramPath(folder, file)));
+        imlToolbarIcons[key] = QIcon(*plaatje);
     }
 }
 
@@ -363,6 +373,7 @@ void frmZoeken::ZoekFilter() {
 }
 
 void frmZoeken::closeEvent(QCloseEvent* event) {
+    mTypen->Stop();
     mMain.SetMenuEnabled(FrameMenu::Sorteren, false);
     mMain.SetMenuEnabled(FrameMenu::Opslaan, false);
     mMain.SetMenuEnabled(FrameMenu::SelectieWissen, false);
@@ -403,9 +414,9 @@ void frmZoeken::Selecteer() {
             if (tvTreeView->topLevelItemCount() > 0)
                 VullenListView(tvTreeView->topLevelItem(0));
             const auto panel = NiveauPanel(keuze, lstNiveau->currentRow(), mTeksten);
-            txtHuidigeSelectie[0]->setText(ToQt(panel[0]));
+            txtHuidigeSelectie[0]->setText(ToQtLine(panel[0]));
             if (!panel[1].empty())
-                txtHuidigeSelectie[1]->setText(ToQt(panel[1]));
+                txtHuidigeSelectie[1]->setText(ToQtLine(panel[1]));
             SortKeys::ListSortState sortState = mModel->SortState();
             sortState.Selecteer();
             mModel->ZetSortState(sortState);
@@ -448,6 +459,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
         ErrorRows::VullenListView,
         [&] {
             FillScheduler::Running vulling(mVulPlanner);
+            ++mVullingen;
             tvTreeView->setEnabled(false);
             std::vector<std::string> pad;
             for (QTreeWidgetItem* item = node; item; item = item->parent())
@@ -466,7 +478,9 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             const NodeRegel regel = BepaalNodeRegel(pad);
             std::vector<int32_t> rijen;
             const FilterOpties opties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)};
-            if (getypt)
+            if (auto klaar = NeemVoorberekendeRijen(regel, keuze, woorden, opties))
+                rijen = std::move(*klaar);
+            else if (getypt)
                 WithErrorTrap(ErrorRows::AddToListView, [&] {
                     rijen = VulLijst(
                         mClassificatie, regel, keuze, woorden,
@@ -480,7 +494,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             if (mClassificatie.Aantal() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
                     if (regel.panel[i])
-                        txtHuidigeSelectie[i + 2]->setText(ToQt(*regel.panel[i]));
+                        txtHuidigeSelectie[i + 2]->setText(ToQtLine(*regel.panel[i]));
             mModel->ZetRijen(std::move(rijen));
             tvTreeView->setEnabled(true);
             SelecteerEersteRij();
@@ -633,6 +647,7 @@ void frmZoeken::lstNiveau_MouseUp() {
 void frmZoeken::txtFilter_KeyPress() {
     if (mbBezig)
         return;
+    mTypen->Stop();
     MErrorHandler::AtEventEdge([&] {
         Selecteer();
         if (mModel->RowCount() == 0)
@@ -641,9 +656,58 @@ void frmZoeken::txtFilter_KeyPress() {
     });
 }
 
+// ---- search while typing ----------------------------------------------------------------
+
+void frmZoeken::txtFilter_TextEdited() {
+    if (mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen))
+        mTypen->Getypt();
+}
+
+ZoekenTijdensTypen::Vraag frmZoeken::HuidigeTypVraag() const {
+    std::optional<std::string> filter = FromQtExact(txtFilter->text());
+    if (filter)
+        filter = LowerCp1252(*filter);
+    return {std::move(filter), HuidigeNiveauKeuze(), FilterOpties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)},
+            mVullingen};
+}
+
+// What Enter runs, but the filter box keeps the focus (and so its text and cursor). The
+// answer waits for a fill that runs, and is dropped when the text, the levels or the
+// options changed meanwhile or another fill came first.
+void frmZoeken::PasTypAntwoordToe(std::shared_ptr<ZoekenTijdensTypen::Antwoord> antwoord) {
+    mVulPlanner.Request([this, antwoord] {
+        if (mbBezig || !mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen) || mTypen->IsPauzeBezig() ||
+            !(HuidigeTypVraag() == antwoord->vraag))
+            return;
+        mVoorberekend = antwoord;
+        MErrorHandler::AtEventEdge([&] {
+            Selecteer();
+            if (mModel->RowCount() == 0)
+                ToonGeenResultaat(false);
+        });
+        mVoorberekend.reset();
+    });
+}
+
+std::optional<std::vector<int32_t>> frmZoeken::NeemVoorberekendeRijen(const NodeRegel& regel,
+                                                                       const NiveauKeuze& keuze,
+                                                                       const std::vector<std::string>& woorden,
+                                                                       const FilterOpties& opties) {
+    if (!mVoorberekend || !mVoorberekend->gelukt || regel.soort != NodeRegel::Soort::Root ||
+        mVoorberekend->woorden != woorden || mVoorberekend->vraag.keuze.geselecteerd != keuze.geselecteerd ||
+        mVoorberekend->vraag.opties.accentenNegeren != opties.accentenNegeren)
+        return std::nullopt;
+    std::vector<int32_t> rijen = std::move(mVoorberekend->rijen);
+    mVoorberekend.reset();
+    return rijen;
+}
+
 // ---- public commands ------------------------------------------------------------------
 
-void frmZoeken::OptiesGewijzigd() {}
+void frmZoeken::OptiesGewijzigd() {
+    if (!mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen))
+        mTypen->Stop();
+}
 
 // ---- layout ---------------------------------------------------------------------------
 
@@ -741,7 +805,8 @@ void frmZoeken::IcoonEnFocus() {
             lvListView->setFocus();
         }
     } else if (const std::string icoon = moIniFile->ZSIcon(); !icoon.empty()) {
-        window->setWindowIcon(QIcon(ToQt(ProgramPath(moIniFile->PadProgBestanden(), icoon))));
+        if (auto plaatje = LaadPicture(ProgramPath(moIniFile->PadProgBestanden(), icoon)))
+            window->setWindowIcon(QIcon(*plaatje));
     }
 }
 
@@ -958,7 +1023,7 @@ void frmZoeken::lvListView_Click() {
         const Decode::PanelTexts panel = Decode::PanelTextsOf(
             mClassificatie.moSynoniemList.SynVEMCode(opleiding + 1), mClassificatie.moCodering);
         for (size_t i = 0; i < panel.size(); ++i)
-            txtHuidigeSelectie[i]->setText(ToQt(panel[i]));
+            txtHuidigeSelectie[i]->setText(ToQtLine(panel[i]));
     });
 }
 
