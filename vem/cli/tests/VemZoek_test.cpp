@@ -84,7 +84,7 @@ protected:
         zoeken->SelectieWissen();
         main.ZetOptie(Optie::AccentenNegeren, s.accentenNegeren);
         main.ZetOptie(Optie::OpslaanUtf8, s.utf8);
-        QTest::keyClicks(zoeken->txtFilter, s.filter);
+        zoeken->txtFilter->setText(s.filter); // as typed (QTest types ASCII only)
         QListWidget* lijst = zoeken->lstNiveau;
         for (size_t i = 0; i < s.niveaus.size(); ++i)
             QTest::mouseClick(lijst->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
