@@ -256,16 +256,15 @@ std::string BepaalSectorCode(std::string_view sSubsectorCode) {
 }
 
 const Classificatie::Teksten& Classificatie::TekstenZonderAccenten() const {
-    if (!mZonderAccenten) {
-        auto gevouwen = std::make_shared<Teksten>();
-        gevouwen->teksten.reserve(teksten.size() + teksten.size() / 64);
-        gevouwen->tekstBegin.reserve(tekstBegin.size());
+    std::call_once(mZonderAccenten->gemaakt, [this] {
+        Teksten& gevouwen = mZonderAccenten->teksten;
+        gevouwen.teksten.reserve(teksten.size() + teksten.size() / 64);
+        gevouwen.tekstBegin.reserve(tekstBegin.size());
         for (int32_t i = 0; i < Aantal(); ++i) {
-            gevouwen->teksten += ZonderAccenten(Tekst(i));
-            gevouwen->teksten.push_back('\n');
-            gevouwen->tekstBegin.push_back(static_cast<uint32_t>(gevouwen->teksten.size()));
+            gevouwen.teksten += ZonderAccenten(Tekst(i));
+            gevouwen.teksten.push_back('\n');
+            gevouwen.tekstBegin.push_back(static_cast<uint32_t>(gevouwen.teksten.size()));
         }
-        mZonderAccenten = std::move(gevouwen);
-    }
-    return *mZonderAccenten;
+    });
+    return mZonderAccenten->teksten;
 }
