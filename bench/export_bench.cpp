@@ -1,5 +1,8 @@
-// Exporting a long list to .txt and .csv through the save command, against cp of a file
-// of the same size in the same run.
+// Exporting a made-up list to .txt and .csv through the save command, against cp of a file
+// of the same size in the same run. It measures the formatting and writing alone: the
+// names come from a small pool that stays in cache and the rows are read in their own
+// order. What a user waits for after a sort (rows read in display order from the loaded
+// classification) is window_bench's "save list".
 #include "export/ExportCommands.h"
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
@@ -55,7 +58,7 @@ public:
     }
 
     int32_t RowCount() const override { return static_cast<int32_t>(mRows.size()); }
-    const std::string& Text(int32_t row, int column) const override {
+    std::string_view Text(int32_t row, int column) const override {
         const Row& r = mRows[row - 1];
         switch (column) {
         case 1:
@@ -69,7 +72,7 @@ public:
         case 5:
             return mNames[r.mainName];
         }
-        return mEmpty;
+        return {};
     }
     bool IsSelected(int32_t row) const override { return row % 2 == 0; }
     std::string HeaderText(int column) const override {
@@ -84,7 +87,6 @@ private:
     };
     std::vector<std::string> mNames;
     std::vector<Row> mRows;
-    std::string mEmpty;
 };
 
 const SyntheticList& List() {

@@ -13,10 +13,11 @@ SortKeys::ListSortState NaSelecteer() {
 }
 
 SortKeys::ColumnRanks Rangen(const Classificatie& c, int kolom) {
-    SortKeys::ColumnRanks::Builder builder(SortKeys::ColumnCollation(kolom), static_cast<size_t>(c.Aantal()));
-    for (int32_t k = 1; k <= c.Aantal(); ++k)
-        builder.Add(ListKolommen::Tekst(c.moSynoniemList, k, kolom));
-    return std::move(builder).Finish();
+    return SortKeys::ColumnRanks::Make(SortKeys::ColumnCollation(kolom), static_cast<size_t>(c.Aantal()),
+                                       [&](size_t row) {
+                                           return ListKolommen::Tekst(c.moSynoniemList,
+                                                                      static_cast<int32_t>(row) + 1, kolom);
+                                       });
 }
 
 } // namespace

@@ -96,7 +96,7 @@ public:
                   p.ini->Col5(), p.ini->Col6(), p.ini->Col7()} {}
 
     int32_t RowCount() const override { return static_cast<int32_t>(mRijen.size()); }
-    const std::string& Text(int32_t row, int column) const override {
+    std::string_view Text(int32_t row, int column) const override {
         return ListKolommen::Tekst(mLijst, mRijen[static_cast<size_t>(row - 1)] + 1, column);
     }
     bool IsSelected(int32_t) const override { return true; }

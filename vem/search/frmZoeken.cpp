@@ -107,9 +107,11 @@ frmZoeken::frmZoeken(IMainFrame& main, QWidget* parent)
     });
 }
 
-// The focus moves while the controls go: the window no longer follows it by then.
+// The focus moves while the controls go: the window no longer follows it by then. The
+// list's sort keys may still be in the making from the classification.
 frmZoeken::~frmZoeken() {
     disconnect(qApp, nullptr, this, nullptr);
+    mModel->WachtOpRangen();
 }
 
 void frmZoeken::MaakControls() {
@@ -190,6 +192,13 @@ void frmZoeken::MaakControls() {
             [this](QTreeWidgetItem* node) { tvTreeView_Collapse(node); });
     connect(lstNiveau, &NiveauLijst::MouseUp, this, [this] { lstNiveau_MouseUp(); });
     connect(txtFilter, &QLineEdit::returnPressed, this, [this] { txtFilter_KeyPress(); });
+    mTypen = std::make_unique<ZoekenTijdensTypen>(
+        [this](ZoekenTijdensTypen::Vraag vraag) { return ZoekenTijdensTypen::ZoekOp(mClassificatie, std::move(vraag)); },
+        [this] { return HuidigeTypVraag(); },
+        [this](ZoekenTijdensTypen::Antwoord antwoord) {
+            PasTypAntwoordToe(std::make_shared<ZoekenTijdensTypen::Antwoord>(std::move(antwoord)));
+        });
+    connect(txtFilter, &QLineEdit::textEdited, this, [this] { txtFilter_TextEdited(); });
     ZetToetsenbordToegang();
     lvListView->installEventFilter(this);
     lvListView->header()->setSectionsClickable(true);
@@ -292,6 +301,7 @@ void frmZoeken::Zoekform_Load() {
         lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
         setCursor(Qt::WaitCursor);
         mClassificatie = LaadClassificatie(*moIniFile);
+        mModel->MaakRangenVooruit();
         MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
         if (mClassificatie.laadFout)
             ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
@@ -356,6 +366,7 @@ void frmZoeken::ZoekFilter() {
 }
 
 void frmZoeken::closeEvent(QCloseEvent* event) {
+    mTypen->Stop();
     mMain.SetMenuEnabled(FrameMenu::Sorteren, false);
     mMain.SetMenuEnabled(FrameMenu::Opslaan, false);
     mMain.SetMenuEnabled(FrameMenu::SelectieWissen, false);
@@ -438,6 +449,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
         ErrorRows::VullenListView,
         [&] {
             FillScheduler::Running vulling(mVulPlanner);
+            ++mVullingen;
             tvTreeView->setEnabled(false);
             std::vector<std::string> pad;
             for (QTreeWidgetItem* item = node; item; item = item->parent())
@@ -456,7 +468,9 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             const NodeRegel regel = BepaalNodeRegel(pad);
             std::vector<int32_t> rijen;
             const FilterOpties opties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)};
-            if (getypt)
+            if (auto klaar = NeemVoorberekendeRijen(regel, keuze, woorden, opties))
+                rijen = std::move(*klaar);
+            else if (getypt)
                 WithErrorTrap(ErrorRows::AddToListView, [&] {
                     rijen = VulLijst(
                         mClassificatie, regel, keuze, woorden,
@@ -623,6 +637,7 @@ void frmZoeken::lstNiveau_MouseUp() {
 void frmZoeken::txtFilter_KeyPress() {
     if (mbBezig)
         return;
+    mTypen->Stop();
     MErrorHandler::AtEventEdge([&] {
         Selecteer();
         if (mModel->RowCount() == 0)
@@ -631,9 +646,58 @@ void frmZoeken::txtFilter_KeyPress() {
     });
 }
 
+// ---- search while typing ----------------------------------------------------------------
+
+void frmZoeken::txtFilter_TextEdited() {
+    if (mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen))
+        mTypen->Getypt();
+}
+
+ZoekenTijdensTypen::Vraag frmZoeken::HuidigeTypVraag() const {
+    std::optional<std::string> filter = FromQtExact(txtFilter->text());
+    if (filter)
+        filter = LowerCp1252(*filter);
+    return {std::move(filter), HuidigeNiveauKeuze(), FilterOpties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)},
+            mVullingen};
+}
+
+// What Enter runs, but the filter box keeps the focus (and so its text and cursor). The
+// answer waits for a fill that runs, and is dropped when the text, the levels or the
+// options changed meanwhile or another fill came first.
+void frmZoeken::PasTypAntwoordToe(std::shared_ptr<ZoekenTijdensTypen::Antwoord> antwoord) {
+    mVulPlanner.Request([this, antwoord] {
+        if (mbBezig || !mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen) || mTypen->IsPauzeBezig() ||
+            !(HuidigeTypVraag() == antwoord->vraag))
+            return;
+        mVoorberekend = antwoord;
+        MErrorHandler::AtEventEdge([&] {
+            Selecteer();
+            if (mModel->RowCount() == 0)
+                ToonGeenResultaat(false);
+        });
+        mVoorberekend.reset();
+    });
+}
+
+std::optional<std::vector<int32_t>> frmZoeken::NeemVoorberekendeRijen(const NodeRegel& regel,
+                                                                       const NiveauKeuze& keuze,
+                                                                       const std::vector<std::string>& woorden,
+                                                                       const FilterOpties& opties) {
+    if (!mVoorberekend || !mVoorberekend->gelukt || regel.soort != NodeRegel::Soort::Root ||
+        mVoorberekend->woorden != woorden || mVoorberekend->vraag.keuze.geselecteerd != keuze.geselecteerd ||
+        mVoorberekend->vraag.opties.accentenNegeren != opties.accentenNegeren)
+        return std::nullopt;
+    std::vector<int32_t> rijen = std::move(mVoorberekend->rijen);
+    mVoorberekend.reset();
+    return rijen;
+}
+
 // ---- public commands ------------------------------------------------------------------
 
-void frmZoeken::OptiesGewijzigd() {}
+void frmZoeken::OptiesGewijzigd() {
+    if (!mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen))
+        mTypen->Stop();
+}
 
 // ---- layout ---------------------------------------------------------------------------
 

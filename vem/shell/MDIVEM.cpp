@@ -433,7 +433,9 @@ void MDIVEM::CloseOpeningScreen() {
 void MDIVEM::RunExport(ExportCommands::Command command) {
     MErrorHandler::AtEventEdge([&] {
         if (frmZoeken* zoeken = Zoekvenster())
-            ExportCommands::Run(command, zoeken->ListRows(), *moIniFile);
+            ExportCommands::Run(command, zoeken->ListRows(), *moIniFile,
+                                mOpties.Aan(Optie::OpslaanUtf8) ? ExportCodering::Codering::Utf8
+                                                                : ExportCodering::Codering::Windows1252);
     });
 }
 

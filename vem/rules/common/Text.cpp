@@ -187,10 +187,20 @@ char LowerCp1252(char c) {
     }
 }
 
+void LowerCp1252Into(std::string_view text, char* out) {
+    static const auto kLower = [] {
+        std::array<char, 256> lower{};
+        for (int c = 0; c < 256; ++c)
+            lower[static_cast<size_t>(c)] = LowerCp1252(static_cast<char>(c));
+        return lower;
+    }();
+    for (char c : text)
+        *out++ = kLower[static_cast<unsigned char>(c)];
+}
+
 std::string LowerCp1252(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        c = LowerCp1252(c);
+    std::string result(text.size(), '\0');
+    LowerCp1252Into(text, result.data());
     return result;
 }
 

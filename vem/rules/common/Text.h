@@ -33,6 +33,8 @@ Cp1252FromUtf8Result Cp1252FromUtf8(std::string_view utf8);
 // Lower case of one Windows-1252 character (A-Z and the accented capitals).
 char LowerCp1252(char c);
 std::string LowerCp1252(std::string_view text);
+// Writes the lower case of text to out (text.size() bytes), by table.
+void LowerCp1252Into(std::string_view text, char* out);
 
 // Leading and trailing spaces (code 32) removed; tabs stay.
 std::string TrimSpaces(std::string_view text);

@@ -102,11 +102,18 @@ void VoegSleutelEnTekstToe(Classificatie& c, const vemkern::CSynoniemFile& file)
         c.eersteOngeldigeSector = c.Aantal();
     c.sleutels.push_back(sleutel);
 
-    for (const std::string* veld : {&file.SynVEMCode(), &file.Opleidingsnummer(), &file.Volgnummer(),
-                                    &file.Naam(), &file.Hoofdnaam()}) {
-        for (char ch : *veld)
-            c.teksten.push_back(LowerCp1252(ch));
-        c.teksten.push_back(' ');
+    // The record text, lowered by table straight into its place at the end of the texts.
+    const std::string* velden[] = {&file.SynVEMCode(), &file.Opleidingsnummer(), &file.Volgnummer(), &file.Naam(),
+                                   &file.Hoofdnaam()};
+    size_t lengte = 0;
+    for (const std::string* veld : velden)
+        lengte += veld->size() + 1;
+    size_t plaats = c.teksten.size();
+    c.teksten.resize(plaats + lengte);
+    for (const std::string* veld : velden) {
+        LowerCp1252Into(*veld, c.teksten.data() + plaats);
+        plaats += veld->size();
+        c.teksten[plaats++] = ' ';
     }
     c.teksten.back() = '\n'; // ends the record text; a match never runs across it
     c.tekstBegin.push_back(static_cast<uint32_t>(c.teksten.size()));
@@ -116,9 +123,11 @@ void LeesOpleidingen(Classificatie& c, const std::string& path) {
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
     if (!ec) {
-        c.teksten.reserve(size / 2);
-        c.sleutels.reserve(size / 200);
-        c.tekstBegin.reserve(size / 200);
+        // A record text is never longer than its line, nor are there more records than
+        // lines of a few bytes; room reserved and never written takes no memory.
+        c.teksten.reserve(size);
+        c.sleutels.reserve(size / 16);
+        c.tekstBegin.reserve(size / 16);
     }
     vemkern::CSynoniemFile file;
     int32_t k = 0;
@@ -247,16 +256,15 @@ std::string BepaalSectorCode(std::string_view sSubsectorCode) {
 }
 
 const Classificatie::Teksten& Classificatie::TekstenZonderAccenten() const {
-    if (!mZonderAccenten) {
-        auto gevouwen = std::make_shared<Teksten>();
-        gevouwen->teksten.reserve(teksten.size() + teksten.size() / 64);
-        gevouwen->tekstBegin.reserve(tekstBegin.size());
+    std::call_once(mZonderAccenten->gemaakt, [this] {
+        Teksten& gevouwen = mZonderAccenten->teksten;
+        gevouwen.teksten.reserve(teksten.size() + teksten.size() / 64);
+        gevouwen.tekstBegin.reserve(tekstBegin.size());
         for (int32_t i = 0; i < Aantal(); ++i) {
-            gevouwen->teksten += ZonderAccenten(Tekst(i));
-            gevouwen->teksten.push_back('\n');
-            gevouwen->tekstBegin.push_back(static_cast<uint32_t>(gevouwen->teksten.size()));
+            gevouwen.teksten += ZonderAccenten(Tekst(i));
+            gevouwen.teksten.push_back('\n');
+            gevouwen.tekstBegin.push_back(static_cast<uint32_t>(gevouwen.teksten.size()));
         }
-        mZonderAccenten = std::move(gevouwen);
-    }
-    return *mZonderAccenten;
+    });
+    return mZonderAccenten->teksten;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,7 +60,8 @@ struct Classificatie {
     }
 
     // The record texts without accents (ZonderAccenten), laid out like `teksten`; made at
-    // the first call, so that a search that counts accents costs no memory for them.
+    // the first call (from any thread, once), so that a search that counts accents costs
+    // no memory for them. Made from the texts as they are then: call it after the load.
     struct Teksten {
         std::string teksten;
         std::vector<uint32_t> tekstBegin{0};
@@ -67,7 +69,11 @@ struct Classificatie {
     const Teksten& TekstenZonderAccenten() const;
 
 private:
-    mutable std::shared_ptr<const Teksten> mZonderAccenten;
+    struct EensGemaakt {
+        std::once_flag gemaakt;
+        Teksten teksten;
+    };
+    std::shared_ptr<EensGemaakt> mZonderAccenten = std::make_shared<EensGemaakt>();
 };
 
 // Loads the classification; a failure is kept in laadFout, never thrown.
