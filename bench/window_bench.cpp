@@ -254,7 +254,7 @@ int RunOnce(int argc, char** argv, const std::string& folder, const std::string&
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(work + "/config"));
     QApplication app(argc, argv);
     QSettings("VEM", "VEM").setValue("Settings/Opstartscherm", QStringLiteral("0"));
-    SetProgramFolder(folder);
+    SetProgramFolder(QString::fromStdString(folder));
     Run(folder, work).All();
     return 0;
 }

@@ -111,7 +111,7 @@ int OpleidingenModel::columnCount(const QModelIndex& parent) const {
 QVariant OpleidingenModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return ToQt(Text(index.row() + 1, index.column() + 1));
+    return ToQtLine(Text(index.row() + 1, index.column() + 1));
 }
 
 QVariant OpleidingenModel::headerData(int section, Qt::Orientation orientation, int role) const {
