@@ -99,10 +99,9 @@ const SyntheticList& List() {
 class BenchPlatform final : public IPlatform {
 public:
     std::string path;
-    MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                         const std::string&) override {
+    MsgAnswer MessageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const std::string&) override {
         if (icon == MsgIcon::Critical || buttons == MsgButtons::Ok) {
-            std::fprintf(stderr, "export failed: %s\n", text.c_str());
+            std::fprintf(stderr, "export failed: %s\n", qPrintable(text));
             std::exit(1);
         }
         return MsgAnswer::Yes;
@@ -110,7 +109,7 @@ public:
     std::optional<QString> SaveFileName(const SaveDialogRequest&) override {
         return QString::fromStdString(path);
     }
-    void OpenDocument(const std::string&, std::function<void()>) override {}
+    void OpenDocument(const QString&, std::function<void()>) override {}
 };
 
 double Seconds(const std::function<void()>& work) {
@@ -124,7 +123,7 @@ double Seconds(const std::function<void()>& work) {
 // command's time is the iteration's time.
 void BM_SaveWholeList(benchmark::State& state, const char* fileName, bool overwrite) {
     QTemporaryDir dir;
-    SetProgramFolder(dir.path().toStdString());
+    SetProgramFolder(dir.path());
     BenchPlatform platform;
     SetPlatform(&platform);
     platform.path = dir.path().toStdString() + "/" + fileName;

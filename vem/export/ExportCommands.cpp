@@ -32,11 +32,11 @@ const ErrorRow& ErrorRowOf(Command command) {
 
 // The save dialog opens in the program folder; an installed program's folder is not the
 // user's to write into, and then it opens in the user's home folder.
-std::string SaveStartFolder() {
-    const std::string folder = ProgramFolder();
-    if (QFileInfo(ToQt(folder)).isWritable())
+QString SaveStartFolder() {
+    const QString folder = ProgramFolder();
+    if (QFileInfo(folder).isWritable())
         return folder;
-    return FromQt(QDir::homePath());
+    return QDir::homePath();
 }
 
 SaveDialogRequest SaveDialog(const Texts& texts) {

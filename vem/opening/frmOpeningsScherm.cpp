@@ -3,7 +3,7 @@
 #include "opening/Fonts.h"
 #include "opening/LinkAccessible.h"
 #include "opening/MFormMainActies_Documenten.h"
-#include "opening/Pictures.h"
+#include "ui/Pictures.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
@@ -225,9 +225,8 @@ void frmOpeningsScherm::ApplyTexts() {
     for (int i = 0; i < kOpeningsItems; ++i)
         SetAutoSizedText(lblItem[i], ini.Value(CReadIniFile::kOSLblItem0 + i));
     if (const std::string icon = ini.OSIcon(); !icon.empty()) {
-        const std::string path = PicturePath(icon);
-        if (LaadPicture(path))
-            setWindowIcon(QIcon(ToQt(path)));
+        if (auto picture = LaadPicture(PicturePath(icon)))
+            setWindowIcon(QIcon(*picture));
     }
     chkNietWeergeven->setText(ToQt(ini.OSCheckBoxCaption()));
     mAandachtspuntNormaal = LaadPicture(PicturePath(ini.OSImgAandachtspunt()));
@@ -244,7 +243,7 @@ CReadIniFile& frmOpeningsScherm::Ini() {
     return *moIniFile;
 }
 
-std::string frmOpeningsScherm::PicturePath(const std::string& fileValue) {
+QString frmOpeningsScherm::PicturePath(const std::string& fileValue) {
     return ProgramPath(Ini().PadProgBestanden(), fileValue);
 }
 
@@ -389,7 +388,7 @@ void frmOpeningsScherm::LabelItemActies(int index) {
 }
 
 void frmOpeningsScherm::OpenDocumentItem(int index) {
-    std::string path;
+    QString path;
     try {
         path = ProgramPath(Ini().PADTekstBestanden(), Ini().Value(*kDocumentKey[index]));
         MFormMainActies::OpenOfMeldBestand(path, FromQt(lblItem[index]->text()));
@@ -399,7 +398,7 @@ void frmOpeningsScherm::OpenDocumentItem(int index) {
         unsetCursor();
         const ErrorRow& row = ErrorRows::LabelItemActiesBestand;
         MErrorHandler::RaiseError(caught.number, caught.description, row.moduleText, row.procedureText,
-                                  row.message + std::string("\r\n") + path);
+                                  row.message + std::string("\r\n") + FromQt(ShownPath(path)));
     }
 }
 

@@ -74,12 +74,12 @@ private:
     void PlaceControls();
 
     CReadIniFile& Ini();
-    std::string PicturePath(const std::string& fileValue);
+    QString PicturePath(const std::string& fileValue);
 
     IMainFrame& mMain;
     std::unique_ptr<CReadIniFile> moIniFile;
-    std::string msAandachtspuntNormaal;
-    std::string msAandachtspuntBlauw;
+    QString msAandachtspuntNormaal;
+    QString msAandachtspuntBlauw;
     std::optional<QPixmap> mAandachtspuntNormaal;
     std::optional<QPixmap> mAandachtspuntBlauw;
     std::optional<QCursor> mCustomPointer;

@@ -8,6 +8,7 @@
 #include "rules/search/Decode.h"
 #include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/settings/CReadIniFile.h"
+#include "ui/Pictures.h"
 #include "search/KeyMoves.h"
 #include "search/MFormMainActies_Zoeken.h"
 #include "search/MarkeerDelegate.h"
@@ -112,6 +113,10 @@ frmZoeken::frmZoeken(IMainFrame& main, QWidget* parent)
 // list's sort keys may still be in the making from the classification.
 frmZoeken::~frmZoeken() {
     disconnect(qApp, nullptr, this, nullptr);
+    mModel->WachtOpRangen();
+}
+
+void frmZoeken::WachtOpAchtergrondwerk() {
     mModel->WachtOpRangen();
 }
 
@@ -307,6 +312,8 @@ void frmZoeken::Zoekform_Load() {
         mClassificatie = LaadClassificatie(*moIniFile);
         mModel->MaakRangenVooruit();
         MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
+        for (const QString& melding : mClassificatie.laadMeldingen)
+            ShowMessage(melding, MsgButtons::Ok, MsgIcon::Information);
         if (mClassificatie.laadFout)
             ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
         LaadNodePlaatjes();
@@ -321,11 +328,11 @@ void frmZoeken::LaadNodePlaatjes() {
     const std::string folder = moIniFile->PadProgBestanden();
     for (const auto& [key, file] :
          {std::pair{"Closed", moIniFile->ICClosed()}, {"Open", moIniFile->ICOpen()}}) {
-        QPixmap plaatje;
-        if (!plaatje.load(ToQt(ProgramPath(folder, file))))
+        const std::optional<QPixmap> plaatje = LaadPicture(ProgramPath(folder, file));
+        if (!plaatje)
             throw vemkern::VemError(vemkern::kErrFailedOpen, "frmZoeken.Form_Load",
-                                    "Failed to load picture: " + ProgramPath(folder, file));
-        imlToolbarIcons[key] = QIcon(plaatje);
+                                    "Failed to load picture: " + FileSystemName(ProgramPath(folder, file)));
+        imlToolbarIcons[key] = QIcon(*plaatje);
     }
 }
 
@@ -396,6 +403,9 @@ void frmZoeken::Selecteer() {
             mbBezig = true;
             FillScheduler::Running vulling(mVulPlanner);
             mVulPlanner.CancelPending();
+            // The fill needs the list's first order, and its memory had better not come on
+            // top of the sort keys still in the making.
+            mModel->WachtOpRangen();
             tvTreeView->clear();
             mModel->Wis();
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);
@@ -408,9 +418,9 @@ void frmZoeken::Selecteer() {
             if (tvTreeView->topLevelItemCount() > 0)
                 VullenListView(tvTreeView->topLevelItem(0));
             const auto panel = NiveauPanel(keuze, lstNiveau->currentRow(), mTeksten);
-            txtHuidigeSelectie[0]->setText(ToQt(panel[0]));
+            txtHuidigeSelectie[0]->setText(ToQtLine(panel[0]));
             if (!panel[1].empty())
-                txtHuidigeSelectie[1]->setText(ToQt(panel[1]));
+                txtHuidigeSelectie[1]->setText(ToQtLine(panel[1]));
             SortKeys::ListSortState sortState = mModel->SortState();
             sortState.Selecteer();
             mModel->ZetSortState(sortState);
@@ -489,7 +499,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             if (mClassificatie.Aantal() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
                     if (regel.panel[i])
-                        txtHuidigeSelectie[i + 2]->setText(ToQt(*regel.panel[i]));
+                        txtHuidigeSelectie[i + 2]->setText(ToQtLine(*regel.panel[i]));
             mModel->ZetRijen(std::move(rijen));
             tvTreeView->setEnabled(true);
             SelecteerEersteRij();
@@ -803,7 +813,8 @@ void frmZoeken::IcoonEnFocus() {
             lvListView->setFocus();
         }
     } else if (const std::string icoon = moIniFile->ZSIcon(); !icoon.empty()) {
-        window->setWindowIcon(QIcon(ToQt(ProgramPath(moIniFile->PadProgBestanden(), icoon))));
+        if (auto plaatje = LaadPicture(ProgramPath(moIniFile->PadProgBestanden(), icoon)))
+            window->setWindowIcon(QIcon(*plaatje));
     }
 }
 
@@ -1020,7 +1031,7 @@ void frmZoeken::lvListView_Click() {
         const Decode::PanelTexts panel = Decode::PanelTextsOf(
             mClassificatie.moSynoniemList.SynVEMCode(opleiding + 1), mClassificatie.moCodering);
         for (size_t i = 0; i < panel.size(); ++i)
-            txtHuidigeSelectie[i]->setText(ToQt(panel[i]));
+            txtHuidigeSelectie[i]->setText(ToQtLine(panel[i]));
     });
 }
 

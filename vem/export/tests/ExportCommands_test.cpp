@@ -126,18 +126,18 @@ TEST_F(ExportCommandTest, TheSaveDialogIsSetUpAlikeForEveryCommand) {
         EXPECT_EQ(request.filters, (Filters{{"Text (*.txt)", "*.txt"}, {"CSV (*.csv)", "*.csv"}}));
         EXPECT_EQ(request.defaultExtension, ".txt");
         EXPECT_EQ(request.initialFileName, "VEM-selectie");
-        EXPECT_EQ(request.initialFolder, folder.Path());
+        EXPECT_EQ(request.initialFolder, folder.Folder());
     }
 }
 
 // An installed program's folder is not the user's to write into (here: one that cannot be
 // written because it is not there): the dialog opens in the home folder instead.
 TEST_F(ExportCommandTest, WithAProgramFolderOneCannotWriteTheDialogOpensAtHome) {
-    SetProgramFolder(folder.Path() + "/niet-schrijfbaar");
+    SetProgramFolder(folder.Folder() + "/niet-schrijfbaar");
     ExportCommands::Run(Command::OpslaanSelectie, ThreeRows(true), texts);
-    SetProgramFolder(folder.Path());
+    SetProgramFolder(folder.Folder());
     ASSERT_EQ(platform.saveRequests.size(), 1u);
-    EXPECT_EQ(platform.saveRequests[0].initialFolder, FromQt(QDir::homePath()));
+    EXPECT_EQ(platform.saveRequests[0].initialFolder, QDir::homePath());
 }
 
 TEST_F(ExportCommandTest, CancellingSaysSoAndLeavesTheDiskAlone) {

@@ -81,7 +81,9 @@ protected:
             EXPECT_TRUE(i == except || IsNormal(i)) << "item " << i;
     }
 
-    std::string Document(const std::string& name) const { return folder.Path() + "/Documenten/" + name; }
+    QString Document(const std::string& name) const {
+        return QString::fromStdString(folder.Path() + "/Documenten/" + name);
+    }
 
     SampleFolder folder;
     RecordingPlatform platform;
@@ -141,7 +143,7 @@ TEST_F(OpeningsScherm, EachItemOrItsBulletOpensItsOwnDocument) {
         for (QWidget* control : {static_cast<QWidget*>(Item(item)), static_cast<QWidget*>(Bullet(item))}) {
             platform.openedDocuments.clear();
             Click(control);
-            EXPECT_EQ(platform.openedDocuments, std::vector<std::string>{Document(name)})
+            EXPECT_EQ(platform.openedDocuments, std::vector<QString>{Document(name)})
                 << control->objectName().toStdString();
         }
     }
@@ -160,7 +162,7 @@ TEST_F(OpeningsScherm, AMissingDocumentIsReportedWithItsFullPath) {
     folder.Remove("Documenten/Sector.csv");
     Click(Item(5));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Het bestand " + Document("Sector.csv") + " is niet gevonden.");
+    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + Document("Sector.csv") + " is niet gevonden.");
     EXPECT_TRUE(platform.openedDocuments.empty());
 }
 
@@ -342,7 +344,7 @@ TEST_F(OpeningsScherm, EnterOrSpaceOnALinkOpensItsDocument) {
         platform.openedDocuments.clear();
         Item(item)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Item(item), key);
-        EXPECT_EQ(platform.openedDocuments, std::vector<std::string>{Document(name)}) << item;
+        EXPECT_EQ(platform.openedDocuments, std::vector<QString>{Document(name)}) << item;
     }
     Item(15)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Item(15), Qt::Key_Return);
@@ -370,7 +372,7 @@ TEST_F(OpeningsScherm, LinksAreAccessibleLinksThatCanBePressed) {
         actions->doAction(QAccessibleActionInterface::pressAction());
     };
     press(9);
-    EXPECT_EQ(platform.openedDocuments, std::vector<std::string>{Document("ISCEDVariabelen.csv")});
+    EXPECT_EQ(platform.openedDocuments, std::vector<QString>{Document("ISCEDVariabelen.csv")});
     press(13);
     EXPECT_EQ(platform.openedDocuments.size(), 1u);
     EXPECT_EQ(FromQt(QAccessible::queryAccessibleInterface(CheckBox())->text(QAccessible::Name)),

@@ -3,6 +3,7 @@
 #include <vemkern/NodeTree.h>
 #include <vemkern/RecordLists.h>
 
+#include <QString>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -13,16 +14,16 @@
 
 class CReadIniFile;
 
-// The data files the search window loads, as full paths.
+// The data files the search window loads, as full native paths.
 struct BronBestanden {
-    std::string niveauSubniveau; // the lines of the level list
-    std::string niveau;
-    std::string subniveau;
-    std::string sector;
-    std::string subsector;
-    std::string rubrieksgroep;
-    std::string rubriek;
-    std::string opleidingen;
+    QString niveauSubniveau; // the lines of the level list
+    QString niveau;
+    QString subniveau;
+    QString sector;
+    QString subsector;
+    QString rubrieksgroep;
+    QString rubriek;
+    QString opleidingen;
 };
 BronBestanden BronBestandenUit(const CReadIniFile& ini);
 
@@ -49,10 +50,13 @@ struct Classificatie {
     // Index (0-based) of the first education whose sector is not a number; -1 when none.
     int32_t eersteOngeldigeSector = -1;
 
-    // The accumulated description of a failure that ended the load; the parts before it
-    // stay loaded.
-    std::optional<std::string> laadFout;
+    // The accumulated description of a failure that ended the load, as the message shows
+    // it (paths as the file manager shows them); the parts before it stay loaded.
+    std::optional<QString> laadFout;
     int32_t laadFoutNummer = 0;
+    // What the user is told about files that loaded, but not quite as written: one
+    // message per file.
+    std::vector<QString> laadMeldingen;
 
     int32_t Aantal() const { return static_cast<int32_t>(sleutels.size()); }
     std::string_view Tekst(int32_t i) const {

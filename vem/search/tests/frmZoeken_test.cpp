@@ -63,7 +63,7 @@ protected:
 
 TEST_F(ZoekvensterTest, OpensWithAllLevelsSelectedAndNothingListed) {
     const Classificatie& c = zoeken->LoadedClassificatie();
-    ASSERT_FALSE(c.laadFout) << *c.laadFout;
+    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
     EXPECT_GT(c.Aantal(), 10000);
     EXPECT_EQ(zoeken->lstNiveau->count(), static_cast<int>(c.niveauRegels.size()) + 1);
     EXPECT_EQ(zoeken->lstNiveau->item(0)->text(), "Alle niveaus");
