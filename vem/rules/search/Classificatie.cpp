@@ -25,10 +25,6 @@ const std::string& RegelVan(const vemkern::CSynoniemFile& file) {
     return file.RecordString();
 }
 
-bool IsBlanco(std::string_view regel) {
-    return regel.find_first_not_of(' ') == std::string_view::npos;
-}
-
 // Reads every record of the open reader to the true end of the file: a blank line (empty
 // or only spaces) is skipped, not taken for the end. A record that cannot be added fails
 // naming the file. Only CR LF and CR end a line, so a file with bare LF line ends would
@@ -41,7 +37,7 @@ void LeesAlleRecords(Reader& reader, const std::string& path, PerRecord&& perRec
             if (RegelVan(reader).find('\n') != std::string::npos)
                 throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load",
                                "Line feed without carriage return in file: " + path);
-            if (IsBlanco(RegelVan(reader)))
+            if (vemkern::IsBlank(RegelVan(reader)))
                 continue;
             try {
                 perRecord();
@@ -69,7 +65,7 @@ void LeesSectoren(Classificatie& c, const std::string& path) {
 void LeesSubsectoren(Classificatie& c, const std::string& path) {
     vemkern::CTxtFile file;
     LeesAlleRecords(file, path, [&] {
-        std::string sector = BepaalSectorCode(file.Code());
+        std::string sector = RequireSectorCode(file.Code());
         auto parent = GroepMetCode(*c.moTopNode, sector);
         if (!parent)
             GeenKnoop("Sector " + sector + " of subsector " + file.Code());
@@ -89,7 +85,7 @@ void LeesOnderdelen(Classificatie& c, const std::string& path, size_t ouderLengt
 
 int8_t SectorGetal(std::string_view sCode) {
     auto sector = Decode::BepaalSectorCode(Mid(sCode, 3, 2));
-    return sector ? static_cast<int8_t>(std::stoi(*sector)) : int8_t{-1};
+    return sector ? SectorNumber(*sector) : int8_t{-1};
 }
 
 void VoegSleutelEnTekstToe(Classificatie& c, const vemkern::CSynoniemFile& file) {
@@ -153,7 +149,7 @@ void MarkeerNiveaus(Classificatie& c, const std::string& path) {
             continue;
         try {
             std::string niveau = Mid(code, 1, 2);
-            auto sector = KindGroep(*c.moTopNode, BepaalSectorCode(Mid(code, 3, 2)));
+            auto sector = KindGroep(*c.moTopNode, RequireSectorCode(Mid(code, 3, 2)));
             auto subsector = KindGroep(*sector, Mid(code, 3, 2));
             auto groep = KindGroep(*subsector, Mid(code, 3, 3));
             auto rubriek = groep->SubNodes().ItemByKey(Mid(code, 3));
@@ -239,11 +235,17 @@ Classificatie LaadClassificatie(const CReadIniFile& ini) {
     return LaadClassificatie(BronBestandenUit(ini), ini.ZSTopnodeOmschrijving());
 }
 
-std::string BepaalSectorCode(std::string_view sSubsectorCode) {
+std::string RequireSectorCode(std::string_view sSubsectorCode) {
     if (auto sector = Decode::BepaalSectorCode(sSubsectorCode))
         return *sector;
     throw VemError(MErrorHandler::kErrTypeMismatch, "frmZoeken.BepaalSectorCode",
                    "Type mismatch: subsector code '" + std::string(sSubsectorCode) + "' is not a number");
+}
+
+int8_t SectorNumber(std::string_view sectorCode) {
+    if (sectorCode.size() != 2 || sectorCode.find_first_not_of("0123456789") != std::string_view::npos)
+        return -1;
+    return static_cast<int8_t>((sectorCode[0] - '0') * 10 + (sectorCode[1] - '0'));
 }
 
 const Classificatie::Teksten& Classificatie::TekstenZonderAccenten() const {
