@@ -1,5 +1,8 @@
-// Exporting a long list to .txt and .csv through the save command, against cp of a file
-// of the same size in the same run.
+// Exporting a made-up list to .txt and .csv through the save command, against cp of a file
+// of the same size in the same run. It measures the formatting and writing alone: the
+// names come from a small pool that stays in cache and the rows are read in their own
+// order. What a user waits for after a sort (rows read in display order from the loaded
+// classification) is window_bench's "save list".
 #include "export/ExportCommands.h"
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
@@ -55,7 +58,7 @@ public:
     }
 
     int32_t RowCount() const override { return static_cast<int32_t>(mRows.size()); }
-    const std::string& Text(int32_t row, int column) const override {
+    std::string_view Text(int32_t row, int column) const override {
         const Row& r = mRows[row - 1];
         switch (column) {
         case 1:
@@ -69,7 +72,7 @@ public:
         case 5:
             return mNames[r.mainName];
         }
-        return mEmpty;
+        return {};
     }
     bool IsSelected(int32_t row) const override { return row % 2 == 0; }
     std::string HeaderText(int column) const override {
@@ -84,7 +87,6 @@ private:
     };
     std::vector<std::string> mNames;
     std::vector<Row> mRows;
-    std::string mEmpty;
 };
 
 const SyntheticList& List() {
@@ -97,10 +99,9 @@ const SyntheticList& List() {
 class BenchPlatform final : public IPlatform {
 public:
     std::string path;
-    MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                         const std::string&) override {
+    MsgAnswer MessageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const std::string&) override {
         if (icon == MsgIcon::Critical || buttons == MsgButtons::Ok) {
-            std::fprintf(stderr, "export failed: %s\n", text.c_str());
+            std::fprintf(stderr, "export failed: %s\n", qPrintable(text));
             std::exit(1);
         }
         return MsgAnswer::Yes;
@@ -108,7 +109,7 @@ public:
     std::optional<QString> SaveFileName(const SaveDialogRequest&) override {
         return QString::fromStdString(path);
     }
-    void OpenDocument(const std::string&, std::function<void()>) override {}
+    void OpenDocument(const QString&, std::function<void()>) override {}
 };
 
 double Seconds(const std::function<void()>& work) {
@@ -122,7 +123,7 @@ double Seconds(const std::function<void()>& work) {
 // command's time is the iteration's time.
 void BM_SaveWholeList(benchmark::State& state, const char* fileName, bool overwrite) {
     QTemporaryDir dir;
-    SetProgramFolder(dir.path().toStdString());
+    SetProgramFolder(dir.path());
     BenchPlatform platform;
     SetPlatform(&platform);
     platform.path = dir.path().toStdString() + "/" + fileName;

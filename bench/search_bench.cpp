@@ -34,10 +34,10 @@ struct Map {
 };
 
 std::unique_ptr<Classificatie> Laad(const std::string& folder) {
-    SetProgramFolder(folder);
+    SetProgramFolder(QString::fromStdString(folder));
     auto c = std::make_unique<Classificatie>(LaadClassificatie(CReadIniFile()));
     if (c->laadFout) {
-        std::fprintf(stderr, "search_bench: %s\n", c->laadFout->c_str());
+        std::fprintf(stderr, "search_bench: %s\n", qPrintable(*c->laadFout));
         std::exit(1);
     }
     return c;

@@ -116,9 +116,10 @@ public:
 
 private:
     // A step's time and its peer's, printed for the parent.
+    // With the resident size after the step, for a look at where memory goes.
     void Report(const std::string& step, double ms, const std::string& peerName, double peerMs) {
         std::printf("T\t%s\t%.3f\t%s\t%.3f\n", step.c_str(), ms, peerName.c_str(), peerMs);
-        std::fflush(stdout);
+        ReportMemory("resident after " + step, static_cast<double>(StatusKilobytes("VmRSS:")) / 1024.0);
     }
     void ReportMemory(const std::string& what, double mib) {
         std::printf("M\t%s\t%.1f\n", what.c_str(), mib);
@@ -253,7 +254,7 @@ int RunOnce(int argc, char** argv, const std::string& folder, const std::string&
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(work + "/config"));
     QApplication app(argc, argv);
     QSettings("VEM", "VEM").setValue("Settings/Opstartscherm", QStringLiteral("0"));
-    SetProgramFolder(folder);
+    SetProgramFolder(QString::fromStdString(folder));
     Run(folder, work).All();
     return 0;
 }

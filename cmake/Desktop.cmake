@@ -36,10 +36,14 @@ foreach(size ${VEM_ICON_SIZES})
 endforeach()
 add_custom_target(vem_icons ALL DEPENDS ${VEM_ICON_PNGS})
 
-# The target that holds the program's start-up code gets the header and the icon as a
-# resource (":/icons/<size>x<size>/<id>.png").
+# ProgramInfo.h for every program that tells its version: link vem_program_info.
+add_library(vem_program_info INTERFACE)
+target_include_directories(vem_program_info INTERFACE ${VEM_GENERATED_DIR})
+
+# The target that holds the desktop program's start-up code gets the header and the icon
+# as a resource (":/icons/<size>x<size>/<id>.png").
 function(vem_add_program_identity target)
-  target_include_directories(${target} PUBLIC ${VEM_GENERATED_DIR})
+  target_link_libraries(${target} PUBLIC vem_program_info)
   add_dependencies(${target} vem_icons)
   qt_add_resources(${target} vem_icon PREFIX /icons BASE ${VEM_ICON_DIR} FILES ${VEM_ICON_PNGS})
 endfunction()

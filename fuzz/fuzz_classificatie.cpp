@@ -60,7 +60,8 @@ BronBestanden WriteFolder(std::string_view input) {
         std::ofstream(paths[i], std::ios::binary) << input.substr(0, end);
         input.remove_prefix(std::min(end + 1, input.size()));
     }
-    return {paths[0], paths[1], paths[2], paths[3], paths[4], paths[5], paths[6], paths[7]};
+    const auto q = [&](std::size_t i) { return QString::fromStdString(paths[i]); };
+    return {q(0), q(1), q(2), q(3), q(4), q(5), q(6), q(7)};
 }
 
 void CheckTables(const Classificatie& c) {

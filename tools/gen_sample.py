@@ -15,6 +15,7 @@ import io
 import os
 import random
 import struct
+import subprocess
 import zipfile
 import zlib
 
@@ -962,7 +963,6 @@ def hand_cursor():
 
 
 ICON_COLORS = {
-    "vem.ico": (0, 84, 160, 255),
     "openingsscherm.ico": (0, 120, 80, 255),
     "zoeken.ico": (170, 60, 0, 255),
     "opslaan.ico": (90, 40, 140, 255),
@@ -970,7 +970,55 @@ ICON_COLORS = {
 }
 
 
+PROGRAM_ICON_SVG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging",
+                                "nl.vem.VEM.svg")
+
+
+def png_pixels(data):
+    """Rows of (r, g, b, a) from an 8-bit RGBA, non-interlaced PNG (as rsvg-convert writes)."""
+    pos, chunks = 8, {}
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        chunks[kind] = chunks.get(kind, b"") + data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    width, height, depth, color = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    if (depth, color) != (8, 6):
+        raise SystemExit("program icon: expected an 8-bit RGBA PNG")
+    raw, stride, rows, previous = zlib.decompress(chunks[b"IDAT"]), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 4] if i >= 4 else 0
+            b = previous[i]
+            c = previous[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x * 4:x * 4 + 4]) for x in range(width)])
+        previous = line
+    return rows
+
+
+def program_icon():
+    """The program's own icon (packaging/nl.vem.VEM.svg) at 32 px, as the frame's icon file."""
+    try:
+        png = subprocess.run(["rsvg-convert", "--width", "32", "--height", "32", PROGRAM_ICON_SVG],
+                             check=True, capture_output=True).stdout
+    except (OSError, subprocess.CalledProcessError) as e:
+        raise SystemExit("rendering the program icon needs rsvg-convert (librsvg2-bin): %s" % e)
+    return icon_file(png_pixels(png))
+
+
 def picture_bytes(name, kind):
+    if name == "vem.ico":
+        return program_icon()
     if kind == "icon":
         return icon_file(letter_icon(ICON_COLORS[name]))
     if kind == "cursor":

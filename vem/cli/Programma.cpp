@@ -5,6 +5,8 @@
 #include "rules/startup/CFiles.h"
 #include "rules/startup/StartupCheck.h"
 
+#include <QFile>
+#include <cstdio>
 #include <filesystem>
 
 namespace VemZoek {
@@ -17,7 +19,7 @@ void KiesMap(const std::optional<std::string>& map) {
     std::error_code fout;
     if (!std::filesystem::is_directory(*map, fout))
         throw Fout("De programmamap '" + *map + "' bestaat niet of is geen map.");
-    SetProgramFolder(std::filesystem::absolute(*map).lexically_normal().string());
+    SetProgramFolder(QFile::decodeName(QByteArray::fromStdString(std::filesystem::absolute(*map).lexically_normal().string())));
 }
 
 // Documents are no concern of the command line: only missing data files stop it.
@@ -26,7 +28,7 @@ void ControleerGegevensbestanden(const CReadIniFile& ini) {
         throw Fout(MeldingTekst(onbruikbaar->text));
     CFiles files;
     StartupCheck::AddRequiredFiles(files, ini);
-    StartupCheck::MissingFiles missing = StartupCheck::CheckRequiredFiles(files);
+    StartupCheck::MissingFiles missing = StartupCheck::CheckRequiredFiles(files, ini);
     missing.documents.clear();
     if (const auto melding = StartupCheck::ComposeMessage(missing, StartupCheck::MessageTexts::From(ini)))
         throw Fout(MeldingTekst(melding->text));
@@ -40,11 +42,17 @@ std::string MeldingTekst(const std::string& cp1252) {
     return tekst;
 }
 
+std::string MeldingTekst(const QString& tekst) {
+    return QString(tekst).remove('\r').toStdString();
+}
+
 Programma LaadProgramma(const std::optional<std::string>& map) {
     KiesMap(map);
     Programma p{std::make_unique<CReadIniFile>(), {}};
     ControleerGegevensbestanden(*p.ini);
     p.classificatie = LaadClassificatie(*p.ini);
+    for (const QString& melding : p.classificatie.laadMeldingen) // what the search window tells too
+        std::fprintf(stderr, "vem-zoek: %s\n", MeldingTekst(melding).c_str());
     if (p.classificatie.laadFout)
         throw Fout(MeldingTekst(*p.classificatie.laadFout));
     return p;

@@ -3,6 +3,7 @@
 #include "rules/search/Classificatie.h"
 #include "rules/settings/CReadIniFile.h"
 
+#include <QString>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -28,7 +29,9 @@ struct Programma {
 // program's start-up and load messages become the Fout raised here.
 Programma LaadProgramma(const std::optional<std::string>& map);
 
-// The program's message text (Windows-1252, CR LF) as UTF-8 lines.
+// The program's message text (Windows-1252, or Unicode where it names paths; CR LF) as
+// UTF-8 lines.
 std::string MeldingTekst(const std::string& cp1252);
+std::string MeldingTekst(const QString& tekst);
 
 } // namespace VemZoek

@@ -13,10 +13,11 @@ SortKeys::ListSortState NaSelecteer() {
 }
 
 SortKeys::ColumnRanks Rangen(const Classificatie& c, int kolom) {
-    SortKeys::ColumnRanks::Builder builder(SortKeys::ColumnCollation(kolom), static_cast<size_t>(c.Aantal()));
-    for (int32_t k = 1; k <= c.Aantal(); ++k)
-        builder.Add(ListKolommen::Tekst(c.moSynoniemList, k, kolom));
-    return std::move(builder).Finish();
+    return SortKeys::ColumnRanks::Make(SortKeys::ColumnCollation(kolom), static_cast<size_t>(c.Aantal()),
+                                       [&](size_t row) {
+                                           return ListKolommen::Tekst(c.moSynoniemList,
+                                                                      static_cast<int32_t>(row) + 1, kolom);
+                                       });
 }
 
 } // namespace
@@ -28,6 +29,12 @@ VensterVolgorde::VensterVolgorde(const Classificatie& c)
 void VensterVolgorde::Sorteer(std::vector<int32_t>& rijen) const {
     if (mStaat.sorted && !rijen.empty())
         SortKeys::SortRows(rijen, mRangen, mStaat.order);
+}
+
+std::vector<int32_t> VensterVolgorde::Eerste(const std::vector<int32_t>& rijen, size_t n) const {
+    if (!mStaat.sorted)
+        return {rijen.begin(), rijen.begin() + static_cast<std::ptrdiff_t>(std::min(n, rijen.size()))};
+    return SortKeys::FirstSortedRows(rijen, mRangen, mStaat.order, n);
 }
 
 } // namespace VemZoek

@@ -14,6 +14,8 @@ class VensterVolgorde {
 public:
     explicit VensterVolgorde(const Classificatie& c);
     void Sorteer(std::vector<int32_t>& rijen) const;
+    // The first n of the rows in this order.
+    std::vector<int32_t> Eerste(const std::vector<int32_t>& rijen, size_t n) const;
 
 private:
     SortKeys::ListSortState mStaat;

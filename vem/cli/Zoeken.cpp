@@ -9,11 +9,14 @@
 #include "rules/export/ExportContent.h"
 #include "rules/search/Decode.h"
 #include "rules/search/ListKolommen.h"
+#include "rules/search/TrigramIndex.h"
 #include "rules/search/ZoekRegels.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace VemZoek {
@@ -93,7 +96,7 @@ public:
                   p.ini->Col5(), p.ini->Col6(), p.ini->Col7()} {}
 
     int32_t RowCount() const override { return static_cast<int32_t>(mRijen.size()); }
-    const std::string& Text(int32_t row, int column) const override {
+    std::string_view Text(int32_t row, int column) const override {
         return ListKolommen::Tekst(mLijst, mRijen[static_cast<size_t>(row - 1)] + 1, column);
     }
     bool IsSelected(int32_t) const override { return true; }
@@ -228,20 +231,56 @@ std::vector<int32_t> ZoekLijst(const Programma& p, const Opdracht& o) {
     return rijen;
 }
 
-Zoeker CodeerZoeker(const Programma& p, const Opdracht& o) {
-    auto selectie = std::make_shared<const Selectie>(KiesSelectie(p, o));
-    auto volgorde = std::make_shared<const VensterVolgorde>(p.classificatie);
+namespace {
+
+// What the lines of one coding have found, by their words: a line that repeats another's
+// words is not looked up again.
+class Geheugen {
+public:
+    template <class Zoek> Treffers Van(const std::vector<std::string>& woorden, Zoek&& zoek) {
+        std::string sleutel;
+        for (const std::string& woord : woorden)
+            sleutel += woord + '\n';
+        {
+            std::lock_guard lock(mMutex);
+            if (auto gevonden = mTreffers.find(sleutel); gevonden != mTreffers.end())
+                return gevonden->second;
+        }
+        Treffers treffers = zoek();
+        std::lock_guard lock(mMutex);
+        mTreffers.emplace(std::move(sleutel), treffers);
+        return treffers;
+    }
+
+private:
+    std::mutex mMutex;
+    std::unordered_map<std::string, Treffers> mTreffers;
+};
+
+} // namespace
+
+Zoeker CodeerZoeker(const Programma& p, const Opdracht& o, unsigned draden) {
     const Classificatie& c = p.classificatie;
-    c.TekstenZonderAccenten(); // made once now, before the threads read it
-    return [selectie, volgorde, &c](const std::vector<std::string>& woorden, int32_t max) {
+    auto selectie = std::make_shared<const Selectie>(KiesSelectie(p, o));
+    // The window's order and the index of the texts without accents, made side by side
+    // before the lines are looked up.
+    std::shared_ptr<const VensterVolgorde> volgorde;
+    std::jthread rangen([&] { volgorde = std::make_shared<const VensterVolgorde>(c); });
+    const Classificatie::Teksten& gevouwen = c.TekstenZonderAccenten();
+    auto index = std::make_shared<const TrigramIndex>(gevouwen.teksten, gevouwen.tekstBegin, draden);
+    rangen.join();
+    auto geheugen = std::make_shared<Geheugen>();
+    return [=, &c](const std::vector<std::string>& woorden, int32_t max) {
         if (!selectie->knoop)
             return Treffers{};
-        std::vector<int32_t> rijen = VulLijst(c, *selectie->knoop, selectie->keuze, woorden, {}, FilterOpties{true});
-        volgorde->Sorteer(rijen);
-        Treffers treffers{static_cast<int64_t>(rijen.size()), std::move(rijen)};
-        if (treffers.eerste.size() > static_cast<size_t>(max))
-            treffers.eerste.resize(static_cast<size_t>(max));
-        return treffers;
+        return geheugen->Van(woorden, [&] {
+            const FilterOpties opties{true};
+            const auto kandidaten = index->Kandidaten(VerplichteStukken(woorden, opties));
+            const std::vector<int32_t> rijen =
+                kandidaten ? VulLijstUit(c, *selectie->knoop, selectie->keuze, woorden, *kandidaten, opties)
+                           : VulLijst(c, *selectie->knoop, selectie->keuze, woorden, {}, opties);
+            return Treffers{static_cast<int64_t>(rijen.size()), volgorde->Eerste(rijen, static_cast<size_t>(max))};
+        });
     };
 }
 

@@ -28,8 +28,8 @@ Selectie KiesSelectie(const Programma& programma, const Opdracht& opdracht);
 std::vector<int32_t> ZoekLijst(const Programma& programma, const Opdracht& opdracht);
 
 // The look-up of --codeer: every line's words against the options' selection, accents
-// ignored, matches in the window's order.
-Zoeker CodeerZoeker(const Programma& programma, const Opdracht& opdracht);
+// ignored, matches in the window's order. Its index is built on `draden` threads.
+Zoeker CodeerZoeker(const Programma& programma, const Opdracht& opdracht, unsigned draden);
 
 // Writes the list: txt and csv exactly as the window's "Opslaan volledige selectie"
 // writes them with every row selected (Windows-1252, or UTF-8 with utf8), tsv and json

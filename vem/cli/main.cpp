@@ -54,7 +54,7 @@ int Codeer(const Programma& p, const Opdracht& o) {
     instellingen.draden = o.draden > 0 ? static_cast<unsigned>(o.draden) : std::max(1u, std::thread::hardware_concurrency());
     instellingen.formaat = o.formaat;
     instellingen.voortgang = isatty(fileno(stderr)) ? stderr : nullptr;
-    VemZoek::Codeer(inhoud, CodeerZoeker(p, o), p.classificatie.moSynoniemList, instellingen, Schrijf);
+    VemZoek::Codeer(inhoud, CodeerZoeker(p, o, instellingen.draden), p.classificatie.moSynoniemList, instellingen, Schrijf);
     return kGevonden;
 }
 

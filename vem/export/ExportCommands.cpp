@@ -1,12 +1,16 @@
 #include "export/ExportCommands.h"
 
 #include "rules/common/MErrorHandler.h"
+#include "rules/common/Opties.h"
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
 #include "rules/export/ExportContent.h"
 #include "rules/export/ExportFile.h"
 #include "rules/settings/CReadIniFile.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace ExportCommands {
 
@@ -26,12 +30,21 @@ const ErrorRow& ErrorRowOf(Command command) {
     return ErrorRows::mnuToevoegenRecords_Click;
 }
 
+// The save dialog opens in the program folder; an installed program's folder is not the
+// user's to write into, and then it opens in the user's home folder.
+QString SaveStartFolder() {
+    const QString folder = ProgramFolder();
+    if (QFileInfo(folder).isWritable())
+        return folder;
+    return QDir::homePath();
+}
+
 SaveDialogRequest SaveDialog(const Texts& texts) {
     return {"Opslaan van geselecteerde records",
             {{"Text (*.txt)", "*.txt"}, {"CSV (*.csv)", "*.csv"}},
             ".txt",
             texts.saveFileName,
-            ProgramFolder()};
+            SaveStartFolder()};
 }
 
 // Yes goes on; No and Cancel leave the existing file alone.
@@ -53,7 +66,27 @@ void CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce)
     }
 }
 
-void RunCommand(Command command, const IListRows& rows, const Texts& texts) {
+// The command's lines in the encoding, after a byte-order mark when asked.
+ExportFile::Producer Producer(Command command, ExportFormats::Format format, const IListRows& rows,
+                              ExportCodering::Codering codering, bool bom) {
+    return [=, &rows](const ExportContent::Sink& sink) {
+        if (bom)
+            sink(ExportCodering::kUtf8Bom);
+        ExportContent::Write(command, format, rows, ExportCodering::InCodering(codering, sink));
+    };
+}
+
+void Append(Command command, const QString& path, ExportFormats::Format format, const IListRows& rows,
+            const Texts& texts, ExportCodering::Codering gekozen) {
+    const ExportCodering::BestandsCodering bestand = ExportCodering::HerkenBestand(path);
+    const ExportCodering::Toevoegen toevoegen =
+        ExportCodering::ToevoegenAan(bestand.herkend, bestand.leeg, gekozen, format);
+    ExportFile::AppendToExisting(path, Producer(command, format, rows, toevoegen.codering, toevoegen.bom));
+    if (toevoegen.melden)
+        ShowMessage(texts.coderingOnbekend + "\r\n" + FromQt(path), MsgButtons::Ok, MsgIcon::Information);
+}
+
+void RunCommand(Command command, const IListRows& rows, const Texts& texts, ExportCodering::Codering codering) {
     const auto path = Platform().SaveFileName(SaveDialog(texts));
     if (!path) {
         ShowMessage(texts.annuleerOpslaan);
@@ -64,24 +97,25 @@ void RunCommand(Command command, const IListRows& rows, const Texts& texts) {
         ShowMessage(UnknownExtensionMessage(FromQt(*path)), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    const auto produce = [&](const ExportContent::Sink& sink) {
-        ExportContent::Write(command, *format, rows, sink);
-    };
     if (!ExportContent::CreatesFile(command)) {
-        ExportFile::AppendToExisting(*path, produce);
+        Append(command, *path, *format, rows, texts, codering);
         return;
     }
-    CreateOrOverwrite(*path, produce);
+    CreateOrOverwrite(*path,
+                      Producer(command, *format, rows, codering, ExportCodering::BegintMetBom(codering, *format)));
 }
 
 } // namespace
 
-void Run(Command command, const IListRows& rows, const CReadIniFile& ini) {
-    Run(command, rows, Texts{ini.MDISaveFileName(), ini.AnnuleerOpslaan()});
+void Run(Command command, const IListRows& rows, const CReadIniFile& ini, ExportCodering::Codering codering) {
+    Run(command, rows,
+        Texts{ini.MDISaveFileName(), ini.AnnuleerOpslaan(),
+              TekstOfIngebouwd(ini.OptCoderingOnbekend(), kIngebouwdCoderingOnbekend)},
+        codering);
 }
 
-void Run(Command command, const IListRows& rows, const Texts& texts) {
-    WithErrorTrap(ErrorRowOf(command), [&] { RunCommand(command, rows, texts); });
+void Run(Command command, const IListRows& rows, const Texts& texts, ExportCodering::Codering codering) {
+    WithErrorTrap(ErrorRowOf(command), [&] { RunCommand(command, rows, texts, codering); });
 }
 
 std::string OverwriteQuestion(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/common/ListRows.h"
+#include "rules/export/ExportCodering.h"
 #include "rules/export/ExportCommand.h"
 
 #include <string>
@@ -10,16 +11,25 @@ class CReadIniFile;
 // Running the save and append commands.
 namespace ExportCommands {
 
+inline constexpr const char* kIngebouwdCoderingOnbekend =
+    "De codering van het bestand is niet vast te stellen: het bevat alleen ASCII-tekens. "
+    "De regels zijn toegevoegd in UTF-8.";
+
 // Runs one command over the list as shown: the save dialog, the questions and the
-// writing. A failure is reported through the error reporter (it raises).
-void Run(Command command, const IListRows& rows, const CReadIniFile& ini);
+// writing. A failure is reported through the error reporter (it raises). A new file is
+// written in the encoding given; lines appended to a file keep that file's encoding.
+void Run(Command command, const IListRows& rows, const CReadIniFile& ini,
+         ExportCodering::Codering codering = ExportCodering::Codering::Windows1252);
 
 // The settings texts a command uses.
 struct Texts {
     std::string saveFileName;    // MDISaveFileName: the name the dialog proposes
     std::string annuleerOpslaan; // AnnuleerOpslaan: shown when the dialog is cancelled
+    // OptCoderingOnbekend: shown after UTF-8 lines were added to a file of ASCII text only
+    std::string coderingOnbekend = kIngebouwdCoderingOnbekend;
 };
-void Run(Command command, const IListRows& rows, const Texts& texts);
+void Run(Command command, const IListRows& rows, const Texts& texts,
+         ExportCodering::Codering codering = ExportCodering::Codering::Windows1252);
 
 // The question asked before an existing file is overwritten.
 std::string OverwriteQuestion(const std::string& path);

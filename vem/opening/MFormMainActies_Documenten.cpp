@@ -1,6 +1,8 @@
 #include "opening/MFormMainActies_Documenten.h"
 
 #include "rules/common/Platform.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/RegularFile.h"
 #include "rules/common/Text.h"
 
 #include <QFile>
@@ -8,19 +10,20 @@
 
 namespace MFormMainActies {
 
-bool BestandBestaat(const std::string& path) {
-    return !path.empty() && QFileInfo(ToQt(path)).isFile();
+bool BestandBestaat(const QString& path) {
+    return IsRegularFile(path);
 }
 
-void MeldBestandNietGevonden(const std::string& path) {
-    ShowMessage("Het bestand " + path + " is niet gevonden.", MsgButtons::Ok, MsgIcon::Critical);
+void MeldBestandNietGevonden(const QString& path) {
+    ShowMessage("Het bestand " + ShownPath(path) + " is niet gevonden.", MsgButtons::Ok, MsgIcon::Critical);
 }
 
 namespace {
 
-void MeldKanNietOpenen(const std::string& path) {
+void MeldKanNietOpenen(const QString& path) {
     try {
-        ShowMessage("Het bestand " + path + " kan niet worden geopend.", MsgButtons::Ok, MsgIcon::Critical);
+        ShowMessage("Het bestand " + ShownPath(path) + " kan niet worden geopend.", MsgButtons::Ok,
+                    MsgIcon::Critical);
     } catch (...) {
         // Nothing of a failed hand-over reaches the caller.
     }
@@ -28,15 +31,15 @@ void MeldKanNietOpenen(const std::string& path) {
 
 // Only a document goes to the desktop: a program (any execute bit), a folder, a device or
 // a pipe would be run or read by whatever the desktop picks for it.
-bool IsDocument(const std::string& path) {
-    const QFileInfo info(ToQt(path));
+bool IsDocument(const QString& path) {
+    const QFileInfo info(path);
     constexpr QFile::Permissions kExecute = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     return info.isFile() && !(info.permissions() & kExecute);
 }
 
 } // namespace
 
-int OpenBestand(const std::string& path, const std::string&) {
+int OpenBestand(const QString& path, const std::string&) {
     try {
         if (!IsDocument(path)) {
             MeldKanNietOpenen(path);
@@ -50,7 +53,7 @@ int OpenBestand(const std::string& path, const std::string&) {
     return 0;
 }
 
-void OpenOfMeldBestand(const std::string& path, const std::string& caption) {
+void OpenOfMeldBestand(const QString& path, const std::string& caption) {
     if (BestandBestaat(path))
         OpenBestand(path, caption);
     else

@@ -1,19 +1,21 @@
 #pragma once
 
+#include <QString>
 #include <string>
 
 // The document procedures of the shared module.
 namespace MFormMainActies {
 
-// True when path names an existing file (not a folder); asks the file system each time.
-bool BestandBestaat(const std::string& path);
+// True when path names an existing regular file (not a folder, a FIFO or a device); asks
+// the file system each time.
+bool BestandBestaat(const QString& path);
 // Tells the user that the document at path is not there.
-void MeldBestandNietGevonden(const std::string& path);
+void MeldBestandNietGevonden(const QString& path);
 // Hands the document to the desktop's registered application without waiting for it. A
 // path that is not a regular file without execute bits, and a document the desktop
 // refuses, are reported as a file that cannot be opened.
-int OpenBestand(const std::string& path, const std::string& caption);
+int OpenBestand(const QString& path, const std::string& caption);
 // Opens the document at path, or reports it missing.
-void OpenOfMeldBestand(const std::string& path, const std::string& caption);
+void OpenOfMeldBestand(const QString& path, const std::string& caption);
 
 } // namespace MFormMainActies

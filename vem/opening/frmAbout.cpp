@@ -1,7 +1,7 @@
 #include "opening/frmAbout.h"
 
 #include "opening/Fonts.h"
-#include "opening/Pictures.h"
+#include "ui/Pictures.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
 #include "rules/settings/CReadIniFile.h"

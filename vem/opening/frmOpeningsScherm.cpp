@@ -1,8 +1,9 @@
 #include "opening/frmOpeningsScherm.h"
 
 #include "opening/Fonts.h"
+#include "opening/LinkAccessible.h"
 #include "opening/MFormMainActies_Documenten.h"
-#include "opening/Pictures.h"
+#include "ui/Pictures.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
@@ -17,6 +18,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -53,6 +55,12 @@ constexpr std::optional<CReadIniFile::KeyIndex> kDocumentKey[kOpeningsItems] = {
 // The classic desktop's colour of an active window border, the screen's background.
 const QColor kActiveBorderColour(212, 208, 200);
 const QColor kPureBlue(0, 0, 255);
+
+bool IsActieToets(const QKeyEvent& e) {
+    const int key = e.key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+           !(e.modifiers() & ~Qt::KeypadModifier);
+}
 
 QString IndexedName(const char* name, int index) {
     return QString("%1_%2").arg(name).arg(index);
@@ -151,6 +159,23 @@ void frmOpeningsScherm::BuildControls() {
     chkNietWeergeven->setObjectName("chkNietWeergeven");
     connect(chkNietWeergeven, &QCheckBox::clicked, this, [this] { chkNietWeergeven_Click(); });
     Line1 = line("Line1");
+    ZetTabVolgorde();
+}
+
+// The links take the focus with Tab in reading order: the left column from the top, the
+// pairs of the code lists row by row, then the right column, then the check box. A greyed
+// link is passed over, as every disabled control is; the sub-heading takes no focus.
+void frmOpeningsScherm::ZetTabVolgorde() {
+    static constexpr int kLeesvolgorde[] = {0, 17, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    QWidget* vorige = nullptr;
+    for (int i : kLeesvolgorde) {
+        lblItem[i]->setFocusPolicy(Qt::TabFocus);
+        MarkAsLink(*lblItem[i]);
+        if (vorige)
+            QWidget::setTabOrder(vorige, lblItem[i]);
+        vorige = lblItem[i];
+    }
+    QWidget::setTabOrder(vorige, chkNietWeergeven);
 }
 
 // ---- set-up ---------------------------------------------------------------------------
@@ -196,9 +221,8 @@ void frmOpeningsScherm::ApplyTexts() {
     for (int i = 0; i < kOpeningsItems; ++i)
         SetAutoSizedText(lblItem[i], ini.Value(CReadIniFile::kOSLblItem0 + i));
     if (const std::string icon = ini.OSIcon(); !icon.empty()) {
-        const std::string path = PicturePath(icon);
-        if (LaadPicture(path))
-            setWindowIcon(QIcon(ToQt(path)));
+        if (auto picture = LaadPicture(PicturePath(icon)))
+            setWindowIcon(QIcon(*picture));
     }
     chkNietWeergeven->setText(ToQt(ini.OSCheckBoxCaption()));
     mAandachtspuntNormaal = LaadPicture(PicturePath(ini.OSImgAandachtspunt()));
@@ -215,7 +239,7 @@ CReadIniFile& frmOpeningsScherm::Ini() {
     return *moIniFile;
 }
 
-std::string frmOpeningsScherm::PicturePath(const std::string& fileValue) {
+QString frmOpeningsScherm::PicturePath(const std::string& fileValue) {
     return ProgramPath(Ini().PadProgBestanden(), fileValue);
 }
 
@@ -296,10 +320,19 @@ int frmOpeningsScherm::IndexOf(const QObject* control) const {
 }
 
 // A disabled item or bullet receives no mouse events: they go on to the window itself.
+// A link with the focus looks hovered, and Enter or Space on it runs its action.
 bool frmOpeningsScherm::eventFilter(QObject* watched, QEvent* e) {
     const int index = IndexOf(watched);
     if (index < 0 || !static_cast<QWidget*>(watched)->isEnabled())
         return QWidget::eventFilter(watched, e);
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        ToonMarkering(e->type() == QEvent::FocusIn ? index : -1);
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress && IsActieToets(*static_cast<QKeyEvent*>(e))) {
+        MErrorHandler::AtEventEdge([&] { LabelItemActies(index); });
+        return true;
+    }
     if (e->type() == QEvent::MouseMove) {
         ItemMouseMove(index, watched == imgAandachtspunt[index]);
         return true;
@@ -327,12 +360,14 @@ void frmOpeningsScherm::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void frmOpeningsScherm::Markeer(int h) {
-    for (int i = 0; i < kOpeningsItems; ++i) {
-        const bool highlighted = i == h && h != kSubkopItem;
-        if (highlighted)
-            setCursor(mCustomPointer.value_or(QCursor()));
-        SetItemState(i, highlighted);
-    }
+    if (h >= 0 && h < kOpeningsItems && h != kSubkopItem)
+        setCursor(mCustomPointer.value_or(QCursor()));
+    ToonMarkering(h);
+}
+
+void frmOpeningsScherm::ToonMarkering(int h) {
+    for (int i = 0; i < kOpeningsItems; ++i)
+        SetItemState(i, i == h && h != kSubkopItem);
 }
 
 void frmOpeningsScherm::SetItemState(int i, bool highlighted) {
@@ -349,7 +384,7 @@ void frmOpeningsScherm::LabelItemActies(int index) {
 }
 
 void frmOpeningsScherm::OpenDocumentItem(int index) {
-    std::string path;
+    QString path;
     try {
         path = ProgramPath(Ini().PADTekstBestanden(), Ini().Value(*kDocumentKey[index]));
         MFormMainActies::OpenOfMeldBestand(path, FromQt(lblItem[index]->text()));
@@ -359,7 +394,7 @@ void frmOpeningsScherm::OpenDocumentItem(int index) {
         unsetCursor();
         const ErrorRow& row = ErrorRows::LabelItemActiesBestand;
         MErrorHandler::RaiseError(caught.number, caught.description, row.moduleText, row.procedureText,
-                                  row.message + std::string("\r\n") + path);
+                                  row.message + std::string("\r\n") + FromQt(ShownPath(path)));
     }
 }
 

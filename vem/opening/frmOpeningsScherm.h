@@ -48,6 +48,7 @@ protected:
 
 private:
     void BuildControls();
+    void ZetTabVolgorde();
     void Form_Initialize();
     void Form_Load();
     void Form_Activate();
@@ -60,6 +61,8 @@ private:
 
     // Highlights item h (not 16) and puts every other item in its normal state; -1 for none.
     void Markeer(int h);
+    // The same look without touching the mouse pointer (for the link with the focus).
+    void ToonMarkering(int h);
     void SetItemState(int i, bool highlighted);
     void ItemMouseMove(int index, bool onBullet);
     int IndexOf(const QObject* control) const;
@@ -72,12 +75,12 @@ private:
     void PlaceControls();
 
     CReadIniFile& Ini();
-    std::string PicturePath(const std::string& fileValue);
+    QString PicturePath(const std::string& fileValue);
 
     IMainFrame& mMain;
     std::unique_ptr<CReadIniFile> moIniFile;
-    std::string msAandachtspuntNormaal;
-    std::string msAandachtspuntBlauw;
+    QString msAandachtspuntNormaal;
+    QString msAandachtspuntBlauw;
     std::optional<QPixmap> mAandachtspuntNormaal;
     std::optional<QPixmap> mAandachtspuntBlauw;
     std::optional<QCursor> mCustomPointer;

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <array>
+#include <future>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +43,11 @@ public:
     const SortKeys::ListSortState& SortState() const { return mSortState; }
     // Takes a new sort state and orders the shown rows by it (one reset).
     void ZetSortState(const SortKeys::ListSortState& state);
+    // Once the classification is loaded: makes the sort keys of the code and name columns
+    // on a thread of its own, so that the first sorts on them find them made (or wait only
+    // for the rest of that work). The classification must not change until WachtOpRangen.
+    void MaakRangenVooruit();
+    void WachtOpRangen();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -49,24 +55,27 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     int32_t RowCount() const override;
-    const std::string& Text(int32_t row, int column) const override;
+    std::string_view Text(int32_t row, int column) const override;
     bool IsSelected(int32_t row) const override;
+    std::vector<int32_t> SelectedRows() const override;
+    void Prefetch(int32_t row) const override;
     std::string HeaderText(int column) const override;
 
 private:
     void Sorteer(std::vector<int32_t>& rijen);
     // Column 1 to 7 of education i (0-based).
-    const std::string& KolomTekst(int32_t opleiding, int column) const;
+    std::string_view KolomTekst(int32_t opleiding, int column) const;
     const SortKeys::ColumnRanks& Rangen(int column);
+    SortKeys::ColumnRanks MaakRangen(int column) const;
 
     SortKeys::ListSortState mSortState;
-    // Each column's ranks over the synonym list, made at its first sort.
-    std::array<std::optional<SortKeys::ColumnRanks>, AantalKolommen> mRangen;
+    // Each column's ranks over the synonym list, made ahead or at its first sort.
+    std::array<std::shared_future<SortKeys::ColumnRanks>, AantalKolommen> mRangen;
+    std::future<void> mVooruit; // the work of MaakRangenVooruit
     const Classificatie* mC = nullptr;
     const QItemSelectionModel* mSelection = nullptr;
     std::vector<int32_t> mRijen;
     bool mGeenResultaat = false;
     std::string mGeenResultaatTekst;
     std::array<std::string, AantalKolommen> mHeaders;
-    std::string mLeeg;
 };

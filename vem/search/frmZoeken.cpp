@@ -8,6 +8,7 @@
 #include "rules/search/Decode.h"
 #include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/settings/CReadIniFile.h"
+#include "ui/Pictures.h"
 #include "search/KeyMoves.h"
 #include "search/MFormMainActies_Zoeken.h"
 #include "search/OpleidingenModel.h"
@@ -18,6 +19,7 @@
 
 #include <vemkern/VemError.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -53,6 +55,17 @@ template <class W> W* Named(W* widget, const QString& name) {
 // Status panel 2 while a level selection made with the keyboard waits for Enter in the
 // filter box or a mouse-up in the level list.
 const char* const kNiveauKeuzeWacht = "Niveaukeuze nog niet toegepast (Enter in het tekstvak)";
+
+// What the controls are for, for a screen reader.
+const char* const kBeschrijvingNiveaus =
+    "Kies een of meer niveaus; een keuze met de muis wordt meteen toegepast, een keuze met het "
+    "toetsenbord na Enter in het tekstvak";
+const char* const kBeschrijvingFilter =
+    "Woorden die alle moeten voorkomen; ? * # en [ ] zijn patronen; Enter zoekt";
+const char* const kBeschrijvingBoom = "Richtingen; de pijltoetsen vullen de lijst met de opleidingen van de richting";
+const char* const kBeschrijvingLijst = "Opleidingen; de pijltoetsen tonen de code van de opleiding in de huidige selectie";
+const char* const kBeschrijvingStatus = "Aantal records of positie in de lijst";
+const char* const kNaamScheiding = "Scheiding tussen richtingen en opleidingen";
 
 // The status bar's count: the listed educations, so the no-result row counts for none.
 std::string AantalTekst(const OpleidingenModel& model) {
@@ -95,9 +108,11 @@ frmZoeken::frmZoeken(IMainFrame& main, QWidget* parent)
     });
 }
 
-// The focus moves while the controls go: the window no longer follows it by then.
+// The focus moves while the controls go: the window no longer follows it by then. The
+// list's sort keys may still be in the making from the classification.
 frmZoeken::~frmZoeken() {
     disconnect(qApp, nullptr, this, nullptr);
+    mModel->WachtOpRangen();
 }
 
 void frmZoeken::MaakControls() {
@@ -178,6 +193,13 @@ void frmZoeken::MaakControls() {
             [this](QTreeWidgetItem* node) { tvTreeView_Collapse(node); });
     connect(lstNiveau, &NiveauLijst::MouseUp, this, [this] { lstNiveau_MouseUp(); });
     connect(txtFilter, &QLineEdit::returnPressed, this, [this] { txtFilter_KeyPress(); });
+    mTypen = std::make_unique<ZoekenTijdensTypen>(
+        [this](ZoekenTijdensTypen::Vraag vraag) { return ZoekenTijdensTypen::ZoekOp(mClassificatie, std::move(vraag)); },
+        [this] { return HuidigeTypVraag(); },
+        [this](ZoekenTijdensTypen::Antwoord antwoord) {
+            PasTypAntwoordToe(std::make_shared<ZoekenTijdensTypen::Antwoord>(std::move(antwoord)));
+        });
+    connect(txtFilter, &QLineEdit::textEdited, this, [this] { txtFilter_TextEdited(); });
     ZetToetsenbordToegang();
     lvListView->installEventFilter(this);
     lvListView->header()->setSectionsClickable(true);
@@ -233,6 +255,44 @@ void frmZoeken::ZetTeksten() {
     mTeksten = {ini.LBoxNiveau0(),
                 {ini.HSelSubNiveau0(), ini.HSelSubNiveau1(), ini.HSelSubNiveau2(), ini.HSelSubNiveau3()},
                 ini.GeenListItemsGevonden()};
+    ZetToegankelijkeNamen();
+}
+
+// A screen reader names each control by its visible caption or the label beside it, and
+// says what it is for where that is not plain from the name.
+void frmZoeken::ZetToegankelijkeNamen() {
+    setAccessibleName(windowTitle());
+    lstNiveau->setAccessibleName(fraSelectie->title());
+    lstNiveau->setAccessibleDescription(ToQt(kBeschrijvingNiveaus));
+    txtFilter->setAccessibleName(fraFilter->title());
+    txtFilter->setAccessibleDescription(ToQt(kBeschrijvingFilter));
+    tvTreeView->setAccessibleName(lblTitle[0]->text());
+    tvTreeView->setAccessibleDescription(ToQt(kBeschrijvingBoom));
+    lvListView->setAccessibleName(lblTitle[1]->text());
+    lvListView->setAccessibleDescription(ToQt(kBeschrijvingLijst));
+    for (size_t i = 0; i < txtHuidigeSelectie.size(); ++i) {
+        QString naam = lblHuidigeSelectie[i]->text();
+        if (naam.endsWith(':'))
+            naam.chop(1);
+        txtHuidigeSelectie[i]->setAccessibleName(naam);
+        txtHuidigeSelectie[i]->setAccessibleDescription(fraHuidigeSelectie->title());
+    }
+    imgSplitter->setAccessibleName(ToQt(kNaamScheiding));
+    sbStatusBar->setAccessibleDescription(ToQt(kBeschrijvingStatus));
+    KondigStatusAan();
+}
+
+// The status bar is named by what it shows, and tells each change, so that a screen
+// reader reads the count or the position as the status.
+void frmZoeken::KondigStatusAan() {
+    QString status = mStatusPanel1->text().trimmed();
+    if (!mStatusPanel2->text().isEmpty())
+        status += QStringLiteral("; ") + mStatusPanel2->text();
+    if (sbStatusBar->accessibleName() == status)
+        return;
+    sbStatusBar->setAccessibleName(status);
+    QAccessibleEvent event(sbStatusBar, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 // Load ends quietly at a failing step; a failure while reading the classification is
@@ -242,7 +302,10 @@ void frmZoeken::Zoekform_Load() {
         lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
         setCursor(Qt::WaitCursor);
         mClassificatie = LaadClassificatie(*moIniFile);
+        mModel->MaakRangenVooruit();
         MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
+        for (const QString& melding : mClassificatie.laadMeldingen)
+            ShowMessage(melding, MsgButtons::Ok, MsgIcon::Information);
         if (mClassificatie.laadFout)
             ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
         LaadNodePlaatjes();
@@ -257,11 +320,11 @@ void frmZoeken::LaadNodePlaatjes() {
     const std::string folder = moIniFile->PadProgBestanden();
     for (const auto& [key, file] :
          {std::pair{"Closed", moIniFile->ICClosed()}, {"Open", moIniFile->ICOpen()}}) {
-        QPixmap plaatje;
-        if (!plaatje.load(ToQt(ProgramPath(folder, file))))
+        const std::optional<QPixmap> plaatje = LaadPicture(ProgramPath(folder, file));
+        if (!plaatje)
             throw vemkern::VemError(vemkern::kErrFailedOpen, "frmZoeken.Form_Load",
-                                    "Failed to load picture: " + ProgramPath(folder, file));
-        imlToolbarIcons[key] = QIcon(plaatje);
+                                    "Failed to load picture: " + FileSystemName(ProgramPath(folder, file)));
+        imlToolbarIcons[key] = QIcon(*plaatje);
     }
 }
 
@@ -306,6 +369,7 @@ void frmZoeken::ZoekFilter() {
 }
 
 void frmZoeken::closeEvent(QCloseEvent* event) {
+    mTypen->Stop();
     mMain.SetMenuEnabled(FrameMenu::Sorteren, false);
     mMain.SetMenuEnabled(FrameMenu::Opslaan, false);
     mMain.SetMenuEnabled(FrameMenu::SelectieWissen, false);
@@ -343,9 +407,9 @@ void frmZoeken::Selecteer() {
             if (tvTreeView->topLevelItemCount() > 0)
                 VullenListView(tvTreeView->topLevelItem(0));
             const auto panel = NiveauPanel(keuze, lstNiveau->currentRow(), mTeksten);
-            txtHuidigeSelectie[0]->setText(ToQt(panel[0]));
+            txtHuidigeSelectie[0]->setText(ToQtLine(panel[0]));
             if (!panel[1].empty())
-                txtHuidigeSelectie[1]->setText(ToQt(panel[1]));
+                txtHuidigeSelectie[1]->setText(ToQtLine(panel[1]));
             SortKeys::ListSortState sortState = mModel->SortState();
             sortState.Selecteer();
             mModel->ZetSortState(sortState);
@@ -388,6 +452,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
         ErrorRows::VullenListView,
         [&] {
             FillScheduler::Running vulling(mVulPlanner);
+            ++mVullingen;
             tvTreeView->setEnabled(false);
             std::vector<std::string> pad;
             for (QTreeWidgetItem* item = node; item; item = item->parent())
@@ -406,7 +471,9 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             const NodeRegel regel = BepaalNodeRegel(pad);
             std::vector<int32_t> rijen;
             const FilterOpties opties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)};
-            if (getypt)
+            if (auto klaar = NeemVoorberekendeRijen(regel, keuze, woorden, opties))
+                rijen = std::move(*klaar);
+            else if (getypt)
                 WithErrorTrap(ErrorRows::AddToListView, [&] {
                     rijen = VulLijst(
                         mClassificatie, regel, keuze, woorden,
@@ -420,7 +487,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             if (mClassificatie.Aantal() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
                     if (regel.panel[i])
-                        txtHuidigeSelectie[i + 2]->setText(ToQt(*regel.panel[i]));
+                        txtHuidigeSelectie[i + 2]->setText(ToQtLine(*regel.panel[i]));
             mModel->ZetRijen(std::move(rijen));
             tvTreeView->setEnabled(true);
             SelecteerEersteRij();
@@ -461,6 +528,7 @@ void frmZoeken::SelecteerEersteRij() {
 
 void frmZoeken::ZetStatus(const std::string& tekst) {
     mStatusPanel1->setText(ToQt(tekst));
+    KondigStatusAan();
 }
 
 QString frmZoeken::StatusTekst() const {
@@ -473,6 +541,7 @@ QString frmZoeken::StatusTekst2() const {
 
 void frmZoeken::ToonNiveauKeuzeWacht(bool wacht) {
     mStatusPanel2->setText(wacht ? ToQt(kNiveauKeuzeWacht) : QString());
+    KondigStatusAan();
 }
 
 void frmZoeken::ZetMenus(const MenuStanden& standen) {
@@ -571,6 +640,7 @@ void frmZoeken::lstNiveau_MouseUp() {
 void frmZoeken::txtFilter_KeyPress() {
     if (mbBezig)
         return;
+    mTypen->Stop();
     MErrorHandler::AtEventEdge([&] {
         Selecteer();
         if (mModel->RowCount() == 0)
@@ -579,9 +649,58 @@ void frmZoeken::txtFilter_KeyPress() {
     });
 }
 
+// ---- search while typing ----------------------------------------------------------------
+
+void frmZoeken::txtFilter_TextEdited() {
+    if (mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen))
+        mTypen->Getypt();
+}
+
+ZoekenTijdensTypen::Vraag frmZoeken::HuidigeTypVraag() const {
+    std::optional<std::string> filter = FromQtExact(txtFilter->text());
+    if (filter)
+        filter = LowerCp1252(*filter);
+    return {std::move(filter), HuidigeNiveauKeuze(), FilterOpties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)},
+            mVullingen};
+}
+
+// What Enter runs, but the filter box keeps the focus (and so its text and cursor). The
+// answer waits for a fill that runs, and is dropped when the text, the levels or the
+// options changed meanwhile or another fill came first.
+void frmZoeken::PasTypAntwoordToe(std::shared_ptr<ZoekenTijdensTypen::Antwoord> antwoord) {
+    mVulPlanner.Request([this, antwoord] {
+        if (mbBezig || !mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen) || mTypen->IsPauzeBezig() ||
+            !(HuidigeTypVraag() == antwoord->vraag))
+            return;
+        mVoorberekend = antwoord;
+        MErrorHandler::AtEventEdge([&] {
+            Selecteer();
+            if (mModel->RowCount() == 0)
+                ToonGeenResultaat(false);
+        });
+        mVoorberekend.reset();
+    });
+}
+
+std::optional<std::vector<int32_t>> frmZoeken::NeemVoorberekendeRijen(const NodeRegel& regel,
+                                                                       const NiveauKeuze& keuze,
+                                                                       const std::vector<std::string>& woorden,
+                                                                       const FilterOpties& opties) {
+    if (!mVoorberekend || !mVoorberekend->gelukt || regel.soort != NodeRegel::Soort::Root ||
+        mVoorberekend->woorden != woorden || mVoorberekend->vraag.keuze.geselecteerd != keuze.geselecteerd ||
+        mVoorberekend->vraag.opties.accentenNegeren != opties.accentenNegeren)
+        return std::nullopt;
+    std::vector<int32_t> rijen = std::move(mVoorberekend->rijen);
+    mVoorberekend.reset();
+    return rijen;
+}
+
 // ---- public commands ------------------------------------------------------------------
 
-void frmZoeken::OptiesGewijzigd() {}
+void frmZoeken::OptiesGewijzigd() {
+    if (!mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen))
+        mTypen->Stop();
+}
 
 // ---- layout ---------------------------------------------------------------------------
 
@@ -679,7 +798,8 @@ void frmZoeken::IcoonEnFocus() {
             lvListView->setFocus();
         }
     } else if (const std::string icoon = moIniFile->ZSIcon(); !icoon.empty()) {
-        window->setWindowIcon(QIcon(ToQt(ProgramPath(moIniFile->PadProgBestanden(), icoon))));
+        if (auto plaatje = LaadPicture(ProgramPath(moIniFile->PadProgBestanden(), icoon)))
+            window->setWindowIcon(QIcon(*plaatje));
     }
 }
 
@@ -899,7 +1019,7 @@ void frmZoeken::lvListView_Click() {
         const Decode::PanelTexts panel = Decode::PanelTextsOf(
             mClassificatie.moSynoniemList.SynVEMCode(opleiding + 1), mClassificatie.moCodering);
         for (size_t i = 0; i < panel.size(); ++i)
-            txtHuidigeSelectie[i]->setText(ToQt(panel[i]));
+            txtHuidigeSelectie[i]->setText(ToQtLine(panel[i]));
     });
 }
 

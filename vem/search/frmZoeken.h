@@ -5,6 +5,7 @@
 #include "rules/search/ZoekLayout.h"
 #include "rules/search/ZoekRegels.h"
 #include "search/FillScheduler.h"
+#include "search/ZoekenTijdensTypen.h"
 
 #include <QIcon>
 #include <QListWidget>
@@ -92,6 +93,7 @@ public:
     QString StatusTekst2() const;
     // Fills asked for by keyboard moves in the tree wait here.
     const FillScheduler& VulPlanner() const { return mVulPlanner; }
+    const ZoekenTijdensTypen& TypZoeker() const { return *mTypen; }
 
     QGroupBox* fraSelectie = nullptr;
     NiveauLijst* lstNiveau = nullptr;
@@ -123,6 +125,8 @@ private:
     void Zoekform_Load();
     void Zoekform_Activate();
     void ZetTeksten();
+    void ZetToegankelijkeNamen();
+    void KondigStatusAan();
     void ZetBovenband(const ZoekLayout::UpperBand& band);
     void ZetOnderband(const ZoekLayout::LowerBand& band);
     void Form_Resize();
@@ -151,6 +155,12 @@ private:
     void tvTreeView_Collapse(QTreeWidgetItem* node);
     void lstNiveau_MouseUp();
     void txtFilter_KeyPress();
+    void txtFilter_TextEdited();
+    ZoekenTijdensTypen::Vraag HuidigeTypVraag() const;
+    void PasTypAntwoordToe(std::shared_ptr<ZoekenTijdensTypen::Antwoord> antwoord);
+    std::optional<std::vector<int32_t>> NeemVoorberekendeRijen(const NodeRegel& regel, const NiveauKeuze& keuze,
+                                                               const std::vector<std::string>& woorden,
+                                                               const FilterOpties& opties);
     bool lvListView_KeyDown(QKeyEvent& event);
     void lvListView_KeyUp(const QKeyEvent& event);
     void lvListView_Klik();
@@ -169,6 +179,11 @@ private:
     QLabel* mStatusPanel1 = nullptr;
     QLabel* mStatusPanel2 = nullptr;
     FillScheduler mVulPlanner;
+    uint64_t mVullingen = 0; // fills started, so that a typed search overtaken by one is dropped
+    // Destroyed before the classification its look-ups read.
+    std::unique_ptr<ZoekenTijdensTypen> mTypen;
+    // The typed search's answer while the fill it started runs.
+    std::shared_ptr<ZoekenTijdensTypen::Antwoord> mVoorberekend;
     // The level entries' selected flags that the tree and the list show.
     std::vector<bool> mToegepasteNiveaus;
 

@@ -2,6 +2,7 @@
 
 #include "export/ExportCommands.h"
 #include "opening/DocumentCommands.h"
+#include "ui/Pictures.h"
 #include "opening/frmAbout.h"
 #include "opening/frmOpeningsScherm.h"
 #include "rules/common/MErrorHandler.h"
@@ -30,14 +31,6 @@ namespace {
 constexpr TwipsRect kDesignGeometry{60, 630, 9480, 5805};
 const char* const kOpstartschermKey = "Settings/Opstartscherm";
 
-// The picture at path as an icon, or nothing when it cannot be read as a picture.
-std::optional<QIcon> LoadIcon(const std::string& path) {
-    QImageReader reader(ToQt(path));
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    return QIcon(QPixmap::fromImage(image));
-}
 
 // The windows a program window may hand the focus to and back without it counting as
 // an activation: menus, tool tips and modal boxes (message boxes, file dialogs).
@@ -123,7 +116,7 @@ bool MDIVEM::Start() {
     if (!succeeds(&MDIVEM::MDIForm_Initialize) || !succeeds(&MDIVEM::MDIForm_Load) || gbAfsluiten)
         return false;
     show();
-    qCInfo(lcStart).noquote() << "program folder:" << ToQt(ProgramFolder());
+    qCInfo(lcStart).noquote() << "program folder:" << ProgramFolder();
     if (frmZoeken* zoeken = Zoekvenster())
         qCInfo(lcStart) << "search window loaded:" << zoeken->LoadedClassificatie().Aantal() << "educations";
     return true;
@@ -149,7 +142,7 @@ void MDIVEM::Initialiseer() {
         return;
     }
     StartupCheck::AddRequiredFiles(*moFiles, *moIniFile);
-    const StartupCheck::MissingFiles missing = StartupCheck::CheckRequiredFiles(*moFiles);
+    const StartupCheck::MissingFiles missing = StartupCheck::CheckRequiredFiles(*moFiles, *moIniFile);
     const auto message = StartupCheck::ComposeMessage(missing, StartupCheck::MessageTexts::From(*moIniFile));
     if (message) {
         const MsgAnswer answer = ShowMessage(message->text, message->buttons, message->icon);
@@ -167,8 +160,8 @@ void MDIVEM::DressFrame() {
     SetPlainWindowTitle(this, ToQt(moIniFile->MDICaption()));
     const std::string icon = moIniFile->MDIIcon();
     if (!icon.empty())
-        if (auto loaded = LoadIcon(ProgramPath(moIniFile->PadProgBestanden(), icon)))
-            setWindowIcon(*loaded);
+        if (auto loaded = LaadPicture(ProgramPath(moIniFile->PadProgBestanden(), icon)))
+            setWindowIcon(QIcon(*loaded));
     // Every window and box that names no icon of its own shows the frame's.
     QApplication::setWindowIcon(windowIcon());
     setWindowState(Qt::WindowMaximized);
@@ -432,7 +425,9 @@ void MDIVEM::CloseOpeningScreen() {
 void MDIVEM::RunExport(ExportCommands::Command command) {
     MErrorHandler::AtEventEdge([&] {
         if (frmZoeken* zoeken = Zoekvenster())
-            ExportCommands::Run(command, zoeken->ListRows(), *moIniFile);
+            ExportCommands::Run(command, zoeken->ListRows(), *moIniFile,
+                                mOpties.Aan(Optie::OpslaanUtf8) ? ExportCodering::Codering::Utf8
+                                                                : ExportCodering::Codering::Windows1252);
     });
 }
 

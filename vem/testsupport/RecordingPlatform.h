@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/common/Platform.h"
+#include "rules/common/Text.h"
 
 #include <vemkern/VemError.h>
 
@@ -15,18 +16,19 @@
 class RecordingPlatform final : public IPlatform {
 public:
     struct Message {
-        std::string text;
+        std::string text; // in Windows-1252 (what it lacks as "?")
         MsgButtons buttons;
         MsgIcon icon;
         std::string title;
+        QString shown; // the text as shown, paths with every character
     };
 
     RecordingPlatform() { SetPlatform(this); }
     ~RecordingPlatform() override { SetPlatform(nullptr); }
 
-    MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+    MsgAnswer MessageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                          const std::string& title) override {
-        messages.push_back({text, buttons, icon, title});
+        messages.push_back({FromQt(text), buttons, icon, title, text});
         if (failingMessages > 0) {
             --failingMessages;
             throw vemkern::VemError(kFailureNumber, "RecordingPlatform.MessageBox", "Kan geen venster tonen");
@@ -48,7 +50,7 @@ public:
     }
 
     // A refusal comes at once.
-    void OpenDocument(const std::string& path, std::function<void()> refused) override {
+    void OpenDocument(const QString& path, std::function<void()> refused) override {
         openedDocuments.push_back(path);
         if (!openSucceeds)
             refused();
@@ -63,5 +65,5 @@ public:
 
     std::vector<Message> messages;
     std::vector<SaveDialogRequest> saveRequests;
-    std::vector<std::string> openedDocuments;
+    std::vector<QString> openedDocuments;
 };

@@ -11,19 +11,24 @@
 #include <string>
 #include <string_view>
 
-// A program folder of the test's own: a temporary folder that ProgramFolder() points at
-// while the object lives. Paths are relative to it and may use either separator.
+// A program folder of the test's own: a temporary folder (or a folder of the given name
+// inside one) that ProgramFolder() points at while the object lives. Paths are relative to
+// it, in Windows-1252, and may use either separator.
 class TempProgramFolder {
 public:
-    TempProgramFolder() { SetProgramFolder(Path()); }
+    explicit TempProgramFolder(const QString& name = {})
+        : mFolder(name.isEmpty() ? mDir.path() : mDir.path() + '/' + name) {
+        QDir().mkpath(mFolder);
+        SetProgramFolder(mFolder);
+    }
     ~TempProgramFolder() { SetProgramFolder({}); }
     TempProgramFolder(const TempProgramFolder&) = delete;
     TempProgramFolder& operator=(const TempProgramFolder&) = delete;
 
-    std::string Path() const { return FromQt(mDir.path()); }
-    QString Full(std::string_view relative) const {
-        return ToQt(NativePath(Path() + "/" + std::string(relative)));
-    }
+    // The folder as the system names it, and in Windows-1252 (what it lacks as "?").
+    const QString& Folder() const { return mFolder; }
+    std::string Path() const { return FromQt(mFolder); }
+    QString Full(std::string_view relative) const { return mFolder + '/' + PathFromSettings(relative); }
 
     // Writes bytes to the file, creating its folders.
     void Write(std::string_view relative, std::string_view bytes) const {
@@ -39,7 +44,7 @@ public:
 
     // Copies every file of source (for example the sample program folder) into this folder,
     // replacing files of the same name.
-    void CopyFrom(const QString& source) const { CopyTree(source, mDir.path()); }
+    void CopyFrom(const QString& source) const { CopyTree(source, mFolder); }
 
 private:
     static void CopyTree(const QString& from, const QString& to) {
@@ -55,4 +60,5 @@ private:
     }
 
     QTemporaryDir mDir;
+    QString mFolder;
 };

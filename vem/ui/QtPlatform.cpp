@@ -54,8 +54,8 @@ MsgAnswer FromQtButton(int button) {
 }
 
 // The program's texts end their lines in CR LF; a label breaks lines at LF only.
-QString ShownText(const std::string& text) {
-    QString shown = ToQt(text);
+QString ShownText(const QString& text) {
+    QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     return shown;
 }
@@ -71,7 +71,7 @@ QString FilterText(const SaveDialogRequest& request) {
 
 class QtPlatform final : public IPlatform {
 public:
-    MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+    MsgAnswer MessageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                          const std::string& title) override {
         QMessageBox box(ToQtIcon(icon), ToQt(title), ShownText(text), ToQtButtons(buttons),
                         QApplication::activeWindow());
@@ -80,7 +80,7 @@ public:
     }
 
     std::optional<QString> SaveFileName(const SaveDialogRequest& request) override {
-        QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), ToQt(request.initialFolder),
+        QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), request.initialFolder,
                            FilterText(request));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // The caller asks about an existing file itself, with its own question.
@@ -96,8 +96,8 @@ public:
         return WithTypeExtension(dialog.selectedFiles().constFirst(), pattern, request.defaultExtension);
     }
 
-    void OpenDocument(const std::string& path, std::function<void()> refused) override {
-        DesktopOpener().Open(ToQt(path), ToQt(ProgramFolder()), std::move(refused));
+    void OpenDocument(const QString& path, std::function<void()> refused) override {
+        DesktopOpener().Open(path, ProgramFolder(), std::move(refused));
     }
 };
 

@@ -30,10 +30,14 @@ char LowerCp1252(char c) {
     return static_cast<char>(kLowerCase[static_cast<unsigned char>(c)]);
 }
 
+void LowerCp1252Into(std::string_view text, char* out) {
+    for (char c : text)
+        *out++ = LowerCp1252(c);
+}
+
 std::string LowerCp1252(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered)
-        c = LowerCp1252(c);
+    std::string lowered(text.size(), '\0');
+    LowerCp1252Into(text, lowered.data());
     return lowered;
 }
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace vemkern {
 
@@ -11,12 +13,68 @@ namespace detail {
 
 namespace {
 constexpr std::size_t kBlockEntries = 1024;
+constexpr std::size_t kArenaPiece = std::size_t{1} << 20;
+// A field's length: one byte below kLongField, else kLongField and four bytes.
+constexpr unsigned char kLongField = 0xFF;
+
+std::size_t EncodedSize(std::string_view field) {
+    return (field.size() < kLongField ? 1 : 1 + sizeof(uint32_t)) + field.size();
 }
+
+char* Encode(char* out, std::string_view field) {
+    if (field.size() < kLongField) {
+        *out++ = static_cast<char>(field.size());
+    } else {
+        *out++ = static_cast<char>(kLongField);
+        const auto size = static_cast<uint32_t>(field.size());
+        std::memcpy(out, &size, sizeof size);
+        out += sizeof size;
+    }
+    if (!field.empty()) // memcpy needs a valid pointer even for no bytes
+        std::memcpy(out, field.data(), field.size());
+    return out + field.size();
+}
+
+// The field at `at` and where the next one begins.
+std::string_view Decode(const char*& at) {
+    std::size_t size = static_cast<unsigned char>(*at++);
+    if (size == kLongField) {
+        uint32_t longSize = 0;
+        std::memcpy(&longSize, at, sizeof longSize);
+        at += sizeof longSize;
+        size = longSize;
+    }
+    std::string_view field(at, size);
+    at += size;
+    return field;
+}
+} // namespace
 
 TextTable::TextTable(const char* className, std::size_t fieldCount, int32_t capacity)
     : mClassName(className)
     , mFieldCount(fieldCount)
     , mCapacity(capacity) {}
+
+TextTable::TextTable(TextTable&& other) noexcept {
+    *this = std::move(other);
+}
+
+// The moved-from table is left empty, its free room with the pieces it gave away.
+TextTable& TextTable::operator=(TextTable&& other) noexcept {
+    if (this != &other) {
+        mClassName = other.mClassName;
+        mFieldCount = other.mFieldCount;
+        mCapacity = other.mCapacity;
+        mCount = std::exchange(other.mCount, 0);
+        mBlocks = std::move(other.mBlocks);
+        mArena = std::move(other.mArena);
+        mFree = std::exchange(other.mFree, nullptr);
+        mFreeBytes = std::exchange(other.mFreeBytes, 0);
+    }
+    return *this;
+}
+
+TextTable::~TextTable() = default;
 
 void TextTable::CheckIndex(int64_t i, const char* member) const {
     if (i < 1 || i > mCapacity)
@@ -24,25 +82,66 @@ void TextTable::CheckIndex(int64_t i, const char* member) const {
                        "Index out of range: " + std::to_string(i));
 }
 
-void TextTable::Add(int32_t i, std::span<std::string> fields, const char* member) {
+// Room for one entry's bytes; an entry larger than a piece gets a piece of its own.
+char* TextTable::Room(std::size_t bytes) {
+    if (bytes > kArenaPiece) { // the rest of the current piece stays free
+        mArena.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+        return mArena.back().get();
+    }
+    if (bytes > mFreeBytes) {
+        mArena.push_back(std::make_unique_for_overwrite<char[]>(kArenaPiece));
+        mFree = mArena.back().get();
+        mFreeBytes = kArenaPiece;
+    }
+    char* room = mFree;
+    mFree += bytes;
+    mFreeBytes -= bytes;
+    return room;
+}
+
+void TextTable::Add(int32_t i, std::span<const std::string_view> fields, const char* member) {
     if (i > mCapacity)
         mCapacity = std::min<int64_t>(mCapacity * 2, std::numeric_limits<int32_t>::max());
     CheckIndex(i, member);
     const auto entry = static_cast<std::size_t>(i - 1);
     const std::size_t block = entry / kBlockEntries;
     while (mBlocks.size() <= block)
-        mBlocks.push_back(std::make_unique<std::string[]>(kBlockEntries * mFieldCount));
-    std::string* slot = &mBlocks[block][(entry % kBlockEntries) * mFieldCount];
-    std::move(fields.begin(), fields.end(), slot);
+        mBlocks.push_back(std::make_unique<const char*[]>(kBlockEntries));
+    std::size_t bytes = 0;
+    for (std::string_view field : fields)
+        bytes += EncodedSize(field);
+    char* out = Room(bytes);
+    mBlocks[block][entry % kBlockEntries] = out;
+    for (std::string_view field : fields)
+        out = Encode(out, field);
     ++mCount;
 }
 
-const std::string& TextTable::Field(int32_t i, std::size_t field, const char* member) const {
-    static const std::string empty;
+void TextTable::PrefetchLocation(int32_t i) const {
+    const auto entry = static_cast<std::size_t>(i - 1); // i < 1 wraps to a block that does not exist
+    const std::size_t block = entry / kBlockEntries;
+    if (block < mBlocks.size())
+        __builtin_prefetch(&mBlocks[block][entry % kBlockEntries]);
+}
+
+void TextTable::Prefetch(int32_t i) const {
+    const auto entry = static_cast<std::size_t>(i - 1); // i < 1 wraps to a block that does not exist
+    const std::size_t block = entry / kBlockEntries;
+    if (block < mBlocks.size())
+        if (const char* at = mBlocks[block][entry % kBlockEntries])
+            __builtin_prefetch(at);
+}
+
+std::string_view TextTable::Field(int32_t i, std::size_t field, const char* member) const {
     CheckIndex(i, member);
     const auto entry = static_cast<std::size_t>(i - 1);
     const std::size_t block = entry / kBlockEntries;
-    return block < mBlocks.size() ? mBlocks[block][(entry % kBlockEntries) * mFieldCount + field] : empty;
+    const char* at = block < mBlocks.size() ? mBlocks[block][entry % kBlockEntries] : nullptr;
+    if (!at)
+        return {};
+    for (std::size_t skip = 0; skip < field; ++skip)
+        Decode(at);
+    return Decode(at);
 }
 
 } // namespace detail
@@ -52,57 +151,67 @@ const std::string& TextTable::Field(int32_t i, std::size_t field, const char* me
 CVEMList::CVEMList()
     : mTable("CVEMList", 3, 14000) {}
 
-void CVEMList::Add(std::string sVEMCode, std::string sVEMOpleidingsnummer, std::string sVEMOmschrijving,
-                   int32_t i) {
-    std::array fields{std::move(sVEMCode), std::move(sVEMOpleidingsnummer), std::move(sVEMOmschrijving)};
+void CVEMList::Add(const std::string& sVEMCode, const std::string& sVEMOpleidingsnummer,
+                   const std::string& sVEMOmschrijving, int32_t i) {
+    const std::array<std::string_view, 3> fields{sVEMCode, sVEMOpleidingsnummer, sVEMOmschrijving};
     mTable.Add(i, fields, "Add");
 }
 
-const std::string& CVEMList::VEMCode(int32_t i) const {
-    return mTable.Field(i, 0, "VEMCode");
+std::string CVEMList::VEMCode(int32_t i) const {
+    return std::string(mTable.Field(i, 0, "VEMCode"));
 }
-const std::string& CVEMList::VEMOpleidingsnummer(int32_t i) const {
-    return mTable.Field(i, 1, "VEMOpleidingsnummer");
+std::string CVEMList::VEMOpleidingsnummer(int32_t i) const {
+    return std::string(mTable.Field(i, 1, "VEMOpleidingsnummer"));
 }
-const std::string& CVEMList::VEMOmschrijving(int32_t i) const {
-    return mTable.Field(i, 2, "VEMOmschrijving");
+std::string CVEMList::VEMOmschrijving(int32_t i) const {
+    return std::string(mTable.Field(i, 2, "VEMOmschrijving"));
 }
 
 // ----------------------------------------------------------------------- CSynoniemList
 
+namespace {
+// The members' names, by field, for the source of an index error.
+constexpr const char* kSynoniemMembers[] = {"SynVEMCode", "Opleidingsnummer",      "Volgnummer",      "Naam",
+                                            "Hoofdnaam",  "OpleidingEnVolgNummer", "RichtingEnNiveau"};
+} // namespace
+
 CSynoniemList::CSynoniemList()
     : mTable("CSynoniemList", 7, 14000) {}
 
-void CSynoniemList::Add(std::string sSynVEMCode, std::string sOpleidingsnummer, std::string sVolgnummer,
-                        std::string sNaam, std::string sHoofdnaam, std::string sOpleidingEnVolgNummer,
-                        std::string sRichtingEnNiveau, int32_t k) {
-    std::array fields{std::move(sSynVEMCode),      std::move(sOpleidingsnummer),
-                      std::move(sVolgnummer),      std::move(sNaam),
-                      std::move(sHoofdnaam),       std::move(sOpleidingEnVolgNummer),
-                      std::move(sRichtingEnNiveau)};
+void CSynoniemList::Add(const std::string& sSynVEMCode, const std::string& sOpleidingsnummer,
+                        const std::string& sVolgnummer, const std::string& sNaam, const std::string& sHoofdnaam,
+                        const std::string& sOpleidingEnVolgNummer, const std::string& sRichtingEnNiveau,
+                        int32_t k) {
+    const std::array<std::string_view, 7> fields{sSynVEMCode, sOpleidingsnummer,      sVolgnummer,      sNaam,
+                                                 sHoofdnaam,  sOpleidingEnVolgNummer, sRichtingEnNiveau};
     mTable.Add(k, fields, "Add");
 }
 
-const std::string& CSynoniemList::SynVEMCode(int32_t k) const {
-    return mTable.Field(k, 0, "SynVEMCode");
+std::string_view CSynoniemList::View(int32_t k, Field field) const {
+    const auto f = static_cast<std::size_t>(field);
+    return mTable.Field(k, f, kSynoniemMembers[f]);
 }
-const std::string& CSynoniemList::Opleidingsnummer(int32_t k) const {
-    return mTable.Field(k, 1, "Opleidingsnummer");
+
+std::string CSynoniemList::SynVEMCode(int32_t k) const {
+    return std::string(View(k, Field::SynVEMCode));
 }
-const std::string& CSynoniemList::Volgnummer(int32_t k) const {
-    return mTable.Field(k, 2, "Volgnummer");
+std::string CSynoniemList::Opleidingsnummer(int32_t k) const {
+    return std::string(View(k, Field::Opleidingsnummer));
 }
-const std::string& CSynoniemList::Naam(int32_t k) const {
-    return mTable.Field(k, 3, "Naam");
+std::string CSynoniemList::Volgnummer(int32_t k) const {
+    return std::string(View(k, Field::Volgnummer));
 }
-const std::string& CSynoniemList::Hoofdnaam(int32_t k) const {
-    return mTable.Field(k, 4, "Hoofdnaam");
+std::string CSynoniemList::Naam(int32_t k) const {
+    return std::string(View(k, Field::Naam));
 }
-const std::string& CSynoniemList::OpleidingEnVolgNummer(int32_t k) const {
-    return mTable.Field(k, 5, "OpleidingEnVolgNummer");
+std::string CSynoniemList::Hoofdnaam(int32_t k) const {
+    return std::string(View(k, Field::Hoofdnaam));
 }
-const std::string& CSynoniemList::RichtingEnNiveau(int32_t k) const {
-    return mTable.Field(k, 6, "RichtingEnNiveau");
+std::string CSynoniemList::OpleidingEnVolgNummer(int32_t k) const {
+    return std::string(View(k, Field::OpleidingEnVolgNummer));
+}
+std::string CSynoniemList::RichtingEnNiveau(int32_t k) const {
+    return std::string(View(k, Field::RichtingEnNiveau));
 }
 
 // --------------------------------------------------------------------------- CCodering
@@ -110,25 +219,26 @@ const std::string& CSynoniemList::RichtingEnNiveau(int32_t k) const {
 CCodering::CCodering()
     : mTable("CCodering", 3, 2000) {}
 
-void CCodering::Add(std::string sCode, std::string sOmschrijving, std::string sUitFile, int32_t i) {
-    std::array fields{std::move(sCode), std::move(sOmschrijving), std::move(sUitFile)};
+void CCodering::Add(const std::string& sCode, const std::string& sOmschrijving, const std::string& sUitFile,
+                    int32_t i) {
+    const std::array<std::string_view, 3> fields{sCode, sOmschrijving, sUitFile};
     mTable.Add(i, fields, "Add");
 }
 
-const std::string& CCodering::Code(int32_t i) const {
-    return mTable.Field(i, 0, "Code");
+std::string CCodering::Code(int32_t i) const {
+    return std::string(mTable.Field(i, 0, "Code"));
 }
-const std::string& CCodering::Omschrijving(int32_t i) const {
-    return mTable.Field(i, 1, "Omschrijving");
+std::string CCodering::Omschrijving(int32_t i) const {
+    return std::string(mTable.Field(i, 1, "Omschrijving"));
 }
-const std::string& CCodering::UitFile(int32_t i) const {
-    return mTable.Field(i, 2, "UitFile");
+std::string CCodering::UitFile(int32_t i) const {
+    return std::string(mTable.Field(i, 2, "UitFile"));
 }
 
 std::string CCodering::FindCodeOmschrijving(const std::string& sCode, const std::string& sUitFile) const {
     const int32_t count = Count();
     for (int32_t i = 1; i <= count; ++i) {
-        if (UitFile(i) == sUitFile && Code(i) == sCode)
+        if (mTable.Field(i, 2, "UitFile") == sUitFile && mTable.Field(i, 0, "Code") == sCode)
             return Code(i) + " " + Omschrijving(i);
     }
     return {};

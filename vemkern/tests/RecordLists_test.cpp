@@ -16,7 +16,7 @@ struct SynoniemListOps {
     using Table = CSynoniemList;
     static constexpr int32_t kCapacity = 14000;
     static void Add(Table& t, int32_t i, const std::string& s) { t.Add(s, s, s, s, s, s, s, i); }
-    static const std::string& Read(const Table& t, int32_t i) { return t.SynVEMCode(i); }
+    static std::string Read(const Table& t, int32_t i) { return t.SynVEMCode(i); }
     static int32_t Count(const Table& t) { return t.SynCount(); }
     static constexpr const char* kReadSource = "CSynoniemList.SynVEMCode";
     static constexpr const char* kAddSource = "CSynoniemList.Add";
@@ -25,7 +25,7 @@ struct VEMListOps {
     using Table = CVEMList;
     static constexpr int32_t kCapacity = 14000;
     static void Add(Table& t, int32_t i, const std::string& s) { t.Add(s, s, s, i); }
-    static const std::string& Read(const Table& t, int32_t i) { return t.VEMCode(i); }
+    static std::string Read(const Table& t, int32_t i) { return t.VEMCode(i); }
     static int32_t Count(const Table& t) { return t.Count(); }
     static constexpr const char* kReadSource = "CVEMList.VEMCode";
     static constexpr const char* kAddSource = "CVEMList.Add";
@@ -34,7 +34,7 @@ struct CoderingOps {
     using Table = CCodering;
     static constexpr int32_t kCapacity = 2000;
     static void Add(Table& t, int32_t i, const std::string& s) { t.Add(s, s, s, i); }
-    static const std::string& Read(const Table& t, int32_t i) { return t.Code(i); }
+    static std::string Read(const Table& t, int32_t i) { return t.Code(i); }
     static int32_t Count(const Table& t) { return t.Count(); }
     static constexpr const char* kReadSource = "CCodering.Code";
     static constexpr const char* kAddSource = "CCodering.Add";
@@ -74,6 +74,22 @@ TYPED_TEST(EveryTable, EntriesReadBackInTheirPlaces) {
     EXPECT_EQ(TypeParam::Count(this->table), 4) << "the count counts the calls of Add";
 }
 
+// Short, long and very long texts, and the bytes a text may hold, round-trip unchanged, and
+// a long entry leaves its neighbours whole.
+TYPED_TEST(EveryTable, TextsOfEverySizeAndByteReadBackWhole) {
+    std::string everyByte;
+    for (int c = 0; c < 256; ++c)
+        everyByte.push_back(static_cast<char>(c));
+    const std::string texts[] = {"", "x", std::string(254, 'a'), std::string(255, 'b'), std::string(256, 'c'),
+                                 everyByte, std::string((1 << 20) + 7, 'd'), "after the long one"};
+    int32_t i = 0;
+    for (const std::string& text : texts)
+        TypeParam::Add(this->table, ++i, text);
+    i = 0;
+    for (const std::string& text : texts)
+        EXPECT_TRUE(TypeParam::Read(this->table, ++i) == text) << "entry " << i << " of " << text.size() << " bytes";
+}
+
 TYPED_TEST(EveryTable, CapacityDoublesOncePerAdd) {
     constexpr int32_t capacity = TypeParam::kCapacity;
     TypeParam::Add(this->table, capacity + 1, "grown");
@@ -106,6 +122,10 @@ TEST(SynoniemList, KeepsEveryFieldApart) {
     EXPECT_EQ(list.Hoofdnaam(1), "Bouw en hout");
     EXPECT_EQ(list.OpleidingEnVolgNummer(1), "12345601");
     EXPECT_EQ(list.RichtingEnNiveau(1), "101031");
+    EXPECT_EQ(list.View(1, CSynoniemList::Field::Naam), "Timmerman");
+    EXPECT_EQ(list.View(1, CSynoniemList::Field::RichtingEnNiveau), "101031");
+    EXPECT_EQ(list.View(2, CSynoniemList::Field::Naam), "");
+    EXPECT_THROW(list.View(0, CSynoniemList::Field::Naam), VemError);
 }
 
 TEST(VEMList, KeepsEveryFieldApart) {

@@ -171,6 +171,29 @@ TEST_F(VensterTest, TsvAndJsonHoldTheWindowsRowsAndTheDecodedCode) {
     }
 }
 
+TEST_F(VensterTest, EachCodedLineFindsWhatTheWindowListsForItsWordsWithAccentsIgnored) {
+    const char* regels[] = {"Leraar WISKUNDE", "financien specialisatie", "basis*wijs", "mbo 28"};
+    QByteArray invoer;
+    for (const char* regel : regels)
+        invoer += QByteArray(regel) + "\n";
+    const Uitkomst tsv = VemZoekOpSample({"--codeer", "-", "--max", "3"}, invoer);
+    ASSERT_EQ(tsv.exitCode, 0) << tsv.fout.toStdString();
+    const QStringList uit = QString::fromUtf8(tsv.uit).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(uit.size(), 5);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(regels[i]);
+        Kies({"", {}, {0}, "", regels[i], true});
+        const QStringList velden = uit[i + 1].split('\t');
+        ASSERT_GT(Rijen(), 0);
+        EXPECT_EQ(velden[2].toInt(), Rijen());
+        for (int j = 0; j < std::min(3, Rijen()); ++j) {
+            EXPECT_EQ(velden[3 + 3 * j], Cel(j, 0)) << j;
+            EXPECT_EQ(velden[4 + 3 * j], Cel(j, 1)) << j;
+            EXPECT_EQ(velden[5 + 3 * j], Cel(j, 3)) << j;
+        }
+    }
+}
+
 TEST(VemZoekDecodeer, PrintsTheSixPartsOfThePanelAsTextAndJson) {
     const Uitkomst tekst = VemZoekOpSample({"--decodeer", "204311"});
     EXPECT_EQ(tekst.exitCode, 0);

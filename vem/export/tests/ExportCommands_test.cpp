@@ -122,8 +122,18 @@ TEST_F(ExportCommandTest, TheSaveDialogIsSetUpAlikeForEveryCommand) {
         EXPECT_EQ(request.filters, (Filters{{"Text (*.txt)", "*.txt"}, {"CSV (*.csv)", "*.csv"}}));
         EXPECT_EQ(request.defaultExtension, ".txt");
         EXPECT_EQ(request.initialFileName, "VEM-selectie");
-        EXPECT_EQ(request.initialFolder, folder.Path());
+        EXPECT_EQ(request.initialFolder, folder.Folder());
     }
+}
+
+// An installed program's folder is not the user's to write into (here: one that cannot be
+// written because it is not there): the dialog opens in the home folder instead.
+TEST_F(ExportCommandTest, WithAProgramFolderOneCannotWriteTheDialogOpensAtHome) {
+    SetProgramFolder(folder.Folder() + "/niet-schrijfbaar");
+    ExportCommands::Run(Command::OpslaanSelectie, ThreeRows(true), texts);
+    SetProgramFolder(folder.Folder());
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_EQ(platform.saveRequests[0].initialFolder, QDir::homePath());
 }
 
 TEST_F(ExportCommandTest, CancellingSaysSoAndLeavesTheDiskAlone) {
@@ -443,5 +453,82 @@ TEST_F(ExportCommandTest, AReadOnlyFolderOrFileKeepsItsFile) {
         EXPECT_EQ(Disk(), Only("lijst.txt", c.written.value_or(kExisting))) << c.name;
     }
 }
+
+} // namespace
+
+namespace {
+
+using ExportCodering::Codering;
+
+// In UTF-8 every command writes the same lines as in Windows-1252, converted, with widths
+// still counted in characters; a new CSV file starts with a byte-order mark, a text file not.
+TEST_F(ExportCommandTest, InUtf8EveryCommandWritesTheSameLinesConverted) {
+    for (Command command : kAllCommands) {
+        for (const char* ext : {".txt", ".csv"}) {
+            const std::string w1252 = std::string("w1252") + ext;
+            const std::string utf8 = std::string("utf8") + ext;
+            folder.Write(w1252, ExportContent::CreatesFile(command) ? "" : kExisting);
+            folder.Write(utf8, ExportContent::CreatesFile(command) ? "" : kExisting);
+            platform.saveAnswers = {ToQt(PathOf(w1252)), ToQt(PathOf(utf8))};
+            platform.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+            ExportCommands::Run(command, ThreeRows(true), texts, Codering::Windows1252);
+            ExportCommands::Run(command, ThreeRows(true), texts, Codering::Utf8);
+            const auto disk = Disk();
+            const bool bom = ExportContent::CreatesFile(command) && std::string(ext) == ".csv";
+            EXPECT_EQ(disk.at(utf8), (bom ? "\xEF\xBB\xBF" : "") + ExportCodering::Cp1252NaarUtf8(disk.at(w1252)))
+                << NameOf(command) << ext;
+            folder.Remove(w1252);
+            folder.Remove(utf8);
+        }
+    }
+    platform.saveAnswers = {ToQt(PathOf("lijst.txt"))};
+    ExportCommands::Run(Command::OpslaanSelectie, ThreeRows(true), texts, Codering::Utf8);
+    EXPECT_EQ(Disk().at("lijst.txt").substr(kTextHeader.size() + kText1.size()),
+              "421230 200002 02 Caf\xC3\xA9-medewerker" + std::string(80, ' ') + "Horeca \r\n" + kText3);
+}
+
+// Appending keeps the file's encoding, told by its byte-order mark or its bytes, whatever
+// was chosen; a file of ASCII text only takes the chosen encoding, and UTF-8 lines added to
+// it are reported, since the file alone cannot tell.
+struct AppendCase {
+    const char* name;
+    std::string before;
+    Codering gekozen;
+    Codering geschreven;
+    bool bom;
+    bool gemeld;
+};
+
+void PrintTo(const AppendCase& c, std::ostream* os) {
+    *os << c.name << (c.gekozen == Codering::Utf8 ? " with UTF-8 chosen" : " with Windows-1252 chosen");
+}
+
+class AppendEncoding : public ExportCommandTest, public testing::WithParamInterface<AppendCase> {};
+
+TEST_P(AppendEncoding, KeepsTheFilesEncoding) {
+    const AppendCase& c = GetParam();
+    folder.Write(c.name, c.before);
+    platform.saveAnswers = {ToQt(PathOf(c.name))};
+    ExportCommands::Run(Command::ToevoegenSelectie, ThreeRows(true), texts, c.gekozen);
+    const std::string lines = std::string(c.name).ends_with(".csv") ? kAllCsv : kAllText;
+    const std::string added = c.geschreven == Codering::Utf8 ? ExportCodering::Cp1252NaarUtf8(lines) : lines;
+    EXPECT_EQ(Disk(), Only(c.name, c.before + (c.bom ? "\xEF\xBB\xBF" : "") + added));
+    ASSERT_EQ(platform.messages.size(), c.gemeld ? 1u : 0u);
+    if (c.gemeld) {
+        EXPECT_EQ(platform.messages[0].text, texts.coderingOnbekend + "\r\n" + PathOf(c.name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, AppendEncoding,
+    testing::Values(AppendCase{"w.txt", "Caf\xE9\r\n", Codering::Utf8, Codering::Windows1252, false, false},
+                    AppendCase{"w.csv", "Caf\xE9;\r\n", Codering::Windows1252, Codering::Windows1252, false, false},
+                    AppendCase{"u.txt", "Caf\xC3\xA9\r\n", Codering::Windows1252, Codering::Utf8, false, false},
+                    AppendCase{"b.csv", "\xEF\xBB\xBF" "abc;\r\n", Codering::Windows1252, Codering::Utf8, false,
+                               false},
+                    AppendCase{"a.txt", kExisting, Codering::Utf8, Codering::Utf8, false, true},
+                    AppendCase{"a.csv", kExisting, Codering::Windows1252, Codering::Windows1252, false, false},
+                    AppendCase{"e.csv", "", Codering::Utf8, Codering::Utf8, true, false},
+                    AppendCase{"e.txt", "", Codering::Utf8, Codering::Utf8, false, false}));
 
 } // namespace

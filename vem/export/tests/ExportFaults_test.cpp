@@ -42,7 +42,7 @@ public:
     DiskChangingPlatform() { SetPlatform(this); } // after the recording platform set itself
     ~DiskChangingPlatform() override { SetPlatform(nullptr); }
 
-    MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+    MsgAnswer MessageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                          const std::string& title) override {
         const MsgAnswer answer = recording.MessageBox(text, buttons, icon, title);
         if (buttons == MsgButtons::YesNoCancel && whileAsking)
@@ -55,7 +55,7 @@ public:
             whileChoosing();
         return answer;
     }
-    void OpenDocument(const std::string& path, std::function<void()> refused) override {
+    void OpenDocument(const QString& path, std::function<void()> refused) override {
         recording.OpenDocument(path, std::move(refused));
     }
 

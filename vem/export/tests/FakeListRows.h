@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,9 +28,12 @@ public:
     mutable std::function<void()> whileReading;
 
     int32_t RowCount() const override { return static_cast<int32_t>(rows.size()); }
-    const std::string& Text(int32_t row, int column) const override {
-        if (whileReading)
-            std::exchange(whileReading, nullptr)();
+    std::string_view Text(int32_t row, int column) const override {
+        {
+            std::lock_guard lock(*mReading); // rows are read on several threads at once
+            if (whileReading)
+                std::exchange(whileReading, nullptr)();
+        }
         if (row == failingRow)
             throw std::runtime_error("list row " + std::to_string(row) + " cannot be read");
         return column <= 5 ? rows.at(row - 1).columns.at(column - 1) : mEmpty;
@@ -38,4 +43,5 @@ public:
 
 private:
     std::string mEmpty;
+    std::shared_ptr<std::mutex> mReading = std::make_shared<std::mutex>(); // copies share it
 };

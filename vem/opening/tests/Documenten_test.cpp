@@ -3,6 +3,7 @@
 #include "opening/MFormMainActies_Documenten.h"
 #include "rules/settings/CReadIniFile.h"
 #include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@ namespace {
 
 class Documenten : public ::testing::Test {
 protected:
-    std::string Document(const std::string& name) const { return folder.Path() + "/Documenten/" + name; }
+    QString Document(const std::string& name) const {
+        return QString::fromStdString(folder.Path() + "/Documenten/" + name);
+    }
 
     SampleFolder folder;
     RecordingPlatform platform;
@@ -27,11 +30,11 @@ class FailingMessagePlatform final : public IPlatform {
 public:
     FailingMessagePlatform() { SetPlatform(this); }
     ~FailingMessagePlatform() override { SetPlatform(nullptr); }
-    MsgAnswer MessageBox(const std::string&, MsgButtons, MsgIcon, const std::string&) override {
+    MsgAnswer MessageBox(const QString&, MsgButtons, MsgIcon, const std::string&) override {
         throw vemkern::VemError(5, "box", "Boom");
     }
     std::optional<QString> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
-    void OpenDocument(const std::string&, std::function<void()>) override {}
+    void OpenDocument(const QString&, std::function<void()>) override {}
 };
 
 } // namespace
@@ -39,22 +42,22 @@ public:
 TEST_F(Documenten, OnlyAnExistingFileExists) {
     EXPECT_TRUE(BestandBestaat(Document("Niveau.csv")));
     EXPECT_FALSE(BestandBestaat(Document("Ontbreekt.csv")));
-    EXPECT_FALSE(BestandBestaat(folder.Path() + "/Documenten"));
+    EXPECT_FALSE(BestandBestaat(Document("")));
     EXPECT_FALSE(BestandBestaat(""));
 }
 
 TEST_F(Documenten, AnExistingDocumentGoesToThePlatformWithItsFullPath) {
     OpenOfMeldBestand(Document("Niveau.csv"), "Niveau");
-    EXPECT_EQ(platform.openedDocuments, std::vector<std::string>{Document("Niveau.csv")});
+    EXPECT_EQ(platform.openedDocuments, std::vector<QString>{Document("Niveau.csv")});
     EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(Documenten, AMissingDocumentOrAFolderIsReportedWithItsFullPath) {
-    for (const std::string& path : {Document("Ontbreekt.csv"), folder.Path() + "/Documenten"}) {
+    for (const QString& path : {Document("Ontbreekt.csv"), Document("")}) {
         platform.messages.clear();
         OpenOfMeldBestand(path, "Niveau");
-        ASSERT_EQ(platform.messages.size(), 1u) << path;
-        EXPECT_EQ(platform.messages[0].text, "Het bestand " + path + " is niet gevonden.");
+        ASSERT_EQ(platform.messages.size(), 1u) << path.toStdString();
+        EXPECT_EQ(platform.messages[0].shown, "Het bestand " + path + " is niet gevonden.");
         EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
         EXPECT_EQ(platform.messages[0].buttons, MsgButtons::Ok);
         EXPECT_EQ(platform.messages[0].title, "VEMAPP");
@@ -65,10 +68,9 @@ TEST_F(Documenten, AMissingDocumentOrAFolderIsReportedWithItsFullPath) {
 TEST_F(Documenten, ADocumentTheDesktopCannotOpenIsReportedByName) {
     platform.openSucceeds = false;
     EXPECT_EQ(OpenBestand(Document("Niveau.csv"), "Niveau"), 1) << "handed over; the refusal comes after";
-    EXPECT_EQ(platform.openedDocuments, std::vector<std::string>{Document("Niveau.csv")});
+    EXPECT_EQ(platform.openedDocuments, std::vector<QString>{Document("Niveau.csv")});
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text,
-              "Het bestand " + Document("Niveau.csv") + " kan niet worden geopend.");
+    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + Document("Niveau.csv") + " kan niet worden geopend.");
     EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
 }
 
@@ -76,7 +78,7 @@ TEST_F(Documenten, ADocumentTheDesktopCannotOpenIsReportedByName) {
 // program or read from a device; the rest cannot be opened.
 TEST_F(Documenten, OnlyARegularFileThatIsNoProgramIsHandedOver) {
     const auto write = [&](const std::string& name, QFile::Permissions permissions) {
-        QFile file(QString::fromStdString(Document(name)));
+        QFile file(Document(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n");
         file.close();
@@ -84,10 +86,9 @@ TEST_F(Documenten, OnlyARegularFileThatIsNoProgramIsHandedOver) {
     };
     write("vem", QFile::ReadOwner | QFile::ExeOwner);
     write("Lees.csv", QFile::ReadOwner | QFile::ExeOther);
-    ASSERT_EQ(mkfifo(Document("pijp").c_str(), 0600), 0);
-    ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(Document("apparaat"))));
-    ASSERT_TRUE(QFile::link(QString::fromStdString(Document("Niveau.csv")),
-                            QString::fromStdString(Document("link.csv"))));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Document("pijp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", Document("apparaat")));
+    ASSERT_TRUE(QFile::link(Document("Niveau.csv"), Document("link.csv")));
     const struct {
         std::string name;
         bool handedOver;
@@ -99,20 +100,18 @@ TEST_F(Documenten, OnlyARegularFileThatIsNoProgramIsHandedOver) {
         platform.openedDocuments.clear();
         EXPECT_EQ(OpenBestand(Document(c.name), "Item"), c.handedOver ? 1 : 0) << c.name;
         EXPECT_EQ(platform.openedDocuments.size(), c.handedOver ? 1u : 0u) << c.name;
-        const std::vector<std::string> expected =
-            c.handedOver
-                ? std::vector<std::string>{}
-                : std::vector<std::string>{"Het bestand " + Document(c.name) + " kan niet worden geopend."};
-        std::vector<std::string> shown;
+        const QStringList expected =
+            c.handedOver ? QStringList{} : QStringList{"Het bestand " + Document(c.name) + " kan niet worden geopend."};
+        QStringList shown;
         for (const auto& m : platform.messages)
-            shown.push_back(m.text);
+            shown.push_back(m.shown);
         EXPECT_EQ(shown, expected) << c.name;
     }
     // From a document value naming the program: found, but not opened.
     platform.messages.clear();
     OpenOfMeldBestand(Document("vem"), "Item");
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Het bestand " + Document("vem") + " kan niet worden geopend.");
+    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + Document("vem") + " kan niet worden geopend.");
 }
 
 TEST_F(Documenten, TheMenuCommandsOpenTheAbbreviationsAndHelpDocuments) {
@@ -120,15 +119,29 @@ TEST_F(Documenten, TheMenuCommandsOpenTheAbbreviationsAndHelpDocuments) {
     DocumentCommands::Afkortingen(ini);
     DocumentCommands::Help(ini);
     EXPECT_EQ(platform.openedDocuments,
-              (std::vector<std::string>{Document("Afkortingen.txt"), Document("Help.html")}));
+              (std::vector<QString>{Document("Afkortingen.txt"), Document("Help.html")}));
 }
 
 TEST_F(Documenten, AMissingHelpDocumentIsReportedWithItsFullPath) {
     folder.Remove("Documenten/Help.html");
     DocumentCommands::Help(CReadIniFile());
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Het bestand " + Document("Help.html") + " is niet gevonden.");
+    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + Document("Help.html") + " is niet gevonden.");
     EXPECT_TRUE(platform.openedDocuments.empty());
+}
+
+// A program folder with characters outside Windows-1252: the document goes to the
+// desktop, and a missing one is reported, with its path as the system names it.
+TEST(DocumentenInEenMap, NamedOutsideWindows1252) {
+    RecordingPlatform platform;
+    TempProgramFolder folder(QStringLiteral("\u0141\u00f3d\u017a \u65e5\u672c"));
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    DocumentCommands::Afkortingen(CReadIniFile());
+    EXPECT_EQ(platform.openedDocuments, std::vector<QString>{folder.Folder() + "/Documenten/Afkortingen.txt"});
+    folder.Remove("Documenten/Help.html");
+    DocumentCommands::Help(CReadIniFile());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + folder.Folder() + "/Documenten/Help.html is niet gevonden.");
 }
 
 TEST_F(Documenten, AFailingCommandIsReportedWithItsOwnTexts) {

@@ -24,7 +24,7 @@ public:
             if (!QFile::copy(source, target))
                 throw std::runtime_error("cannot copy " + source.toStdString());
         }
-        SetProgramFolder(Path());
+        SetProgramFolder(mDir.path());
     }
     ~SampleFolder() { SetProgramFolder({}); }
     SampleFolder(const SampleFolder&) = delete;

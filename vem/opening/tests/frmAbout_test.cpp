@@ -2,6 +2,7 @@
 #include "opening/frmAbout.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -103,4 +104,18 @@ TEST_F(About, AMissingPictureLeavesTheBoxWithoutOne) {
     frmAbout::Toon(&owner);
     EXPECT_TRUE(Label("imgInfo")->pixmap().isNull());
     EXPECT_EQ(Label("lblDisclaimer1")->text(), "Aan de inhoud van deze applicatie") << "the set-up went on";
+}
+
+// A screen reader reads the box by its caption, its rows and its button.
+TEST_F(About, TheBoxIsReadByItsCaptionRowsAndButton) {
+    frmAbout::Toon(&owner);
+    ASSERT_NE(Box(), nullptr);
+    const auto name = [](QObject* object) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        return iface ? iface->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(name(Box()), Box()->windowTitle());
+    for (const char* row : {"lbl1", "lblVersion", "lbl2", "lbl5", "lblDisclaimer1"})
+        EXPECT_EQ(name(Label(row)), Label(row)->text()) << row;
+    EXPECT_EQ(name(Box()->findChild<QPushButton*>("cmdOK")), "OK");
 }

@@ -1,11 +1,14 @@
 #include "SampleFolder.h"
 #include "opening/frmOpeningsScherm.h"
+#include "rules/common/Text.h"
+#include "rules/settings/CReadIniFile.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "ui/Globals.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -13,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTest>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,7 +81,9 @@ protected:
             EXPECT_TRUE(i == except || IsNormal(i)) << "item " << i;
     }
 
-    std::string Document(const std::string& name) const { return folder.Path() + "/Documenten/" + name; }
+    QString Document(const std::string& name) const {
+        return QString::fromStdString(folder.Path() + "/Documenten/" + name);
+    }
 
     SampleFolder folder;
     RecordingPlatform platform;
@@ -136,7 +143,7 @@ TEST_F(OpeningsScherm, EachItemOrItsBulletOpensItsOwnDocument) {
         for (QWidget* control : {static_cast<QWidget*>(Item(item)), static_cast<QWidget*>(Bullet(item))}) {
             platform.openedDocuments.clear();
             Click(control);
-            EXPECT_EQ(platform.openedDocuments, std::vector<std::string>{Document(name)})
+            EXPECT_EQ(platform.openedDocuments, std::vector<QString>{Document(name)})
                 << control->objectName().toStdString();
         }
     }
@@ -155,7 +162,7 @@ TEST_F(OpeningsScherm, AMissingDocumentIsReportedWithItsFullPath) {
     folder.Remove("Documenten/Sector.csv");
     Click(Item(5));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Het bestand " + Document("Sector.csv") + " is niet gevonden.");
+    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + Document("Sector.csv") + " is niet gevonden.");
     EXPECT_TRUE(platform.openedDocuments.empty());
 }
 
@@ -295,4 +302,79 @@ TEST_F(OpeningsScherm, MissingPicturesAndCursorLeaveTheDefaultsAndTheSetUpGoesOn
     EXPECT_TRUE(Item(5)->font().underline());
     EXPECT_EQ(Image(Bullet(5)->pixmap()), SamplePicture("bullet.png")) << "keeps its picture";
     EXPECT_EQ(Scherm().cursor().shape(), Qt::ArrowCursor) << "the default pointer";
+}
+
+// Tab goes from link to link in reading order, passing over the greyed ones and the
+// sub-heading, and ends on the check box; the link with the focus looks hovered.
+TEST_F(OpeningsScherm, TabReachesEveryLinkInReadingOrderAndSkipsGreyedOnes) {
+    Scherm().SetItemEnabled(5, false);
+    Scherm().SetItemEnabled(13, false);
+    Scherm().Toon();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Scherm()));
+    const QStringList expected = {"lblItem_0",  "lblItem_17", "lblItem_1",  "lblItem_2",  "lblItem_3",
+                                  "lblItem_4",  "lblItem_6",  "lblItem_7",  "lblItem_8",  "lblItem_9",
+                                  "lblItem_10", "lblItem_11", "lblItem_12", "lblItem_14", "lblItem_15",
+                                  "chkNietWeergeven"};
+    QStringList reached;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        reached << focus->objectName();
+        const int item = expected[i].startsWith("lblItem_") ? expected[i].mid(8).toInt() : -1;
+        if (item >= 0 && focus == Item(item)) {
+            EXPECT_TRUE(IsHighlighted(item)) << item;
+            ExpectOthersNormal(item);
+        }
+    }
+    EXPECT_EQ(reached, expected);
+    ExpectOthersNormal(-1); // the check box has the focus: no link looks hovered
+}
+
+// Enter and Space on the link with the focus do what a click on it does.
+TEST_F(OpeningsScherm, EnterOrSpaceOnALinkOpensItsDocument) {
+    Scherm().Toon();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Scherm()));
+    const std::tuple<int, Qt::Key, const char*> cases[] = {
+        {0, Qt::Key_Return, "PublicatieVEM.pdf"},
+        {12, Qt::Key_Space, "ConversieVEM-ISCED.csv"},
+        {4, Qt::Key_Enter, "Subniveau.csv"},
+    };
+    for (const auto& [item, key, name] : cases) {
+        platform.openedDocuments.clear();
+        Item(item)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Item(item), key);
+        EXPECT_EQ(platform.openedDocuments, std::vector<QString>{Document(name)}) << item;
+    }
+    Item(15)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Item(15), Qt::Key_Return);
+    ASSERT_NE(main->Zoekvenster(), nullptr);
+    EXPECT_FALSE(Scherm().IsGeladen());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// A screen reader finds the links as links named by their captions, and pressing one
+// does what a click does; a greyed link is reported unavailable and does nothing.
+TEST_F(OpeningsScherm, LinksAreAccessibleLinksThatCanBePressed) {
+    Scherm().SetItemEnabled(13, false);
+    for (int i = 0; i < kOpeningsItems; ++i) {
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Item(i));
+        ASSERT_NE(link, nullptr) << i;
+        EXPECT_EQ(link->text(QAccessible::Name), Item(i)->text()) << i;
+        EXPECT_FALSE(link->text(QAccessible::Name).isEmpty()) << i;
+        EXPECT_EQ(link->role(), i == 16 ? QAccessible::StaticText : QAccessible::Link) << i;
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Item(13))->state().disabled);
+    const auto press = [&](int i) {
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(Item(i))->actionInterface();
+        ASSERT_NE(actions, nullptr) << i;
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction())) << i;
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    };
+    press(9);
+    EXPECT_EQ(platform.openedDocuments, std::vector<QString>{Document("ISCEDVariabelen.csv")});
+    press(13);
+    EXPECT_EQ(platform.openedDocuments.size(), 1u);
+    EXPECT_EQ(FromQt(QAccessible::queryAccessibleInterface(CheckBox())->text(QAccessible::Name)),
+              CReadIniFile().OSCheckBoxCaption());
 }

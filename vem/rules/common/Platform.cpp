@@ -1,4 +1,5 @@
 #include "rules/common/Platform.h"
+#include "rules/common/Text.h"
 
 #include "rules/common/Text.h"
 
@@ -11,9 +12,8 @@ namespace {
 // Without windows: tells the message on standard error and declines every dialog.
 class ConsolePlatform final : public IPlatform {
 public:
-    MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon,
-                         const std::string& title) override {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    MsgAnswer MessageBox(const QString& text, MsgButtons buttons, MsgIcon, const std::string& title) override {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.toLocal8Bit().constData());
         switch (buttons) {
         case MsgButtons::YesNo:
             return MsgAnswer::No;
@@ -25,7 +25,7 @@ public:
         return MsgAnswer::Ok;
     }
     std::optional<QString> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
-    void OpenDocument(const std::string&, std::function<void()> refused) override {
+    void OpenDocument(const QString&, std::function<void()> refused) override {
         if (refused)
             refused();
     }
@@ -57,5 +57,9 @@ void SetDefaultPlatform(IPlatform& platform) {
 }
 
 MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon) {
+    return ShowMessage(ToQt(text), buttons, icon);
+}
+
+MsgAnswer ShowMessage(const QString& text, MsgButtons buttons, MsgIcon icon) {
     return Platform().MessageBox(text, buttons, icon, kAppTitle);
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 // What the program asks of the platform that a test cannot answer by itself: message
-// boxes, the save dialog and opening a document. Texts are 8-bit (Windows-1252).
+// boxes, the save dialog and opening a document. Texts are 8-bit (Windows-1252), but for a
+// message's text, which may name a path that Windows-1252 cannot write, and for paths.
 // The windows install the Qt implementation (InstallQtPlatform); until then, and in programs
 // without windows, messages go to standard error and every dialog is declined. Tests put a
 // recording stand-in in place (SetPlatform).
@@ -24,20 +25,20 @@ struct SaveDialogRequest {
     std::vector<std::pair<std::string, std::string>> filters; // (description, pattern), first current
     std::string defaultExtension;                             // e.g. ".txt", for a type without one
     std::string initialFileName;
-    std::string initialFolder;
+    QString initialFolder;
 };
 
 class IPlatform {
 public:
     virtual ~IPlatform() = default;
-    virtual MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+    virtual MsgAnswer MessageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                                  const std::string& title) = 0;
     // The full path chosen, exactly as chosen, or nothing when the user cancels. A name typed
     // without an extension takes the chosen file type's.
     virtual std::optional<QString> SaveFileName(const SaveDialogRequest& request) = 0;
     // Hands a local file to the desktop's registered application and returns at once;
     // refused runs when the desktop turns it down (it may run later).
-    virtual void OpenDocument(const std::string& path, std::function<void()> refused) = 0;
+    virtual void OpenDocument(const QString& path, std::function<void()> refused) = 0;
 };
 
 // The path with the extension of the file type pattern ("*.csv": ".csv") added when its
@@ -51,6 +52,8 @@ void SetPlatform(IPlatform* platform);
 // Makes platform the default (and the current one); it must outlive every use.
 void SetDefaultPlatform(IPlatform& platform);
 
-// Shorthand: a message box titled "VEMAPP".
+// Shorthand: a message box titled "VEMAPP", its text in Windows-1252 or, where it names a
+// path, as Unicode.
 MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::None);
+MsgAnswer ShowMessage(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);

@@ -27,26 +27,32 @@ std::optional<FileStamp> StampOfRegularFile(const QString& path) {
     return StampOf(st);
 }
 
-std::optional<RegularFileContent> ReadRegularFile(const QString& path, int64_t maxSize) {
+bool OpenRegularFile(QFile& file, const QString& path, FileStamp* stamp) {
+    file.close();
     if (path.isEmpty())
-        return std::nullopt;
+        return false;
     // Opened without waiting (a FIFO would wait for a writer), then asked what it is.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
+        return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxSize) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return std::nullopt;
+        return false;
     }
+    if (stamp)
+        *stamp = StampOf(st);
+    return true;
+}
+
+std::optional<RegularFileContent> ReadRegularFile(const QString& path, int64_t maxSize) {
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    RegularFileContent content;
+    if (!OpenRegularFile(file, path, &content.stamp) || content.stamp.size > maxSize)
         return std::nullopt;
-    }
     // One byte more than the limit (or the size, when smaller) tells a file that grew too large.
-    RegularFileContent content{maxSize == INT64_MAX ? file.readAll() : file.read(std::min<int64_t>(st.st_size, maxSize) + 1),
-                               StampOf(st)};
+    content.bytes = maxSize == INT64_MAX ? file.readAll() : file.read(std::min(content.stamp.size, maxSize) + 1);
     if (file.error() != QFileDevice::NoError || content.bytes.size() > maxSize)
         return std::nullopt;
     return content;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,11 @@ bool IsRegularFile(const QString& path);
 
 // The stamp of the regular file at path; nothing for anything else.
 std::optional<FileStamp> StampOfRegularFile(const QString& path);
+
+// Opens the regular file at path for reading into file (closed first); false, with file
+// closed, when path names no regular file or it cannot be opened. stamp, when given,
+// receives the open file's stamp.
+bool OpenRegularFile(QFile& file, const QString& path, FileStamp* stamp = nullptr);
 
 // The whole content of the regular file at path, and its stamp as it was read; nothing
 // when path names no regular file, the file is larger than maxSize bytes, or it cannot be

@@ -132,8 +132,12 @@ QString ToQt(std::string_view cp1252) {
     return result;
 }
 
+QString ToQtLine(std::string_view cp1252) {
+    return ToQt(cp1252).replace(QChar('\n'), QChar(' '));
+}
+
 QString ToQtViewLine(std::string_view cp1252) {
-    return ToQt(cp1252.substr(0, kMaxViewLine));
+    return ToQtLine(cp1252.substr(0, kMaxViewLine));
 }
 
 namespace {

@@ -12,6 +12,9 @@ QString ToQt(std::string_view cp1252);
 std::string FromQt(const QString& text); // characters outside Windows-1252 become '?'
 // The text in Windows-1252, or nothing when a character of it has no place there.
 std::optional<std::string> FromQtExact(const QString& text);
+// Data text as one line on screen: a line feed inside a data line (only CR LF and CR end
+// one) is shown as a space; the text itself keeps it.
+QString ToQtLine(std::string_view cp1252);
 // The text of one line of an item view (list box, tree view): its first kMaxViewLine
 // characters. A view lays out an item's whole text at every paint, so a damaged data line
 // of megabytes would freeze the window; no screen shows more than this on one line.
@@ -32,6 +35,7 @@ struct Cp1252FromUtf8Result {
 Cp1252FromUtf8Result Cp1252FromUtf8(std::string_view utf8);
 
 using vemkern::LowerCp1252;
+using vemkern::LowerCp1252Into;
 
 // Leading and trailing spaces (code 32) removed; tabs stay.
 std::string TrimSpaces(std::string_view text);

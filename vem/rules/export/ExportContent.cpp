@@ -1,6 +1,11 @@
 #include "rules/export/ExportContent.h"
 
+#include "rules/common/Parallel.h"
+
+#include <algorithm>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace ExportContent {
 
@@ -56,26 +61,36 @@ HeaderLine HeaderFor(Command command, Format format) {
     return command == Command::OpslaanRecords ? HeaderLine::Csv : HeaderLine::None;
 }
 
-void Write(Command command, Format format, const IListRows& rows, const Sink& sink, size_t chunkSize) {
+void Write(Command command, Format format, const IListRows& rows, const Sink& sink) {
     const auto appendRecord =
         format == Format::Text ? ExportFormats::AppendTextRecordLine : ExportFormats::AppendCsvRecordLine;
-    const bool everyRow = WritesEveryRow(command);
+    std::string header;
+    AppendHeader(header, HeaderFor(command, format), rows);
+    if (!header.empty())
+        sink(header);
 
-    std::string buffer;
-    buffer.reserve(chunkSize + 1024);
-    AppendHeader(buffer, HeaderFor(command, format), rows);
-    const int32_t rowCount = rows.RowCount();
-    for (int32_t row = 1; row <= rowCount; ++row) {
-        if (!everyRow && !rows.IsSelected(row))
-            continue;
-        appendRecord(buffer, RowColumns(rows, row));
-        if (buffer.size() >= chunkSize) {
-            sink(buffer);
-            buffer.clear();
-        }
+    std::vector<int32_t> written;
+    if (WritesEveryRow(command)) {
+        written.resize(static_cast<size_t>(rows.RowCount()));
+        std::iota(written.begin(), written.end(), 1);
+    } else {
+        written = rows.SelectedRows();
     }
-    if (!buffer.empty())
-        sink(buffer);
+    constexpr size_t kRowsPerPiece = 4096;
+    constexpr size_t kAhead = 16; // rows of a sorted list lie anywhere in memory
+    MakeInOrder(
+        (written.size() + kRowsPerPiece - 1) / kRowsPerPiece,
+        [&](size_t piece, std::string& out) {
+            const size_t first = piece * kRowsPerPiece;
+            const size_t last = std::min(written.size(), first + kRowsPerPiece);
+            out.reserve((last - first) * 256);
+            for (size_t i = first; i < last; ++i) {
+                if (i + kAhead < last)
+                    rows.Prefetch(written[i + kAhead]);
+                appendRecord(out, RowColumns(rows, written[i]));
+            }
+        },
+        sink);
 }
 
 } // namespace ExportContent

@@ -22,8 +22,9 @@ HeaderLine HeaderFor(ExportCommands::Command command, ExportFormats::Format form
 using Sink = std::function<void(std::string_view bytes)>;
 
 // Writes the command's lines for the list as shown (rows in shown order) to sink, in
-// chunks of about chunkSize bytes.
+// pieces of some thousand rows, which are formatted on several threads (so the rows'
+// texts must not change meanwhile) and reach the sink in order on the calling thread.
 void Write(ExportCommands::Command command, ExportFormats::Format format, const IListRows& rows,
-           const Sink& sink, size_t chunkSize = size_t{1} << 20);
+           const Sink& sink);
 
 } // namespace ExportContent

@@ -248,9 +248,10 @@ std::optional<Locked> OpenLocked(const Target& target, const char* what, std::ch
         }
         // Any other locking failure (a file system without locks) goes on unlocked.
         struct stat now {};
-        if (::stat(target.native.constData(), &now) == 0 && SameFile(now, file.status))
+        const bool named = ::stat(target.native.constData(), &now) == 0;
+        if (named && SameFile(now, file.status))
             return file;
-        if (errno == ENOENT)
+        if (!named && errno == ENOENT)
             return std::nullopt;
     }
 }

@@ -20,24 +20,29 @@ bool EndsWithNoCase(std::string_view text, std::string_view lowerSuffix) {
                       [](char a, char b) { return LowerAscii(a) == b; });
 }
 
-// The name column: the text, then spaces up to kNameWidth.
-void AppendPaddedName(std::string& out, std::string_view name, const char* where) {
-    if (name.size() > kNameWidth)
-        throw vemkern::VemError(kErrNameTooLong, where,
-                                "Column 4 holds " + std::to_string(name.size()) +
-                                    " characters; the name column of a text export holds at most " +
-                                    std::to_string(kNameWidth) + ": " + std::string(name));
-    out.append(name);
-    out.append(kNameWidth - name.size(), ' ');
+char* Copy(char* to, std::string_view text) {
+    if (!text.empty())
+        std::memcpy(to, text.data(), text.size());
+    return to + text.size();
 }
 
-void AppendTextLine(std::string& out, const Columns& columns, const char* where) {
-    for (size_t i = 0; i < 3; ++i) {
-        out.append(columns[i]);
-        out.push_back(' ');
-    }
-    AppendPaddedName(out, columns[3], where);
-    out.append(columns[4]);
+// Columns 1 to 3 each followed by a space, column 4 padded with spaces to kNameWidth, then
+// column 5 and `tail`: the line is laid out in spaces and the columns copied in.
+void AppendTextLine(std::string& out, const Columns& columns, std::string_view tail, const char* where) {
+    if (columns[3].size() > kNameWidth)
+        throw vemkern::VemError(kErrNameTooLong, where,
+                                "Column 4 holds " + std::to_string(columns[3].size()) +
+                                    " characters; the name column of a text export holds at most " +
+                                    std::to_string(kNameWidth) + ": " + std::string(columns[3]));
+    const size_t start = out.size();
+    out.append(columns[0].size() + columns[1].size() + columns[2].size() + 3 + kNameWidth + columns[4].size() +
+                   tail.size(),
+               ' ');
+    char* at = out.data() + start;
+    for (size_t i = 0; i < 3; ++i)
+        at = Copy(at, columns[i]) + 1;
+    Copy(at, columns[3]);
+    Copy(Copy(at + kNameWidth, columns[4]), tail);
 }
 
 bool Contains(std::string_view text, char c) {
@@ -74,17 +79,28 @@ std::optional<Format> FormatOfPath(std::string_view path) {
 }
 
 void AppendTextHeaderLine(std::string& out, const Columns& headers) {
-    AppendTextLine(out, headers, "ExportFormats.AppendTextHeaderLine");
-    out.append(kLineEnd);
+    AppendTextLine(out, headers, kLineEnd, "ExportFormats.AppendTextHeaderLine");
 }
 
 void AppendTextRecordLine(std::string& out, const Columns& row) {
-    AppendTextLine(out, row, "ExportFormats.AppendTextRecordLine");
-    out.push_back(' ');
-    out.append(kLineEnd);
+    AppendTextLine(out, row, " \r\n", "ExportFormats.AppendTextRecordLine");
 }
 
 void AppendCsvRecordLine(std::string& out, const Columns& row) {
+    if (std::none_of(row.begin(), row.end(), NeedsQuotes)) { // the usual line, laid out at once
+        size_t size = kLineEnd.size();
+        for (std::string_view field : row)
+            size += field.size() + 1;
+        const size_t start = out.size();
+        out.resize(start + size);
+        char* at = out.data() + start;
+        for (std::string_view field : row) {
+            at = Copy(at, field);
+            *at++ = ';';
+        }
+        Copy(at, kLineEnd);
+        return;
+    }
     for (std::string_view field : row) {
         AppendCsvField(out, field);
         out.push_back(';');

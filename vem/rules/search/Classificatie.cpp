@@ -6,10 +6,12 @@
 #include "rules/search/Accenten.h"
 #include "rules/search/Decode.h"
 #include "rules/settings/CReadIniFile.h"
+#include "rules/search/BronBestand.h"
 
 #include <vemkern/RecordFiles.h>
 #include <vemkern/VemError.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_set>
 
@@ -25,27 +27,50 @@ const std::string& RegelVan(const vemkern::CSynoniemFile& file) {
     return file.RecordString();
 }
 
-// Reads every record of the open reader to the true end of the file: a blank line (empty
-// or only spaces) is skipped, not taken for the end. A record that cannot be added fails
-// naming the file. Only CR LF and CR end a line, so a file with bare LF line ends would
-// read as one long record and lose every line after the first: it fails instead.
+// What the loader is told of the files it reads: the paths whose text had characters
+// that Windows-1252 lacks, each reported once.
+struct Laden {
+    Classificatie& c;
+    std::unordered_set<QString> gemeld;
+
+    void MeldVerlies(const BronBestand& bestand) {
+        if (bestand.EersteVerliesRegel() == 0 || !gemeld.insert(bestand.Pad()).second)
+            return;
+        c.laadMeldingen.push_back(
+            "Het bestand " + ShownPath(bestand.Pad()) +
+            " bevat tekens die in Windows-1252 niet bestaan (het eerste in regel " +
+            QString::number(bestand.EersteVerliesRegel()) + "); ze worden als \"?\" getoond.");
+    }
+};
+
+// Reads every record of the file to its true end: a blank line (empty or only spaces) is
+// skipped, not taken for the end. A record that cannot be added fails naming the file.
+// Only CR LF and CR end a line, so a file whose lines end in bare LF throughout would read
+// as one long record and lose every line after the first: it fails instead. A stray LF
+// inside a line stays part of it.
 template <class Reader, class PerRecord>
-void LeesAlleRecords(Reader& reader, const std::string& path, PerRecord&& perRecord) {
-    reader.SetFileName(path);
-    while (!reader.EndOfFile())
-        if (reader.ReadRecord()) {
-            if (RegelVan(reader).find('\n') != std::string::npos)
-                throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load",
-                               "Line feed without carriage return in file: " + path);
-            if (vemkern::IsBlank(RegelVan(reader)))
-                continue;
-            try {
-                perRecord();
-            } catch (const VemError& e) {
-                throw VemError(e.Number(), e.Source(), e.Description() + " in file: " + path);
+void LeesAlleRecords(Laden& laden, Reader& reader, const QString& path, PerRecord&& perRecord) {
+    const BronBestand bestand(path);
+    const std::string naam = FileSystemName(path);
+    if (bestand.Vorm().kaleLineFeeds)
+        throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load",
+                       "Line feed without carriage return in file: " + naam);
+    laden.MeldVerlies(bestand);
+    try {
+        reader.SetFileName(bestand.LeesNaam());
+        while (!reader.EndOfFile())
+            if (reader.ReadRecord() && !vemkern::IsBlank(RegelVan(reader))) {
+                try {
+                    perRecord();
+                } catch (const VemError& e) {
+                    throw VemError(e.Number(), e.Source(), e.Description() + " in file: " + naam);
+                }
             }
-        }
-    reader.CloseFileName();
+        reader.CloseFileName();
+    } catch (const VemError& e) {
+        reader.CloseFileName();
+        throw VemError(e.Number(), e.Source(), bestand.MetEigenNaam(e.Description()));
+    }
 }
 
 [[noreturn]] void GeenKnoop(const std::string& wat) {
@@ -57,14 +82,16 @@ std::shared_ptr<CGroupNode> GroepMetCode(const CGroupNode& root, const std::stri
     return std::dynamic_pointer_cast<CGroupNode>(root.FindNode(sCode));
 }
 
-void LeesSectoren(Classificatie& c, const std::string& path) {
+void LeesSectoren(Laden& laden, const QString& path) {
+    Classificatie& c = laden.c;
     vemkern::CTxtFile file;
-    LeesAlleRecords(file, path, [&] { c.moTopNode->AddGroupNode(file.Code(), file.Omschrijving()); });
+    LeesAlleRecords(laden, file, path, [&] { c.moTopNode->AddGroupNode(file.Code(), file.Omschrijving()); });
 }
 
-void LeesSubsectoren(Classificatie& c, const std::string& path) {
+void LeesSubsectoren(Laden& laden, const QString& path) {
+    Classificatie& c = laden.c;
     vemkern::CTxtFile file;
-    LeesAlleRecords(file, path, [&] {
+    LeesAlleRecords(laden, file, path, [&] {
         std::string sector = RequireSectorCode(file.Code());
         auto parent = GroepMetCode(*c.moTopNode, sector);
         if (!parent)
@@ -75,9 +102,10 @@ void LeesSubsectoren(Classificatie& c, const std::string& path) {
 
 // Rubrieksgroepen and rubrieken: a record whose parent is not in the tree is left out.
 template <class AddChild>
-void LeesOnderdelen(Classificatie& c, const std::string& path, size_t ouderLengte, AddChild&& addChild) {
+void LeesOnderdelen(Laden& laden, const QString& path, size_t ouderLengte, AddChild&& addChild) {
+    Classificatie& c = laden.c;
     vemkern::CTxtFile file;
-    LeesAlleRecords(file, path, [&] {
+    LeesAlleRecords(laden, file, path, [&] {
         if (auto parent = GroepMetCode(*c.moTopNode, Mid(file.Code(), 1, ouderLengte)))
             addChild(*parent, file.Code(), file.Omschrijving());
     });
@@ -98,27 +126,40 @@ void VoegSleutelEnTekstToe(Classificatie& c, const vemkern::CSynoniemFile& file)
         c.eersteOngeldigeSector = c.Aantal();
     c.sleutels.push_back(sleutel);
 
-    for (const std::string* veld : {&file.SynVEMCode(), &file.Opleidingsnummer(), &file.Volgnummer(),
-                                    &file.Naam(), &file.Hoofdnaam()}) {
-        for (char ch : *veld)
-            c.teksten.push_back(LowerCp1252(ch));
-        c.teksten.push_back(' ');
+    // The record text, lowered by table straight into its place at the end of the texts.
+    const std::string* velden[] = {&file.SynVEMCode(), &file.Opleidingsnummer(), &file.Volgnummer(), &file.Naam(),
+                                   &file.Hoofdnaam()};
+    size_t lengte = 0;
+    for (const std::string* veld : velden)
+        lengte += veld->size() + 1;
+    size_t plaats = c.teksten.size();
+    c.teksten.resize(plaats + lengte);
+    for (const std::string* veld : velden) {
+        char* tekst = c.teksten.data() + plaats;
+        LowerCp1252Into(*veld, tekst);
+        if (veld->find('\n') != std::string::npos) // a stray LF of a line is searched as the space it shows as
+            std::replace(tekst, tekst + veld->size(), '\n', ' ');
+        plaats += veld->size();
+        c.teksten[plaats++] = ' ';
     }
     c.teksten.back() = '\n'; // ends the record text; a match never runs across it
     c.tekstBegin.push_back(static_cast<uint32_t>(c.teksten.size()));
 }
 
-void LeesOpleidingen(Classificatie& c, const std::string& path) {
+void LeesOpleidingen(Laden& laden, const QString& path) {
+    Classificatie& c = laden.c;
     std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
+    auto size = std::filesystem::file_size(std::filesystem::path(FileSystemName(path)), ec);
     if (!ec) {
-        c.teksten.reserve(size / 2);
-        c.sleutels.reserve(size / 200);
-        c.tekstBegin.reserve(size / 200);
+        // A record text is never longer than its line, nor are there more records than
+        // lines of a few bytes; room reserved and never written takes no memory.
+        c.teksten.reserve(size);
+        c.sleutels.reserve(size / 16);
+        c.tekstBegin.reserve(size / 16);
     }
     vemkern::CSynoniemFile file;
     int32_t k = 0;
-    LeesAlleRecords(file, path, [&] {
+    LeesAlleRecords(laden, file, path, [&] {
         if (file.SynVEMCode().starts_with("VEM"))
             return;
         c.moSynoniemList.Add(file.SynVEMCode(), file.Opleidingsnummer(), file.Volgnummer(), file.Naam(),
@@ -127,7 +168,7 @@ void LeesOpleidingen(Classificatie& c, const std::string& path) {
     });
     if (k == 0)
         throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.BepalenTreeEnListInfo",
-                       "No educations in file: " + path);
+                       "No educations in file: " + FileSystemName(path));
 }
 
 std::shared_ptr<CGroupNode> KindGroep(const CGroupNode& parent, const std::string& sKey) {
@@ -141,7 +182,7 @@ std::shared_ptr<CGroupNode> KindGroep(const CGroupNode& parent, const std::strin
 // Records positions 1-2 of every education's code on the five nodes of its path. The
 // marks of one VEM code are the same for every education that has it, so each code is
 // marked once.
-void MarkeerNiveaus(Classificatie& c, const std::string& path) {
+void MarkeerNiveaus(Classificatie& c, const QString& path) {
     std::unordered_set<std::string_view> gemarkeerd;
     for (int32_t i = 0; i < c.Aantal(); ++i) {
         std::string_view code = c.sleutels[i].Code();
@@ -160,44 +201,47 @@ void MarkeerNiveaus(Classificatie& c, const std::string& path) {
                 node->AddNiveauSubNiveau(niveau);
         } catch (const VemError& e) {
             throw VemError(e.Number(), e.Source(),
-                           e.Description() + " (VEM-code " + std::string(code) + " in " + path + ")");
+                           e.Description() + " (VEM-code " + std::string(code) + " in " + FileSystemName(path) + ")");
         }
     }
 }
 
-void LeesCodeboek(Classificatie& c, const BronBestanden& b) {
-    const std::pair<const std::string*, const char*> lijsten[] = {
+void LeesCodeboek(Laden& laden, const BronBestanden& b) {
+    Classificatie& c = laden.c;
+    const std::pair<const QString*, const char*> lijsten[] = {
         {&b.niveau, "niveau"},       {&b.subniveau, "subniveau"},         {&b.sector, "sector"},
         {&b.subsector, "subsector"}, {&b.rubrieksgroep, "rubrieksgroep"}, {&b.rubriek, "rubriek"}};
     vemkern::CTxtFile file;
     int32_t i = 0;
     for (const auto& lijst : lijsten) {
         const char* tag = lijst.second; // a plain name: clang 14 cannot capture a structured binding
-        LeesAlleRecords(file, *lijst.first,
+        LeesAlleRecords(laden, file, *lijst.first,
                         [&] { c.moCodering.Add(file.Code(), file.Omschrijving(), tag, ++i); });
     }
 }
 
-void BepalenTreeEnListInfo(Classificatie& c, const BronBestanden& b) {
-    LeesSectoren(c, b.sector);
-    LeesSubsectoren(c, b.subsector);
-    LeesOnderdelen(c, b.rubrieksgroep, 2,
+void BepalenTreeEnListInfo(Laden& laden, const BronBestanden& b) {
+    LeesSectoren(laden, b.sector);
+    LeesSubsectoren(laden, b.subsector);
+    LeesOnderdelen(laden, b.rubrieksgroep, 2,
                    [](CGroupNode& parent, const std::string& code, const std::string& oms) {
                        parent.AddGroupNode(code, oms);
                    });
-    LeesOnderdelen(c, b.rubriek, 3, [](CGroupNode& parent, const std::string& code, const std::string& oms) {
+    LeesOnderdelen(laden, b.rubriek, 3, [](CGroupNode& parent, const std::string& code, const std::string& oms) {
         parent.AddEndNode(code, oms);
     });
-    LeesOpleidingen(c, b.opleidingen);
-    MarkeerNiveaus(c, b.opleidingen);
-    LeesCodeboek(c, b);
+    LeesOpleidingen(laden, b.opleidingen);
+    MarkeerNiveaus(laden.c, b.opleidingen);
+    LeesCodeboek(laden, b);
 }
 
-void LeesNiveauRegels(Classificatie& c, const std::string& path) {
+void LeesNiveauRegels(Laden& laden, const QString& path) {
+    Classificatie& c = laden.c;
     vemkern::CTxtFile file;
-    LeesAlleRecords(file, path, [&] { c.niveauRegels.push_back(file.Record()); });
+    LeesAlleRecords(laden, file, path, [&] { c.niveauRegels.push_back(file.Record()); });
     if (c.niveauRegels.empty())
-        throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load", "No levels in file: " + path);
+        throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load",
+                       "No levels in file: " + FileSystemName(path));
 }
 
 } // namespace
@@ -220,12 +264,16 @@ Classificatie LaadClassificatie(const BronBestanden& bestanden, const std::strin
     c.moTopNode = std::make_shared<CGroupNode>();
     c.moTopNode->SetCode("0");
     c.moTopNode->SetOmschrijving(sTopnodeOmschrijving);
+    Laden laden{c, {}};
     try {
-        LeesNiveauRegels(c, bestanden.niveauSubniveau);
-        WithErrorTrap(ErrorRows::BepalenTreeEnListInfo, [&] { BepalenTreeEnListInfo(c, bestanden); });
+        LeesNiveauRegels(laden, bestanden.niveauSubniveau);
+        WithErrorTrap(ErrorRows::BepalenTreeEnListInfo, [&] { BepalenTreeEnListInfo(laden, bestanden); });
     } catch (...) {
         auto fout = MErrorHandler::Caught(std::current_exception());
-        c.laadFout = fout.description;
+        c.laadFout = TextNamingPaths(fout.description,
+                                     {bestanden.niveauSubniveau, bestanden.niveau, bestanden.subniveau,
+                                      bestanden.sector, bestanden.subsector, bestanden.rubrieksgroep,
+                                      bestanden.rubriek, bestanden.opleidingen});
         c.laadFoutNummer = fout.number;
     }
     return c;
@@ -249,16 +297,15 @@ int8_t SectorNumber(std::string_view sectorCode) {
 }
 
 const Classificatie::Teksten& Classificatie::TekstenZonderAccenten() const {
-    if (!mZonderAccenten) {
-        auto gevouwen = std::make_shared<Teksten>();
-        gevouwen->teksten.reserve(teksten.size() + teksten.size() / 64);
-        gevouwen->tekstBegin.reserve(tekstBegin.size());
+    std::call_once(mZonderAccenten->gemaakt, [this] {
+        Teksten& gevouwen = mZonderAccenten->teksten;
+        gevouwen.teksten.reserve(teksten.size() + teksten.size() / 64);
+        gevouwen.tekstBegin.reserve(tekstBegin.size());
         for (int32_t i = 0; i < Aantal(); ++i) {
-            gevouwen->teksten += ZonderAccenten(Tekst(i));
-            gevouwen->teksten.push_back('\n');
-            gevouwen->tekstBegin.push_back(static_cast<uint32_t>(gevouwen->teksten.size()));
+            gevouwen.teksten += ZonderAccenten(Tekst(i));
+            gevouwen.teksten.push_back('\n');
+            gevouwen.tekstBegin.push_back(static_cast<uint32_t>(gevouwen.teksten.size()));
         }
-        mZonderAccenten = std::move(gevouwen);
-    }
-    return *mZonderAccenten;
+    });
+    return mZonderAccenten->teksten;
 }

@@ -3,8 +3,10 @@
 #include <vemkern/NodeTree.h>
 #include <vemkern/RecordLists.h>
 
+#include <QString>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,16 +14,16 @@
 
 class CReadIniFile;
 
-// The data files the search window loads, as full paths.
+// The data files the search window loads, as full native paths.
 struct BronBestanden {
-    std::string niveauSubniveau; // the lines of the level list
-    std::string niveau;
-    std::string subniveau;
-    std::string sector;
-    std::string subsector;
-    std::string rubrieksgroep;
-    std::string rubriek;
-    std::string opleidingen;
+    QString niveauSubniveau; // the lines of the level list
+    QString niveau;
+    QString subniveau;
+    QString sector;
+    QString subsector;
+    QString rubrieksgroep;
+    QString rubriek;
+    QString opleidingen;
 };
 BronBestanden BronBestandenUit(const CReadIniFile& ini);
 
@@ -48,10 +50,13 @@ struct Classificatie {
     // Index (0-based) of the first education whose sector is not a number; -1 when none.
     int32_t eersteOngeldigeSector = -1;
 
-    // The accumulated description of a failure that ended the load; the parts before it
-    // stay loaded.
-    std::optional<std::string> laadFout;
+    // The accumulated description of a failure that ended the load, as the message shows
+    // it (paths as the file manager shows them); the parts before it stay loaded.
+    std::optional<QString> laadFout;
     int32_t laadFoutNummer = 0;
+    // What the user is told about files that loaded, but not quite as written: one
+    // message per file.
+    std::vector<QString> laadMeldingen;
 
     int32_t Aantal() const { return static_cast<int32_t>(sleutels.size()); }
     std::string_view Tekst(int32_t i) const {
@@ -59,7 +64,8 @@ struct Classificatie {
     }
 
     // The record texts without accents (ZonderAccenten), laid out like `teksten`; made at
-    // the first call, so that a search that counts accents costs no memory for them.
+    // the first call (from any thread, once), so that a search that counts accents costs
+    // no memory for them. Made from the texts as they are then: call it after the load.
     struct Teksten {
         std::string teksten;
         std::vector<uint32_t> tekstBegin{0};
@@ -67,7 +73,11 @@ struct Classificatie {
     const Teksten& TekstenZonderAccenten() const;
 
 private:
-    mutable std::shared_ptr<const Teksten> mZonderAccenten;
+    struct EensGemaakt {
+        std::once_flag gemaakt;
+        Teksten teksten;
+    };
+    std::shared_ptr<EensGemaakt> mZonderAccenten = std::make_shared<EensGemaakt>();
 };
 
 // Loads the classification; a failure is kept in laadFout, never thrown.

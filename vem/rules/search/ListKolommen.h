@@ -3,7 +3,7 @@
 #include <vemkern/RecordLists.h>
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 // The seven columns of the list of educations, 1-based: VEM code, education number,
 // sequence number, name, main name, education+sequence number, field+level part.
@@ -11,8 +11,8 @@ namespace ListKolommen {
 
 inline constexpr int kAantal = 7;
 
-// Column `column` of education k (1-based) of the synonym list; an empty text for a column
-// outside 1 to 7.
-const std::string& Tekst(const vemkern::CSynoniemList& list, int32_t k, int column);
+// Column `column` of education k (1-based) of the synonym list, in place (valid while the
+// list lives); an empty text for a column outside 1 to 7. Column c is field c - 1.
+std::string_view Tekst(const vemkern::CSynoniemList& list, int32_t k, int column);
 
 } // namespace ListKolommen

@@ -1,9 +1,12 @@
 #include "rules/search/SortKeys.h"
 
+#include "rules/common/Parallel.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <numeric>
 #include <span>
 
 namespace SortKeys {
@@ -226,91 +229,113 @@ std::string NameKey(std::string_view text) {
 
 namespace {
 
-struct KeyView {
-    const std::string& bytes;
-    const std::vector<std::size_t>& ends;
+// The rows' keys, made part by part (a part per range of rows, so that threads make them
+// side by side): key r of a part ends at ends[r] and starts where key r - 1 ends.
+struct KeyPart {
+    std::string bytes;
+    std::vector<uint32_t> ends;
+};
+
+constexpr std::size_t kRowsPerPart = 1 << 16;
+constexpr std::size_t kParallelFrom = 1 << 16; // fewer rows are ranked on one thread
+
+class Keys {
+public:
+    Keys(Collation collation, std::size_t rows, const std::function<std::string_view(std::size_t)>& text)
+        : mParts((rows + kRowsPerPart - 1) / kRowsPerPart) {
+        const auto makePart = [&](std::size_t p) {
+            KeyPart& part = mParts[p];
+            const std::size_t first = p * kRowsPerPart;
+            const std::size_t last = std::min(rows, first + kRowsPerPart);
+            part.ends.reserve(last - first);
+            for (std::size_t row = first; row < last; ++row) {
+                const std::string_view t = text(row);
+                if (collation == Collation::Name) {
+                    AppendNameKey(t, part.bytes);
+                } else {
+                    part.bytes.append(t);
+                }
+                part.ends.push_back(static_cast<uint32_t>(part.bytes.size()));
+            }
+        };
+        if (rows >= kParallelFrom) {
+            ParallelFor(mParts.size(), makePart);
+        } else {
+            for (std::size_t p = 0; p < mParts.size(); ++p) {
+                makePart(p);
+            }
+        }
+    }
 
     std::string_view Key(std::size_t row) const {
-        const std::size_t start = row == 0 ? 0 : ends[row - 1];
-        return std::string_view(bytes).substr(start, ends[row] - start);
+        const KeyPart& part = mParts[row / kRowsPerPart];
+        const std::size_t r = row % kRowsPerPart;
+        const std::size_t start = r == 0 ? 0 : part.ends[r - 1];
+        return std::string_view(part.bytes).substr(start, part.ends[r] - start);
     }
+
+private:
+    std::vector<KeyPart> mParts;
 };
 
 // Ranking sorts the keys most significant bytes first: the rows whose keys agree so far are
-// ordered on the next sixteen bytes, and on how many of them the key still has (a key that
+// ordered on the next eight bytes, and on how many of them the key still has (a key that
 // ends sooner comes first). A group whose keys agree to their end gets one rank.
-constexpr std::size_t kChunkBytes = 16;
+constexpr std::size_t kChunkBytes = 8;
 constexpr std::size_t kSmallRun = 16; // runs up to this size are sorted by insertion
 
-struct Chunk {
-    uint64_t high = 0;
-    uint64_t low = 0;
-    uint32_t length = 0; // bytes of the key in the chunk
-    auto operator<=>(const Chunk&) const = default;
-};
-
-uint64_t BigEndian(const char* bytes) {
-    uint64_t value = 0;
-    std::memcpy(&value, bytes, sizeof value);
-    return std::endian::native == std::endian::little ? __builtin_bswap64(value) : value;
-}
-
-Chunk ChunkAt(std::string_view key, std::size_t from) {
-    Chunk chunk;
-    chunk.length = static_cast<uint32_t>(std::min(key.size() - from, kChunkBytes));
-    if (chunk.length == kChunkBytes) {
-        chunk.high = BigEndian(key.data() + from);
-        chunk.low = BigEndian(key.data() + from + 8);
-        return chunk;
-    }
-    char padded[kChunkBytes] = {};
-    std::memcpy(padded, key.data() + from, chunk.length);
-    chunk.high = BigEndian(padded);
-    chunk.low = BigEndian(padded + 8);
-    return chunk;
-}
-
 struct Entry {
-    Chunk chunk;
-    uint32_t row;
+    uint64_t chunk = 0;
+    uint32_t length = 0; // bytes of the key in the chunk
+    uint32_t row = 0;
+    bool SameChunk(const Entry& other) const { return chunk == other.chunk && length == other.length; }
+    bool ChunkBefore(const Entry& other) const {
+        return chunk != other.chunk ? chunk < other.chunk : length < other.length;
+    }
 };
+
+void SetChunk(Entry& entry, std::string_view key, std::size_t from) {
+    entry.length = static_cast<uint32_t>(std::min(key.size() - from, kChunkBytes));
+    char padded[kChunkBytes] = {};
+    std::memcpy(padded, key.data() + from, entry.length);
+    uint64_t value = 0;
+    std::memcpy(&value, padded, sizeof value);
+    entry.chunk = std::endian::native == std::endian::little ? __builtin_bswap64(value) : value;
+}
 
 void InsertionSort(std::span<Entry> run) {
     for (auto it = run.begin() + 1; it < run.end(); ++it) {
         const Entry entry = *it;
         auto hole = it;
-        for (; hole != run.begin() && entry.chunk < (hole - 1)->chunk; --hole) {
+        for (; hole != run.begin() && entry.ChunkBefore(*(hole - 1)); --hole) {
             *hole = *(hole - 1);
         }
         *hole = entry;
     }
 }
 
+// Gives the rows of a run ranks from `first` on, one per distinct key; the run's entries
+// hold their chunk at `depth` already.
 class Ranker {
 public:
-    Ranker(KeyView keys, std::vector<uint32_t>& ranks)
+    Ranker(const Keys& keys, std::vector<uint32_t>& ranks, uint32_t first)
         : mKeys(keys)
-        , mRanks(ranks) {}
+        , mRanks(ranks)
+        , mNext(first) {}
 
     void Rank(std::span<Entry> run, std::size_t depth) {
-        constexpr std::size_t kAhead = 16; // rows whose keys are fetched ahead of their use
-        for (std::size_t i = 0; i < run.size(); ++i) {
-            if (i + kAhead < run.size()) {
-                __builtin_prefetch(mKeys.Key(run[i + kAhead].row).data() + depth);
-            }
-            run[i].chunk = ChunkAt(mKeys.Key(run[i].row), depth);
-        }
         if (run.size() > kSmallRun) {
-            std::sort(run.begin(), run.end(),
-                      [](const Entry& a, const Entry& b) { return a.chunk < b.chunk; });
+            std::sort(run.begin(), run.end(), [](const Entry& a, const Entry& b) { return a.ChunkBefore(b); });
         } else {
             InsertionSort(run);
         }
         for (auto first = run.begin(); first != run.end();) {
             const auto last =
-                std::find_if(first + 1, run.end(), [&](const Entry& e) { return e.chunk != first->chunk; });
-            if (last - first > 1 && first->chunk.length == kChunkBytes) {
-                Rank({first, last}, depth + kChunkBytes);
+                std::find_if(first + 1, run.end(), [&](const Entry& e) { return !e.SameChunk(*first); });
+            if (last - first > 1 && first->length == kChunkBytes) {
+                const std::span<Entry> group(first, last);
+                FetchChunks(group, depth + kChunkBytes);
+                Rank(group, depth + kChunkBytes);
             } else {
                 for (auto equal = first; equal != last; ++equal) {
                     mRanks[equal->row] = mNext;
@@ -321,66 +346,137 @@ public:
         }
     }
 
+    void FetchChunks(std::span<Entry> run, std::size_t depth) const {
+        constexpr std::size_t kAhead = 16; // rows whose keys are fetched ahead of their use
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            if (i + kAhead < run.size()) {
+                __builtin_prefetch(mKeys.Key(run[i + kAhead].row).data() + depth);
+            }
+            SetChunk(run[i], mKeys.Key(run[i].row), depth);
+        }
+    }
+
+    uint32_t Next() const { return mNext; }
+
 private:
-    KeyView mKeys;
+    const Keys& mKeys;
     std::vector<uint32_t>& mRanks;
-    uint32_t mNext = 0;
+    uint32_t mNext;
 };
+
+// Many rows: they are dealt into buckets by their keys' first two bytes, the buckets are
+// ranked side by side, each from 0, and then moved up by the distinct keys of the buckets
+// before them. The ranks are those of ranking all rows at once.
+void RankInBuckets(const Keys& keys, std::vector<Entry>& entries, std::vector<uint32_t>& ranks) {
+    constexpr std::size_t kBuckets = 1 << 16;
+    const auto bucketOf = [](const Entry& e) { return static_cast<std::size_t>(e.chunk >> 48); };
+    std::vector<std::size_t> begin(kBuckets + 1, 0);
+    for (const Entry& e : entries) {
+        ++begin[bucketOf(e) + 1];
+    }
+    std::partial_sum(begin.begin(), begin.end(), begin.begin());
+    std::vector<Entry> dealt(entries.size());
+    {
+        std::vector<std::size_t> at(begin.begin(), begin.end() - 1);
+        for (const Entry& e : entries) {
+            dealt[at[bucketOf(e)]++] = e;
+        }
+    }
+    entries = std::vector<Entry>();
+    std::vector<std::size_t> used;
+    for (std::size_t b = 0; b < kBuckets; ++b) {
+        if (begin[b + 1] > begin[b]) {
+            used.push_back(b);
+        }
+    }
+    // The largest buckets first, so that no thread is left with a big one at the end.
+    std::vector<std::size_t> bySize = used;
+    std::sort(bySize.begin(), bySize.end(),
+              [&](std::size_t a, std::size_t b) { return begin[a + 1] - begin[a] > begin[b + 1] - begin[b]; });
+    std::vector<uint32_t> distinct(kBuckets, 0);
+    ParallelFor(bySize.size(), [&](std::size_t i) {
+        const std::size_t b = bySize[i];
+        Ranker ranker(keys, ranks, 0);
+        ranker.Rank({dealt.data() + begin[b], begin[b + 1] - begin[b]}, 0);
+        distinct[b] = ranker.Next();
+    });
+    std::vector<uint32_t> offset(kBuckets, 0);
+    uint32_t next = 0;
+    for (std::size_t b : used) {
+        offset[b] = next;
+        next += distinct[b];
+    }
+    ParallelFor(used.size(), [&](std::size_t i) {
+        const std::size_t b = used[i];
+        for (std::size_t e = begin[b]; e < begin[b + 1]; ++e) {
+            ranks[dealt[e].row] += offset[b];
+        }
+    });
+}
 
 } // namespace
 
-ColumnRanks::Builder::Builder(Collation collation, std::size_t expectedRows)
-    : mCollation(collation) {
-    // About what a name of the education file or a code takes.
-    mKeys.reserve(expectedRows * (collation == Collation::Name ? 96 : 16));
-    mEnds.reserve(expectedRows);
-}
-
-void ColumnRanks::Builder::Add(std::string_view text) {
-    if (mCollation == Collation::Name) {
-        AppendNameKey(text, mKeys);
-    } else {
-        mKeys.append(text);
-    }
-    mEnds.push_back(mKeys.size());
-}
-
-ColumnRanks ColumnRanks::Builder::Finish() && {
-    std::vector<Entry> entries(mEnds.size());
-    for (std::size_t row = 0; row < entries.size(); ++row) {
+ColumnRanks ColumnRanks::Make(Collation collation, std::size_t rows,
+                              const std::function<std::string_view(std::size_t row)>& text) {
+    const Keys keys(collation, rows, text);
+    std::vector<Entry> entries(rows);
+    for (std::size_t row = 0; row < rows; ++row) {
         entries[row].row = static_cast<uint32_t>(row);
     }
     ColumnRanks ranks;
-    ranks.mRanks.resize(entries.size());
-    if (!entries.empty()) {
-        Ranker({mKeys, mEnds}, ranks.mRanks).Rank(entries, 0);
+    ranks.mRanks.resize(rows);
+    Ranker ranker(keys, ranks.mRanks, 0);
+    if (rows >= kParallelFrom) {
+        ParallelFor((rows + kRowsPerPart - 1) / kRowsPerPart, [&](std::size_t p) {
+            const std::size_t first = p * kRowsPerPart;
+            ranker.FetchChunks({entries.data() + first, std::min(rows - first, kRowsPerPart)}, 0);
+        });
+        RankInBuckets(keys, entries, ranks.mRanks);
+    } else if (rows > 0) {
+        ranker.FetchChunks(entries, 0);
+        ranker.Rank(entries, 0);
     }
-    mKeys = std::string(); // the keys are not needed once ranked
-    mEnds = std::vector<std::size_t>();
     return ranks;
 }
 
-ColumnRanks::ColumnRanks(const std::vector<std::string>& texts, Collation collation) {
-    Builder builder(collation, texts.size());
-    for (const std::string& text : texts) {
-        builder.Add(text);
-    }
-    *this = std::move(builder).Finish();
-}
+ColumnRanks::ColumnRanks(const std::vector<std::string>& texts, Collation collation)
+    : ColumnRanks(Make(collation, texts.size(), [&](std::size_t row) { return std::string_view(texts[row]); })) {}
 
 // Equal ranks keep their order in `rows`: each row is sorted together with its position.
-void SortRows(std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order) {
+namespace {
+
+// Each row's sort key: its rank in the order, then its position, so that equal texts
+// keep their order in both orders.
+std::vector<uint64_t> SortableRows(const std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order) {
     std::vector<uint64_t> sortable(rows.size());
     for (std::size_t position = 0; position < rows.size(); ++position) {
         const uint32_t rank = ranks.Rank(static_cast<std::size_t>(rows[position]));
         const uint32_t ordered = order == SortOrder::Ascending ? rank : ~rank;
         sortable[position] = (static_cast<uint64_t>(ordered) << 32) | position;
     }
+    return sortable;
+}
+
+} // namespace
+
+void SortRows(std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order) {
+    std::vector<uint64_t> sortable = SortableRows(rows, ranks, order);
     std::sort(sortable.begin(), sortable.end());
     const std::vector<int32_t> unsorted = rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i] = unsorted[static_cast<uint32_t>(sortable[i])];
     }
+}
+
+std::vector<int32_t> FirstSortedRows(const std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order,
+                                     std::size_t n) {
+    std::vector<uint64_t> sortable = SortableRows(rows, ranks, order);
+    n = std::min(n, sortable.size());
+    std::partial_sort(sortable.begin(), sortable.begin() + static_cast<std::ptrdiff_t>(n), sortable.end());
+    std::vector<int32_t> first(n);
+    for (std::size_t i = 0; i < n; ++i)
+        first[i] = rows[static_cast<uint32_t>(sortable[i])];
+    return first;
 }
 
 } // namespace SortKeys

@@ -6,12 +6,13 @@
 // and a stable sort of the shown rows by one column's ranks.
 //
 // Typical use: one ColumnRanks per list column over the synonym list (row r = education
-// k = r + 1), made with a Builder while loading; a fill lists rows; a sort command updates
+// k = r + 1), made with ColumnRanks::Make; a fill lists rows; a sort command updates
 // the ListSortState and, while `sorted`, the shown rows are SortRows'd on the ranks of
 // column SortColumn() + 1 in `order`.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,18 +62,11 @@ std::string NameKey(std::string_view text);
 // ranked once, when the ranks are made; sorting then compares ranks only.
 class ColumnRanks {
 public:
-    // Makes the ranks of a column from its rows' texts, given in row order.
-    class Builder {
-    public:
-        explicit Builder(Collation collation, std::size_t expectedRows = 0);
-        void Add(std::string_view text); // the next row's text
-        ColumnRanks Finish() &&;
-
-    private:
-        Collation mCollation;
-        std::string mKeys;              // the keys end to end
-        std::vector<std::size_t> mEnds; // key r ends at mEnds[r] and starts where key r - 1 ends
-    };
+    // The ranks of rows 0 to rows - 1 of a column whose row r reads text(r). Many rows are
+    // ranked on several threads at once, so text must be safe to call so (and its texts
+    // must not change meanwhile).
+    static ColumnRanks Make(Collation collation, std::size_t rows,
+                            const std::function<std::string_view(std::size_t row)>& text);
 
     ColumnRanks() = default;
     // The ranks of rows 0 to texts.size() - 1.
@@ -89,5 +83,9 @@ private:
 // `order`; rows with equal texts keep their order in `rows` (stable, in both orders). A row
 // outside the ranks is an error of the caller (not checked).
 void SortRows(std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order);
+// The first n rows that SortRows would give (all of them when there are fewer), without
+// ordering the others.
+std::vector<int32_t> FirstSortedRows(const std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order,
+                                     std::size_t n);
 
 } // namespace SortKeys

@@ -146,6 +146,11 @@ std::vector<std::string> VullenFilterArray(std::string_view sFilterTekst) {
 
 namespace {
 
+// A filter word as it is compared with the record texts.
+std::string VergelekenWoord(const std::string& woord, const FilterOpties& opties) {
+    return opties.accentenNegeren ? ZonderAccenten(woord) : woord;
+}
+
 std::string_view Stuk(std::string_view code, size_t first1Based, size_t count) {
     if (first1Based > code.size())
         return {};
@@ -174,13 +179,19 @@ public:
             mNodeSector = SectorNumber(node.code);
         }
         for (const std::string& woord : woorden)
-            mWoorden.emplace_back(opties.accentenNegeren ? ZonderAccenten(woord) : woord);
+            mWoorden.emplace_back(VergelekenWoord(woord, opties));
         auto langste =
             std::max_element(mWoorden.begin(), mWoorden.end(), [](const Patroon& a, const Patroon& b) {
                 return a.VerplichtStuk().size() < b.VerplichtStuk().size();
             });
         if (langste != mWoorden.end() && !langste->VerplichtStuk().empty())
             mAnker = &*langste;
+    }
+
+    void VulUit(std::span<const int32_t> kandidaten, std::vector<int32_t>& rijen) const {
+        for (int32_t i : kandidaten)
+            if (Toegelaten(i) && PastBijWoorden(i, nullptr))
+                rijen.push_back(i);
     }
 
     void Vul(int32_t van, int32_t tot, std::vector<int32_t>& rijen) const {
@@ -285,6 +296,21 @@ std::vector<int32_t> VulLijst(const Classificatie& c, const NodeRegel& node, con
         tussendoor();
     vulling.Vul(eersteDeel, aantal, rijen);
     return rijen;
+}
+
+std::vector<int32_t> VulLijstUit(const Classificatie& c, const NodeRegel& node, const NiveauKeuze& keuze,
+                                 const std::vector<std::string>& woorden, std::span<const int32_t> kandidaten,
+                                 const FilterOpties& opties) {
+    std::vector<int32_t> rijen;
+    Vulling(c, node, keuze, woorden, opties).VulUit(kandidaten, rijen);
+    return rijen;
+}
+
+std::vector<std::string> VerplichteStukken(const std::vector<std::string>& woorden, const FilterOpties& opties) {
+    std::vector<std::string> stukken;
+    for (const std::string& woord : woorden)
+        stukken.push_back(Patroon(VergelekenWoord(woord, opties)).VerplichtStuk());
+    return stukken;
 }
 
 std::string AantalRecordsTekst(int64_t aantal) {

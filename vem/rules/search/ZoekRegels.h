@@ -87,6 +87,18 @@ std::vector<int32_t> VulLijst(const Classificatie& c, const NodeRegel& node, con
                               const std::vector<std::string>& woorden,
                               const std::function<void()>& tussendoor = {}, const FilterOpties& opties = {});
 
+// The same fill over the given educations only (0-based, ascending): those of them that
+// VulLijst lists. With candidates that hold every education VulLijst would list (from an
+// index) the result is VulLijst's, without examining the others.
+std::vector<int32_t> VulLijstUit(const Classificatie& c, const NodeRegel& node, const NiveauKeuze& keuze,
+                                 const std::vector<std::string>& woorden, std::span<const int32_t> kandidaten,
+                                 const FilterOpties& opties = {});
+
+// Per filter word the longest run of plain characters that every record text it matches
+// contains (in the texts the options compare: without accents when they are ignored);
+// empty for a word without one.
+std::vector<std::string> VerplichteStukken(const std::vector<std::string>& woorden, const FilterOpties& opties = {});
+
 // Status panel texts.
 std::string AantalRecordsTekst(int64_t aantal);                  // "<n> records  "
 std::string RecordPositieTekst(int64_t positie, int64_t aantal); // "Record <p> van <n>  "

@@ -14,5 +14,5 @@ std::string CReadIniFile::Value(size_t i) const {
 }
 
 std::string CReadIniFile::ReadSetting() const {
-    return mWinApi::ReadIniString(ProgramFolder(), InifileNaam(), mSection, mKey, "LEEG");
+    return mWinApi::ReadIniString(FileSystemName(ProgramFolder()), InifileNaam(), mSection, mKey, "LEEG");
 }

@@ -1,9 +1,8 @@
 #include "rules/startup/MFormMainActies_Start.h"
 
 #include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/common/RegularFile.h"
 
-#include <QFileInfo>
 #include <array>
 
 namespace MFormMainActies {
@@ -17,7 +16,7 @@ constexpr std::array<int, 20> kItemOfEntry = {1, 0, 17, 11, 13, 12, 3,  4, 5,  6
 } // namespace
 
 bool BestandAanwezig(const std::string& relativePath) {
-    return QFileInfo(ToQt(ProgramPath(relativePath))).isFile();
+    return IsRegularFile(ProgramPath(relativePath));
 }
 
 int OpeningsschermItem(int entry) {

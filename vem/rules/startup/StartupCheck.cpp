@@ -6,6 +6,7 @@
 #include "rules/startup/CFiles.h"
 #include "rules/startup/MFormMainActies_Start.h"
 
+#include <QStringList>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -46,14 +47,18 @@ constexpr std::pair<K, K> kRequired[kRequiredFiles] = {
     {K::kPadProgBestanden, K::kFileRubriekApplicatie},
 };
 
-const std::string kCrLf = "\r\n";
+const QString kCrLf = QStringLiteral("\r\n");
 
-// CR LF, " - " and the path for each file: every path on a line of its own.
-std::string FileLines(const std::vector<std::string>& paths) {
-    std::string lines;
-    for (const std::string& path : paths)
-        lines += kCrLf + " - " + path;
-    return lines;
+// CR LF, " - " and the line for each file: every file on a line of its own.
+QString FileLines(const std::vector<QString>& lines) {
+    QString text;
+    for (const QString& line : lines)
+        text += kCrLf + " - " + line;
+    return text;
+}
+
+bool IsAbsentOrEmpty(const std::string& value) {
+    return value.empty() || value == "LEEG";
 }
 
 } // namespace
@@ -69,12 +74,25 @@ void AddRequiredFiles(CFiles& files, const CReadIniFile& ini) {
     }
 }
 
-MissingFiles CheckRequiredFiles(CFiles& files) {
+QString MissingFileLine(int32_t index, const std::string& path, const CReadIniFile& ini) {
+    QStringList keys;
+    if (index >= 1 && index <= kRequiredFiles)
+        for (const K key : {kRequired[index - 1].first, kRequired[index - 1].second})
+            if (IsAbsentOrEmpty(ini.Value(key)))
+                keys << QString("sleutel %1 in [%2]").arg(CReadIniFile::KeyAt(key).key, CReadIniFile::KeyAt(key).section);
+    if (!keys.isEmpty())
+        return keys.join(QStringLiteral(" en ")) + " van " + ToQt(ini.InifileNaam()) + " ontbreekt of is leeg";
+    if (path.starts_with('\\'))
+        return ToQt(path);
+    return ShownPath(ProgramPath(path));
+}
+
+MissingFiles CheckRequiredFiles(CFiles& files, const CReadIniFile& ini) {
     MissingFiles missing;
     for (int32_t i = 1; i <= files.Count(); ++i) {
         if (MFormMainActies::BestandAanwezig(files.FileNaam(i)))
             continue;
-        (IsDataFile(i) ? missing.data : missing.documents).push_back(files.FileNaam(i));
+        (IsDataFile(i) ? missing.data : missing.documents).push_back(MissingFileLine(i, files.FileNaam(i), ini));
         files.ChangeAanwezig(files.aanwezig(i), i);
     }
     return missing;
@@ -88,15 +106,15 @@ MessageTexts MessageTexts::From(const CReadIniFile& ini) {
 std::optional<Message> ComposeMessage(const MissingFiles& missing, const MessageTexts& texts) {
     if (!missing.data.empty()) {
         const bool one = missing.data.size() == 1;
-        return Message{(one ? texts.oneFileMissing : texts.filesMissing) + kCrLf + FileLines(missing.data) +
-                           kCrLf + kCrLf + (one ? texts.oneFileConsequence : texts.filesConsequence) + kCrLf +
-                           texts.stopping,
+        return Message{ToQt(one ? texts.oneFileMissing : texts.filesMissing) + kCrLf + FileLines(missing.data) +
+                           kCrLf + kCrLf + ToQt(one ? texts.oneFileConsequence : texts.filesConsequence) + kCrLf +
+                           ToQt(texts.stopping),
                        MsgButtons::Ok, MsgIcon::Critical, true};
     }
     if (!missing.documents.empty()) {
         const bool one = missing.documents.size() == 1;
-        return Message{(one ? texts.oneFileMissing : texts.filesMissing) + kCrLf +
-                           FileLines(missing.documents) + kCrLf + kCrLf + texts.goOnQuestion,
+        return Message{ToQt(one ? texts.oneFileMissing : texts.filesMissing) + kCrLf +
+                           FileLines(missing.documents) + kCrLf + kCrLf + ToQt(texts.goOnQuestion),
                        MsgButtons::YesNo, MsgIcon::None, false};
     }
     return std::nullopt;
@@ -105,7 +123,7 @@ std::optional<Message> ComposeMessage(const MissingFiles& missing, const Message
 std::optional<Message> UnusableSettingsMessage(const CReadIniFile& ini) {
     if (ini.PadProgBestanden() != "LEEG")
         return std::nullopt;
-    return Message{"Het instellingenbestand " + ProgramPath("/", ini.InifileNaam()) +
+    return Message{"Het instellingenbestand " + ShownPath(ProgramPath("/", ini.InifileNaam())) +
                        " ontbreekt of is onbruikbaar: het noemt geen map voor de gegevensbestanden." + kCrLf +
                        "Het programma wordt afgesloten.",
                    MsgButtons::Ok, MsgIcon::Critical, true};

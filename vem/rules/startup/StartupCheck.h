@@ -2,6 +2,7 @@
 
 #include "rules/common/Platform.h"
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,14 +25,21 @@ bool IsDataFile(int32_t index);
 // Adds the 26 required files to files, in index order: folder value + file value, present.
 void AddRequiredFiles(CFiles& files, const CReadIniFile& ini);
 
-// Relative paths of the missing files, in index order, by group.
+// The lines that name the missing files, in index order, by group.
 struct MissingFiles {
-    std::vector<std::string> data;
-    std::vector<std::string> documents;
+    std::vector<QString> data;
+    std::vector<QString> documents;
 };
 // Tests every added file for existence under the program folder; marks the missing ones
 // absent in files.
-MissingFiles CheckRequiredFiles(CFiles& files);
+MissingFiles CheckRequiredFiles(CFiles& files, const CReadIniFile& ini);
+
+// How the list names missing required file `index` (path: its relative path). A file
+// whose folder or file key is absent or empty is named by those keys and their section;
+// else the relative path as the settings give it ("\Programma\sector.txt", read from the
+// program folder), or, when that is not how it reads ("/data/x.txt", "Programma/x.txt"),
+// the path that was tried, as the file manager shows it.
+QString MissingFileLine(int32_t index, const std::string& path, const CReadIniFile& ini);
 
 // The MSGBOXTEXT settings the two messages are made of.
 struct MessageTexts {
@@ -45,7 +53,7 @@ struct MessageTexts {
 };
 
 struct Message {
-    std::string text;
+    QString text;
     MsgButtons buttons;
     MsgIcon icon;
     bool stops; // the program stops whatever the answer (data files missing)

@@ -3,20 +3,25 @@
 
 #include "rules/common/Text.h"
 #include "rules/search/Decode.h"
-#include "ui/Globals.h"
+#include "rules/settings/CReadIniFile.h"
 #include "search/OpleidingenModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
+#include "ui/Globals.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QFocusFrame>
-#include <QSettings>
 #include <QFile>
+#include <QFocusFrame>
+#include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -381,6 +386,93 @@ TEST_F(KeyboardTest, ABurstOfArrowPressesFillsOnceAtATimeAndEndsWithTheLastNode)
     EXPECT_EQ(Rows(), EducationsBelow(last));
     EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rows()));
     EXPECT_FALSE(zoeken->VulPlanner().HasPending());
+}
+
+QString AccessibleText(QObject* object, QAccessible::Text what) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(what) : QString();
+}
+
+// Every control a screen reader reaches is named by its caption or the label beside it
+// (the settings file's texts where the window has them), and the ones whose use is not
+// plain from the name say what they are for.
+TEST_F(KeyboardTest, EveryControlHasTheAccessibleNameOfItsCaptionOrLabel) {
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    Open();
+    const CReadIniFile ini;
+    const std::pair<QWidget*, std::string> names[] = {
+        {zoeken->lstNiveau, "Selectie (sub-)niveau"},
+        {zoeken->txtFilter, "Selecteren op tekststring en/of VEM-code en/of opleidingsnummer"},
+        {zoeken->tvTreeView, ini.ZSLblTitleTreeview()},
+        {zoeken->lvListView, ini.ZSLblTitleListview()},
+        {zoeken->txtHuidigeSelectie[0], "Niveau"},
+        {zoeken->txtHuidigeSelectie[1], "Subniveau"},
+        {zoeken->txtHuidigeSelectie[2], "Sector"},
+        {zoeken->txtHuidigeSelectie[3], "Subsector"},
+        {zoeken->txtHuidigeSelectie[4], "Rubrieksgroep"},
+        {zoeken->txtHuidigeSelectie[5], "Rubriek"},
+        {zoeken->fraHuidigeSelectie, ini.HSelFrameTekst()},
+        {zoeken->lblTitle[0], ini.ZSLblTitleTreeview()},
+        {zoeken, ini.ZSCaption()},
+    };
+    for (const auto& [widget, name] : names) {
+        ASSERT_NE(QAccessible::queryAccessibleInterface(widget), nullptr);
+        EXPECT_EQ(FromQt(AccessibleText(widget, QAccessible::Name)), name) << widget->objectName().toStdString();
+    }
+    for (QWidget* widget : std::initializer_list<QWidget*>{zoeken->lstNiveau, zoeken->txtFilter, zoeken->tvTreeView,
+                                                           zoeken->lvListView, zoeken->txtHuidigeSelectie[2]})
+        EXPECT_FALSE(AccessibleText(widget, QAccessible::Description).isEmpty()) << widget->objectName().toStdString();
+    for (QWidget* widget : zoeken->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(zoeken)) {
+            EXPECT_FALSE(AccessibleText(widget, QAccessible::Name).isEmpty()) << widget->objectName().toStdString();
+        }
+    }
+}
+
+// The rows of the list and the nodes of the tree are read by their texts, column by column.
+TEST_F(KeyboardTest, ListRowsAndTreeNodesExposeTheirTexts) {
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    Open();
+    zoeken->txtFilter->setFocus();
+    Keys("Return, Right, Down");
+    QAccessibleTableInterface* list = QAccessible::queryAccessibleInterface(zoeken->lvListView)->tableInterface();
+    ASSERT_NE(list, nullptr);
+    const QAbstractItemModel* model = zoeken->lvListView->model();
+    EXPECT_EQ(list->rowCount(), model->rowCount());
+    for (int row : {0, 1, model->rowCount() - 1})
+        for (int column = 0; column <= OpleidingenModel::C5; ++column) {
+            QAccessibleInterface* cell = list->cellAt(row, column);
+            ASSERT_NE(cell, nullptr) << row << "," << column;
+            EXPECT_EQ(cell->text(QAccessible::Name), model->index(row, column).data().toString()) << row;
+        }
+    EXPECT_EQ(list->columnDescription(OpleidingenModel::C4), model->headerData(OpleidingenModel::C4, Qt::Horizontal));
+
+    QAccessibleTableInterface* tree = QAccessible::queryAccessibleInterface(zoeken->tvTreeView)->tableInterface();
+    ASSERT_NE(tree, nullptr);
+    QTreeWidget* boom = zoeken->tvTreeView;
+    const QStringList shown = {boom->topLevelItem(0)->text(0), boom->topLevelItem(0)->child(0)->text(0),
+                               boom->topLevelItem(0)->child(1)->text(0)};
+    for (int row = 0; row < shown.size(); ++row)
+        EXPECT_EQ(tree->cellAt(row, 0)->text(QAccessible::Name), shown[row]);
+}
+
+// The status bar is read as the status: the count after a fill, the position after a move
+// in the list, and the waiting level selection beside it.
+TEST_F(KeyboardTest, TheStatusBarIsReadAsTheStatus) {
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    Open();
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(zoeken->sbStatusBar);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->role(), QAccessible::StatusBar);
+    zoeken->txtFilter->setFocus();
+    Keys("Return");
+    EXPECT_EQ(status->text(QAccessible::Name), QString("%1 records").arg(Rows()));
+    Keys("Tab, Down");
+    EXPECT_EQ(status->text(QAccessible::Name), QString("Record 2 van %1").arg(Rows()));
+    zoeken->lstNiveau->setFocus();
+    Keys("Down");
+    EXPECT_EQ(status->text(QAccessible::Name),
+              QString("%1 records; %2").arg(Rows()).arg(zoeken->StatusTekst2()));
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
+#include <QFile>
+#include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QTest>
 #include <QTreeView>
@@ -81,6 +84,73 @@ TEST_F(OptiesZoekvensterTest, IgnoringAccentsFindsTheAccentedSpellingAtOnce) {
     main.ZetOptie(Optie::AccentenNegeren, false);
     Zoek("financiele");
     EXPECT_EQ(Opleidingen(), zonderTrema);
+}
+
+// The option reaches the save commands of the menu at once: a new CSV file in UTF-8 with
+// its byte-order mark.
+TEST_F(OptiesZoekvensterTest, SavingInUtf8FromTheMenu) {
+    Zoek(ToQt("financi\xEBle"));
+    ASSERT_FALSE(Opleidingen().empty());
+    const auto opslaan = [&](const std::string& naam) {
+        platform.saveAnswers.push_back(ToQt(folder.Path() + "/" + naam));
+        main.mnuOpslaanSelectie->trigger();
+        QFile file(ToQt(folder.Path() + "/" + naam));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << naam;
+        return file.readAll().toStdString();
+    };
+    const std::string w1252 = opslaan("w.csv");
+    main.ZetOptie(Optie::OpslaanUtf8, true);
+    const std::string utf8 = opslaan("u.csv");
+    EXPECT_NE(w1252.find("financi\xEBle"), std::string::npos);
+    EXPECT_EQ(utf8, "\xEF\xBB\xBF" + ToQt(w1252).toUtf8().toStdString());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// Typing with search while typing on: nothing happens before a pause, then the list shows
+// what Enter would have listed, with one fill for the whole burst; the focus, the text and
+// the cursor stay in the filter box.
+TEST_F(OptiesZoekvensterTest, SearchWhileTypingFillsOnceAfterAPauseAndKeepsTheFilterBox) {
+    Zoek("wiskunde");
+    const std::vector<int32_t> naEnter = Opleidingen();
+    ASSERT_FALSE(naEnter.empty());
+    QSignalSpy resets(&Model(), &QAbstractItemModel::modelReset);
+    Zoek("");
+    const qsizetype resetsPerVulling = resets.count();
+    zoeken->txtFilter->clear();
+    main.ZetOptie(Optie::ZoekenTijdensTypen, true);
+    resets.clear();
+
+    zoeken->txtFilter->setFocus();
+    QTest::keyClicks(zoeken->txtFilter, "wiskunde");
+    QTest::keyClick(zoeken->txtFilter, Qt::Key_Left);
+    QTest::keyClick(zoeken->txtFilter, Qt::Key_Left);
+    EXPECT_EQ(resets.count(), 0) << "no fill before the pause";
+    const auto klaar = [&] {
+        return !zoeken->TypZoeker().IsPauzeBezig() && !zoeken->TypZoeker().IsZoekBezig() &&
+               !zoeken->VulPlanner().HasPending() && resets.count() > 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(klaar, 5000));
+    QTest::qWait(ZoekenTijdensTypen::kPauzeMs * 2);
+    EXPECT_EQ(resets.count(), resetsPerVulling) << "one fill for the burst";
+    EXPECT_EQ(Opleidingen(), naEnter);
+    EXPECT_EQ(zoeken->txtFilter->text(), "wiskunde");
+    EXPECT_EQ(zoeken->txtFilter->cursorPosition(), 6);
+    EXPECT_TRUE(zoeken->txtFilter->hasFocus() || !QApplication::focusWidget());
+    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(naEnter.size()));
+
+    // Text that finds nothing shows the no-result row, as Enter does.
+    resets.clear();
+    QTest::keyClicks(zoeken->txtFilter, "qqq");
+    ASSERT_TRUE(QTest::qWaitFor(klaar, 5000));
+    EXPECT_TRUE(Model().IsGeenResultaat());
+    EXPECT_EQ(zoeken->txtFilter->text(), "wiskunqqqde");
+
+    // Off again: typing changes nothing but the text.
+    main.ZetOptie(Optie::ZoekenTijdensTypen, false);
+    resets.clear();
+    QTest::keyClicks(zoeken->txtFilter, "x");
+    QTest::qWait(ZoekenTijdensTypen::kPauzeMs * 2);
+    EXPECT_EQ(resets.count(), 0);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(ZoekvensterTest, OpensWithAllLevelsSelectedAndNothingListed) {
     const Classificatie& c = zoeken->LoadedClassificatie();
-    ASSERT_FALSE(c.laadFout) << *c.laadFout;
+    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
     EXPECT_GT(c.Aantal(), 10000);
     EXPECT_EQ(zoeken->lstNiveau->count(), static_cast<int>(c.niveauRegels.size()) + 1);
     EXPECT_EQ(zoeken->lstNiveau->item(0)->text(), "Alle niveaus");
@@ -127,7 +127,7 @@ TEST_F(ZoekvensterTest, TheExportReadsTheListAsShown) {
     ASSERT_EQ(rows.RowCount(), Rijen());
     EXPECT_EQ(ToQt(rows.Text(1, 1)), Cel(0, 0));
     EXPECT_EQ(ToQt(rows.Text(2, 4)), Cel(1, 3));
-    EXPECT_EQ(rows.Text(2, 6), rows.Text(2, 2) + rows.Text(2, 3));
+    EXPECT_EQ(std::string(rows.Text(2, 6)), std::string(rows.Text(2, 2)).append(rows.Text(2, 3)));
     EXPECT_TRUE(rows.IsSelected(1));
     EXPECT_FALSE(rows.IsSelected(2));
     EXPECT_EQ(rows.HeaderText(4), "Opleidingsnaam");

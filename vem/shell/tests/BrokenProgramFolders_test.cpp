@@ -19,6 +19,7 @@
 #include <QTreeWidgetItemIterator>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -114,6 +115,73 @@ Breaking FolderInPlace(std::string relative) {
         QDir().mkpath(f.Full(relative));
     };
 }
+// A FIFO in place of the file: reading it would wait for a writer for good.
+Breaking Fifo(std::string relative) {
+    return [=](const TempProgramFolder& f) {
+        f.Remove(relative);
+        if (mkfifo(QFile::encodeName(f.Full(relative)).constData(), 0600) != 0)
+            throw std::runtime_error("cannot make a FIFO");
+    };
+}
+// A link to target in place of the file (a relative target lies in the program folder).
+Breaking LinkTo(std::string relative, std::string target) {
+    return [=](const TempProgramFolder& f) {
+        f.Remove(relative);
+        if (!QFile::link(target.starts_with('/') ? QString::fromStdString(target) : f.Full(target), f.Full(relative)))
+            throw std::runtime_error("cannot make a link");
+    };
+}
+// The file's Windows-1252 text written in UTF-8 (with or without its byte-order mark) or
+// in UTF-16 LE with its mark.
+enum class Encoding { Utf8, Utf8Mark, Utf16Mark };
+Breaking Reencode(std::string relative, Encoding encoding) {
+    return [=](const TempProgramFolder& f) {
+        const QString text = ToQt(ReadAll(f, relative));
+        QByteArray bytes = encoding == Encoding::Utf16Mark
+                               ? QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()),
+                                                                      text.size() * 2)
+                               : text.toUtf8();
+        if (encoding == Encoding::Utf8Mark)
+            bytes.prepend("\xEF\xBB\xBF");
+        f.Write(relative, bytes.toStdString());
+    };
+}
+// The character at column (1-based) of line (1-based) replaced by the given one (UTF-8 for
+// a file in UTF-8).
+Breaking ReplaceAt(std::string relative, int line, size_t column, std::string by) {
+    return [=](const TempProgramFolder& f) {
+        std::string bytes = ReadAll(f, relative);
+        size_t at = 0;
+        for (int i = 1; i < line; ++i)
+            at = bytes.find("\r\n", at) + 2;
+        bytes.replace(at + column - 1, 1, by);
+        f.Write(relative, bytes);
+    };
+}
+Breaking Both(Breaking first, Breaking second) {
+    return [=](const TempProgramFolder& f) {
+        first(f);
+        second(f);
+    };
+}
+Breaking Nothing() {
+    return [](const TempProgramFolder&) {};
+}
+// A setting's value replaced (Windows-1252).
+Breaking Setting(std::string key, std::string value) {
+    return [=](const TempProgramFolder& f) {
+        std::string ini = ReadAll(f, "VEM.ini");
+        const size_t at = ini.find("\r\n" + key + "=") + 2;
+        ini.replace(at, ini.find("\r\n", at) - at, key + "=" + value);
+        f.Write("VEM.ini", ini);
+    };
+}
+Breaking Rename(std::string from, std::string to) {
+    return [=](const TempProgramFolder& f) {
+        if (!QFile::rename(f.Full(from), f.Full(to)))
+            throw std::runtime_error("cannot rename a test file");
+    };
+}
 
 enum class Start {
     Stops,        // the start ends after the message
@@ -134,6 +202,7 @@ struct Row {
     std::vector<std::string> messages; // exact texts; {P} is the program folder
     Listing listing = Listing::Educations;
     const char* disabledMenu = nullptr; // a menu command the start disables
+    const char* folderName = "";        // the program folder's own name (UTF-8), if it matters
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& row) {
@@ -158,6 +227,15 @@ std::string NoSeparator(const std::string& relative) {
 std::string LineFeeds(const std::string& relative) {
     return "Line feed without carriage return in file: " + Full(relative);
 }
+std::string Lost(const std::string& relative, int line) {
+    return "Het bestand " + Full(relative) + " bevat tekens die in Windows-1252 niet bestaan (het eerste in regel " +
+           std::to_string(line) + "); ze worden als \"?\" getoond.";
+}
+
+// Program folder names with characters inside and outside Windows-1252.
+const char* const kAccent = "caf\u00e9 m\u00e9t spatie";
+const char* const kLStroke = "\u0141\u00f3d\u017a";
+const char* const kJapanese = "\u65e5\u672c \u30d5\u30a9\u30eb\u30c0";
 
 // clang-format off
 const Row kRows[] = {
@@ -255,6 +333,52 @@ const Row kRows[] = {
     {"EducationsLineOf10MB", HugeLine(O), Start::Opens, {}},
 
     {"LevelFileOfFiveEntries", FirstLines(NS, 5), Start::Opens, {}},
+
+    {"SettingsIsAFifo", Fifo("VEM.ini"), Start::Stops, {UnusableSettingsMessage()}},
+    {"SettingsLinkToDevZero", LinkTo("VEM.ini", "/dev/zero"), Start::Stops, {UnusableSettingsMessage()}},
+    {"SettingsLinkToAFifo", Both(Fifo("pijp"), LinkTo("VEM.ini", "pijp")), Start::Stops, {UnusableSettingsMessage()}},
+    {"SettingsInUtf8WithMark", Reencode("VEM.ini", Encoding::Utf8Mark), Start::Opens, {}},
+    {"SettingsInUtf8", Reencode("VEM.ini", Encoding::Utf8), Start::Opens, {}},
+    {"SettingsInUtf16WithMark", Reencode("VEM.ini", Encoding::Utf16Mark), Start::Opens, {}},
+    {"SectorIsAFifo", Fifo(S), Start::Stops, {DataMessage("\\Programma\\sector.txt")}},
+    {"EducationsLinkToDevZero", LinkTo(O, "/dev/zero"), Start::Stops, {DataMessage("\\Programma\\opleidingen.txt")}},
+    {"LevelFileLinkToAFifo", Both(Fifo("pijp"), LinkTo(NS, "pijp")), Start::Stops,
+     {DataMessage("\\Programma\\niveausubniveau.txt")}},
+    {"DocumentIsAFifo", Fifo("Documenten/Help.html"), Start::AsksAndOpens,
+     {kOneMissing + "\r\n\r\n - \\Documenten\\Help.html\r\n\r\n" + kGoOn}, Listing::Educations, "mnuHelp"},
+    {"IconIsAFifo", Fifo("Programma/vem.ico"), Start::Opens, {}},
+    {"TreePicturesLinkToDevZero", Both(LinkTo("Programma/map_dicht.png", "/dev/zero"),
+                                       LinkTo("Programma/map_open.png", "/dev/zero")), Start::Opens, {}},
+    {"DataFilesLinkToTheirFiles", Both(Rename(O, "Programma/echt.txt"), LinkTo(O, "Programma/echt.txt")),
+     Start::Opens, {}},
+
+    {"EducationsStrayLineFeed", ReplaceAt(O, 2, 30, "\n"), Start::Opens, {}},
+    {"SectorStrayLineFeed", ReplaceAt(S, 1, 12, "\n"), Start::Opens, {}},
+    {"LevelFileStrayLineFeed", ReplaceAt(NS, 2, 8, "\n"), Start::Opens, {}},
+    {"EducationsInUtf8", Reencode(O, Encoding::Utf8), Start::Opens, {}},
+    {"EducationsInUtf8WithMark", Reencode(O, Encoding::Utf8Mark), Start::Opens, {}},
+    {"SectorInUtf8WithMark", Reencode(S, Encoding::Utf8Mark), Start::Opens, {}},
+    {"EducationsInUtf8BeyondWindows1252", Both(Reencode(O, Encoding::Utf8), ReplaceAt(O, 3, 20, "\xC5\x81")),
+     Start::Opens, {Lost(O, 3)}},
+    {"SubsectorInUtf8BeyondWindows1252", Both(Reencode(SS, Encoding::Utf8), ReplaceAt(SS, 2, 5, "\xE6\x97\xA5")),
+     Start::Opens, {Lost(SS, 2)}},
+
+    {"FolderWithAccentAndSpaces", Nothing(), Start::Opens, {}, Listing::Educations, nullptr, kAccent},
+    {"FolderWithLStroke", Nothing(), Start::Opens, {}, Listing::Educations, nullptr, kLStroke},
+    {"FolderInJapanese", Nothing(), Start::Opens, {}, Listing::Educations, nullptr, kJapanese},
+    {"FolderWithLStrokeWithoutSettings", Remove("VEM.ini"), Start::Stops, {UnusableSettingsMessage()},
+     Listing::Educations, nullptr, kLStroke},
+    {"FolderInJapaneseWithABinarySector", Content(S, Binary()), Start::Opens, {LoadMessage(NoSeparator(S))},
+     Listing::NoResult, nullptr, kJapanese},
+    {"FolderWithLStrokeAndALostCharacter", Both(Reencode(O, Encoding::Utf8), ReplaceAt(O, 3, 20, "\xC5\x81")),
+     Start::Opens, {Lost(O, 3)}, Listing::Educations, nullptr, kLStroke},
+    {"EducationsNamedWithAccent", Both(Rename(O, "Programma/opleiding\xE9n.txt"),
+                                       Setting("FileOpleidingenApplicatie", "opleiding\xE9n.txt")), Start::Opens, {}},
+    {"DataFolderWithAccentAndSpaces", Both(Rename("Programma", "Programma m\xE9t spatie"),
+                                          Setting("PADProgBestanden", "\\Programma m\xE9t spatie\\")), Start::Opens, {},
+     Listing::Educations, nullptr, kJapanese},
+    {"DataFileMissingInFolderWithLStroke", Remove(S), Start::Stops, {DataMessage("\\Programma\\sector.txt")},
+     Listing::Educations, nullptr, kLStroke},
     {"DocumentIsAFolder", FolderInPlace("Documenten/Help.html"), Start::AsksAndOpens,
      {kOneMissing + "\r\n\r\n - \\Documenten\\Help.html\r\n\r\n" + kGoOn}, Listing::Educations, "mnuHelp"},
 };
@@ -262,22 +386,24 @@ const Row kRows[] = {
 
 class BrokenProgramFolder : public testing::TestWithParam<Row> {
 protected:
-    BrokenProgramFolder() {
+    BrokenProgramFolder()
+        : folder(QString::fromUtf8(GetParam().folderName)) {
         gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
         QSettings("VEM", "VEM").clear();
         folder.CopyFrom(QStringLiteral(VEM_SAMPLE_DIR));
     }
 
+    // As shown: every path with all its characters.
     std::vector<std::string> ExpectedMessages() const {
         std::vector<std::string> texts;
         for (const std::string& text : GetParam().messages)
-            texts.push_back(ReplaceAll(text, "{P}", folder.Path()));
+            texts.push_back(ToQt(text).replace("{P}", folder.Folder()).toStdString());
         return texts;
     }
     std::vector<std::string> ShownMessages() const {
         std::vector<std::string> texts;
         for (const auto& message : platform.messages)
-            texts.push_back(message.text);
+            texts.push_back(message.shown.toStdString());
         return texts;
     }
 

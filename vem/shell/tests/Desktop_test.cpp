@@ -36,6 +36,13 @@ QImage QtsDefaultIcon() {
     return At32(QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton));
 }
 
+// An MDIIcon picture that looks like no other icon.
+QImage RedPicture() {
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    return picture;
+}
+
 void Settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -62,10 +69,9 @@ TEST_F(Desktop, EveryWindowAndBoxShowsTheProgramsIconAndNeverQts) {
         const char* mdiIcon;
         QImage expected;
     } cases[] = {
-        {"vem.ico", QImage(folder.Full("Programma/vem.ico")).convertToFormat(QImage::Format_ARGB32)},
+        {"rood.png", RedPicture()},
         {"", At32(Application::ProgramIcon())},
     };
-    ASSERT_FALSE(cases[0].expected.isNull());
     ASSERT_FALSE(cases[1].expected.isNull()) << "the program's icon is not among its resources";
     ASSERT_NE(cases[1].expected, QtsDefaultIcon());
     for (const auto& c : cases) {
@@ -75,6 +81,7 @@ TEST_F(Desktop, EveryWindowAndBoxShowsTheProgramsIconAndNeverQts) {
         ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
         QByteArray settings = ini.readAll();
         ini.close();
+        ASSERT_TRUE(RedPicture().save(folder.Full("Programma/rood.png")));
         settings.replace(QByteArray("MDIIcon=vem.ico"), QByteArray("MDIIcon=") + c.mdiIcon);
         folder.Write("VEM.ini", settings.toStdString());
 

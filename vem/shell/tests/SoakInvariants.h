@@ -105,6 +105,8 @@ public:
         }
         if (!zoeken.tvTreeView->isEnabled())
             return "the tree view is disabled after the event";
+        if (zoeken.VulPlanner().HasPending() || zoeken.VulPlanner().IsRunning())
+            return "a fill asked for by the keyboard still waits after the event";
         if (zoeken.testAttribute(Qt::WA_SetCursor) && zoeken.cursor().shape() == Qt::WaitCursor)
             return "the hourglass stays after the event";
         return {};

@@ -110,7 +110,7 @@ private:
     }
 
     Soort RandomEvent(frmZoeken& zoeken) {
-        switch (Random(20)) {
+        switch (Random(23)) {
         case 0:
         case 1:
         case 2:
@@ -140,6 +140,13 @@ private:
             return OtherWindow();
         case 17:
             return Resize(zoeken);
+        case 18:
+        case 19:
+            return TreeKeys(zoeken);
+        case 20:
+            return ListMoves(zoeken);
+        case 21:
+            return FocusKeys(zoeken);
         default:
             return DividerDrag(zoeken);
         }
@@ -262,6 +269,57 @@ private:
         } else {
             Log("list Ctrl+C");
             QTest::keyClick(lijst, Qt::Key_C, Qt::ControlModifier);
+        }
+        return Soort::Overig;
+    }
+
+    // A run of one to six keys in the tree, as fast as they come: moves fill the list for
+    // the last node reached once the run is handled; expanding and collapsing fill nothing.
+    Soort TreeKeys(frmZoeken& zoeken) {
+        static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,  Qt::Key_Right,
+                                       Qt::Key_Home,   Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown,
+                                       Qt::Key_Return, Qt::Key_Space,  Qt::Key_1,      Qt::Key_4};
+        zoeken.tvTreeView->setFocus();
+        std::string log = "tree keys";
+        for (int n = 1 + Random(6); n > 0; --n) {
+            const Qt::Key key = keys[Random(static_cast<int>(std::size(keys)))];
+            log += " " + std::to_string(key);
+            QTest::keyClick(zoeken.tvTreeView, key);
+        }
+        Log(log);
+        return Soort::Overig;
+    }
+
+    // Moves in the list, plain or extending the selection with Shift.
+    Soort ListMoves(frmZoeken& zoeken) {
+        static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown};
+        const Qt::Key key = keys[Random(static_cast<int>(std::size(keys)))];
+        const Qt::KeyboardModifiers modifiers = Chance(25) ? Qt::ShiftModifier : Qt::NoModifier;
+        Log("list key " + std::to_string(key) + " modifiers " + std::to_string(modifiers.toInt()));
+        zoeken.lvListView->setFocus();
+        QTest::keyClick(zoeken.lvListView, key, modifiers);
+        // In an empty list there is nothing to move to, and the status stays as it was.
+        return zoeken.lvListView->model()->rowCount() > 0 ? Soort::Lijstklik : Soort::Overig;
+    }
+
+    // Tab, Shift+Tab and Ctrl+F from the control that has the focus.
+    Soort FocusKeys(frmZoeken& zoeken) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !zoeken.isAncestorOf(focus))
+            focus = zoeken.txtFilter;
+        switch (Random(3)) {
+        case 0:
+            Log("Tab from " + focus->objectName().toStdString());
+            QTest::keyClick(focus, Qt::Key_Tab);
+            break;
+        case 1:
+            Log("Shift+Tab from " + focus->objectName().toStdString());
+            QTest::keyClick(focus, Qt::Key_Tab, Qt::ShiftModifier);
+            break;
+        default:
+            Log("Ctrl+F from " + focus->objectName().toStdString());
+            QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier);
+            break;
         }
         return Soort::Overig;
     }

@@ -52,7 +52,7 @@ TEST(SaveDialog, TheDialogReturnsTheTypedNameWithTheChosenType) {
     };
     for (const auto& c : cases) {
         SaveDialogRequest request = kRequest;
-        request.initialFolder = dir.path().toStdString();
+        request.initialFolder = dir.path();
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);

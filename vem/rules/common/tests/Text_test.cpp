@@ -50,4 +50,47 @@ TEST(Text, AnItemViewLineIsCutAtItsLimit) {
     EXPECT_EQ(ToQtViewLine(lang.substr(1)).size(), static_cast<qsizetype>(kMaxViewLine));
 }
 
+TEST(Text, AStrayLineFeedShowsAsASpace) {
+    EXPECT_EQ(ToQtLine("Havo\nnatuur"), "Havo natuur");
+    EXPECT_EQ(ToQtViewLine("05 Algemeen\nvervolg"), "05 Algemeen vervolg");
+}
+
+// UTF-8 is recognised only when it is valid throughout and holds more than ASCII: text in
+// Windows-1252 with accents is practically never valid UTF-8.
+TEST(Text, Utf8IsRecognisedAndWrittenInWindows1252) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool utf8;
+        std::string cp1252; // what Cp1252FromUtf8 makes of it
+        size_t lossLine;
+    } cases[] = {
+        {"ASCII only", "abc\r\ndef", false, "abc\r\ndef", 0},
+        {"Windows-1252 accents", "Belgi\xEB caf\xE9", false, "Belgi? caf?", 1},
+        {"two-byte", "Belgi\xC3\xAB", true, "Belgi\xEB", 0},
+        {"the euro sign and quotes", "\xE2\x82\xAC \xE2\x80\x9C" "x\xE2\x80\x9D", true, "\x80 \x93x\x94", 0},
+        {"outside Windows-1252, line 3", "a\r\nb\rc \xC5\x81\r\n\xE6\x97\xA5", true, "a\r\nb\rc ?\r\n?", 3},
+        {"four-byte", "\xF0\x9F\x98\x80", true, "?", 1},
+        {"overlong", "\xC0\xAF", false, "??", 1},
+        {"a surrogate", "\xED\xA0\x80", false, "???", 1},
+        {"cut short at the end", "caf\xC3", false, "caf?", 1},
+        {"a lone continuation byte", "a\x80" "b", false, "a?b", 1},
+        {"a bare LF is no line end", "a\nb\xC5\x81", true, "a\nb?", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsUtf8Text(c.bytes), c.utf8) << c.name;
+        const Cp1252FromUtf8Result converted = Cp1252FromUtf8(c.bytes);
+        EXPECT_EQ(converted.text, c.cp1252) << c.name;
+        EXPECT_EQ(converted.firstLossLine, c.lossLine) << c.name;
+    }
+    // Eight bytes at a time: a character beyond ASCII at any place of a long run is seen.
+    for (size_t at = 0; at < 20; ++at) {
+        std::string text(20, 'x');
+        text.insert(at, "\xC3\xA9");
+        EXPECT_TRUE(IsUtf8Text(text)) << at;
+        text[at + 1] = 'y';
+        EXPECT_FALSE(IsUtf8Text(text)) << at;
+    }
+}
+
 } // namespace

@@ -4,7 +4,11 @@
 
 #include <vemkern/VemError.h>
 
+#include "rules/common/Text.h"
+
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vemkern/testing/Raised.h>
 
 namespace {
@@ -12,7 +16,7 @@ namespace {
 TEST(LaadClassificatieTest, ReadsEveryRecordPastBlankLinesAndSkipsTheHeading) {
     FixtureClassificatie fixture;
     const Classificatie c = fixture.Laad();
-    ASSERT_FALSE(c.laadFout) << *c.laadFout;
+    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
     ASSERT_EQ(c.Aantal(), 6);
     EXPECT_EQ(c.moSynoniemList.SynCount(), 6);
     EXPECT_EQ(c.moSynoniemList.SynVEMCode(1), "310711");
@@ -32,7 +36,7 @@ TEST(LaadClassificatieTest, PassesOverLinesOfSpaces) {
                              std::string(205, ' ') + "\r\n" +
                              OpleidingRegel("311211", "100006", "01", "Machinist", "Machinist"));
     const Classificatie c = fixture.Laad();
-    ASSERT_FALSE(c.laadFout) << *c.laadFout;
+    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
     EXPECT_EQ(c.Aantal(), 2);
     EXPECT_EQ(c.moSynoniemList.SynVEMCode(2), "311211");
     EXPECT_EQ(c.moTopNode->SubNodes().Count(), 2);
@@ -73,14 +77,11 @@ TEST(LaadClassificatieTest, AMissingSectorIsReportedWithTheFileAndTheWindowKeeps
     fixture.folder.Write("subsector.txt", "07 Voortgezet\r\n22 Zonder sector\r\n");
     const Classificatie c = fixture.Laad();
     ASSERT_TRUE(c.laadFout);
-    EXPECT_NE(
-        c.laadFout->find("Sector 20 of subsector 22 is not in the tree in file: " + fixture.Bestanden().subsector),
-        std::string::npos)
-        << *c.laadFout;
-    EXPECT_NE(
-        c.laadFout->find("\r\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \r\n\tEr is een fout opgetreden bij "
-                         "het samenstellen van de treeview of de listview."),
-        std::string::npos);
+    EXPECT_TRUE(
+        c.laadFout->contains("Sector 20 of subsector 22 is not in the tree in file: " + fixture.Bestanden().subsector))
+        << c.laadFout->toStdString();
+    EXPECT_TRUE(c.laadFout->contains("\r\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \r\n\tEr is een fout opgetreden bij "
+                                     "het samenstellen van de treeview of de listview."));
     EXPECT_EQ(c.niveauRegels.size(), 3u);
     EXPECT_EQ(c.moTopNode->SubNodes().Count(), 2);
     EXPECT_EQ(c.Aantal(), 0);
@@ -93,9 +94,8 @@ TEST(LaadClassificatieTest, AnEducationOutsideTheTreeNamesItsCodeAndFile) {
                              OpleidingRegel("319999", "100002", "01", "Nergens", "Nergens"));
     const Classificatie c = fixture.Laad();
     ASSERT_TRUE(c.laadFout);
-    EXPECT_NE(c.laadFout->find("(VEM-code 319999 in " + fixture.Bestanden().opleidingen + ")"),
-              std::string::npos)
-        << *c.laadFout;
+    EXPECT_TRUE(c.laadFout->contains("(VEM-code 319999 in " + fixture.Bestanden().opleidingen + ")"))
+        << c.laadFout->toStdString();
     EXPECT_EQ(c.Aantal(), 2); // the list stays usable for fills
     EXPECT_EQ(c.moCodering.Count(), 0);
 }
@@ -105,8 +105,105 @@ TEST(LaadClassificatieTest, AMissingFileIsReported) {
     fixture.folder.Remove("rubriek.txt");
     const Classificatie c = fixture.Laad();
     ASSERT_TRUE(c.laadFout);
-    EXPECT_NE(c.laadFout->find("Failed to open file: " + fixture.Bestanden().rubriek), std::string::npos)
-        << *c.laadFout;
+    EXPECT_TRUE(c.laadFout->contains("Failed to open file: " + fixture.Bestanden().rubriek))
+        << c.laadFout->toStdString();
+}
+
+// Only CR LF and a lone CR end a line: a stray LF inside a CR LF line loads as part of it
+// (the windows show it as a space, and the search finds it as one).
+TEST(LaadClassificatieTest, AStrayLineFeedStaysInItsLine) {
+    FixtureClassificatie fixture;
+    fixture.folder.Write("sector.txt", "05 Algemeen\nvervolg\r\n10 Techniek\r\n");
+    fixture.folder.Write("opleidingen.txt", OpleidingRegel("310711", "100001", "01", "Havo\nnatuur", "Havo") +
+                                                OpleidingRegel("311211", "100006", "01", "Machinist", "Machinist"));
+    const Classificatie c = fixture.Laad();
+    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
+    ASSERT_EQ(c.Aantal(), 2);
+    EXPECT_EQ(c.moSynoniemList.Naam(1), "Havo\nnatuur");
+    EXPECT_EQ(c.Tekst(0), "310711 100001 01 havo natuur havo");
+    EXPECT_EQ(c.moTopNode->FindNode("05")->Omschrijving(), "Algemeen\nvervolg");
+    EXPECT_EQ(c.moCodering.FindCodeOmschrijving("05", "sector"), "05 Algemeen\nvervolg");
+    EXPECT_EQ(ToQtLine(c.moSynoniemList.Naam(1)), "Havo natuur");
+}
+
+// A data file in UTF-8 (with or without its byte-order mark) is read in Windows-1252;
+// characters Windows-1252 lacks become "?" and are reported once per file, with the line
+// of the first.
+TEST(LaadClassificatieTest, AUtf8FileIsReadInWindows1252) {
+    // Three educations, with "~" (line 2) and "^" (line 3) to become the characters given.
+    const std::string kEducations = OpleidingRegel("310711", "100001", "01", "Havo natuur", "Havo") +
+                                    OpleidingRegel("411112", "100003", "01", "Wegenbouw \xC9-klasse~", "Wegenbouw") +
+                                    OpleidingRegel("311211", "100006", "01", "Machinist^", "Machinist");
+    const auto utf8 = [&](const char* mark, const char* tilde, const char* caret) {
+        return mark + ToQt(kEducations).toUtf8().replace("~", tilde).replace("^", caret).toStdString();
+    };
+    const std::string asWritten = ToQt(kEducations).toLatin1().replace("~", " ").replace("^", " ").toStdString();
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string naam2; // the second education's name as loaded
+        std::string naam3;
+        int verliesRegel; // 0: nothing reported
+    } cases[] = {
+        {"Windows-1252 as it is", asWritten, "Wegenbouw \xC9-klasse", "Machinist", 0},
+        {"UTF-8", utf8("", " ", " "), "Wegenbouw \xC9-klasse", "Machinist", 0},
+        {"UTF-8 with its mark", utf8("\xEF\xBB\xBF", " ", " "), "Wegenbouw \xC9-klasse", "Machinist", 0},
+        {"a UTF-8 mark before Windows-1252", "\xEF\xBB\xBF" + asWritten, "Wegenbouw ?-klasse", "Machinist", 2},
+        {"UTF-8 with the euro sign", utf8("", "\xE2\x82\xAC", "\xE2\x82\xAC"), "Wegenbouw \xC9-klasse\x80",
+         "Machinist\x80", 0},
+        {"UTF-8 beyond Windows-1252", utf8("", "\xC5\x81", "\xC5\x81"), "Wegenbouw \xC9-klasse?", "Machinist?", 2},
+        {"beyond Windows-1252 in the last line only", utf8("", " ", "\xE6\x97\xA5"), "Wegenbouw \xC9-klasse",
+         "Machinist?", 3},
+    };
+    for (const auto& c : cases) {
+        FixtureClassificatie fixture;
+        fixture.folder.Write("opleidingen.txt", c.bytes);
+        const Classificatie loaded = fixture.Laad();
+        ASSERT_FALSE(loaded.laadFout) << c.name << ": " << loaded.laadFout->toStdString();
+        ASSERT_EQ(loaded.Aantal(), 3) << c.name;
+        EXPECT_EQ(loaded.moSynoniemList.Naam(2), c.naam2) << c.name;
+        EXPECT_EQ(loaded.moSynoniemList.Naam(3), c.naam3) << c.name;
+        EXPECT_EQ(loaded.moSynoniemList.Hoofdnaam(3), "Machinist") << c.name << ": the columns stay in place";
+        const std::vector<QString> expected =
+            c.verliesRegel == 0
+                ? std::vector<QString>{}
+                : std::vector<QString>{"Het bestand " + fixture.Bestanden().opleidingen +
+                                       " bevat tekens die in Windows-1252 niet bestaan (het eerste in regel " +
+                                       QString::number(c.verliesRegel) + "); ze worden als \"?\" getoond."};
+        EXPECT_EQ(loaded.laadMeldingen, expected) << c.name;
+    }
+}
+
+// The code lists are read twice (tree and code book): a file is reported once.
+TEST(LaadClassificatieTest, LostCharactersAreReportedOncePerFile) {
+    FixtureClassificatie fixture;
+    fixture.folder.Write("sector.txt", "05 Algemeen \xC5\x81\r\n10 Techniek \xC5\x81\r\n");
+    fixture.folder.Write("rubriek.txt", "0711 Havo\r\n1111 Burgerlijke bouwkunde\r\n1112 Wegenbouw \xE6\x97\xA5\r\n"
+                                        "1211 Constructie\r\n");
+    const Classificatie c = fixture.Laad();
+    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
+    ASSERT_EQ(c.laadMeldingen.size(), 2u);
+    EXPECT_TRUE(c.laadMeldingen[0].contains(fixture.Bestanden().sector + " bevat") &&
+                c.laadMeldingen[0].contains("regel 1)"));
+    EXPECT_TRUE(c.laadMeldingen[1].contains(fixture.Bestanden().rubriek + " bevat") &&
+                c.laadMeldingen[1].contains("regel 3)"));
+    EXPECT_EQ(c.moTopNode->FindNode("05")->Omschrijving(), "Algemeen ?");
+    EXPECT_EQ(c.moCodering.FindCodeOmschrijving("1112", "rubriek"), "1112 Wegenbouw ?");
+}
+
+// Only a regular file is read: a FIFO would block the load for good, a device never ends.
+TEST(LaadClassificatieTest, ADataFileThatIsNoRegularFileFailsAsUnopenable) {
+    for (const char* name : {"fifo", "device"}) {
+        FixtureClassificatie fixture;
+        fixture.folder.Remove("rubriek.txt");
+        if (std::string(name) == "fifo")
+            ASSERT_EQ(mkfifo(QFile::encodeName(fixture.Bestanden().rubriek).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link("/dev/zero", fixture.Bestanden().rubriek));
+        const Classificatie c = fixture.Laad();
+        ASSERT_TRUE(c.laadFout) << name;
+        EXPECT_TRUE(c.laadFout->contains("Failed to open file: " + fixture.Bestanden().rubriek)) << name;
+    }
 }
 
 struct SectorGeval {

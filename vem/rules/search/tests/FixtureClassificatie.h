@@ -49,7 +49,7 @@ public:
 
     BronBestanden Bestanden() const {
         auto pad = [&](const char* file) {
-            return folder.Path() + "/" + file;
+            return folder.Full(file);
         };
         return {pad("niveausubniveau.txt"), pad("niveau.txt"),     pad("subniveau.txt"),
                 pad("sector.txt"),          pad("subsector.txt"),  pad("rubrieksgroep.txt"),

@@ -45,6 +45,39 @@ std::vector<std::string> SortedTexts(const std::vector<std::string>& texts, Coll
     return sorted;
 }
 
+// Enough rows to be ranked in buckets on several threads: the ranks are dense and follow
+// the keys exactly, across buckets (short keys, keys that differ only after the first bytes)
+// as within them.
+TEST(SortKeysRanks, ManyRowsRankAsTheirKeysCompare) {
+    const std::string pieces[] = {"Opleiding ", "opleiding ", "\xE9", "e", "E", "z", " ", "", "a", "ab"};
+    std::mt19937 random(11);
+    for (const Collation collation : {Collation::Name, Collation::Bytes}) {
+        std::vector<std::string> texts(150000);
+        for (std::string& text : texts) {
+            for (int i = 0, count = random() % 4; i < count; ++i) {
+                text += pieces[random() % std::size(pieces)];
+            }
+        }
+        const auto key = [&](std::size_t row) {
+            return collation == Collation::Name ? NameKey(texts[row]) : texts[row];
+        };
+        std::vector<std::string> keys(texts.size());
+        for (std::size_t row = 0; row < texts.size(); ++row) {
+            keys[row] = key(row);
+        }
+        std::vector<std::size_t> order(texts.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+        const ColumnRanks ranks(texts, collation);
+        ASSERT_EQ(ranks.Rank(order[0]), 0u);
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const bool differs = keys[order[i - 1]] != keys[order[i]];
+            ASSERT_EQ(ranks.Rank(order[i]), ranks.Rank(order[i - 1]) + (differs ? 1 : 0))
+                << "'" << texts[order[i - 1]] << "' then '" << texts[order[i]] << "'";
+        }
+    }
+}
+
 } // namespace
 
 TEST(SortKeysState, BeforeTheFirstSortCommandTheListIsInCodeOrder) {
@@ -235,5 +268,19 @@ TEST(SortKeysSortRows, AgreesWithAPlainStableSortOfTheKeys) {
             ASSERT_EQ(ranks.Rank(a) < ranks.Rank(b), NameKey(names[a]) < NameKey(names[b])) << a << ' ' << b;
             ASSERT_EQ(ranks.Rank(a) == ranks.Rank(b), names[a] == names[b]) << a << ' ' << b;
         }
+    }
+}
+
+TEST(SortKeysSortRows, TheFirstRowsAreThoseOfTheWholeSort) {
+    const std::vector<std::string> names = {"b", "a", "B", "b", "a", "c", "a", "b"};
+    const ColumnRanks ranks(names, Collation::Name);
+    const std::vector<int32_t> rows = {7, 6, 5, 4, 3, 2, 1, 0, 4};
+    for (SortOrder order : {Asc, Desc}) {
+        std::vector<int32_t> all = rows;
+        SortRows(all, ranks, order);
+        for (size_t n : {size_t{0}, size_t{1}, size_t{3}, size_t{5}, rows.size(), rows.size() + 4})
+            EXPECT_EQ(FirstSortedRows(rows, ranks, order, n),
+                      std::vector<int32_t>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(n, all.size()))))
+                << "n " << n << (order == Asc ? " ascending" : " descending");
     }
 }

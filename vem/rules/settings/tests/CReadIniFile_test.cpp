@@ -167,7 +167,7 @@ TEST(CReadIniFile, LooksOnlyInTheProgramFolder) {
     TempProgramFolder folder;
     TempProgramFolder elsewhere; // holds a settings file, but is only the working folder
     elsewhere.Write("VEM.ini", "[MDIForm]\r\nMDICaption=verkeerd\r\n");
-    SetProgramFolder(folder.Path());
+    SetProgramFolder(folder.Folder());
     const QString before = QDir::currentPath();
     QDir::setCurrent(ToQt(elsewhere.Path()));
     EXPECT_EQ(CReadIniFile().MDICaption(), "LEEG");

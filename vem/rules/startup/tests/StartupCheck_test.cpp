@@ -5,6 +5,7 @@
 #include "rules/startup/MFormMainActies_Start.h"
 #include "rules/startup/tests/StartFolder.h"
 
+#include <QFile>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST_P(StartMessages, CheckComposeAndDecide) {
 
     CFiles files;
     StartupCheck::AddRequiredFiles(files, CReadIniFile());
-    const auto missing = StartupCheck::CheckRequiredFiles(files);
+    const auto missing = StartupCheck::CheckRequiredFiles(files, CReadIniFile());
     const auto message =
         StartupCheck::ComposeMessage(missing, StartupCheck::MessageTexts::From(CReadIniFile()));
 
@@ -56,7 +57,7 @@ TEST_P(StartMessages, CheckComposeAndDecide) {
         EXPECT_FALSE(message.has_value());
     } else {
         ASSERT_TRUE(message.has_value());
-        EXPECT_EQ(message->text, c.text);
+        EXPECT_EQ(FromQt(message->text), c.text);
         EXPECT_EQ(message->buttons, c.buttons);
         EXPECT_EQ(message->icon, c.icon);
     }
@@ -123,21 +124,71 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
+// Every path is built from "LEEG" then: the lines name the keys instead.
 TEST(StartupCheck, WithoutSettingsFileEveryFileIsMissingAndTheStartStops) {
     TempProgramFolder empty;
     CFiles files;
     StartupCheck::AddRequiredFiles(files, CReadIniFile());
-    const auto missing = StartupCheck::CheckRequiredFiles(files);
+    const auto missing = StartupCheck::CheckRequiredFiles(files, CReadIniFile());
     EXPECT_EQ(missing.data.size(), 8u);
     EXPECT_EQ(missing.documents.size(), 18u);
-    EXPECT_EQ(missing.data.front(), "LEEGLEEG");
+    EXPECT_EQ(missing.data.front(), "sleutel PADProgBestanden in [PADEN] en sleutel FileOpleidingenApplicatie in "
+                                     "[BESTANDEN] van VEM.ini ontbreekt of is leeg");
     const auto message =
         StartupCheck::ComposeMessage(missing, StartupCheck::MessageTexts::From(CReadIniFile()));
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(message->icon, MsgIcon::Critical);
-    EXPECT_TRUE(message->text.starts_with("LEEG\r\n\r\n - LEEGLEEG\r\n - LEEGLEEG"));
-    EXPECT_TRUE(message->text.ends_with("LEEGLEEG\r\n\r\nLEEG\r\nLEEG"));
+    EXPECT_TRUE(message->text.startsWith("LEEG\r\n\r\n - sleutel PADProgBestanden in [PADEN] en "));
+    EXPECT_TRUE(message->text.endsWith("ontbreekt of is leeg\r\n\r\nLEEG\r\nLEEG"));
     EXPECT_FALSE(StartupCheck::GoesOn(message, MsgAnswer::Ok));
+}
+
+// A line names a missing file as the settings give it, relative to the program folder;
+// a key that is absent or empty is named with its section instead of a path built from
+// "LEEG" or nothing, and a value that does not read as relative to the program folder
+// shows the path that was tried.
+TEST(StartupCheck, EachMissingFileLineSaysWhatWasLookedFor) {
+    const struct {
+        const char* name;
+        std::string replaced; // a line of the settings file ...
+        std::string by;       // ... and what takes its place
+        int index;            // the missing required file
+        std::string line;     // {P}: the program folder
+    } cases[] = {
+        {"a file key left out", "FileSectorApplicatie=bestand23.txt\r\n", "", 23,
+         "sleutel FileSectorApplicatie in [BESTANDEN] van VEM.ini ontbreekt of is leeg"},
+        {"an empty file key", "FileHelp=bestand16.txt", "FileHelp=", 16,
+         "sleutel FileHelp in [BESTANDEN] van VEM.ini ontbreekt of is leeg"},
+        {"an empty documents folder", "PADTekstBestanden=\\Documenten\\", "PADTekstBestanden=", 16,
+         "sleutel PADTekstBestanden in [PADEN] van VEM.ini ontbreekt of is leeg"},
+        {"a key in a second section of the name", "FileRubriekApplicatie=bestand26.txt\r\n",
+         "[BESTANDEN]\r\nFileRubriekApplicatie=bestand26.txt\r\n", 26,
+         "sleutel FileRubriekApplicatie in [BESTANDEN] van VEM.ini ontbreekt of is leeg"},
+        {"a file of another name", "FileHelp=bestand16.txt", "FileHelp=hulp.txt", 16, "\\Documenten\\hulp.txt"},
+        {"an absolute folder", "PADTekstBestanden=\\Documenten\\", "PADTekstBestanden=/data/Documenten/", 16,
+         "{P}/data/Documenten/bestand16.txt"},
+        {"a folder without its leading separator", "PADTekstBestanden=\\Documenten\\",
+         "PADTekstBestanden=Documenten/", 16, "{P}Documenten/bestand16.txt"},
+    };
+    for (const auto& c : cases) {
+        StartFolder folder;
+        QFile file(folder.Full("VEM.ini"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        std::string ini = file.readAll().toStdString();
+        file.close();
+        ASSERT_NE(ini.find(c.replaced), std::string::npos) << c.name;
+        ini.replace(ini.find(c.replaced), c.replaced.size(), c.by);
+        folder.Write("VEM.ini", ini);
+        CFiles files;
+        const CReadIniFile settings;
+        StartupCheck::AddRequiredFiles(files, settings);
+        const auto missing = StartupCheck::CheckRequiredFiles(files, settings);
+        std::vector<QString> lines = missing.data;
+        lines.insert(lines.end(), missing.documents.begin(), missing.documents.end());
+        QString expected = QString::fromStdString(c.line).replace("{P}", folder.Folder());
+        EXPECT_GE(std::ranges::count(lines, expected), 1) << c.name << ": " << FromQt(lines.empty() ? "" : lines[0]);
+        EXPECT_FALSE(files.aanwezig(c.index)) << c.name;
+    }
 }
 
 TEST(StartupCheck, StoredOpstartschermReadsAsANumber) {

@@ -1,8 +1,6 @@
-#include "opening/Pictures.h"
+#include "ui/Pictures.h"
 
-#include "rules/common/Text.h"
-
-#include <QFile>
+#include "rules/common/RegularFile.h"
 
 namespace {
 
@@ -10,13 +8,25 @@ int LittleEndian16(const QByteArray& bytes, int at) {
     return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
 }
 
-} // namespace
+std::optional<QByteArray> PictureBytes(const QString& path) {
+    std::optional<RegularFileContent> content = ReadRegularFile(path, kMaxPictureBytes);
+    if (!content)
+        return std::nullopt;
+    return std::move(content->bytes);
+}
 
-std::optional<QPixmap> LaadPicture(const std::string& path) {
+std::optional<QPixmap> PictureOf(const QByteArray& bytes) {
     QPixmap picture;
-    if (path.empty() || !picture.load(ToQt(path)))
+    if (!picture.loadFromData(bytes))
         return std::nullopt;
     return picture;
+}
+
+} // namespace
+
+std::optional<QPixmap> LaadPicture(const QString& path) {
+    const std::optional<QByteArray> bytes = PictureBytes(path);
+    return bytes ? PictureOf(*bytes) : std::nullopt;
 }
 
 QPoint CursorHotspot(const QByteArray& fileBytes) {
@@ -29,12 +39,11 @@ QPoint CursorHotspot(const QByteArray& fileBytes) {
     return {LittleEndian16(fileBytes, kFirstEntry + 4), LittleEndian16(fileBytes, kFirstEntry + 6)};
 }
 
-std::optional<QCursor> LaadCursor(const std::string& path) {
-    std::optional<QPixmap> picture = LaadPicture(path);
+std::optional<QCursor> LaadCursor(const QString& path) {
+    const std::optional<QByteArray> bytes = PictureBytes(path);
+    const std::optional<QPixmap> picture = bytes ? PictureOf(*bytes) : std::nullopt;
     if (!picture)
         return std::nullopt;
-    QFile file(ToQt(path));
-    QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(22) : QByteArray();
-    QPoint hotspot = CursorHotspot(header);
+    const QPoint hotspot = CursorHotspot(*bytes);
     return QCursor(*picture, hotspot.x(), hotspot.y());
 }

@@ -1,0 +1,157 @@
+#include "rules/common/Parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kMaxWorkers = 8;
+constexpr std::size_t kWaitingPerWorker = 4;
+
+// The pieces in flight: piece i lies in slot i % slots.size() from when a worker claims it
+// until the caller has taken it.
+class Werkplaats {
+public:
+    Werkplaats(std::size_t count, std::size_t workers,
+               const std::function<void(std::size_t, std::string&)>& make)
+        : mCount(count)
+        , mMake(make)
+        , mSlots(workers * kWaitingPerWorker) {
+        for (std::size_t w = 0; w < workers; ++w)
+            mWorkers.emplace_back([this] { Work(); });
+    }
+
+    ~Werkplaats() {
+        {
+            std::lock_guard lock(mMutex);
+            mStop = true;
+        }
+        mFreed.notify_all();
+        for (std::thread& worker : mWorkers)
+            worker.join();
+    }
+
+    void TakeAll(const std::function<void(std::string_view)>& take) {
+        for (std::size_t i = 0; i < mCount; ++i) {
+            Slot& slot = mSlots[i % mSlots.size()];
+            {
+                std::unique_lock lock(mMutex);
+                mDone.wait(lock, [&] { return slot.ready; });
+            }
+            if (slot.failure)
+                std::rethrow_exception(slot.failure);
+            take(slot.text);
+            {
+                std::lock_guard lock(mMutex);
+                slot.text.clear(); // its room is used again: fresh memory for every piece would
+                slot.ready = false; // have the workers queue for the system's memory map
+                ++mTaken;
+            }
+            mFreed.notify_all();
+        }
+    }
+
+private:
+    struct Slot {
+        std::string text;
+        std::exception_ptr failure;
+        bool ready = false;
+    };
+
+    void Work() {
+        for (;;) {
+            std::size_t i = 0;
+            {
+                std::unique_lock lock(mMutex);
+                mFreed.wait(lock, [&] { return mStop || mNext >= mCount || mNext < mTaken + mSlots.size(); });
+                if (mStop || mNext >= mCount)
+                    return;
+                i = mNext++;
+            }
+            // The slot is this worker's until it is marked ready.
+            Slot& slot = mSlots[i % mSlots.size()];
+            std::exception_ptr failure;
+            try {
+                mMake(i, slot.text);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            {
+                std::lock_guard lock(mMutex);
+                slot.failure = failure;
+                slot.ready = true;
+            }
+            mDone.notify_all();
+        }
+    }
+
+    const std::size_t mCount;
+    const std::function<void(std::size_t, std::string&)>& mMake;
+    std::vector<Slot> mSlots;
+    std::mutex mMutex;
+    std::condition_variable mDone;  // a piece is ready
+    std::condition_variable mFreed; // a piece was taken, or the work stops
+    std::size_t mNext = 0;
+    std::size_t mTaken = 0;
+    bool mStop = false;
+    std::vector<std::thread> mWorkers; // last: they start once everything above is made
+};
+
+} // namespace
+
+std::size_t ParallelThreads() {
+    return std::min(kMaxWorkers, static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency())));
+}
+
+void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
+    const std::size_t threads = std::min(count, ParallelThreads());
+    if (threads <= 1) {
+        for (std::size_t i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> failed = false;
+    std::mutex mutex;
+    std::exception_ptr failure;
+    const auto run = [&] {
+        for (std::size_t i; !failed && (i = next++) < count;) {
+            try {
+                work(i);
+            } catch (...) {
+                std::lock_guard lock(mutex);
+                if (!failure)
+                    failure = std::current_exception();
+                failed = true;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(run);
+        run();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void MakeInOrder(std::size_t count, const std::function<void(std::size_t, std::string&)>& make,
+                 const std::function<void(std::string_view)>& take) {
+    const std::size_t workers = std::min(count, ParallelThreads());
+    if (workers <= 1) {
+        std::string piece;
+        for (std::size_t i = 0; i < count; ++i) {
+            piece.clear();
+            make(i, piece);
+            take(piece);
+        }
+        return;
+    }
+    Werkplaats(count, workers, make).TakeAll(take);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Work shared out over a few threads, for the long passes over a million rows. Results
+// are the same as of one thread doing it all in order.
+
+// Runs work(i) for i = 0 to count - 1 on several threads (the calling thread among them),
+// in no particular order; returns when all are done. The first failure is raised again on
+// the calling thread once every started item has ended; items not yet started are skipped.
+void ParallelFor(std::size_t count, const std::function<void(std::size_t i)>& work);
+
+// The number of threads ParallelFor and MakeInOrder use at the most.
+std::size_t ParallelThreads();
+
+// Makes the pieces of one long output on several threads and hands them on in order.
+//
+// make(i, out) fills out with piece i (0 to count - 1) and runs on worker threads, several
+// at once, so it may only read what does not change meanwhile; take(piece) gets the pieces
+// one after another, in order, on the calling thread. At most a few pieces per worker wait
+// to be taken. A failure of make or take is raised again on the calling thread once the
+// pieces before it were taken; nothing after it is taken, and every worker has stopped by
+// the time the call returns or throws. Few pieces are made on the calling thread alone.
+void MakeInOrder(std::size_t count, const std::function<void(std::size_t i, std::string& out)>& make,
+                 const std::function<void(std::string_view piece)>& take);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Which records may contain a piece of text, by the runs of three characters in it: for
+// every such run the records (0-based, ascending) whose text holds it. A record that
+// contains a piece holds all of the piece's runs, so the records of its rarest runs are a
+// superset of those containing it; the rules then decide over those few (VulLijstUit).
+// Runs share buckets, which only adds candidates.
+class TrigramIndex {
+public:
+    // teksten: the record texts one after another, text i from tekstBegin[i] to
+    // tekstBegin[i + 1] - 1 (its last byte ends it and belongs to no run). Built on
+    // `draden` threads, each over a part of the records.
+    TrigramIndex(const std::string& teksten, const std::vector<uint32_t>& tekstBegin, unsigned draden = 1);
+
+    // The records that may contain every piece; nothing when no piece has three
+    // characters (every record may then).
+    std::optional<std::vector<int32_t>> Kandidaten(std::span<const std::string> stukken) const;
+
+private:
+    std::span<const int32_t> Records(uint32_t bak) const;
+
+    std::vector<uint32_t> mBegin; // bucket b's records: mRecords[mBegin[b]] to mRecords[mBegin[b + 1] - 1]
+    std::vector<int32_t> mRecords;
+};
