@@ -174,7 +174,7 @@ int RunOnce(int argc, char** argv, const std::string& folder, const std::string&
     QSettings("VEM", "VEM").clear();
     QSettings("VEM", "VEM").setValue("Settings/Opstartscherm", QStringLiteral("0"));
     QSettings("VEM", "VEM").setValue("Settings/ZoekenTijdensTypen", QStringLiteral("1"));
-    SetProgramFolder(folder);
+    SetProgramFolder(QString::fromStdString(folder));
     RecordingPlatform platform;
     MDIVEM frame;
     if (!frame.Start() || !frame.Zoekvenster())

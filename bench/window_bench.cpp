@@ -20,6 +20,7 @@
 #include "rules/common/ProgramFolder.h"
 #include "search/OpleidingenModel.h"
 #include "search/frmZoeken.h"
+#include "shell/Application.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 
@@ -120,6 +121,7 @@ private:
     void Report(const std::string& step, double ms, const std::string& peerName, double peerMs) {
         std::printf("T\t%s\t%.3f\t%s\t%.3f\n", step.c_str(), ms, peerName.c_str(), peerMs);
         ReportMemory("resident after " + step, static_cast<double>(StatusKilobytes("VmRSS:")) / 1024.0);
+        ReportMemory("highest after " + step, static_cast<double>(StatusKilobytes("VmHWM:")) / 1024.0);
     }
     void ReportMemory(const std::string& what, double mib) {
         std::printf("M\t%s\t%.1f\n", what.c_str(), mib);
@@ -144,8 +146,12 @@ private:
                 Fail("the program did not start on " + mFolder);
             Settle();
         });
-        const long after = StatusKilobytes("VmRSS:");
         Report("start", ms, "wc -l", Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
+        // The sort keys the window makes ahead on its own thread: a user clicks later than
+        // the next step does, so that step would otherwise also time what is left of them.
+        const double keys = Time([&] { Zoeken().WachtOpAchtergrondwerk(); });
+        Report("keys ahead (rest)", keys, "wc -l", Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
+        const long after = StatusKilobytes("VmRSS:");
         ReportMemory("loaded", static_cast<double>(after - before) / 1024.0);
         ReportMemory("file", static_cast<double>(fs::file_size(mOpleidingen)) / (1024.0 * 1024.0));
     }
@@ -253,6 +259,7 @@ int RunOnce(int argc, char** argv, const std::string& folder, const std::string&
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(work + "/config"));
     QApplication app(argc, argv);
+    Application::Prepare(app);
     QSettings("VEM", "VEM").setValue("Settings/Opstartscherm", QStringLiteral("0"));
     SetProgramFolder(QString::fromStdString(folder));
     Run(folder, work).All();

@@ -67,7 +67,9 @@ const SortKeys::ColumnRanks& OpleidingenModel::Rangen(int column) {
 void OpleidingenModel::MaakRangenVooruit() {
     WachtOpRangen();
     std::vector<std::pair<int, std::promise<SortKeys::ColumnRanks>>> werk;
-    for (int column : {1, 4}) { // the list's first order, and the column a user sorts on most
+    // The column a user sorts on most, then the list's first order. The name's keys take the
+    // most memory while they are made, so they are made first, before a fill adds its own.
+    for (int column : {4, 1}) {
         auto& rangen = mRangen[static_cast<size_t>(column - 1)];
         if (rangen.valid())
             continue;

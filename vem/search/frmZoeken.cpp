@@ -115,6 +115,10 @@ frmZoeken::~frmZoeken() {
     mModel->WachtOpRangen();
 }
 
+void frmZoeken::WachtOpAchtergrondwerk() {
+    mModel->WachtOpRangen();
+}
+
 void frmZoeken::MaakControls() {
     fraSelectie = Named(new QGroupBox(ToQt("Selectie (sub-)niveau"), this), "fraSelectie");
     lstNiveau = Named(new NiveauLijst(fraSelectie), "lstNiveau");
@@ -395,6 +399,9 @@ void frmZoeken::Selecteer() {
             mbBezig = true;
             FillScheduler::Running vulling(mVulPlanner);
             mVulPlanner.CancelPending();
+            // The fill needs the list's first order, and its memory had better not come on
+            // top of the sort keys still in the making.
+            mModel->WachtOpRangen();
             tvTreeView->clear();
             mModel->Wis();
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);

@@ -86,6 +86,9 @@ public:
     const IListRows& ListRows() const;
 
     const Classificatie& LoadedClassificatie() const { return mClassificatie; }
+    // Waits for the work the window does on its own thread after loading (the sort keys of
+    // the code and name columns).
+    void WachtOpAchtergrondwerk();
     // The text of status panel 1.
     QString StatusTekst() const;
     // The text of status panel 2: says when a level selection made with the keyboard is not

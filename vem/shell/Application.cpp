@@ -1,5 +1,9 @@
 #include "shell/Application.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "ProgramInfo.h"
 
 #include <QApplication>
@@ -19,6 +23,12 @@ QIcon ProgramIcon() {
 }
 
 void Prepare(QApplication& app) {
+#ifdef __GLIBC__
+    // The large passes (sort keys, export pieces) take and give back blocks of megabytes on
+    // several threads; given back to the system at once they do not stay resident, which
+    // the allocator's own adjustment of this threshold would otherwise let them do.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     QCoreApplication::setApplicationName(QLatin1String(ProgramInfo::kExecutable));
     QCoreApplication::setApplicationVersion(QLatin1String(ProgramInfo::kVersion));
     QGuiApplication::setDesktopFileName(QLatin1String(ProgramInfo::kAppId));

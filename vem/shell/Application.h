@@ -18,7 +18,7 @@ QIcon ProgramIcon();
 
 // Dresses the application before its first window: name, version and desktop entry (so
 // that the desktop matches the windows to the entry), the program's own icon for every
-// window that names none, and Qt's Dutch standard texts.
+// window that names none, Qt's Dutch standard texts, and how memory is given back.
 void Prepare(QApplication& app);
 
 // Loads Qt's Dutch translation (qtbase_nl) from folder, so that standard buttons and

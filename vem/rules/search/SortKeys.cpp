@@ -375,14 +375,21 @@ void RankInBuckets(const Keys& keys, std::vector<Entry>& entries, std::vector<ui
         ++begin[bucketOf(e) + 1];
     }
     std::partial_sum(begin.begin(), begin.end(), begin.begin());
-    std::vector<Entry> dealt(entries.size());
+    // Dealt in place: each entry is swapped into the next free place of its bucket.
     {
         std::vector<std::size_t> at(begin.begin(), begin.end() - 1);
-        for (const Entry& e : entries) {
-            dealt[at[bucketOf(e)]++] = e;
+        for (std::size_t b = 0; b < kBuckets; ++b) {
+            while (at[b] < begin[b + 1]) {
+                Entry& e = entries[at[b]];
+                const std::size_t home = bucketOf(e);
+                if (home == b) {
+                    ++at[b];
+                } else {
+                    std::swap(e, entries[at[home]++]);
+                }
+            }
         }
     }
-    entries = std::vector<Entry>();
     std::vector<std::size_t> used;
     for (std::size_t b = 0; b < kBuckets; ++b) {
         if (begin[b + 1] > begin[b]) {
@@ -397,7 +404,7 @@ void RankInBuckets(const Keys& keys, std::vector<Entry>& entries, std::vector<ui
     ParallelFor(bySize.size(), [&](std::size_t i) {
         const std::size_t b = bySize[i];
         Ranker ranker(keys, ranks, 0);
-        ranker.Rank({dealt.data() + begin[b], begin[b + 1] - begin[b]}, 0);
+        ranker.Rank({entries.data() + begin[b], begin[b + 1] - begin[b]}, 0);
         distinct[b] = ranker.Next();
     });
     std::vector<uint32_t> offset(kBuckets, 0);
@@ -409,7 +416,7 @@ void RankInBuckets(const Keys& keys, std::vector<Entry>& entries, std::vector<ui
     ParallelFor(used.size(), [&](std::size_t i) {
         const std::size_t b = used[i];
         for (std::size_t e = begin[b]; e < begin[b + 1]; ++e) {
-            ranks[dealt[e].row] += offset[b];
+            ranks[entries[e].row] += offset[b];
         }
     });
 }
