@@ -9,6 +9,7 @@
 #   bin/<program>              a link to lib/vem/<program>, for every program
 #   share/man/man1/            the manual page of vem-zoek
 #   share/bash-completion/     the bash completion of vem-zoek
+#   share/doc/vem/copyright    the license
 #   share/applications/        the desktop entry
 #   share/icons/hicolor/       the icon, at every size and scalable
 #   share/metainfo/            the AppStream metadata
@@ -38,6 +39,7 @@ install(FILES ${VEMZOEK_COMPLETION} DESTINATION share/bash-completion/completion
 install(TARGETS vemkern LIBRARY DESTINATION ${VEM_PROGRAM_DIR} NAMELINK_SKIP)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${VEM_PROGRAM_DIR} PATTERN .gitattributes EXCLUDE)
 
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION share/doc/vem RENAME copyright)
 install(FILES ${VEM_GENERATED_DIR}/${VEM_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${VEM_GENERATED_DIR}/${VEM_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${VEM_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps)

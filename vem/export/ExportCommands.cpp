@@ -49,7 +49,7 @@ SaveDialogRequest SaveDialog(const Texts& texts) {
 
 // Yes goes on; No and Cancel leave the existing file alone.
 bool MayOverwrite(const QString& path) {
-    return ShowMessage(OverwriteQuestion(FromQt(path)), MsgButtons::YesNoCancel) == MsgAnswer::Yes;
+    return ShowMessage(OverwriteQuestion(path), MsgButtons::YesNoCancel) == MsgAnswer::Yes;
 }
 
 // A new file, or a new content for an existing one after a Yes. A file that appears
@@ -83,10 +83,12 @@ void Append(Command command, const QString& path, ExportFormats::Format format, 
         ExportCodering::ToevoegenAan(bestand.herkend, bestand.leeg, gekozen, format);
     ExportFile::AppendToExisting(path, Producer(command, format, rows, toevoegen.codering, toevoegen.bom));
     if (toevoegen.melden)
-        ShowMessage(texts.coderingOnbekend + "\r\n" + FromQt(path), MsgButtons::Ok, MsgIcon::Information);
+        ShowMessage(ToQt(texts.coderingOnbekend) + "\r\n" + ShownPath(path), MsgButtons::Ok,
+                    MsgIcon::Information);
 }
 
-void RunCommand(Command command, const IListRows& rows, const Texts& texts, ExportCodering::Codering codering) {
+void RunCommand(Command command, const IListRows& rows, const Texts& texts,
+                ExportCodering::Codering codering) {
     const auto path = Platform().SaveFileName(SaveDialog(texts));
     if (!path) {
         ShowMessage(texts.annuleerOpslaan);
@@ -94,15 +96,15 @@ void RunCommand(Command command, const IListRows& rows, const Texts& texts, Expo
     }
     const auto format = ExportFormats::FormatOfPath(FromQt(*path)); // by its last three characters
     if (!format) {
-        ShowMessage(UnknownExtensionMessage(FromQt(*path)), MsgButtons::Ok, MsgIcon::Exclamation);
+        ShowMessage(UnknownExtensionMessage(*path), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     if (!ExportContent::CreatesFile(command)) {
         Append(command, *path, *format, rows, texts, codering);
         return;
     }
-    CreateOrOverwrite(*path,
-                      Producer(command, *format, rows, codering, ExportCodering::BegintMetBom(codering, *format)));
+    CreateOrOverwrite(
+        *path, Producer(command, *format, rows, codering, ExportCodering::BegintMetBom(codering, *format)));
 }
 
 } // namespace
@@ -118,15 +120,14 @@ void Run(Command command, const IListRows& rows, const Texts& texts, ExportCoder
     WithErrorTrap(ErrorRowOf(command), [&] { RunCommand(command, rows, texts, codering); });
 }
 
-std::string OverwriteQuestion(const std::string& path) {
-    return "Het bestand " + path + " bestaat al. " + "\r\n" + "Wilt u dit bestand overschrijven ?";
+QString OverwriteQuestion(const QString& path) {
+    return "Het bestand " + ShownPath(path) + " bestaat al. \r\nWilt u dit bestand overschrijven ?";
 }
 
-std::string UnknownExtensionMessage(const std::string& path) {
-    return "Het bestand " + path +
-           " is niet opgeslagen: de naam moet eindigen op .txt (tekst) of .csv "
-           "(puntkomma-gescheiden)." +
-           "\r\n" + "Er is geen bestand gemaakt of gewijzigd.";
+QString UnknownExtensionMessage(const QString& path) {
+    return "Het bestand " + ShownPath(path) +
+           " is niet opgeslagen: de naam moet eindigen op .txt (tekst) of .csv (puntkomma-gescheiden).\r\n"
+           "Er is geen bestand gemaakt of gewijzigd.";
 }
 
 } // namespace ExportCommands

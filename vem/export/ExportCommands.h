@@ -4,6 +4,7 @@
 #include "rules/export/ExportCodering.h"
 #include "rules/export/ExportCommand.h"
 
+#include <QString>
 #include <string>
 
 class CReadIniFile;
@@ -31,9 +32,9 @@ struct Texts {
 void Run(Command command, const IListRows& rows, const Texts& texts,
          ExportCodering::Codering codering = ExportCodering::Codering::Windows1252);
 
-// The question asked before an existing file is overwritten.
-std::string OverwriteQuestion(const std::string& path);
+// The question asked before an existing file is overwritten; the path as a message shows it.
+QString OverwriteQuestion(const QString& path);
 // The message for a file name that is neither .txt nor .csv.
-std::string UnknownExtensionMessage(const std::string& path);
+QString UnknownExtensionMessage(const QString& path);
 
 } // namespace ExportCommands

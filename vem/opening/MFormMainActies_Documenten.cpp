@@ -32,9 +32,8 @@ void MeldKanNietOpenen(const QString& path) {
 // Only a document goes to the desktop: a program (any execute bit), a folder, a device or
 // a pipe would be run or read by whatever the desktop picks for it.
 bool IsDocument(const QString& path) {
-    const QFileInfo info(path);
     constexpr QFile::Permissions kExecute = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    return info.isFile() && !(info.permissions() & kExecute);
+    return IsRegularFile(path) && !(QFileInfo(path).permissions() & kExecute);
 }
 
 } // namespace

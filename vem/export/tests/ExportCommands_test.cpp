@@ -269,6 +269,11 @@ TEST_F(ExportCommandTest, TheChosenPathIsUsedExactlyAsChosen) {
     run(Command::OpslaanRecords);
     run(Command::ToevoegenRecords);
     EXPECT_TRUE(platform.messages.empty());
+    platform.answers = {MsgAnswer::No};
+    run(Command::OpslaanRecords);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].shown,
+              "Het bestand " + chosen + " bestaat al. \r\nWilt u dit bestand overschrijven ?");
     const auto bytesOf = [](const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(none)");
@@ -284,7 +289,8 @@ TEST_F(ExportCommandTest, AnotherExtensionIsRefusedWithoutTouchingTheDisk) {
             platform.messages.clear();
             Run(command, name, ThreeRows(true));
             ASSERT_EQ(platform.messages.size(), 1u) << NameOf(command) << " " << name;
-            EXPECT_EQ(platform.messages[0].text, ExportCommands::UnknownExtensionMessage(PathOf(name)));
+            EXPECT_EQ(platform.messages[0].shown,
+                      ExportCommands::UnknownExtensionMessage(ToQt(PathOf(name))));
             EXPECT_NE(platform.messages[0].text.find(".txt"), std::string::npos);
             EXPECT_EQ(platform.messages[0].buttons, MsgButtons::Ok);
             EXPECT_EQ(Disk(), Only("lijst.doc", kExisting));
@@ -475,7 +481,8 @@ TEST_F(ExportCommandTest, InUtf8EveryCommandWritesTheSameLinesConverted) {
             ExportCommands::Run(command, ThreeRows(true), texts, Codering::Utf8);
             const auto disk = Disk();
             const bool bom = ExportContent::CreatesFile(command) && std::string(ext) == ".csv";
-            EXPECT_EQ(disk.at(utf8), (bom ? "\xEF\xBB\xBF" : "") + ExportCodering::Cp1252NaarUtf8(disk.at(w1252)))
+            EXPECT_EQ(disk.at(utf8),
+                      (bom ? "\xEF\xBB\xBF" : "") + ExportCodering::Cp1252NaarUtf8(disk.at(w1252)))
                 << NameOf(command) << ext;
             folder.Remove(w1252);
             folder.Remove(utf8);
@@ -521,14 +528,17 @@ TEST_P(AppendEncoding, KeepsTheFilesEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Export, AppendEncoding,
-    testing::Values(AppendCase{"w.txt", "Caf\xE9\r\n", Codering::Utf8, Codering::Windows1252, false, false},
-                    AppendCase{"w.csv", "Caf\xE9;\r\n", Codering::Windows1252, Codering::Windows1252, false, false},
-                    AppendCase{"u.txt", "Caf\xC3\xA9\r\n", Codering::Windows1252, Codering::Utf8, false, false},
-                    AppendCase{"b.csv", "\xEF\xBB\xBF" "abc;\r\n", Codering::Windows1252, Codering::Utf8, false,
-                               false},
-                    AppendCase{"a.txt", kExisting, Codering::Utf8, Codering::Utf8, false, true},
-                    AppendCase{"a.csv", kExisting, Codering::Windows1252, Codering::Windows1252, false, false},
-                    AppendCase{"e.csv", "", Codering::Utf8, Codering::Utf8, true, false},
-                    AppendCase{"e.txt", "", Codering::Utf8, Codering::Utf8, false, false}));
+    testing::Values(
+        AppendCase{"w.txt", "Caf\xE9\r\n", Codering::Utf8, Codering::Windows1252, false, false},
+        AppendCase{"w.csv", "Caf\xE9;\r\n", Codering::Windows1252, Codering::Windows1252, false, false},
+        AppendCase{"u.txt", "Caf\xC3\xA9\r\n", Codering::Windows1252, Codering::Utf8, false, false},
+        AppendCase{"b.csv",
+                   "\xEF\xBB\xBF"
+                   "abc;\r\n",
+                   Codering::Windows1252, Codering::Utf8, false, false},
+        AppendCase{"a.txt", kExisting, Codering::Utf8, Codering::Utf8, false, true},
+        AppendCase{"a.csv", kExisting, Codering::Windows1252, Codering::Windows1252, false, false},
+        AppendCase{"e.csv", "", Codering::Utf8, Codering::Utf8, true, false},
+        AppendCase{"e.txt", "", Codering::Utf8, Codering::Utf8, false, false}));
 
 } // namespace

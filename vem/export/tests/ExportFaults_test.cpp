@@ -135,7 +135,8 @@ TEST_F(ExportFaults, AFolderOfTheChosenNameIsReportedAndKeptWithItsContent) {
     ExpectReportedBy(Failure(Command::OpslaanSelectie, "lijst.txt", Rows(3)), ExportFile::kErrPathFileAccess,
                      "Cannot create: " + PathOf("lijst.txt"), ErrorRows::mnuOpslaanSelectie_Click);
     ASSERT_EQ(platform.recording.messages.size(), 1u);
-    EXPECT_EQ(platform.recording.messages[0].text, ExportCommands::OverwriteQuestion(PathOf("lijst.txt")));
+    EXPECT_EQ(platform.recording.messages[0].shown,
+              ExportCommands::OverwriteQuestion(ToQt(PathOf("lijst.txt"))));
     ExpectReportedBy(Failure(Command::ToevoegenRecords, "lijst.txt", Rows(3)), ExportFile::kErrPathFileAccess,
                      "Cannot open for appending: " + PathOf("lijst.txt"),
                      ErrorRows::mnuToevoegenRecords_Click);
@@ -207,8 +208,8 @@ TEST_F(ExportFaults, AFileThatAppearsOrGoesMeanwhileIsAskedAboutOrMadeAnew) {
         platform.recording.saveAnswers.push_back(ToQt(PathOf("lijst.csv")));
         ExportCommands::Run(Command::OpslaanRecords, list, texts);
         ASSERT_EQ(platform.recording.messages.size(), 1u) << c.name;
-        EXPECT_EQ(platform.recording.messages[0].text,
-                  ExportCommands::OverwriteQuestion(PathOf("lijst.csv")));
+        EXPECT_EQ(platform.recording.messages[0].shown,
+                  ExportCommands::OverwriteQuestion(ToQt(PathOf("lijst.csv"))));
         EXPECT_EQ(Disk(), (std::map<std::string, std::string>{{"lijst.csv", c.after}})) << c.name;
     }
 }
