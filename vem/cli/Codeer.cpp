@@ -1,8 +1,9 @@
 #include "cli/Codeer.h"
 
-#include "cli/Parallel.h"
 #include "cli/Tekens.h"
 #include "cli/Uitvoer.h"
+#include "rules/common/Parallel.h"
+#include "rules/common/Text.h"
 #include "rules/search/ZoekRegels.h"
 
 #include <vemkern/RecordLists.h>
@@ -87,7 +88,7 @@ std::vector<std::string_view> SplitsRegels(std::string_view inhoud) {
 }
 
 InvoerRegel DecodeerRegel(std::string_view bytes) {
-    if (IsUtf8(bytes)) {
+    if (IsUtf8Text(bytes)) {
         auto cp1252 = Cp1252(bytes);
         return {std::string(bytes), cp1252.value_or(""), cp1252.has_value()};
     }
@@ -111,22 +112,24 @@ void Codeer(std::string_view inhoud, const Zoeker& zoeker, const vemkern::CSynon
         voortgang.emplace(instellingen.voortgang, regels.size());
 
     schrijf(json ? "[" : TsvKop(instellingen.max));
-    OpVolgorde(
-        regels.size(), instellingen.draden,
-        [&](size_t i) {
+    size_t genomen = 0;
+    MakeInOrder(
+        regels.size(),
+        [&](size_t i, std::string& uit) {
             const InvoerRegel regel = DecodeerRegel(regels[i]);
             const std::vector<std::string> woorden = CodeerWoorden(regel);
             const Treffers treffers = woorden.empty() ? Treffers{} : zoeker(woorden, instellingen.max);
-            return json ? JsonRegel(i + 1, regel, treffers, opleidingen)
-                        : TsvRegel(i + 1, regel, treffers, instellingen.max, opleidingen);
-        },
-        [&](size_t i, std::string&& uit) {
             if (json)
-                schrijf(i == 0 ? "\n" : ",\n");
+                uit = (i == 0 ? "\n" : ",\n") + JsonRegel(i + 1, regel, treffers, opleidingen);
+            else
+                uit = TsvRegel(i + 1, regel, treffers, instellingen.max, opleidingen);
+        },
+        [&](std::string_view uit) {
             schrijf(uit);
             if (voortgang)
-                voortgang->Stap(i + 1);
-        });
+                voortgang->Stap(++genomen);
+        },
+        instellingen.draden);
     if (json)
         schrijf(regels.empty() ? "]\n" : "\n]\n");
 }

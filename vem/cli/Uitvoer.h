@@ -14,7 +14,4 @@ void JsonTekst(std::string& uit, std::string_view utf8);
 // same number of fields.
 void TsvVeld(std::string& uit, std::string_view utf8);
 
-// True when bytes are valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
-bool IsUtf8(std::string_view bytes);
-
 } // namespace VemZoek

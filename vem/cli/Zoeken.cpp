@@ -6,6 +6,7 @@
 #include "rules/common/ListRows.h"
 #include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/common/Text.h"
+#include "rules/export/ExportCodering.h"
 #include "rules/export/ExportContent.h"
 #include "rules/search/Decode.h"
 #include "rules/search/ListKolommen.h"
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <unordered_map>
 
@@ -171,12 +173,11 @@ void SchrijfExport(const Programma& p, const std::vector<int32_t>& rijen, Formaa
         return;
     const AlleRijen rows(p, rijen);
     const auto format = formaat == Formaat::Csv ? ExportFormats::Format::Csv : ExportFormats::Format::Text;
-    ExportContent::Write(ExportCommands::Command::OpslaanSelectie, format, rows, [&](std::string_view bytes) {
-        if (utf8)
-            schrijf(Utf8(bytes));
-        else
-            schrijf(bytes);
-    });
+    const auto codering = utf8 ? ExportCodering::Codering::Utf8 : ExportCodering::Codering::Windows1252;
+    if (ExportCodering::BegintMetBom(codering, format))
+        schrijf(ExportCodering::kUtf8Bom);
+    ExportContent::Write(ExportCommands::Command::OpslaanSelectie, format, rows,
+                         ExportCodering::InCodering(codering, schrijf));
 }
 
 void DecodeerTekst(std::string& uit, const std::string& code, const Decode::Parts& delen) {
@@ -270,6 +271,11 @@ Zoeker CodeerZoeker(const Programma& p, const Opdracht& o, unsigned draden) {
     auto index = std::make_shared<const TrigramIndex>(gevouwen.teksten, gevouwen.tekstBegin, draden);
     rangen.join();
     auto geheugen = std::make_shared<Geheugen>();
+    // A line whose words have no piece of three characters (say "en") may match any
+    // education: the rules then go over all of them, which here beats the window's jumps
+    // from one occurrence to the next of such a short piece.
+    auto alle = std::make_shared<std::vector<int32_t>>(c.Aantal());
+    std::iota(alle->begin(), alle->end(), 0);
     return [=, &c](const std::vector<std::string>& woorden, int32_t max) {
         if (!selectie->knoop)
             return Treffers{};
@@ -277,8 +283,7 @@ Zoeker CodeerZoeker(const Programma& p, const Opdracht& o, unsigned draden) {
             const FilterOpties opties{true};
             const auto kandidaten = index->Kandidaten(VerplichteStukken(woorden, opties));
             const std::vector<int32_t> rijen =
-                kandidaten ? VulLijstUit(c, *selectie->knoop, selectie->keuze, woorden, *kandidaten, opties)
-                           : VulLijst(c, *selectie->knoop, selectie->keuze, woorden, {}, opties);
+                VulLijstUit(c, *selectie->knoop, selectie->keuze, woorden, kandidaten ? *kandidaten : *alle, opties);
             return Treffers{static_cast<int64_t>(rijen.size()), volgorde->Eerste(rijen, static_cast<size_t>(max))};
         });
     };

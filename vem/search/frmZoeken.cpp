@@ -10,6 +10,7 @@
 #include "rules/settings/CReadIniFile.h"
 #include "ui/Pictures.h"
 #include "search/KeyMoves.h"
+#include "search/LaadScherm.h"
 #include "search/MFormMainActies_Zoeken.h"
 #include "search/OpleidingenModel.h"
 #include "ui/Globals.h"
@@ -305,7 +306,12 @@ void frmZoeken::Zoekform_Load() {
     try {
         lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
         setCursor(Qt::WaitCursor);
-        mClassificatie = LaadClassificatie(*moIniFile);
+        {
+            LaadScherm laadScherm;
+            mClassificatie = LaadClassificatie(*moIniFile, [&](const QString& pad, int32_t gelezen) {
+                laadScherm.Voortgang(pad, gelezen);
+            });
+        }
         mModel->MaakRangenVooruit();
         MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
         for (const QString& melding : mClassificatie.laadMeldingen)

@@ -55,6 +55,7 @@ struct Selectie {
     QString knoop;                // code of the tree node to click; empty: the root
     QString filter;               // typed into the filter box
     bool accentenNegeren = false; // the window's option "Accenten negeren"
+    bool utf8 = false;            // the window's option "Opslaan in UTF-8"
 };
 
 const Selectie kSelecties[] = {
@@ -66,6 +67,7 @@ const Selectie kSelecties[] = {
     {"a rubriek with a pattern word", {"--knoop", "0611", "basis*wijs"}, {0}, "0611", "basis*wijs"},
     {"a sector with a digit pattern", {"--knoop", "10", "--niveau", "4", "#"}, {7}, "10", "#"},
     {"accents ignored", {"--accenten-negeren", "FINANCIEN"}, {0}, "", "FINANCIEN", true},
+    {"in UTF-8", {"--utf8", "financi\xC3\xABn"}, {0}, "", QString::fromUtf8("financi\xC3\xABn"), false, true},
 };
 
 // The search window over a copy of the sample folder, driven as a user drives it.
@@ -81,7 +83,8 @@ protected:
     void Kies(const Selectie& s) {
         zoeken->SelectieWissen();
         main.ZetOptie(Optie::AccentenNegeren, s.accentenNegeren);
-        QTest::keyClicks(zoeken->txtFilter, s.filter);
+        main.ZetOptie(Optie::OpslaanUtf8, s.utf8);
+        zoeken->txtFilter->setText(s.filter); // as typed (QTest types ASCII only)
         QListWidget* lijst = zoeken->lstNiveau;
         for (size_t i = 0; i < s.niveaus.size(); ++i)
             QTest::mouseClick(lijst->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,

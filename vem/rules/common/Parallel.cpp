@@ -142,8 +142,8 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
 }
 
 void MakeInOrder(std::size_t count, const std::function<void(std::size_t, std::string&)>& make,
-                 const std::function<void(std::string_view)>& take) {
-    const std::size_t workers = std::min(count, ParallelThreads());
+                 const std::function<void(std::string_view)>& take, std::size_t threads) {
+    const std::size_t workers = std::min(count, threads > 0 ? threads : ParallelThreads());
     if (workers <= 1) {
         std::string piece;
         for (std::size_t i = 0; i < count; ++i) {

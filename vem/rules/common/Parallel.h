@@ -24,5 +24,6 @@ std::size_t ParallelThreads();
 // to be taken. A failure of make or take is raised again on the calling thread once the
 // pieces before it were taken; nothing after it is taken, and every worker has stopped by
 // the time the call returns or throws. Few pieces are made on the calling thread alone.
+// threads: at most that many workers instead of ParallelThreads() (0: ParallelThreads()).
 void MakeInOrder(std::size_t count, const std::function<void(std::size_t i, std::string& out)>& make,
-                 const std::function<void(std::string_view piece)>& take);
+                 const std::function<void(std::string_view piece)>& take, std::size_t threads = 0);

@@ -35,6 +35,7 @@ bool IsBlanco(std::string_view regel) {
 // that Windows-1252 lacks, each reported once.
 struct Laden {
     Classificatie& c;
+    const LaadVoortgang& voortgang;
     std::unordered_set<QString> gemeld;
 
     void MeldVerlies(const BronBestand& bestand) {
@@ -169,6 +170,8 @@ void LeesOpleidingen(Laden& laden, const QString& path) {
         c.moSynoniemList.Add(file.SynVEMCode(), file.Opleidingsnummer(), file.Volgnummer(), file.Naam(),
                              file.Hoofdnaam(), file.OpleidingEnVolgNummer(), file.RichtingEnNiveau(), ++k);
         VoegSleutelEnTekstToe(c, file);
+        if (k % kVoortgangPer == 0 && laden.voortgang)
+            laden.voortgang(path, k);
     });
     if (k == 0)
         throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.BepalenTreeEnListInfo",
@@ -261,14 +264,15 @@ BronBestanden BronBestandenUit(const CReadIniFile& ini) {
             pad(ini.FileRubriekApplicatie()),         pad(ini.FileOpleidingenApplicatie())};
 }
 
-Classificatie LaadClassificatie(const BronBestanden& bestanden, const std::string& sTopnodeOmschrijving) {
+Classificatie LaadClassificatie(const BronBestanden& bestanden, const std::string& sTopnodeOmschrijving,
+                                const LaadVoortgang& voortgang) {
     Classificatie c;
     // The root exists even when the load fails before the tree is read: the window then
     // shows an empty tree.
     c.moTopNode = std::make_shared<CGroupNode>();
     c.moTopNode->SetCode("0");
     c.moTopNode->SetOmschrijving(sTopnodeOmschrijving);
-    Laden laden{c, {}};
+    Laden laden{c, voortgang, {}};
     try {
         LeesNiveauRegels(laden, bestanden.niveauSubniveau);
         WithErrorTrap(ErrorRows::BepalenTreeEnListInfo, [&] { BepalenTreeEnListInfo(laden, bestanden); });
@@ -283,8 +287,8 @@ Classificatie LaadClassificatie(const BronBestanden& bestanden, const std::strin
     return c;
 }
 
-Classificatie LaadClassificatie(const CReadIniFile& ini) {
-    return LaadClassificatie(BronBestandenUit(ini), ini.ZSTopnodeOmschrijving());
+Classificatie LaadClassificatie(const CReadIniFile& ini, const LaadVoortgang& voortgang) {
+    return LaadClassificatie(BronBestandenUit(ini), ini.ZSTopnodeOmschrijving(), voortgang);
 }
 
 std::string BepaalSectorCode(std::string_view sSubsectorCode) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -80,9 +81,15 @@ private:
     std::shared_ptr<EensGemaakt> mZonderAccenten = std::make_shared<EensGemaakt>();
 };
 
+// Told while the education file is read, every few thousand educations: the file and the
+// number of educations read so far.
+using LaadVoortgang = std::function<void(const QString& pad, int32_t gelezen)>;
+inline constexpr int32_t kVoortgangPer = 8192;
+
 // Loads the classification; a failure is kept in laadFout, never thrown.
-Classificatie LaadClassificatie(const BronBestanden& bestanden, const std::string& sTopnodeOmschrijving);
-Classificatie LaadClassificatie(const CReadIniFile& ini);
+Classificatie LaadClassificatie(const BronBestanden& bestanden, const std::string& sTopnodeOmschrijving,
+                                const LaadVoortgang& voortgang = {});
+Classificatie LaadClassificatie(const CReadIniFile& ini, const LaadVoortgang& voortgang = {});
 
 // Sector of a subsector: the code as a number, rounded down to a multiple of 5, written
 // with at least two digits ("12" -> "10", "07" -> "05"). A code that is not a number

@@ -36,6 +36,23 @@ void ElkeRun(const std::string& teksten, const std::vector<uint32_t>& begin, int
     }
 }
 
+// Keeps the candidates that the (ascending) list holds too: a merge when the two are of a
+// size, a search per candidate when the list is much longer.
+void BehoudGedeelde(std::vector<int32_t>& kandidaten, std::span<const int32_t> lijst) {
+    if (lijst.size() / 16 > kandidaten.size()) {
+        auto vanaf = lijst.begin();
+        std::erase_if(kandidaten, [&](int32_t record) {
+            vanaf = std::lower_bound(vanaf, lijst.end(), record);
+            return vanaf == lijst.end() || *vanaf != record;
+        });
+        return;
+    }
+    std::vector<int32_t> beide;
+    beide.reserve(kandidaten.size());
+    std::set_intersection(kandidaten.begin(), kandidaten.end(), lijst.begin(), lijst.end(), std::back_inserter(beide));
+    kandidaten = std::move(beide);
+}
+
 } // namespace
 
 // A counting sort of (bucket, record) in two passes, each part of the records on a thread
@@ -87,13 +104,9 @@ std::optional<std::vector<int32_t>> TrigramIndex::Kandidaten(std::span<const std
     for (size_t l = 1; l < lijsten.size() && kandidaten.size() > kGenoeg; ++l) {
         if (lijsten[l].data() == lijsten[l - 1].data())
             continue; // the same bucket again
-        std::vector<int32_t> beide;
-        beide.reserve(kandidaten.size());
-        std::set_intersection(kandidaten.begin(), kandidaten.end(), lijsten[l].begin(), lijsten[l].end(),
-                              std::back_inserter(beide));
-        const bool weinigMinder = beide.size() * 4 > kandidaten.size() * 3;
-        kandidaten = std::move(beide);
-        if (weinigMinder)
+        const size_t voor = kandidaten.size();
+        BehoudGedeelde(kandidaten, lijsten[l]);
+        if (kandidaten.size() * 4 > voor * 3)
             break;
     }
     return kandidaten;

@@ -73,6 +73,7 @@ protected:
     // the window finish what they started.
     void Keys(const char* keys) {
         const QKeySequence sequence(QString::fromLatin1(keys));
+        ASSERT_EQ(sequence.count(), QString::fromLatin1(keys).count(", ") + 1) << keys << ": four keys at most";
         for (int i = 0; i < sequence.count(); ++i) {
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr) << keys;
@@ -240,6 +241,81 @@ TEST_F(KeyboardTest, TheSearchWindowOpensWithTheFocusInTheFilterBox) {
     main.showMaximized();
     QCoreApplication::processEvents();
     EXPECT_EQ(FocusName(), "txtFilter");
+}
+
+// A whole search without the mouse: a level chosen in the level list, a filter typed and
+// Enter, a node reached in the tree, a record in the list, a sort from the menu by its
+// access keys and the selected records saved with the save command's shortcut.
+TEST_F(KeyboardTest, AWholeSearchNeedsNoMouse) {
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
+    QSettings("VEM", "VEM").clear();
+    ASSERT_TRUE(main.Start());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    zoeken = main.Zoekvenster();
+    ASSERT_NE(zoeken, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FocusName(), "txtFilter");
+
+    Keys("Shift+Tab, Down, Down, Down");
+    Keys("Tab");
+    EXPECT_EQ(FocusName(), "txtFilter");
+    EXPECT_FALSE(zoeken->StatusTekst2().isEmpty());
+    QTest::keyClicks(zoeken->txtFilter, "bouw");
+    Keys("Return");
+    EXPECT_EQ(FocusName(), "tvTreeView");
+    EXPECT_EQ(zoeken->StatusTekst2(), "");
+    EXPECT_EQ(Panel(0), "3 Middelbaar beroepsonderwijs");
+    const QAbstractItemModel* model = zoeken->lvListView->model();
+    ASSERT_GT(Rows(), 1);
+    for (int row = 0; row < Rows(); ++row) {
+        const QString code = model->index(row, OpleidingenModel::C1).data().toString();
+        EXPECT_TRUE(code.startsWith('3')) << row;
+        EXPECT_TRUE(model->index(row, OpleidingenModel::C4).data().toString().contains("bouw", Qt::CaseInsensitive) ||
+                    model->index(row, OpleidingenModel::C5).data().toString().contains("bouw", Qt::CaseInsensitive))
+            << row;
+    }
+
+    Keys("Right, 3, 5"); // typed quickly, 3 and 5 find the sector whose text starts with them
+    QTreeWidgetItem* node = zoeken->tvTreeView->currentItem();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0), "35  Techniek, industrie en bouw");
+    EXPECT_EQ(Panel(2), node->text(0));
+    ASSERT_GT(Rows(), 1);
+    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rows()));
+
+    Keys("Tab, Down");
+    EXPECT_EQ(FocusName(), "lvListView");
+    EXPECT_EQ(zoeken->StatusTekst(), QString("Record 2 van %1  ").arg(Rows()));
+    EXPECT_FALSE(Panel(5).isEmpty());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "mnuSorteren");
+    QTest::keyClick(menu, Qt::Key_V);
+    QCoreApplication::processEvents();
+    // The offscreen platform keeps the closed menu as its active window; a desktop gives the
+    // frame, and with it the list, the focus back.
+    QApplication::setActiveWindow(&main);
+    zoeken->lvListView->setFocus();
+    EXPECT_EQ(zoeken->mlColumnSorted, 6);
+    for (int row = 1; row < Rows(); ++row)
+        EXPECT_LE(model->index(row - 1, OpleidingenModel::C6).data().toString(),
+                  model->index(row, OpleidingenModel::C6).data().toString())
+            << row;
+
+    Keys("Home, Shift+Down");
+    const QString first = model->index(0, OpleidingenModel::C1).data().toString() + ';' +
+                          model->index(0, OpleidingenModel::C2).data().toString();
+    platform.saveAnswers.push_back(ToQt(folder.Path() + "/keuze.csv"));
+    Keys("Ctrl+G");
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    QFile saved(ToQt(folder.Path() + "/keuze.csv"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().trimmed().split('\n');
+    EXPECT_EQ(lines.size(), 3); // the header line and the two selected records
+    EXPECT_TRUE(lines.size() > 1 && lines[1].startsWith(first.toLatin1())) << lines.value(1).toStdString();
 }
 
 // Tab goes through the controls in reading order and round again; Shift+Tab goes back.

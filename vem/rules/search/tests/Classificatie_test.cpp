@@ -25,6 +25,25 @@ TEST(LaadClassificatieTest, ReadsEveryRecordPastBlankLinesAndSkipsTheHeading) {
     EXPECT_EQ(c.moCodering.FindCodeOmschrijving("1211", "rubriek"), "1211 Constructie");
 }
 
+// The loader tells how far it has read the education file, every kVoortgangPer educations.
+TEST(LaadClassificatieTest, TellsTheEducationFileAndTheEducationsReadSoFar) {
+    FixtureClassificatie fixture;
+    std::string regels = "VEMcod OplCod vn Opleidingsbenaming\r\n";
+    const int32_t aantal = 2 * kVoortgangPer + 5;
+    for (int32_t i = 0; i < aantal; ++i)
+        regels += OpleidingRegel("310711", std::to_string(100000 + i % 900000), "01", "Havo", "Havo");
+    fixture.folder.Write("opleidingen.txt", regels);
+    std::vector<std::pair<QString, int32_t>> verteld;
+    const Classificatie c = LaadClassificatie(fixture.Bestanden(), "Sectoren",
+                                              [&](const QString& pad, int32_t gelezen) {
+                                                  verteld.emplace_back(pad, gelezen);
+                                              });
+    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
+    EXPECT_EQ(c.Aantal(), aantal);
+    const QString pad = fixture.Bestanden().opleidingen;
+    EXPECT_EQ(verteld, (std::vector<std::pair<QString, int32_t>>{{pad, kVoortgangPer}, {pad, 2 * kVoortgangPer}}));
+}
+
 // A line of spaces holds the separator, so the readers return it as a record with empty
 // fields; the loader passes over it like an empty line.
 TEST(LaadClassificatieTest, PassesOverLinesOfSpaces) {
