@@ -22,7 +22,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QCloseEvent>
-#include <QImageReader>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
