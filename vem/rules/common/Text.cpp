@@ -173,41 +173,6 @@ std::optional<std::string> FromQtExact(const QString& text) {
     return result;
 }
 
-char LowerCp1252(char c) {
-    auto u = static_cast<unsigned char>(c);
-    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
-        return static_cast<char>(u + 0x20);
-    switch (u) {
-    case 0x8A:
-        return static_cast<char>(0x9A); // Š
-    case 0x8C:
-        return static_cast<char>(0x9C); // Œ
-    case 0x8E:
-        return static_cast<char>(0x9E); // Ž
-    case 0x9F:
-        return static_cast<char>(0xFF); // Ÿ
-    default:
-        return c;
-    }
-}
-
-void LowerCp1252Into(std::string_view text, char* out) {
-    static const auto kLower = [] {
-        std::array<char, 256> lower{};
-        for (int c = 0; c < 256; ++c)
-            lower[static_cast<size_t>(c)] = LowerCp1252(static_cast<char>(c));
-        return lower;
-    }();
-    for (char c : text)
-        *out++ = kLower[static_cast<unsigned char>(c)];
-}
-
-std::string LowerCp1252(std::string_view text) {
-    std::string result(text.size(), '\0');
-    LowerCp1252Into(text, result.data());
-    return result;
-}
-
 std::string TrimSpaces(std::string_view text) {
     size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
