@@ -12,6 +12,7 @@
 #include "search/KeyMoves.h"
 #include "search/LaadScherm.h"
 #include "search/MFormMainActies_Zoeken.h"
+#include "search/MarkeerDelegate.h"
 #include "search/OpleidingenModel.h"
 #include "ui/Globals.h"
 #include "ui/IMainFrame.h"
@@ -149,6 +150,9 @@ void frmZoeken::MaakControls() {
     tvTreeView->setHeaderHidden(true);
     lvListView = Named(new OpleidingenLijst(this), "lvListView");
     mModel = new OpleidingenModel(this);
+    mMarkeer = new MarkeerDelegate(lvListView);
+    mMarkeer->ZetAan(mMain.HuidigeOpties().Aan(Optie::OvereenkomstenMarkeren));
+    lvListView->setItemDelegate(mMarkeer);
     mModel->SetClassificatie(&mClassificatie);
     lvListView->setModel(mModel);
     mModel->SetSelectionModel(lvListView->selectionModel());
@@ -484,6 +488,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             const NodeRegel regel = BepaalNodeRegel(pad);
             std::vector<int32_t> rijen;
             const FilterOpties opties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)};
+            mMarkeer->ZetWoorden(woorden, opties);
             if (auto klaar = NeemVoorberekendeRijen(regel, keuze, woorden, opties))
                 rijen = std::move(*klaar);
             else if (getypt)
@@ -514,6 +519,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
 }
 
 void frmZoeken::ToonGeenResultaat(bool geselecteerd) {
+    mMarkeer->ZetWoorden({}, {}); // the no-result text is no education
     mModel->ZetGeenResultaat(mTeksten.GeenListItemsGevonden);
     ZetWeergaveRapport(false);
     if (geselecteerd)
@@ -713,6 +719,8 @@ std::optional<std::vector<int32_t>> frmZoeken::NeemVoorberekendeRijen(const Node
 void frmZoeken::OptiesGewijzigd() {
     if (!mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen))
         mTypen->Stop();
+    mMarkeer->ZetAan(mMain.HuidigeOpties().Aan(Optie::OvereenkomstenMarkeren));
+    lvListView->viewport()->update();
 }
 
 // ---- layout ---------------------------------------------------------------------------

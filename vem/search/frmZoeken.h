@@ -21,6 +21,7 @@
 
 class CReadIniFile;
 class IMainFrame;
+class MarkeerDelegate;
 class OpleidingenModel;
 class QFocusFrame;
 class QGroupBox;
@@ -97,6 +98,7 @@ public:
     // Fills asked for by keyboard moves in the tree wait here.
     const FillScheduler& VulPlanner() const { return mVulPlanner; }
     const ZoekenTijdensTypen& TypZoeker() const { return *mTypen; }
+    const MarkeerDelegate& Markering() const { return *mMarkeer; }
 
     QGroupBox* fraSelectie = nullptr;
     NiveauLijst* lstNiveau = nullptr;
@@ -179,6 +181,7 @@ private:
     Classificatie mClassificatie;
     ZoekTeksten mTeksten;
     OpleidingenModel* mModel = nullptr;
+    MarkeerDelegate* mMarkeer = nullptr;
     QLabel* mStatusPanel1 = nullptr;
     QLabel* mStatusPanel2 = nullptr;
     FillScheduler mVulPlanner;

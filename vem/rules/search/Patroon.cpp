@@ -1,5 +1,7 @@
 #include "rules/search/Patroon.h"
 
+#include <algorithm>
+
 namespace {
 
 std::bitset<256> EenTeken(unsigned char c) {
@@ -123,4 +125,48 @@ bool Patroon::PastOp(std::string_view sTekst, size_t t) const {
         p = sterP + 1;
         t = ++sterT;
     }
+}
+
+std::optional<std::pair<size_t, size_t>> Patroon::Vind(std::string_view sTekst, size_t vanaf) const {
+    if (mLetterlijk) {
+        const size_t begin = sTekst.find(mVerplichtStuk, vanaf);
+        if (begin == std::string_view::npos)
+            return std::nullopt;
+        return std::pair{begin, begin + mVerplichtStuk.size()};
+    }
+    for (size_t begin = vanaf; begin <= sTekst.size(); ++begin)
+        if (const auto eind = KortsteEinde(sTekst, begin))
+            return std::pair{begin, *eind};
+    return std::nullopt;
+}
+
+// The positions the pattern can have reached in sTekst after each of its inner elements
+// (the outer stars left out), starting at `begin`: the smallest one left at the end is
+// the end of the shortest match.
+std::optional<size_t> Patroon::KortsteEinde(std::string_view sTekst, size_t begin) const {
+    std::vector<bool> bereikt(sTekst.size() + 1, false);
+    bereikt[begin] = true;
+    size_t eerste = begin;
+    for (size_t p = 1; p + 1 < mTekens.size(); ++p) {
+        std::vector<bool> volgende(sTekst.size() + 1, false);
+        size_t nieuwEerste = sTekst.size() + 1;
+        for (size_t t = eerste; t <= sTekst.size(); ++t) {
+            if (!bereikt[t])
+                continue;
+            if (mTekens[p].soort == Teken::Soort::Ster) {
+                std::fill(volgende.begin() + static_cast<std::ptrdiff_t>(t), volgende.end(), true);
+                nieuwEerste = std::min(nieuwEerste, t);
+                break;
+            }
+            if (t < sTekst.size() && mTekens[p].tekens.test(static_cast<unsigned char>(sTekst[t]))) {
+                volgende[t + 1] = true;
+                nieuwEerste = std::min(nieuwEerste, t + 1);
+            }
+        }
+        if (nieuwEerste > sTekst.size())
+            return std::nullopt;
+        bereikt = std::move(volgende);
+        eerste = nieuwEerste;
+    }
+    return eerste;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A filter word as a pattern: "?" any one character, "*" any run of characters (also
@@ -16,6 +18,10 @@ public:
 
     // True when sTekst contains a stretch that matches the whole pattern.
     bool KomtVoorIn(std::string_view sTekst) const;
+    // The first stretch of sTekst starting at or after `vanaf` that matches the word, as
+    // [begin, end): the leftmost, and of those the shortest (possibly empty, for a word of
+    // stars). Nothing when there is none.
+    std::optional<std::pair<size_t, size_t>> Vind(std::string_view sTekst, size_t vanaf = 0) const;
     // True when the word has no pattern characters: it is matched as plain text.
     bool IsLetterlijk() const { return mLetterlijk; }
     // The longest run of plain characters every match must contain (the word itself
@@ -29,6 +35,7 @@ private:
     };
 
     bool PastOp(std::string_view sTekst, size_t begin) const;
+    std::optional<size_t> KortsteEinde(std::string_view sTekst, size_t begin) const;
     void VoegLetterlijkToe(unsigned char c, std::string& run);
     size_t LeesLijst(std::string_view sWoord, size_t open);
 

@@ -2,12 +2,15 @@
 
 #include "rules/common/Opties.h"
 #include "rules/common/Text.h"
+#include "search/MarkeerDelegate.h"
 #include "search/OpleidingenModel.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPalette>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -151,6 +154,55 @@ TEST_F(OptiesZoekvensterTest, SearchWhileTypingFillsOnceAfterAPauseAndKeepsTheFi
     QTest::keyClicks(zoeken->txtFilter, "x");
     QTest::qWait(ZoekenTijdensTypen::kPauzeMs * 2);
     EXPECT_EQ(resets.count(), 0);
+}
+
+// Marking the matches: the delegate marks what the words matched in the rows as shown, the
+// picture of the list changes at once, and the list itself (what is listed and exported) not.
+TEST_F(OptiesZoekvensterTest, MarkingMatchesChangesOnlyThePicture) {
+    Zoek("wiskunde 1*");
+    const std::vector<int32_t> rijen = Opleidingen();
+    ASSERT_FALSE(rijen.empty());
+    const QModelIndex eerste = Model().index(0, OpleidingenModel::C4);
+    EXPECT_TRUE(zoeken->Markering().BereikenVoor(eerste)[3].empty()) << "off: nothing marked";
+    const QImage uit = zoeken->lvListView->viewport()->grab().toImage();
+
+    main.ZetOptie(Optie::OvereenkomstenMarkeren, true);
+    const KolomBereiken bereiken = zoeken->Markering().BereikenVoor(eerste);
+    const std::string naam = FromQt(eerste.data().toString());
+    bool wiskunde = false;
+    for (const Bereik& deel : bereiken[3])
+        wiskunde = wiskunde || LowerCp1252(naam.substr(deel.begin, deel.lengte)) == "wiskunde";
+    EXPECT_TRUE(wiskunde || !bereiken[4].empty()) << naam;
+    EXPECT_FALSE(bereiken[0].empty() && bereiken[1].empty()) << "1* marks a digit run in the code or number";
+    const QImage aan = zoeken->lvListView->viewport()->grab().toImage();
+    EXPECT_NE(aan, uit);
+    EXPECT_EQ(Opleidingen(), rijen);
+
+    main.ZetOptie(Optie::OvereenkomstenMarkeren, false);
+    EXPECT_EQ(zoeken->lvListView->viewport()->grab().toImage(), uit);
+}
+
+TEST(MarkeerKleurenTest, ReadableInLightAndDarkPalettesAndSelectedRows) {
+    QPalette licht(QColor(0xEF, 0xEF, 0xEF));
+    licht.setColor(QPalette::Base, Qt::white);
+    licht.setColor(QPalette::Text, Qt::black);
+    licht.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+    licht.setColor(QPalette::HighlightedText, Qt::white);
+    QPalette donker(QColor(0x35, 0x35, 0x35));
+    donker.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    donker.setColor(QPalette::Text, Qt::white);
+    donker.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    donker.setColor(QPalette::HighlightedText, Qt::black);
+    QPalette geel = licht; // a selection colour too light for white text
+    geel.setColor(QPalette::Highlight, QColor(0xFF, 0xE0, 0x60));
+    for (const QPalette& palette : {licht, donker, geel, QApplication::palette()}) {
+        for (bool geselecteerd : {false, true}) {
+            const MarkeerKleuren kleuren = KleurenVoorMarkering(palette, geselecteerd);
+            const QColor achter = palette.color(geselecteerd ? QPalette::Highlight : QPalette::Base);
+            EXPECT_GE(Contrast(kleuren.tekst, kleuren.tint), 4.5) << palette.color(QPalette::Base).name().toStdString();
+            EXPECT_GT(Contrast(kleuren.tint, achter), 1.15) << "the tint shows against " << achter.name().toStdString();
+        }
+    }
 }
 
 } // namespace
