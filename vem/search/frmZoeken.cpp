@@ -594,7 +594,7 @@ void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
 bool frmZoeken::tvTreeView_KeyDown(QKeyEvent& event) {
     const int key = event.key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
-        event.modifiers() == Qt::NoModifier && tvTreeView->currentItem()) {
+        !(event.modifiers() & ~Qt::KeypadModifier) && tvTreeView->currentItem()) {
         VraagNodeClickHuidigeNode();
         return true;
     }

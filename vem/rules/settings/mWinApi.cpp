@@ -4,12 +4,14 @@
 #include "rules/common/Text.h"
 
 #include <QFile>
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -36,9 +38,9 @@ std::string ThroughBuffer(std::string_view text) {
 
 // The next line of text from pos on; a line ends at CR LF, LF or a lone CR.
 std::string_view NextLine(std::string_view text, size_t& pos) {
-    size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos)
-        end = text.size();
+    size_t end = pos;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+        ++end;
     std::string_view line = text.substr(pos, end - pos);
     pos = end;
     if (pos < text.size() && text[pos] == '\r')
@@ -74,12 +76,14 @@ std::string Cp1252Text(const QByteArray& bytes) {
     return std::string(text);
 }
 
-// A settings file as its look-ups see it: per section name (folded) the values of its
-// keys (folded names). Only the first section of a name counts, and within it the first
-// key of a name.
+// A settings file as its look-ups see it: per section name (folded) its keys (folded
+// names) and values, sorted by name with the file's order kept among equal names. Only the
+// first section of a name counts, and within it the first key of a name.
 class ParsedIni {
 public:
-    explicit ParsedIni(std::string_view text) {
+    explicit ParsedIni(std::string cp1252)
+        : mText(std::move(cp1252)) {
+        const std::string_view text = mText;
         Keys* current = nullptr;
         size_t pos = 0;
         while (pos < text.size()) {
@@ -91,21 +95,31 @@ public:
             }
             const size_t equals = line.find('=');
             if (current && equals != std::string_view::npos)
-                current->try_emplace(FoldedName(line.substr(0, equals)),
-                                     StripMatchingQuotes(TrimBlanks(line.substr(equals + 1))));
+                current->push_back({FoldedName(line.substr(0, equals)),
+                                    StripMatchingQuotes(TrimBlanks(line.substr(equals + 1)))});
         }
+        for (auto& [name, keys] : mSections)
+            std::stable_sort(keys.begin(), keys.end(), ByName);
     }
 
-    const std::string* Value(std::string_view section, std::string_view key) const {
+    std::optional<std::string_view> Value(std::string_view section, std::string_view key) const {
         const auto s = mSections.find(FoldedName(section));
         if (s == mSections.end())
-            return nullptr;
-        const auto k = s->second.find(FoldedName(key));
-        return k == s->second.end() ? nullptr : &k->second;
+            return std::nullopt;
+        const Key wanted{FoldedName(key), {}};
+        const auto k = std::lower_bound(s->second.begin(), s->second.end(), wanted, ByName);
+        return k == s->second.end() || k->name != wanted.name ? std::nullopt : std::optional(k->value);
     }
 
 private:
-    using Keys = std::unordered_map<std::string, std::string>;
+    struct Key {
+        std::string name;
+        std::string_view value; // lies in mText
+    };
+    using Keys = std::vector<Key>;
+    static bool ByName(const Key& a, const Key& b) { return a.name < b.name; }
+
+    std::string mText;
     std::unordered_map<std::string, Keys> mSections;
 };
 
@@ -165,8 +179,8 @@ namespace mWinApi {
 std::string ReadIniString(const std::string& folder, const std::string& fileName, const std::string& section,
                           const std::string& key, const std::string& defaultText) {
     const std::shared_ptr<const ParsedIni> ini = Cache().Get(PathOf(folder, fileName));
-    const std::string* value = ini ? ini->Value(section, key) : nullptr;
-    return ThroughBuffer(value ? *value : defaultText);
+    const std::optional<std::string_view> value = ini ? ini->Value(section, key) : std::nullopt;
+    return ThroughBuffer(value.value_or(defaultText));
 }
 
 } // namespace mWinApi
