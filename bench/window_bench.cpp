@@ -177,7 +177,7 @@ private:
                         header.height() / 2);
         QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at);
         Settle();
-        if (Zoeken().mlColumnSorted != column + 1)
+        if (Zoeken().mlColumnSorted() != column + 1)
             Fail("a click on column " + std::to_string(column + 1) + " did not sort on it");
     }
 

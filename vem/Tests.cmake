@@ -4,9 +4,9 @@
 # the offscreen platform for the windows'), a private per-user settings folder, fixtures.
 set(VEM_TESTSUPPORT ${CMAKE_CURRENT_SOURCE_DIR}/testsupport)
 add_library(vem_testmain_core STATIC ${VEM_TESTSUPPORT}/TestMain.cpp)
-target_link_libraries(vem_testmain_core PUBLIC vemrules GTest::gtest GTest::gmock)
+target_link_libraries(vem_testmain_core PUBLIC vemrules vemkern_testing GTest::gtest GTest::gmock)
 add_library(vem_testmain STATIC ${VEM_TESTSUPPORT}/TestMain.cpp)
-target_link_libraries(vem_testmain PUBLIC vemui GTest::gtest GTest::gmock Qt6::Test)
+target_link_libraries(vem_testmain PUBLIC vemui vemkern_testing GTest::gtest GTest::gmock Qt6::Test)
 target_compile_definitions(vem_testmain PRIVATE VEM_TEST_WIDGETS)
 foreach(main vem_testmain_core vem_testmain)
   target_compile_definitions(${main} PUBLIC VEM_SAMPLE_DIR="${PROJECT_SOURCE_DIR}/data")

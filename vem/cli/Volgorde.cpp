@@ -24,7 +24,7 @@ SortKeys::ColumnRanks Rangen(const Classificatie& c, int kolom) {
 
 VensterVolgorde::VensterVolgorde(const Classificatie& c)
     : mStaat(NaSelecteer())
-    , mRangen(Rangen(c, mStaat.sortColumn + 1)) {}
+    , mRangen(Rangen(c, mStaat.SortColumn() + 1)) {}
 
 void VensterVolgorde::Sorteer(std::vector<int32_t>& rijen) const {
     if (mStaat.sorted && !rijen.empty())

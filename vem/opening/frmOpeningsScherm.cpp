@@ -93,10 +93,6 @@ TwipsSize SizeInTwips(const QWidget* widget) {
     return {PixelsToTwipsX(widget->width()), PixelsToTwipsY(widget->height())};
 }
 
-int32_t RoundedTwips(double twips) {
-    return static_cast<int32_t>(std::lround(twips));
-}
-
 void PlaceLine(QFrame* line, const TwipsLine& twips) {
     line->setGeometry(TwipsToPixelsX(twips.x1), TwipsToPixelsY(twips.y),
                       std::max(1, TwipsToPixelsX(twips.x2) - TwipsToPixelsX(twips.x1)), 1);
@@ -438,8 +434,7 @@ void frmOpeningsScherm::Form_Resize() {
     lblKop->setText(ToQt(Ini().OSKoptekst()));
     if (isMinimized())
         return;
-    if (RoundedTwips(PixelsToTwipsX(width())) == mlVorigeBreedte &&
-        RoundedTwips(PixelsToTwipsY(height())) == mlVorigeHoogte)
+    if (mVorigeGrootte.Matches(std::lround(PixelsToTwipsX(width())), std::lround(PixelsToTwipsY(height()))))
         return;
     PlaceControls();
 }
@@ -477,7 +472,6 @@ void frmOpeningsScherm::PlaceControls() {
     chkNietWeergeven->setGeometry(TwipsToPixels(layout.chkNietWeergeven));
     const QSize size(TwipsToPixelsX(layout.width), TwipsToPixelsY(layout.height));
     // Remembered first, so that the resize this causes finds nothing to do.
-    mlVorigeBreedte = RoundedTwips(PixelsToTwipsX(size.width()));
-    mlVorigeHoogte = RoundedTwips(PixelsToTwipsY(size.height()));
+    mVorigeGrootte.Remember(PixelsToTwipsX(size.width()), PixelsToTwipsY(size.height()));
     setFixedSize(size);
 }

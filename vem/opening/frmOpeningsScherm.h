@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/common/WindowSize.h"
 #include "rules/opening/OpeningsLayout.h"
 
 #include <QCursor>
@@ -83,8 +84,7 @@ private:
     std::optional<QPixmap> mAandachtspuntNormaal;
     std::optional<QPixmap> mAandachtspuntBlauw;
     std::optional<QCursor> mCustomPointer;
-    int32_t mlVorigeBreedte = 0;
-    int32_t mlVorigeHoogte = 0;
+    PreviousSize mVorigeGrootte;
     bool mbGeladen = false;
     bool mbGecentreerd = false;
 

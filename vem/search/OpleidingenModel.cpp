@@ -45,7 +45,7 @@ void OpleidingenModel::ZetSortState(const SortKeys::ListSortState& state) {
 
 void OpleidingenModel::Sorteer(std::vector<int32_t>& rijen) {
     if (mSortState.sorted && !rijen.empty())
-        SortKeys::SortRows(rijen, Rangen(mSortState.sortColumn + 1), mSortState.order);
+        SortKeys::SortRows(rijen, Rangen(mSortState.SortColumn() + 1), mSortState.order);
 }
 
 SortKeys::ColumnRanks OpleidingenModel::MaakRangen(int column) const {

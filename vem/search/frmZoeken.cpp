@@ -884,16 +884,19 @@ void frmZoeken::SorteerOpKolom(int32_t n) {
     SortKeys::ListSortState sortState = mModel->SortState();
     sortState.SortOnColumn(n);
     BehoudSelectie([&] { mModel->ZetSortState(sortState); });
-    mlColumnSorted = sortState.mlColumnSorted;
     ToonSorteerKolom();
+}
+
+int32_t frmZoeken::mlColumnSorted() const {
+    return mModel->SortState().mlColumnSorted;
 }
 
 void frmZoeken::ToonSorteerKolom() {
     const SortKeys::ListSortState& state = mModel->SortState();
     lvListView->header()->setSortIndicatorShown(state.sorted);
-    lvListView->header()->setSortIndicator(state.sortColumn, state.order == SortKeys::SortOrder::Ascending
-                                                                 ? Qt::AscendingOrder
-                                                                 : Qt::DescendingOrder);
+    lvListView->header()->setSortIndicator(state.SortColumn(), state.order == SortKeys::SortOrder::Ascending
+                                                                   ? Qt::AscendingOrder
+                                                                   : Qt::DescendingOrder);
 }
 
 // Reorders the rows (herschik) and selects the same educations again, the current one

@@ -73,7 +73,7 @@ public:
     ~frmZoeken() override;
 
     // 1-based column the list was last sorted on; 0 before the first sort command.
-    int32_t mlColumnSorted = 0;
+    int32_t mlColumnSorted() const;
 
     // Lays out the lower band with the divider at x (clamped in place).
     void SizeControls(double& x);
@@ -195,7 +195,7 @@ private:
 
     ZoekLayout::UpperBand mBoven = ZoekLayout::DesignUpperBand();
     ZoekLayout::LowerBand mOnder = ZoekLayout::DesignLowerBand();
-    ZoekLayout::PreviousSize mVorigeGrootte;
+    PreviousSize mVorigeGrootte;
     TwipsRect mVoorbeeld; // picSplitter while dragging
     bool mbVerslepen = false;
     bool mbInResize = false;

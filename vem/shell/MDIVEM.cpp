@@ -8,6 +8,7 @@
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
+#include "rules/common/WindowSize.h"
 #include "rules/startup/StartupCheck.h"
 #include "search/frmZoeken.h"
 #include "shell/Application.h"
@@ -28,8 +29,6 @@
 namespace {
 
 constexpr TwipsRect kDesignGeometry{60, 630, 9480, 5805};
-constexpr double kMinFrameWidth = 8500;
-constexpr double kMinFrameHeight = 6500;
 const char* const kOpstartschermKey = "Settings/Opstartscherm";
 
 
@@ -68,10 +67,10 @@ void KeepMenuShortcuts(QMdiSubWindow& sub) {
 } // namespace
 
 TwipsRect LimitFrameSize(TwipsRect outer) {
-    if (outer.height <= kMinFrameHeight)
-        outer.height = kMinFrameHeight;
-    if (outer.width <= kMinFrameWidth)
-        outer.width = kMinFrameWidth;
+    if (outer.height <= kMinimumWindowHeight)
+        outer.height = kMinimumWindowHeight;
+    if (outer.width <= kMinimumWindowWidth)
+        outer.width = kMinimumWindowWidth;
     return outer;
 }
 

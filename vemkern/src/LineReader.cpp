@@ -157,8 +157,4 @@ void AssignTrimmed(std::string& out, const std::string& line, std::size_t start,
     out.assign(first, static_cast<std::size_t>(last - first));
 }
 
-bool IsBlank(const std::string& line) {
-    return line.find_first_not_of(' ') == std::string::npos;
-}
-
 } // namespace vemkern::detail

@@ -59,7 +59,4 @@ void AssignTrimmed(std::string& out, const std::string& line, std::size_t start,
 // The same without trimming.
 void AssignPart(std::string& out, const std::string& line, std::size_t start, std::size_t count);
 
-// True when the line is empty or holds only spaces.
-bool IsBlank(const std::string& line);
-
 } // namespace vemkern::detail

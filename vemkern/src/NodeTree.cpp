@@ -1,38 +1,15 @@
+#include <vemkern/Cp1252.h>
 #include <vemkern/NodeTree.h>
 #include <vemkern/VemError.h>
 
 #include <algorithm>
-#include <array>
 
 namespace vemkern {
 
 namespace {
 
-// Upper case to lower case in Windows-1252: A-Z, the accented capitals (but the
-// multiplication sign) and the capitals S, OE, Z with caron/ligature and Y with diaeresis.
-constexpr std::array<unsigned char, 256> MakeLowerCaseTable() {
-    std::array<unsigned char, 256> table{};
-    for (int c = 0; c < 256; ++c)
-        table[c] = static_cast<unsigned char>(c);
-    for (int c = 'A'; c <= 'Z'; ++c)
-        table[c] = static_cast<unsigned char>(c + 32);
-    for (int c = 0xC0; c <= 0xDE; ++c)
-        if (c != 0xD7)
-            table[c] = static_cast<unsigned char>(c + 32);
-    table[0x8A] = 0x9A;
-    table[0x8C] = 0x9C;
-    table[0x8E] = 0x9E;
-    table[0x9F] = 0xFF;
-    return table;
-}
-
-constexpr std::array<unsigned char, 256> kLowerCase = MakeLowerCaseTable();
-
 std::string FoldedKey(const std::string& key) {
-    std::string folded(key);
-    for (char& c : folded)
-        c = static_cast<char>(kLowerCase[static_cast<unsigned char>(c)]);
-    return folded;
+    return LowerCp1252(key);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <vemkern/Cp1252.h>
 #include <vemkern/RecordFiles.h>
 #include <vemkern/VemError.h>
 
@@ -8,7 +9,6 @@ namespace vemkern {
 using detail::AssignPart;
 using detail::AssignTrimmed;
 using detail::FindText;
-using detail::IsBlank;
 using detail::LineReader;
 
 namespace {

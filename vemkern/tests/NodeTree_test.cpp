@@ -1,6 +1,6 @@
-#include "Raised.h"
 #include <vemkern/NodeTree.h>
 #include <vemkern/VemError.h>
+#include <vemkern/testing/Raised.h>
 
 #include <gtest/gtest.h>
 

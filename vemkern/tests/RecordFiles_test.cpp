@@ -1,8 +1,8 @@
 #include "TempFolder.h"
 
-#include "Raised.h"
 #include <vemkern/RecordFiles.h>
 #include <vemkern/VemError.h>
+#include <vemkern/testing/Raised.h>
 
 #include <gtest/gtest.h>
 
@@ -64,14 +64,10 @@ void RunSteps(const ReaderCase& c, const std::string& prefix, FieldsOf fieldsOf)
             return Read(reader, step);
         };
         if (step.result == Result::NoSeparator) {
-            try {
-                read();
-                ADD_FAILURE() << "no error raised";
-            } catch (const VemError& e) {
-                EXPECT_EQ(e.Number(), kErrNoSeparator);
-                EXPECT_EQ(e.Source(), prefix + member);
-                EXPECT_EQ(e.Description(), "No seperator in file: " + path);
-            }
+            const VemError e = Raised([&] { read(); });
+            EXPECT_EQ(e.Number(), kErrNoSeparator);
+            EXPECT_EQ(e.Source(), prefix + member);
+            EXPECT_EQ(e.Description(), "No seperator in file: " + path);
         } else {
             EXPECT_EQ(read(), step.result == Result::True);
         }

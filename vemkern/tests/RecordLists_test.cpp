@@ -2,6 +2,7 @@
 #include <vemkern/VemError.h>
 
 #include <gtest/gtest.h>
+#include <vemkern/testing/Raised.h>
 
 #include <string>
 #include <vector>
@@ -42,13 +43,9 @@ struct CoderingOps {
 template <typename Ops> class EveryTable : public ::testing::Test {
 protected:
     void ExpectOutOfRange(const std::function<void()>& call, const char* source) {
-        try {
-            call();
-            ADD_FAILURE() << "no error raised";
-        } catch (const VemError& e) {
-            EXPECT_EQ(e.Number(), kErrOutOfRange);
-            EXPECT_EQ(e.Source(), source);
-        }
+        const VemError e = Raised(call);
+        EXPECT_EQ(e.Number(), kErrOutOfRange);
+        EXPECT_EQ(e.Source(), source);
     }
     typename Ops::Table table;
 };

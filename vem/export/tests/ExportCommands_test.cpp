@@ -15,6 +15,7 @@
 #include <map>
 #include <unistd.h>
 #include <vemkern/VemError.h>
+#include <vemkern/testing/Raised.h>
 
 using ExportCommands::Command;
 
@@ -77,13 +78,8 @@ protected:
 
     // The failure a run reports to its caller.
     vemkern::VemError Failure(Command command, const std::string& name, const IListRows& list) {
-        try {
-            Run(command, name, list);
-        } catch (const vemkern::VemError& e) {
-            return e;
-        }
-        ADD_FAILURE() << NameOf(command) << " to " << name << " reported no failure";
-        return vemkern::VemError(0, "", "");
+        return vemkern::Raised([&] { Run(command, name, list); },
+                               std::string(NameOf(command)) + " to " + name);
     }
 
     // Every file of the program folder with its bytes.

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <vemkern/VemError.h>
+#include <vemkern/testing/Raised.h>
 
 using ExportCommands::Command;
 
@@ -70,13 +71,7 @@ protected:
     // The failure the command reports; it must report one.
     vemkern::VemError Failure(Command command, const std::string& name, const IListRows& list) {
         platform.recording.saveAnswers.push_back(ToQt(PathOf(name)));
-        try {
-            ExportCommands::Run(command, list, texts);
-        } catch (const vemkern::VemError& e) {
-            return e;
-        }
-        ADD_FAILURE() << "no failure reported for " << name;
-        return vemkern::VemError(0, "", "");
+        return vemkern::Raised([&] { ExportCommands::Run(command, list, texts); }, "the command for " + name);
     }
 
     // Every file under the program folder (with its path below it) and its bytes.

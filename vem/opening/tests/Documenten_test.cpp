@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <vemkern/VemError.h>
+#include <vemkern/testing/Raised.h>
 
 using namespace MFormMainActies;
 
@@ -157,12 +158,8 @@ TEST_F(Documenten, AFailingCommandIsReportedWithItsOwnTexts) {
                                         "tijdens het tonen van het afkortingen bestand."},
     };
     for (const auto& c : cases) {
-        try {
-            c.command(CReadIniFile());
-            ADD_FAILURE() << "no error raised";
-        } catch (const vemkern::VemError& e) {
-            EXPECT_EQ(e.Number(), 5);
-            EXPECT_EQ(e.Description(), "Boom\r\n" + c.tail);
-        }
+        const vemkern::VemError e = vemkern::Raised([&] { c.command(CReadIniFile()); });
+        EXPECT_EQ(e.Number(), 5);
+        EXPECT_EQ(e.Description(), "Boom\r\n" + c.tail);
     }
 }

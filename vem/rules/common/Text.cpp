@@ -173,53 +173,6 @@ std::optional<std::string> FromQtExact(const QString& text) {
     return result;
 }
 
-char LowerCp1252(char c) {
-    auto u = static_cast<unsigned char>(c);
-    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
-        return static_cast<char>(u + 0x20);
-    switch (u) {
-    case 0x8A:
-        return static_cast<char>(0x9A); // Š
-    case 0x8C:
-        return static_cast<char>(0x9C); // Œ
-    case 0x8E:
-        return static_cast<char>(0x9E); // Ž
-    case 0x9F:
-        return static_cast<char>(0xFF); // Ÿ
-    default:
-        return c;
-    }
-}
-
-// LowerCp1252 for each character, sixteen at a time where it can (it lowers every record
-// text of the classification at load): what each character gets added, by its range.
-void LowerCp1252Into(std::string_view text, char* out) {
-    using Bytes = unsigned char __attribute__((vector_size(16)));
-    using Mask = signed char __attribute__((vector_size(16)));
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    auto* to = reinterpret_cast<unsigned char*>(out);
-    size_t i = 0;
-    for (; i + sizeof(Bytes) <= text.size(); i += sizeof(Bytes)) {
-        Bytes u;
-        std::memcpy(&u, in + i, sizeof u);
-        const Bytes fromA = u - static_cast<unsigned char>('A');
-        const Bytes fromC0 = u - static_cast<unsigned char>(0xC0);
-        const Mask plain = (fromA < 26) | ((fromC0 < 0x1F) & (u != 0xD7));
-        const Mask caron = (u == 0x8A) | (u == 0x8C) | (u == 0x8E); // Š Œ Ž
-        const Mask ydiaeresis = u == 0x9F;                           // Ÿ
-        const Bytes lowered = u + (Bytes)(plain & 0x20) + (Bytes)(caron & 0x10) + (Bytes)(ydiaeresis & 0x60);
-        std::memcpy(to + i, &lowered, sizeof lowered);
-    }
-    for (; i < text.size(); ++i)
-        to[i] = static_cast<unsigned char>(LowerCp1252(static_cast<char>(in[i])));
-}
-
-std::string LowerCp1252(std::string_view text) {
-    std::string result(text.size(), '\0');
-    LowerCp1252Into(text, result.data());
-    return result;
-}
-
 std::string TrimSpaces(std::string_view text) {
     size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)

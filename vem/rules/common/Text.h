@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vemkern/Cp1252.h>
 
 // Text stays 8-bit (Windows-1252) from file to screen; these are the only conversions
 // between that text and what Qt shows or the user types.
@@ -33,11 +34,8 @@ struct Cp1252FromUtf8Result {
 };
 Cp1252FromUtf8Result Cp1252FromUtf8(std::string_view utf8);
 
-// Lower case of one Windows-1252 character (A-Z and the accented capitals).
-char LowerCp1252(char c);
-std::string LowerCp1252(std::string_view text);
-// Writes the lower case of text to out (text.size() bytes), by table.
-void LowerCp1252Into(std::string_view text, char* out);
+using vemkern::LowerCp1252;
+using vemkern::LowerCp1252Into;
 
 // Leading and trailing spaces (code 32) removed; tabs stay.
 std::string TrimSpaces(std::string_view text);

@@ -28,10 +28,6 @@ const std::string& RegelVan(const vemkern::CSynoniemFile& file) {
     return file.RecordString();
 }
 
-bool IsBlanco(std::string_view regel) {
-    return regel.find_first_not_of(' ') == std::string_view::npos;
-}
-
 // What the loader is told of the files it reads: the paths whose text had characters
 // that Windows-1252 lacks, each reported once.
 struct Laden {
@@ -65,7 +61,7 @@ void LeesAlleRecords(Laden& laden, Reader& reader, const QString& path, PerRecor
     try {
         reader.SetFileName(bestand.LeesNaam());
         while (!reader.EndOfFile())
-            if (reader.ReadRecord() && !IsBlanco(RegelVan(reader))) {
+            if (reader.ReadRecord() && !vemkern::IsBlank(RegelVan(reader))) {
                 try {
                     perRecord();
                 } catch (const VemError& e) {
@@ -98,7 +94,7 @@ void LeesSubsectoren(Laden& laden, const QString& path) {
     Classificatie& c = laden.c;
     vemkern::CTxtFile file;
     LeesAlleRecords(laden, file, path, [&] {
-        std::string sector = BepaalSectorCode(file.Code());
+        std::string sector = RequireSectorCode(file.Code());
         auto parent = GroepMetCode(*c.moTopNode, sector);
         if (!parent)
             GeenKnoop("Sector " + sector + " of subsector " + file.Code());
@@ -119,7 +115,7 @@ void LeesOnderdelen(Laden& laden, const QString& path, size_t ouderLengte, AddCh
 
 int8_t SectorGetal(std::string_view sCode) {
     auto sector = Decode::BepaalSectorCode(Mid(sCode, 3, 2));
-    return sector ? static_cast<int8_t>(std::stoi(*sector)) : int8_t{-1};
+    return sector ? SectorNumber(*sector) : int8_t{-1};
 }
 
 // The fields of the record text, in its order.
@@ -221,7 +217,7 @@ void MarkeerNiveaus(Classificatie& c, const QString& path) {
             continue;
         try {
             std::string niveau = Mid(code, 1, 2);
-            auto sector = KindGroep(*c.moTopNode, BepaalSectorCode(Mid(code, 3, 2)));
+            auto sector = KindGroep(*c.moTopNode, RequireSectorCode(Mid(code, 3, 2)));
             auto subsector = KindGroep(*sector, Mid(code, 3, 2));
             auto groep = KindGroep(*subsector, Mid(code, 3, 3));
             auto rubriek = groep->SubNodes().ItemByKey(Mid(code, 3));
@@ -315,11 +311,17 @@ Classificatie LaadClassificatie(const CReadIniFile& ini, const LaadVoortgang& vo
     return LaadClassificatie(BronBestandenUit(ini), ini.ZSTopnodeOmschrijving(), voortgang);
 }
 
-std::string BepaalSectorCode(std::string_view sSubsectorCode) {
+std::string RequireSectorCode(std::string_view sSubsectorCode) {
     if (auto sector = Decode::BepaalSectorCode(sSubsectorCode))
         return *sector;
     throw VemError(MErrorHandler::kErrTypeMismatch, "frmZoeken.BepaalSectorCode",
                    "Type mismatch: subsector code '" + std::string(sSubsectorCode) + "' is not a number");
+}
+
+int8_t SectorNumber(std::string_view sectorCode) {
+    if (sectorCode.size() != 2 || sectorCode.find_first_not_of("0123456789") != std::string_view::npos)
+        return -1;
+    return static_cast<int8_t>((sectorCode[0] - '0') * 10 + (sectorCode[1] - '0'));
 }
 
 const Classificatie::Teksten& Classificatie::TekstenZonderAccenten() const {

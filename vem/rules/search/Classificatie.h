@@ -32,7 +32,7 @@ BronBestanden BronBestandenUit(const CReadIniFile& ini);
 struct OpleidingSleutel {
     char code[6]; // the VEM code, its first `lengte` characters
     uint8_t lengte;
-    int8_t sector; // BepaalSectorCode of positions 3-4 as a number; -1 when not a number
+    int8_t sector; // SectorNumber of BepaalSectorCode of positions 3-4; -1 when not a number
     std::string_view Code() const { return {code, lengte}; }
 };
 
@@ -91,7 +91,9 @@ Classificatie LaadClassificatie(const BronBestanden& bestanden, const std::strin
                                 const LaadVoortgang& voortgang = {});
 Classificatie LaadClassificatie(const CReadIniFile& ini, const LaadVoortgang& voortgang = {});
 
-// Sector of a subsector: the code as a number, rounded down to a multiple of 5, written
-// with at least two digits ("12" -> "10", "07" -> "05"). A code that is not a number
+// The sector of a subsector (Decode::BepaalSectorCode); a code that is not a number
 // raises the type-mismatch error.
-std::string BepaalSectorCode(std::string_view sSubsectorCode);
+std::string RequireSectorCode(std::string_view sSubsectorCode);
+// A sector code as a number: its value when it is two digits (as every sector code made
+// by BepaalSectorCode is), else -1.
+int8_t SectorNumber(std::string_view sectorCode);

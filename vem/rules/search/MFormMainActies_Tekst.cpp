@@ -2,6 +2,8 @@
 
 #include "rules/search/Patroon.h"
 
+#include <vemkern/Cp1252.h>
+
 namespace MFormMainActies {
 
 bool BevatTekst(std::string_view sTekst, std::string_view sWoord) {
@@ -9,7 +11,7 @@ bool BevatTekst(std::string_view sTekst, std::string_view sWoord) {
 }
 
 bool NietLeeg(std::string_view sTekst) {
-    return sTekst.find_first_not_of(' ') != std::string_view::npos;
+    return !vemkern::IsBlank(sTekst);
 }
 
 } // namespace MFormMainActies

@@ -20,7 +20,6 @@ void ListSortState::SortOnColumn(int32_t n) {
     } else {
         order = SortOrder::Ascending;
     }
-    sortColumn = n - 1;
     sorted = true;
     mlColumnSorted = n;
 }

@@ -8,7 +8,7 @@
 // Typical use: one ColumnRanks per list column over the synonym list (row r = education
 // k = r + 1), made with ColumnRanks::Make; a fill lists rows; a sort command updates
 // the ListSortState and, while `sorted`, the shown rows are SortRows'd on the ranks of
-// column sortColumn + 1 in `order`.
+// column SortColumn() + 1 in `order`.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,10 +23,13 @@ enum class SortOrder { Ascending = 0, Descending = 1 };
 
 // The list's sort state and the column the user last sorted on.
 struct ListSortState {
-    bool sorted = false;    // switched on by the first Selecteer
-    int32_t sortColumn = 0; // 0-based: 0 = column 1 (the VEM code), n = column n + 1
+    bool sorted = false; // switched on by the first Selecteer
     SortOrder order = SortOrder::Ascending;
     int32_t mlColumnSorted = 0; // 1-based; 0 until the first sort command
+
+    // The column in force, 0-based: the one last sorted on, column 1 (the VEM code) before
+    // the first sort command.
+    int32_t SortColumn() const { return mlColumnSorted > 0 ? mlColumnSorted - 1 : 0; }
 
     // A sort command on column n (1-based): a column click, or the menu commands with 6
     // and 7. A new column sorts ascending; the same column again reverses the order.

@@ -13,10 +13,6 @@ void SetLength(double& length, double value) {
     }
 }
 
-double WholeTwips(double value) {
-    return static_cast<double>(std::lround(value));
-}
-
 bool AnyMinimised(const LowerBandInput& in) {
     return in.windowState == WindowState::Minimized || in.mainState == WindowState::Minimized;
 }
@@ -114,22 +110,13 @@ WindowSize SizeRule(const WindowSize& window, const WindowSize& main) {
         return main.state != WindowState::Maximized ? main : window;
     }
     WindowSize sized = window;
-    if (sized.width <= kMinimumWidth) {
-        sized.width = kMinimumWidth;
+    if (sized.width <= kMinimumWindowWidth) {
+        sized.width = kMinimumWindowWidth;
     }
-    if (sized.height <= kMinimumHeight) {
-        sized.height = kMinimumHeight;
+    if (sized.height <= kMinimumWindowHeight) {
+        sized.height = kMinimumWindowHeight;
     }
     return sized;
-}
-
-bool PreviousSize::Matches(double width, double height) const {
-    return width == mlVorigeBreedte && height == mlVorigeHoogte;
-}
-
-void PreviousSize::Remember(double width, double height) {
-    mlVorigeBreedte = static_cast<int32_t>(WholeTwips(width));
-    mlVorigeHoogte = static_cast<int32_t>(WholeTwips(height));
 }
 
 UpperBand DesignUpperBand() {

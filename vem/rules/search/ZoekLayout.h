@@ -18,6 +18,7 @@
 // previous layout; the next resize brings it in line.
 
 #include "rules/common/TwipsRect.h"
+#include "rules/common/WindowSize.h"
 
 #include <array>
 #include <cstdint>
@@ -33,24 +34,11 @@ struct WindowSize {
     bool operator==(const WindowSize&) const = default;
 };
 
-inline constexpr double kMinimumWidth = 8500;
-inline constexpr double kMinimumHeight = 6500;
-
 // Step 5. When the main window is not maximised while this window is, this window takes
 // the main window's state, width and height. Otherwise a normal window is made at least
 // 8500 x 6500 (a width of 8500 or less becomes 8500, a height of 6500 or less 6500); a
 // maximised window is not sized and comes back unchanged.
 WindowSize SizeRule(const WindowSize& window, const WindowSize& main);
-
-// The window's size at the end of the last full layout (0 x 0 before the first one).
-struct PreviousSize {
-    int32_t mlVorigeBreedte = 0;
-    int32_t mlVorigeHoogte = 0;
-
-    bool Matches(double width, double height) const;
-    // Keeps width and height taken to the nearest whole twip.
-    void Remember(double width, double height);
-};
 
 // The upper band: the level list's frame, the filter's frame and the current-record panel.
 // A view inside a frame (lstNiveau, txtFilter, the panel's boxes and labels) is placed

@@ -175,10 +175,8 @@ public:
                                "Type mismatch: the subsector of VEM code '" +
                                    std::string(c.sleutels[c.eersteOngeldigeSector].Code()) +
                                    "' is not a number");
-            const std::string& code = node.code;
-            bool tweeCijfers = code.size() == 2 && std::isdigit(static_cast<unsigned char>(code[0])) &&
-                               std::isdigit(static_cast<unsigned char>(code[1]));
-            mNodeSector = tweeCijfers ? (code[0] - '0') * 10 + (code[1] - '0') : -2;
+            // Every key has a sector here, so a node code that is none (-1) matches no key.
+            mNodeSector = SectorNumber(node.code);
         }
         for (const std::string& woord : woorden)
             mWoorden.emplace_back(VergelekenWoord(woord, opties));

@@ -299,7 +299,7 @@ TEST_F(KeyboardTest, AWholeSearchNeedsNoMouse) {
     // frame, and with it the list, the focus back.
     QApplication::setActiveWindow(&main);
     zoeken->lvListView->setFocus();
-    EXPECT_EQ(zoeken->mlColumnSorted, 6);
+    EXPECT_EQ(zoeken->mlColumnSorted(), 6);
     for (int row = 1; row < Rows(); ++row)
         EXPECT_LE(model->index(row - 1, OpleidingenModel::C6).data().toString(),
                   model->index(row, OpleidingenModel::C6).data().toString())

@@ -347,7 +347,7 @@ TEST_F(ZoekvensterTest, ColumnClicksSortBothWaysAndALevelClickResetsToAscending)
                       QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
     QStringList nummers = kolom(1);
     EXPECT_TRUE(std::is_sorted(nummers.begin(), nummers.end()));
-    EXPECT_EQ(zoeken->mlColumnSorted, 2);
+    EXPECT_EQ(zoeken->mlColumnSorted(), 2);
     zoeken->SorteerOpKolom(2);
     nummers = kolom(1);
     EXPECT_TRUE(std::is_sorted(nummers.rbegin(), nummers.rend()));

@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 #include <vemkern/VemError.h>
+#include <vemkern/testing/Raised.h>
 
 namespace {
 
@@ -12,15 +13,7 @@ std::string Block(const ErrorRow& row) {
     return std::string("\r\nVEMAPP.") + row.moduleText + "." + row.procedureText + "\r\n\t" + row.message;
 }
 
-template <class Body> vemkern::VemError Raised(Body&& body) {
-    try {
-        body();
-    } catch (const vemkern::VemError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error raised";
-    return vemkern::VemError(0, "", "");
-}
+using vemkern::Raised;
 
 TEST(RaiseError, AddsSourceAndMessageAndKeepsTheNumber) {
     const auto e = Raised([] {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vemkern/VemError.h>
+#include <vemkern/testing/Raised.h>
 
 #include <csignal>
 #include <string>
@@ -189,17 +190,15 @@ TEST_F(ExportFileWriters, ASecondWriterIsToldTheFileIsInUse) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0); // another program is writing
     for (const bool append : {true, false}) {
-        try {
+        const vemkern::VemError e = vemkern::Raised([&] {
             if (append)
                 ExportFile::AppendToExisting(Path(), SlowRows('B', 3), 100ms);
             else
                 ExportFile::Overwrite(Path(), SlowRows('B', 3), 100ms);
-            ADD_FAILURE() << "no failure";
-        } catch (const vemkern::VemError& e) {
-            EXPECT_EQ(e.Number(), ExportFile::kErrFileInUse);
-            EXPECT_EQ(e.Description().rfind("File in use by another writer: " + Path().toStdString(), 0), 0u)
-                << e.Description();
-        }
+        });
+        EXPECT_EQ(e.Number(), ExportFile::kErrFileInUse);
+        EXPECT_EQ(e.Description().rfind("File in use by another writer: " + Path().toStdString(), 0), 0u)
+            << e.Description();
     }
     ::close(fd);
     EXPECT_EQ(Content(), kOld);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <gtest/gtest.h>
 #include <vemkern/VemError.h>
+#include <vemkern/testing/Raised.h>
 
 using namespace ExportFormats;
 
@@ -46,13 +47,11 @@ class LineFormats : public testing::TestWithParam<FormatCase> {};
 TEST_P(LineFormats, WritesTheExactBytes) {
     const FormatCase& c = GetParam();
     if (c.expected.empty()) {
-        try {
-            Format1(c.line, c.columns);
-            FAIL() << "a column 4 of " << c.columns[3].size() << " characters was written";
-        } catch (const vemkern::VemError& e) {
-            EXPECT_EQ(e.Number(), kErrNameTooLong);
-            EXPECT_NE(e.Description().find("96 characters"), std::string::npos) << e.Description();
-        }
+        const vemkern::VemError e =
+            vemkern::Raised([&] { Format1(c.line, c.columns); },
+                            "writing a column 4 of " + std::to_string(c.columns[3].size()) + " characters");
+        EXPECT_EQ(e.Number(), kErrNameTooLong);
+        EXPECT_NE(e.Description().find("96 characters"), std::string::npos) << e.Description();
         return;
     }
     EXPECT_EQ(Format1(c.line, c.columns), c.expected);

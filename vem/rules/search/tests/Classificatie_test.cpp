@@ -9,6 +9,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <vemkern/testing/Raised.h>
 
 namespace {
 
@@ -236,7 +237,7 @@ void PrintTo(const SectorGeval& g, std::ostream* os) {
 class BepaalSectorCodeTest : public ::testing::TestWithParam<SectorGeval> {};
 
 TEST_P(BepaalSectorCodeTest, RoundsDownToAMultipleOfFive) {
-    EXPECT_EQ(BepaalSectorCode(GetParam().subsector), GetParam().sector);
+    EXPECT_EQ(RequireSectorCode(GetParam().subsector), GetParam().sector);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, BepaalSectorCodeTest,
@@ -246,12 +247,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, BepaalSectorCodeTest,
 
 TEST(BepaalSectorCodeTest, ACodeThatIsNotANumberIsATypeMismatch) {
     for (const char* code : {"1a", "", "ab"}) {
-        try {
-            BepaalSectorCode(code);
-            ADD_FAILURE() << code;
-        } catch (const vemkern::VemError& e) {
-            EXPECT_EQ(e.Number(), MErrorHandler::kErrTypeMismatch);
-        }
+        EXPECT_EQ(vemkern::Raised([&] { RequireSectorCode(code); }, code).Number(),
+                  MErrorHandler::kErrTypeMismatch);
     }
 }
 

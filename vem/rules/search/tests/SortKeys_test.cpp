@@ -20,7 +20,9 @@ struct Step {
 };
 
 ListSortState State(int32_t column0, SortOrder order, int32_t mlColumnSorted) {
-    return {true, column0, order, mlColumnSorted};
+    const ListSortState state{true, order, mlColumnSorted};
+    EXPECT_EQ(state.SortColumn(), column0) << "the column in force";
+    return state;
 }
 
 constexpr auto Asc = SortOrder::Ascending;
@@ -80,7 +82,8 @@ TEST(SortKeysRanks, ManyRowsRankAsTheirKeysCompare) {
 
 TEST(SortKeysState, BeforeTheFirstSortCommandTheListIsInCodeOrder) {
     ListSortState state;
-    EXPECT_EQ(state, (ListSortState{false, 0, Asc, 0}));
+    EXPECT_EQ(state, (ListSortState{false, Asc, 0}));
+    EXPECT_EQ(state.SortColumn(), 0);
     state.Selecteer();
     EXPECT_EQ(state, State(0, Asc, 0));
 }

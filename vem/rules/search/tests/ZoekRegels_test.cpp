@@ -5,6 +5,7 @@
 #include <vemkern/VemError.h>
 
 #include <gtest/gtest.h>
+#include <vemkern/testing/Raised.h>
 
 namespace {
 
@@ -79,8 +80,11 @@ TEST_F(VulLijstTest, ASectorFillFailsOnAnEducationWhoseSubsectorIsNotANumber) {
     fixture.folder.Write("opleidingen.txt", OpleidingRegel("31ab11", "100001", "01", "Fout", "Fout"));
     const Classificatie fout = fixture.Laad();
     ASSERT_EQ(fout.Aantal(), 1);
-    EXPECT_THROW(VulLijst(fout, BepaalNodeRegel(std::vector<std::string>{kSector, kRoot}), Keuze({0}), {}),
-                 vemkern::VemError);
+    vemkern::Raised(
+        [&] {
+            VulLijst(fout, BepaalNodeRegel(std::vector<std::string>{kSector, kRoot}), Keuze({0}), {});
+        },
+        "a sector fill");
     EXPECT_EQ(VulLijst(fout, BepaalNodeRegel(std::vector<std::string>{kRoot}), Keuze({0}), {}).size(), 1u);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <vemkern/VemError.h>
+#include <vemkern/testing/Raised.h>
 
 namespace {
 
@@ -25,13 +26,10 @@ TEST(CFiles, SlotsCountAndFlags) {
 TEST(CFiles, AnIndexOutsideTheTableRaises) {
     CFiles files;
     for (int32_t index : {0, 31, -1}) {
-        try {
-            files.Add("x", true, index);
-            ADD_FAILURE() << "index " << index << " accepted";
-        } catch (const vemkern::VemError& e) {
-            EXPECT_EQ(e.Number(), vemkern::kErrOutOfRange);
-            EXPECT_NE(e.Description().find(std::to_string(index)), std::string::npos);
-        }
+        const vemkern::VemError e =
+            vemkern::Raised([&] { files.Add("x", true, index); }, "index " + std::to_string(index));
+        EXPECT_EQ(e.Number(), vemkern::kErrOutOfRange);
+        EXPECT_NE(e.Description().find(std::to_string(index)), std::string::npos);
     }
     EXPECT_EQ(files.Count(), 0);
 }
