@@ -201,10 +201,10 @@ private:
             QAction* action;
             bool appends;
         };
-        const Command commands[] = {{"save list", mFrame->mnuOpslaanSelectie, false},
-                                    {"append list", mFrame->mnuToevoegenSelectie, true},
-                                    {"save records", mFrame->mnuOpslaanRecords, false},
-                                    {"append records", mFrame->mnuToevoegenRecords, true}};
+        const Command commands[] = {{"save list", mFrame->Menus().mnuOpslaanSelectie, false},
+                                    {"append list", mFrame->Menus().mnuToevoegenSelectie, true},
+                                    {"save records", mFrame->Menus().mnuOpslaanRecords, false},
+                                    {"append records", mFrame->Menus().mnuToevoegenRecords, true}};
         bool eerste = true;
         for (const Command& command : commands)
             for (const char* extension : {"txt", "csv"}) {

@@ -5,6 +5,7 @@
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
+#include "rules/frame/MenuStates.h"
 #include "rules/search/Decode.h"
 #include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/settings/CReadIniFile.h"
@@ -323,8 +324,7 @@ void frmZoeken::Zoekform_Load() {
         if (mClassificatie.laadFout)
             ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
         LaadNodePlaatjes();
-        mMain.SetMenuEnabled(FrameMenu::Opslaan, false);
-        mMain.SetMenuEnabled(FrameMenu::SelectieWissen, false);
+        mMain.OnMenuEvent({MenuEvent::Kind::ZoekvensterLoaded});
     } catch (...) {
     }
     unsetCursor();
@@ -350,11 +350,7 @@ void frmZoeken::Zoekform_Activate() {
                 parentWidget()->close();
                 return;
             }
-            mMain.SetMenuEnabled(FrameMenu::Sorteren, false);
-            mMain.SetMenuEnabled(FrameMenu::Opslaan, false);
-            mMain.SetMenuEnabled(FrameMenu::NaarOpeningsScherm, true);
-            mMain.SetMenuEnabled(FrameMenu::SelectieWissen, true);
-            mMain.SetMenuEnabled(FrameMenu::NaarZoekenScherm, false);
+            mMain.OnMenuEvent({MenuEvent::Kind::ZoekvensterActivated});
             if (!parentWidget()->isMaximized())
                 parentWidget()->showMaximized();
             WisIcoon(*this);
@@ -384,10 +380,7 @@ void frmZoeken::ZoekFilter() {
 
 void frmZoeken::closeEvent(QCloseEvent* event) {
     mTypen->Stop();
-    mMain.SetMenuEnabled(FrameMenu::Sorteren, false);
-    mMain.SetMenuEnabled(FrameMenu::Opslaan, false);
-    mMain.SetMenuEnabled(FrameMenu::SelectieWissen, false);
-    mMain.SetMenuEnabled(FrameMenu::NaarZoekenScherm, true);
+    mMain.OnMenuEvent({MenuEvent::Kind::ZoekvensterClosed});
     event->accept();
 }
 
@@ -564,8 +557,7 @@ void frmZoeken::ToonNiveauKeuzeWacht(bool wacht) {
 }
 
 void frmZoeken::ZetMenus(const MenuStanden& standen) {
-    mMain.SetMenuEnabled(FrameMenu::Opslaan, standen.mnuOpslaan);
-    mMain.SetMenuEnabled(FrameMenu::Sorteren, standen.mnuSorteren);
+    mMain.OnMenuEvent(MenuEvent::ListShown(standen.mnuOpslaan, standen.mnuSorteren));
 }
 
 bool frmZoeken::IsBezigPointer() const {

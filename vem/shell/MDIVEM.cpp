@@ -193,7 +193,7 @@ void MDIVEM::MDIForm_Activate() {
             else if (IsOpeningsschermGeladen())
                 mOpeningsscherm->showMaximized(); // like every other loaded window
         }
-        mnuOpslaan->menuAction()->setEnabled(false);
+        OnMenuEvent({MenuEvent::Kind::FrameActivated});
     });
 }
 
@@ -250,8 +250,7 @@ void MDIVEM::OnFocusWindowChanged(QWindow* window) {
 
 // The opening screen chosen at start-up stays in front of the frame, in its own size.
 void MDIVEM::BringOpeningsschermForward() {
-    mnuSorteren->menuAction()->setEnabled(false);
-    mnuSelectieWissen->setEnabled(false);
+    OnMenuEvent({MenuEvent::Kind::OpeningsschermForward});
     mOpeningsscherm->showNormal();
     mOpeningsscherm->raise();
     mOpeningsscherm->activateWindow();
@@ -266,62 +265,62 @@ void MDIVEM::MaximiseSearchWindow() {
 void MDIVEM::BuildMenus() {
     QMenuBar* bar = menuBar();
 
-    mnuBestand = AddMenu(this, "mnuBestand", "&Bestand");
-    mnuOpslaan = AddMenu(mnuBestand, "mnuOpslaan", "Opslaan ...");
-    mnuBestand->addMenu(mnuOpslaan);
-    mnuOpslaanSelectie =
-        AddItem(mnuOpslaan, "mnuOpslaanSelectie", "Opslaan &volledige selectie", Qt::CTRL | Qt::Key_V);
-    mnuToevoegenSelectie = AddItem(mnuOpslaan, "mnuToevoegenSelectie",
+    mMenus.mnuBestand = AddMenu(this, "mnuBestand", "&Bestand");
+    mMenus.mnuOpslaan = AddMenu(mMenus.mnuBestand, "mnuOpslaan", "Opslaan ...");
+    mMenus.mnuBestand->addMenu(mMenus.mnuOpslaan);
+    mMenus.mnuOpslaanSelectie =
+        AddItem(mMenus.mnuOpslaan, "mnuOpslaanSelectie", "Opslaan &volledige selectie", Qt::CTRL | Qt::Key_V);
+    mMenus.mnuToevoegenSelectie = AddItem(mMenus.mnuOpslaan, "mnuToevoegenSelectie",
                                    "&Toevoegen volledige selectie aan bestand", Qt::CTRL | Qt::Key_T);
-    mnu4 = AddItem(mnuOpslaan, "mnu4", "-");
-    mnuOpslaanRecords =
-        AddItem(mnuOpslaan, "mnuOpslaanRecords", "Opslaan &geselecteerde&record(s)", Qt::CTRL | Qt::Key_G);
-    mnuToevoegenRecords = AddItem(mnuOpslaan, "mnuToevoegenRecords",
+    mMenus.mnu4 = AddItem(mMenus.mnuOpslaan, "mnu4", "-");
+    mMenus.mnuOpslaanRecords =
+        AddItem(mMenus.mnuOpslaan, "mnuOpslaanRecords", "Opslaan &geselecteerde&record(s)", Qt::CTRL | Qt::Key_G);
+    mMenus.mnuToevoegenRecords = AddItem(mMenus.mnuOpslaan, "mnuToevoegenRecords",
                                   "Toevoegen geselecteerde &record(s) aan bestand", Qt::CTRL | Qt::Key_R);
-    mnu2 = AddItem(mnuBestand, "mnu2", "-");
-    mnuSluiten = AddItem(mnuBestand, "mnuSluiten", "&Afsluiten");
-    bar->addMenu(mnuBestand);
+    mMenus.mnu2 = AddItem(mMenus.mnuBestand, "mnu2", "-");
+    mMenus.mnuSluiten = AddItem(mMenus.mnuBestand, "mnuSluiten", "&Afsluiten");
+    bar->addMenu(mMenus.mnuBestand);
 
-    mnuSorteren = AddMenu(this, "mnuSorteren", "S&orteren naar");
-    mnuOpleidingVolgnummer =
-        AddItem(mnuSorteren, "mnuOpleidingVolgnummer", "Opleidingsnummer en &volgnummer");
-    mnuRichtingNiveau = AddItem(mnuSorteren, "mnuRichtingNiveau", "Richting en nivea&u");
-    bar->addMenu(mnuSorteren);
+    mMenus.mnuSorteren = AddMenu(this, "mnuSorteren", "S&orteren naar");
+    mMenus.mnuOpleidingVolgnummer =
+        AddItem(mMenus.mnuSorteren, "mnuOpleidingVolgnummer", "Opleidingsnummer en &volgnummer");
+    mMenus.mnuRichtingNiveau = AddItem(mMenus.mnuSorteren, "mnuRichtingNiveau", "Richting en nivea&u");
+    bar->addMenu(mMenus.mnuSorteren);
 
-    mnuAfkortingen = bar->addAction(ToQt("Af&kortingen"));
-    mnuAfkortingen->setObjectName("mnuAfkortingen");
+    mMenus.mnuAfkortingen = bar->addAction(ToQt("Af&kortingen"));
+    mMenus.mnuAfkortingen->setObjectName("mnuAfkortingen");
 
-    mnuExtra = AddMenu(this, "mnuExtra", "Ext&ra");
-    mnuSelectieWissen =
-        AddItem(mnuExtra, "mnuSelectieWissen", "Selectiecriteria &wissen", Qt::CTRL | Qt::Key_W);
-    mnu0 = AddItem(mnuExtra, "mnu0", "-");
-    mnuNaarOpeningsScherm = AddItem(mnuExtra, "mnuNaarOpeningsScherm", "Openingsscherm tonen");
-    mnuNaarZoekenScherm = AddItem(mnuExtra, "mnuNaarZoekenScherm", "Zoekvenster tonen");
+    mMenus.mnuExtra = AddMenu(this, "mnuExtra", "Ext&ra");
+    mMenus.mnuSelectieWissen =
+        AddItem(mMenus.mnuExtra, "mnuSelectieWissen", "Selectiecriteria &wissen", Qt::CTRL | Qt::Key_W);
+    mMenus.mnu0 = AddItem(mMenus.mnuExtra, "mnu0", "-");
+    mMenus.mnuNaarOpeningsScherm = AddItem(mMenus.mnuExtra, "mnuNaarOpeningsScherm", "Openingsscherm tonen");
+    mMenus.mnuNaarZoekenScherm = AddItem(mMenus.mnuExtra, "mnuNaarZoekenScherm", "Zoekvenster tonen");
     BuildOptieMenu();
-    bar->addMenu(mnuExtra);
+    bar->addMenu(mMenus.mnuExtra);
 
-    mnuHelponderwerpen = AddMenu(this, "mnuHelponderwerpen", "&Help");
-    mnuHelp = AddItem(mnuHelponderwerpen, "mnuHelp", "&Help", Qt::Key_F1);
-    mnu3 = AddItem(mnuHelponderwerpen, "mnu3", "-");
-    mnuInfo = AddItem(mnuHelponderwerpen, "mnuInfo", "&Info");
-    bar->addMenu(mnuHelponderwerpen);
+    mMenus.mnuHelponderwerpen = AddMenu(this, "mnuHelponderwerpen", "&Help");
+    mMenus.mnuHelp = AddItem(mMenus.mnuHelponderwerpen, "mnuHelp", "&Help", Qt::Key_F1);
+    mMenus.mnu3 = AddItem(mMenus.mnuHelponderwerpen, "mnu3", "-");
+    mMenus.mnuInfo = AddItem(mMenus.mnuHelponderwerpen, "mnuInfo", "&Info");
+    bar->addMenu(mMenus.mnuHelponderwerpen);
 }
 
 // The options follow the Extra menu's own items after a separator, checked when on.
 void MDIVEM::BuildOptieMenu() {
-    mnu5 = AddItem(mnuExtra, "mnu5", "-");
+    mMenus.mnu5 = AddItem(mMenus.mnuExtra, "mnu5", "-");
     for (Optie optie : kOpties) {
-        QAction* action = mnuExtra->addAction(ToQt(OptieBijschrift(optie, *moIniFile)));
+        QAction* action = mMenus.mnuExtra->addAction(ToQt(OptieBijschrift(optie, *moIniFile)));
         action->setObjectName(OptieNaam(optie));
         action->setCheckable(true);
         action->setChecked(mOpties.Aan(optie));
         connect(action, &QAction::toggled, this, [this, optie](bool aan) { OptieGewijzigd(optie, aan); });
-        mnuOpties[static_cast<size_t>(optie)] = action;
+        mMenus.mnuOpties[static_cast<size_t>(optie)] = action;
     }
 }
 
 void MDIVEM::ZetOptie(Optie optie, bool aan) {
-    mnuOpties[static_cast<size_t>(optie)]->setChecked(aan);
+    mMenus.mnuOpties[static_cast<size_t>(optie)]->setChecked(aan);
 }
 
 void MDIVEM::OptieGewijzigd(Optie optie, bool aan) {
@@ -335,19 +334,19 @@ void MDIVEM::OptieGewijzigd(Optie optie, bool aan) {
 
 void MDIVEM::ConnectMenus() {
     const std::pair<QAction*, void (MDIVEM::*)()> handlers[] = {
-        {mnuOpslaanSelectie, &MDIVEM::mnuOpslaanSelectie_Click},
-        {mnuToevoegenSelectie, &MDIVEM::mnuToevoegenSelectie_Click},
-        {mnuOpslaanRecords, &MDIVEM::mnuOpslaanRecords_Click},
-        {mnuToevoegenRecords, &MDIVEM::mnuToevoegenRecords_Click},
-        {mnuSluiten, &MDIVEM::mnuSluiten_Click},
-        {mnuOpleidingVolgnummer, &MDIVEM::mnuOpleidingVolgnummer_Click},
-        {mnuRichtingNiveau, &MDIVEM::mnuRichtingNiveau_Click},
-        {mnuAfkortingen, &MDIVEM::mnuAfkortingen_Click},
-        {mnuSelectieWissen, &MDIVEM::mnuSelectieWissen_Click},
-        {mnuNaarOpeningsScherm, &MDIVEM::mnuNaarOpeningsScherm_Click},
-        {mnuNaarZoekenScherm, &MDIVEM::mnuNaarZoekenScherm_Click},
-        {mnuHelp, &MDIVEM::mnuHelp_Click},
-        {mnuInfo, &MDIVEM::mnuInfo_Click},
+        {mMenus.mnuOpslaanSelectie, &MDIVEM::mnuOpslaanSelectie_Click},
+        {mMenus.mnuToevoegenSelectie, &MDIVEM::mnuToevoegenSelectie_Click},
+        {mMenus.mnuOpslaanRecords, &MDIVEM::mnuOpslaanRecords_Click},
+        {mMenus.mnuToevoegenRecords, &MDIVEM::mnuToevoegenRecords_Click},
+        {mMenus.mnuSluiten, &MDIVEM::mnuSluiten_Click},
+        {mMenus.mnuOpleidingVolgnummer, &MDIVEM::mnuOpleidingVolgnummer_Click},
+        {mMenus.mnuRichtingNiveau, &MDIVEM::mnuRichtingNiveau_Click},
+        {mMenus.mnuAfkortingen, &MDIVEM::mnuAfkortingen_Click},
+        {mMenus.mnuSelectieWissen, &MDIVEM::mnuSelectieWissen_Click},
+        {mMenus.mnuNaarOpeningsScherm, &MDIVEM::mnuNaarOpeningsScherm_Click},
+        {mMenus.mnuNaarZoekenScherm, &MDIVEM::mnuNaarZoekenScherm_Click},
+        {mMenus.mnuHelp, &MDIVEM::mnuHelp_Click},
+        {mMenus.mnuInfo, &MDIVEM::mnuInfo_Click},
     };
     for (const auto& [action, handler] : handlers)
         connect(action, &QAction::triggered, this, handler);
@@ -391,24 +390,19 @@ QMdiArea& MDIVEM::WorkArea() {
     return *mdiArea;
 }
 
-void MDIVEM::SetMenuEnabled(FrameMenu menu, bool enabled) {
-    switch (menu) {
-    case FrameMenu::Opslaan:
-        mnuOpslaan->menuAction()->setEnabled(enabled);
-        break;
-    case FrameMenu::Sorteren:
-        mnuSorteren->menuAction()->setEnabled(enabled);
-        break;
-    case FrameMenu::SelectieWissen:
-        mnuSelectieWissen->setEnabled(enabled);
-        break;
-    case FrameMenu::NaarOpeningsScherm:
-        mnuNaarOpeningsScherm->setEnabled(enabled);
-        break;
-    case FrameMenu::NaarZoekenScherm:
-        mnuNaarZoekenScherm->setEnabled(enabled);
-        break;
-    }
+void MDIVEM::OnMenuEvent(const MenuEvent& event) {
+    mMenuStates = NextMenuStates(mMenuStates, event);
+    ApplyMenuStates();
+}
+
+void MDIVEM::ApplyMenuStates() {
+    mMenus.mnuOpslaan->menuAction()->setEnabled(mMenuStates.mnuOpslaan);
+    mMenus.mnuSorteren->menuAction()->setEnabled(mMenuStates.mnuSorteren);
+    mMenus.mnuSelectieWissen->setEnabled(mMenuStates.mnuSelectieWissen);
+    mMenus.mnuNaarOpeningsScherm->setEnabled(mMenuStates.mnuNaarOpeningsScherm);
+    mMenus.mnuNaarZoekenScherm->setEnabled(mMenuStates.mnuNaarZoekenScherm);
+    mMenus.mnuAfkortingen->setEnabled(mMenuStates.mnuAfkortingen);
+    mMenus.mnuHelp->setEnabled(mMenuStates.mnuHelp);
 }
 
 QWidget& MDIVEM::LoadSearchWindow() {

@@ -2,6 +2,7 @@
 
 #include "export/ExportCommands.h"
 #include "rules/common/Opties.h"
+#include "rules/frame/MenuStates.h"
 #include "rules/settings/CReadIniFile.h"
 #include "rules/startup/CFiles.h"
 #include "ui/IMainFrame.h"
@@ -29,9 +30,37 @@ TwipsRect LimitFrameSize(TwipsRect outer);
 std::string ReadOpstartscherm();
 void StoreOpstartscherm(bool bTonen);
 
+// The main window's menus and commands, each named by its objectName.
+struct FrameMenus {
+    QMenu* mnuBestand = nullptr;
+    QMenu* mnuOpslaan = nullptr;
+    QAction* mnuOpslaanSelectie = nullptr;
+    QAction* mnuToevoegenSelectie = nullptr;
+    QAction* mnu4 = nullptr;
+    QAction* mnuOpslaanRecords = nullptr;
+    QAction* mnuToevoegenRecords = nullptr;
+    QAction* mnu2 = nullptr;
+    QAction* mnuSluiten = nullptr;
+    QMenu* mnuSorteren = nullptr;
+    QAction* mnuOpleidingVolgnummer = nullptr;
+    QAction* mnuRichtingNiveau = nullptr;
+    QAction* mnuAfkortingen = nullptr;
+    QMenu* mnuExtra = nullptr;
+    QAction* mnuSelectieWissen = nullptr;
+    QAction* mnu0 = nullptr;
+    QAction* mnuNaarOpeningsScherm = nullptr;
+    QAction* mnuNaarZoekenScherm = nullptr;
+    QAction* mnu5 = nullptr;
+    std::array<QAction*, kAantalOpties> mnuOpties{}; // checkable, in the order of kOpties
+    QMenu* mnuHelponderwerpen = nullptr;
+    QAction* mnuHelp = nullptr;
+    QAction* mnu3 = nullptr;
+    QAction* mnuInfo = nullptr;
+};
+
 // The main window: the frame around the one search window, owner of the menu bar.
-// The menu items carry their names as objectName; the other windows set their enabled
-// flags (a submenu's flag is its menuAction()'s).
+// The menu items carry their names as objectName; the windows' events set their enabled
+// flags through NextMenuStates (a submenu's flag is its menuAction()'s).
 class MDIVEM : public QMainWindow, public IMainFrame {
     Q_OBJECT
 
@@ -62,36 +91,14 @@ public:
     // What the windows ask of the frame.
     QWidget& FrameWidget() override;
     QMdiArea& WorkArea() override;
-    void SetMenuEnabled(FrameMenu menu, bool enabled) override;
+    void OnMenuEvent(const MenuEvent& event) override;
     QWidget& LoadSearchWindow() override;
     void CloseOpeningScreen() override;
 
     QMdiArea* mdiArea = nullptr;
 
-    QMenu* mnuBestand = nullptr;
-    QMenu* mnuOpslaan = nullptr;
-    QAction* mnuOpslaanSelectie = nullptr;
-    QAction* mnuToevoegenSelectie = nullptr;
-    QAction* mnu4 = nullptr;
-    QAction* mnuOpslaanRecords = nullptr;
-    QAction* mnuToevoegenRecords = nullptr;
-    QAction* mnu2 = nullptr;
-    QAction* mnuSluiten = nullptr;
-    QMenu* mnuSorteren = nullptr;
-    QAction* mnuOpleidingVolgnummer = nullptr;
-    QAction* mnuRichtingNiveau = nullptr;
-    QAction* mnuAfkortingen = nullptr;
-    QMenu* mnuExtra = nullptr;
-    QAction* mnuSelectieWissen = nullptr;
-    QAction* mnu0 = nullptr;
-    QAction* mnuNaarOpeningsScherm = nullptr;
-    QAction* mnuNaarZoekenScherm = nullptr;
-    QAction* mnu5 = nullptr;
-    std::array<QAction*, kAantalOpties> mnuOpties{}; // checkable, in the order of kOpties
-    QMenu* mnuHelponderwerpen = nullptr;
-    QAction* mnuHelp = nullptr;
-    QAction* mnu3 = nullptr;
-    QAction* mnuInfo = nullptr;
+    // The menu bar's menus and commands, to read: only ApplyMenuStates sets their enabled flags.
+    const FrameMenus& Menus() const { return mMenus; }
 
     std::unique_ptr<CReadIniFile> moIniFile;
     std::unique_ptr<CFiles> moFiles;
@@ -107,6 +114,8 @@ protected:
 
 private:
     void BuildMenus();
+    // Sets every changing command's enabled flag from mMenuStates.
+    void ApplyMenuStates();
     void BuildOptieMenu();
     void OptieGewijzigd(Optie optie, bool aan);
     void ConnectMenus();
@@ -134,6 +143,8 @@ private:
     void mnuInfo_Click();
 
     Opties mOpties;
+    FrameMenus mMenus;
+    MenuStates mMenuStates;
     QPointer<frmOpeningsScherm> mOpeningsscherm; // a separate top-level window, owned here
     QPointer<QWindow> mLastActiveWindow;         // the program's window that had the focus last
 };

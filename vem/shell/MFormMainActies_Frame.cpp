@@ -1,11 +1,11 @@
 #include "shell/MFormMainActies_Frame.h"
 
 #include "opening/frmOpeningsScherm.h"
+#include "rules/frame/MenuStates.h"
 #include "rules/startup/CFiles.h"
 #include "rules/startup/MFormMainActies_Start.h"
 #include "shell/MDIVEM.h"
 
-#include <QAction>
 
 namespace MFormMainActies {
 
@@ -17,6 +17,8 @@ constexpr int kEntryHelp = 16;
 } // namespace
 
 void BlokkeerOntbrekendeDocumenten(const CFiles& files, MDIVEM& main) {
+    bool afkortingenOntbreken = false;
+    bool helpOntbreekt = false;
     for (int32_t i = 1; i <= files.Count(); ++i) {
         if (files.aanwezig(i))
             continue;
@@ -24,10 +26,11 @@ void BlokkeerOntbrekendeDocumenten(const CFiles& files, MDIVEM& main) {
         if (const int k = OpeningsschermItem(i); k >= 0)
             scherm.SetItemEnabled(k, false);
         else if (i == kEntryAfkortingen)
-            main.mnuAfkortingen->setEnabled(false);
+            afkortingenOntbreken = true;
         else if (i == kEntryHelp)
-            main.mnuHelp->setEnabled(false);
+            helpOntbreekt = true;
     }
+    main.OnMenuEvent(MenuEvent::DocumentsMissing(afkortingenOntbreken, helpOntbreekt));
 }
 
 } // namespace MFormMainActies

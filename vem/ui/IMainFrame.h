@@ -2,10 +2,8 @@
 
 class QMdiArea;
 class QWidget;
+struct MenuEvent;
 struct Opties;
-
-// The frame's menu commands whose enabled flag the windows set.
-enum class FrameMenu { Opslaan, Sorteren, SelectieWissen, NaarOpeningsScherm, NaarZoekenScherm };
 
 // What the windows ask of the frame they live in (the main window implements it), so that
 // no window needs the shell or another window's header.
@@ -15,7 +13,8 @@ public:
     virtual QWidget& FrameWidget() = 0;
     // The area that holds the search window.
     virtual QMdiArea& WorkArea() = 0;
-    virtual void SetMenuEnabled(FrameMenu menu, bool enabled) = 0;
+    // A window's event that moves the menu states on (NextMenuStates).
+    virtual void OnMenuEvent(const MenuEvent& event) = 0;
     // Loads the search window when it is not loaded, and brings it to the front.
     virtual QWidget& LoadSearchWindow() = 0;
     // Closes the opening screen when it is loaded.

@@ -103,7 +103,7 @@ protected:
         zoeken->lvListView->selectAll();
         const QString pad = uitvoer.filePath(QString("lijst.") + extensie);
         platform.saveAnswers.push_back(pad);
-        main.mnuOpslaanSelectie->trigger();
+        main.Menus().mnuOpslaanSelectie->trigger();
         QFile file(pad);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << pad.toStdString();
         return file.readAll();

@@ -96,7 +96,7 @@ TEST_F(OptiesZoekvensterTest, SavingInUtf8FromTheMenu) {
     ASSERT_FALSE(Opleidingen().empty());
     const auto opslaan = [&](const std::string& naam) {
         platform.saveAnswers.push_back(ToQt(folder.Path() + "/" + naam));
-        main.mnuOpslaanSelectie->trigger();
+        main.Menus().mnuOpslaanSelectie->trigger();
         QFile file(ToQt(folder.Path() + "/" + naam));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << naam;
         return file.readAll().toStdString();

@@ -70,7 +70,7 @@ TEST_F(ZoekvensterTest, OpensWithAllLevelsSelectedAndNothingListed) {
     EXPECT_TRUE(zoeken->lstNiveau->item(0)->isSelected());
     EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);
     EXPECT_EQ(Rijen(), 0);
-    EXPECT_FALSE(main.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_FALSE(main.Menus().mnuOpslaan->menuAction()->isEnabled());
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -87,8 +87,8 @@ TEST_F(ZoekvensterTest, ALevelClickANodeClickAndEnterInTheFilterFillTreeListPane
     for (int row = 0; row < niveau3; row += 97)
         EXPECT_TRUE(Cel(row, 0).startsWith('3')) << row;
     EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(niveau3));
-    EXPECT_TRUE(main.mnuOpslaan->menuAction()->isEnabled());
-    EXPECT_TRUE(main.mnuSorteren->menuAction()->isEnabled());
+    EXPECT_TRUE(main.Menus().mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_TRUE(main.Menus().mnuSorteren->menuAction()->isEnabled());
     EXPECT_TRUE(zoeken->lvListView->selectionModel()->isRowSelected(0, {}));
 
     QTreeWidgetItem* sector = zoeken->tvTreeView->topLevelItem(0)->child(1);
@@ -149,8 +149,8 @@ TEST_F(ZoekvensterTest, TheNoResultRowCountsForNoRecordAndCannotBeSaved) {
     KlikNiveau(0, Qt::ControlModifier);
     ASSERT_EQ(Rijen(), 1);
     EXPECT_EQ(zoeken->StatusTekst(), "0 records  ");
-    EXPECT_FALSE(main.mnuOpslaan->menuAction()->isEnabled());
-    EXPECT_FALSE(main.mnuSorteren->menuAction()->isEnabled());
+    EXPECT_FALSE(main.Menus().mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_FALSE(main.Menus().mnuSorteren->menuAction()->isEnabled());
     QTest::mouseClick(zoeken->lvListView->viewport(), Qt::LeftButton, {},
                       zoeken->lvListView->visualRect(zoeken->lvListView->model()->index(0, 0)).center());
     EXPECT_EQ(zoeken->StatusTekst(), "0 records  ");
@@ -171,7 +171,7 @@ TEST_F(ZoekvensterTest, AFilterThatFindsNothingShowsTheNoResultRow) {
     ASSERT_EQ(Rijen(), 1);
     EXPECT_EQ(Cel(0, 0), "Er zijn geen opleidingen gevonden die aan de selectie voldoen.");
     EXPECT_FALSE(zoeken->lvListView->selectionModel()->isRowSelected(0, {}));
-    EXPECT_FALSE(main.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_FALSE(main.Menus().mnuOpslaan->menuAction()->isEnabled());
     EXPECT_GT(zoeken->tvTreeView->topLevelItemCount(), 0);
 }
 
@@ -385,8 +385,8 @@ TEST_F(ZoekvensterTest, ClearingTheSelectionCriteriaResetsTheWindow) {
     EXPECT_EQ(zoeken->txtFilter->text(), "");
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Panel(i), "") << i;
-    EXPECT_FALSE(main.mnuOpslaan->menuAction()->isEnabled());
-    EXPECT_FALSE(main.mnuSorteren->menuAction()->isEnabled());
+    EXPECT_FALSE(main.Menus().mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_FALSE(main.Menus().mnuSorteren->menuAction()->isEnabled());
 }
 
 TEST_F(ZoekvensterTest, TheDividerIsDraggedWithinItsLimits) {

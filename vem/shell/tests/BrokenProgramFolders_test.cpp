@@ -430,8 +430,8 @@ protected:
         const bool educations =
             rows > 0 && static_cast<OpleidingenModel*>(zoeken.lvListView->model())->Opleiding(0) >= 0;
         EXPECT_EQ(zoeken.StatusTekst(), QString("%1 records  ").arg(educations ? rows : 0)) << after;
-        EXPECT_EQ(frame.mnuOpslaan->menuAction()->isEnabled(), educations) << after;
-        EXPECT_EQ(frame.mnuSorteren->menuAction()->isEnabled(), educations) << after;
+        EXPECT_EQ(frame.Menus().mnuOpslaan->menuAction()->isEnabled(), educations) << after;
+        EXPECT_EQ(frame.Menus().mnuSorteren->menuAction()->isEnabled(), educations) << after;
         EXPECT_TRUE(zoeken.tvTreeView->isEnabled()) << after;
         EXPECT_NE(zoeken.cursor().shape(), Qt::WaitCursor) << after;
     }
@@ -501,10 +501,10 @@ TEST_P(BrokenProgramFolder, StartsAsTheProgramDoes) {
     }
     frmZoeken* zoeken = frame.Zoekvenster();
     ASSERT_NE(zoeken, nullptr);
-    EXPECT_FALSE(frame.mnuOpslaan->menuAction()->isEnabled());
-    EXPECT_FALSE(frame.mnuNaarZoekenScherm->isEnabled());
-    EXPECT_TRUE(frame.mnuNaarOpeningsScherm->isEnabled());
-    EXPECT_TRUE(frame.mnuSelectieWissen->isEnabled());
+    EXPECT_FALSE(frame.Menus().mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_FALSE(frame.Menus().mnuNaarZoekenScherm->isEnabled());
+    EXPECT_TRUE(frame.Menus().mnuNaarOpeningsScherm->isEnabled());
+    EXPECT_TRUE(frame.Menus().mnuSelectieWissen->isEnabled());
     ExerciseTheSearchWindow(frame, *zoeken);
     EXPECT_EQ(ShownMessages(), ExpectedMessages()) << "the search window shows nothing more";
 }

@@ -89,7 +89,7 @@ TEST_F(Desktop, EveryWindowAndBoxShowsTheProgramsIconAndNeverQts) {
         ASSERT_TRUE(frame.Start());
         Settle();
         ASSERT_NE(frame.Zoekvenster(), nullptr);
-        frame.mnuInfo->trigger();
+        frame.Menus().mnuInfo->trigger();
         Settle();
         QMessageBox box(QMessageBox::Information, "VEMAPP", "tekst", QMessageBox::Ok);
         QFileDialog dialog;
@@ -125,7 +125,7 @@ TEST_F(Desktop, EveryWindowAndBoxShowsTheProgramsIconAndNeverQts) {
         zoekvenster->showMaximized();
         Settle();
         noneShowsQtsIcon("search window maximised");
-        frame.mnuNaarOpeningsScherm->trigger();
+        frame.Menus().mnuNaarOpeningsScherm->trigger();
         Settle();
         noneShowsQtsIcon("opening screen shown");
         frame.close();

@@ -136,8 +136,8 @@ TEST_F(MainWindow, MenuTreeWithNamesCaptionsAndShortcuts) {
     EXPECT_EQ(rows, expected);
     for (QAction* action : frame.findChildren<QAction*>())
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
-    EXPECT_EQ(frame.findChild<QAction*>("mnuHelp"), frame.mnuHelp);
-    EXPECT_EQ(frame.findChild<QMenu*>("mnuOpslaan"), frame.mnuOpslaan);
+    EXPECT_EQ(frame.findChild<QAction*>("mnuHelp"), frame.Menus().mnuHelp);
+    EXPECT_EQ(frame.findChild<QMenu*>("mnuOpslaan"), frame.Menus().mnuOpslaan);
 }
 
 // The options: unchecked at a first start, each toggled by a click and stored at once, and
@@ -176,7 +176,7 @@ TEST_F(MainWindow, OptionCaptionsFromTheSettingsOrBuiltIn) {
     EXPECT_EQ(FromQt(frame.findChild<QAction*>("mnuAccentenNegeren")->text()), "Accenten &overslaan");
     EXPECT_EQ(FromQt(frame.findChild<QAction*>("mnuOpslaanUTF8")->text()), "Opslaan in &UTF-8");
     std::set<QChar> keys;
-    for (QAction* action : frame.mnuExtra->actions()) {
+    for (QAction* action : frame.Menus().mnuExtra->actions()) {
         const QString text = action->text();
         const qsizetype amp = text.indexOf('&');
         if (action->isSeparator() || amp < 0)
@@ -203,7 +203,7 @@ TEST_F(MainWindow, StartsOnTheSampleFolderWithTheSearchWindow) {
     ASSERT_NE(frame.Zoekvenster(), nullptr);
     EXPECT_TRUE(frame.Zoekvenster()->parentWidget()->isMaximized());
     EXPECT_FALSE(frame.IsOpeningsschermGeladen());
-    EXPECT_FALSE(frame.mnuOpslaan->menuAction()->isEnabled()) << "the activation disables saving";
+    EXPECT_FALSE(frame.Menus().mnuOpslaan->menuAction()->isEnabled()) << "the activation disables saving";
 }
 
 // A key that two actions of the frame share fires neither (Qt calls it ambiguous), so the
@@ -282,9 +282,9 @@ TEST_F(MainWindow, MissingDocumentsAskAndYesGoesOnWithoutTheirCommands) {
     EXPECT_NE(box.text.find(" - " + RequiredPath(15) + "\r\n - " + RequiredPath(16)), std::string::npos);
     EXPECT_FALSE(gbAfsluiten);
     EXPECT_TRUE(frame.isVisible());
-    EXPECT_FALSE(frame.mnuAfkortingen->isEnabled());
-    EXPECT_FALSE(frame.mnuHelp->isEnabled());
-    EXPECT_TRUE(frame.mnuInfo->isEnabled());
+    EXPECT_FALSE(frame.Menus().mnuAfkortingen->isEnabled());
+    EXPECT_FALSE(frame.Menus().mnuHelp->isEnabled());
+    EXPECT_TRUE(frame.Menus().mnuInfo->isEnabled());
     EXPECT_FALSE(frame.IsOpeningsschermGeladen()) << "the greying does not show the opening screen";
     EXPECT_NE(QApplication::topLevelWidgets().indexOf(&frame.Openingsscherm()), -1);
 }
@@ -366,30 +366,30 @@ TEST_F(MainWindow, FirstActivationWithTheOpeningScreen) {
     EXPECT_TRUE(frame.isMaximized());
     EXPECT_EQ(scherm.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized), 0);
     EXPECT_TRUE(scherm.isVisible());
-    EXPECT_FALSE(frame.mnuSorteren->menuAction()->isEnabled());
-    EXPECT_FALSE(frame.mnuSelectieWissen->isEnabled());
-    EXPECT_FALSE(frame.mnuOpslaan->menuAction()->isEnabled());
-    EXPECT_TRUE(frame.mnuNaarZoekenScherm->isEnabled());
+    EXPECT_FALSE(frame.Menus().mnuSorteren->menuAction()->isEnabled());
+    EXPECT_FALSE(frame.Menus().mnuSelectieWissen->isEnabled());
+    EXPECT_FALSE(frame.Menus().mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_TRUE(frame.Menus().mnuNaarZoekenScherm->isEnabled());
 }
 
 TEST_F(MainWindow, EveryActivationFromAnotherWindowDisablesSaving) {
     MDIVEM frame;
     ASSERT_TRUE(frame.Start());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    frame.mnuOpslaan->menuAction()->setEnabled(true);
+    frame.Menus().mnuOpslaan->menuAction()->setEnabled(true);
     QWidget other; // another window of the program, say the about box
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_TRUE(frame.mnuOpslaan->menuAction()->isEnabled()) << "leaving the frame changes nothing";
+    EXPECT_TRUE(frame.Menus().mnuOpslaan->menuAction()->isEnabled()) << "leaving the frame changes nothing";
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    EXPECT_FALSE(frame.mnuOpslaan->menuAction()->isEnabled());
+    EXPECT_FALSE(frame.Menus().mnuOpslaan->menuAction()->isEnabled());
 }
 
 TEST_F(MainWindow, WithoutTheStartUpChoiceActivationMaximisesTheOpeningScreenToo) {
     MDIVEM frame;
     ASSERT_TRUE(frame.Start());
-    frame.mnuNaarOpeningsScherm->trigger();
+    frame.Menus().mnuNaarOpeningsScherm->trigger();
     Settle();
     gbOpeningsschermTonen = false;
     frame.MDIForm_Activate();
@@ -412,7 +412,7 @@ TEST_F(MainWindow, MaximisingTheFrameMaximisesTheSearchWindowAndRestoresTheOpeni
     MDIVEM frame;
     ASSERT_TRUE(frame.Start());
     Settle(); // the first activation
-    frame.mnuNaarOpeningsScherm->trigger();
+    frame.Menus().mnuNaarOpeningsScherm->trigger();
     frmOpeningsScherm& scherm = frame.Openingsscherm();
     scherm.showMaximized();
     frame.showNormal();
@@ -431,8 +431,8 @@ TEST_F(MainWindow, SearchWindowCommandLoadsItOnceAndRemembersTheMenu) {
     ASSERT_TRUE(frame.Start());
     Settle(); // the first activation
     EXPECT_EQ(frame.Zoekvenster(), nullptr);
-    frame.mnuNaarZoekenScherm->trigger();
-    frame.mnuNaarZoekenScherm->trigger();
+    frame.Menus().mnuNaarZoekenScherm->trigger();
+    frame.Menus().mnuNaarZoekenScherm->trigger();
     EXPECT_TRUE(gbZoekvensterViaMenu);
     ASSERT_NE(frame.Zoekvenster(), nullptr);
     EXPECT_EQ(frame.mdiArea->subWindowList().size(), 1);
@@ -460,9 +460,9 @@ TEST_F(MainWindow, AfsluitenClosesSearchWindowOpeningScreenAndFrame) {
     MDIVEM frame;
     ASSERT_TRUE(frame.Start());
     Settle(); // the first activation
-    frame.mnuNaarOpeningsScherm->trigger();
+    frame.Menus().mnuNaarOpeningsScherm->trigger();
     Settle();
-    frame.mnuSluiten->trigger();
+    frame.Menus().mnuSluiten->trigger();
     Settle();
     EXPECT_EQ(frame.Zoekvenster(), nullptr);
     EXPECT_FALSE(frame.IsOpeningsschermGeladen());
@@ -490,8 +490,8 @@ TEST_F(MainWindow, MarkupInTheSettingsCaptionsIsShownAsText) {
     ASSERT_TRUE(frame.Start());
     Settle();
     EXPECT_TRUE(platform.messages.empty());
-    frame.mnuNaarZoekenScherm->trigger();
-    frame.mnuInfo->trigger();
+    frame.Menus().mnuNaarZoekenScherm->trigger();
+    frame.Menus().mnuInfo->trigger();
     Settle();
 
     std::set<std::string> labels;

@@ -92,8 +92,8 @@ public:
             !fout.empty())
             return fout;
         mMenusInStap = menusInStap || (mMenusInStap && soort != Soort::Activering);
-        const bool opslaan = main.mnuOpslaan->menuAction()->isEnabled();
-        const bool sorteren = main.mnuSorteren->menuAction()->isEnabled();
+        const bool opslaan = main.Menus().mnuOpslaan->menuAction()->isEnabled();
+        const bool sorteren = main.Menus().mnuSorteren->menuAction()->isEnabled();
         if ((opslaan || sorteren) && opleidingen == 0)
             return "a save or sort menu enabled while the list has no educations";
         if (mMenusInStap && (!opslaan || !sorteren) && opleidingen > 0)

@@ -66,7 +66,7 @@ public:
         frmZoeken* zoeken = mMain.Zoekvenster();
         if (!zoeken) {
             Log("search window again");
-            mMain.mnuNaarZoekenScherm->trigger();
+            mMain.Menus().mnuNaarZoekenScherm->trigger();
             QApplication::processEvents();
             return mMain.Zoekvenster() ? std::string() : "the menu did not bring the search window back";
         }
@@ -340,16 +340,16 @@ private:
         switch (Random(3)) {
         case 0:
             Log("menu sort on education and sequence number");
-            mMain.mnuOpleidingVolgnummer->trigger();
+            mMain.Menus().mnuOpleidingVolgnummer->trigger();
             return Soort::Overig;
         case 1:
             Log("menu sort on field and level");
-            mMain.mnuRichtingNiveau->trigger();
+            mMain.Menus().mnuRichtingNiveau->trigger();
             return Soort::Overig;
         default:
             Log("menu clear the selection");
-            const bool enabled = mMain.mnuSelectieWissen->isEnabled();
-            mMain.mnuSelectieWissen->trigger();
+            const bool enabled = mMain.Menus().mnuSelectieWissen->isEnabled();
+            mMain.Menus().mnuSelectieWissen->trigger();
             return enabled ? Soort::Wissen : Soort::Overig;
         }
     }
@@ -359,11 +359,11 @@ private:
         switch (Random(4)) {
         case 0:
             Log("menu opening screen");
-            mMain.mnuNaarOpeningsScherm->trigger();
+            mMain.Menus().mnuNaarOpeningsScherm->trigger();
             break;
         case 1:
             Log("menu about box");
-            mMain.mnuInfo->trigger();
+            mMain.Menus().mnuInfo->trigger();
             break;
         case 2:
             Log("close the opening screen and the about box");
