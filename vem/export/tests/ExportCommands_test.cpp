@@ -126,6 +126,20 @@ TEST_F(ExportCommandTest, TheSaveDialogIsSetUpAlikeForEveryCommand) {
     }
 }
 
+// A program folder named outside Windows-1252: the dialog opens there, and a file chosen
+// there is written under exactly that name.
+TEST(ExportInEenMap, NamedOutsideWindows1252) {
+    RecordingPlatform platform;
+    TempProgramFolder folder(QStringLiteral("\u0141\u00f3d\u017a \u65e5\u672c"));
+    const QString chosen = folder.Folder() + QStringLiteral("/selectie \u00e9\u0141.txt");
+    platform.saveAnswers.push_back(chosen);
+    ExportCommands::Run(Command::OpslaanSelectie, ThreeRows(true), {"VEM-selectie", "Geannuleerd."});
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_EQ(platform.saveRequests[0].initialFolder, folder.Folder());
+    EXPECT_TRUE(QFileInfo(chosen).isFile());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 // An installed program's folder is not the user's to write into (here: one that cannot be
 // written because it is not there): the dialog opens in the home folder instead.
 TEST_F(ExportCommandTest, WithAProgramFolderOneCannotWriteTheDialogOpensAtHome) {
