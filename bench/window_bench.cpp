@@ -108,9 +108,9 @@ public:
     void All() {
         Start();
         RootFill();
-        SortClicks(OpleidingenModel::C4, "name", "-k1.18,1.111");
+        SortClicks(OpleidingenModel::Naam, "name", "-k1.18,1.111");
         Saves();
-        SortClicks(OpleidingenModel::C1, "code", "-k1.1,1.6");
+        SortClicks(OpleidingenModel::VEMCode, "code", "-k1.1,1.6");
         FilterFills();
         mFrame->close();
     }

@@ -22,7 +22,17 @@ class OpleidingenModel final : public QAbstractTableModel, public IListRows {
     Q_OBJECT
 
 public:
-    enum Kolom { C1, C2, C3, C4, C5, C6, C7, AantalKolommen };
+    // The list's fields, in column order.
+    enum Kolom {
+        VEMCode,
+        Opleidingsnummer,
+        Volgnummer,
+        Naam,
+        Hoofdnaam,
+        OpleidingVolgnummer, // education and sequence number together
+        RichtingEnNiveau,    // the field-and-level part of the VEM code
+        AantalKolommen
+    };
 
     explicit OpleidingenModel(QObject* parent = nullptr);
 

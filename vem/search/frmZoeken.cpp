@@ -19,6 +19,7 @@
 #include "ui/IMainFrame.h"
 #include "ui/PlainText.h"
 #include "ui/Twips.h"
+#include "ui/WaitCursor.h"
 
 #include <vemkern/VemError.h>
 
@@ -161,8 +162,8 @@ void frmZoeken::MaakControls() {
     lvListView->setUniformRowHeights(true);
     lvListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvListView->setColumnHidden(OpleidingenModel::C6, true);
-    lvListView->setColumnHidden(OpleidingenModel::C7, true);
+    lvListView->setColumnHidden(OpleidingenModel::OpleidingVolgnummer, true);
+    lvListView->setColumnHidden(OpleidingenModel::RichtingEnNiveau, true);
 
     imgSplitter = Named(new QWidget(this), "imgSplitter");
     imgSplitter->setCursor(Qt::SplitHCursor);
@@ -310,7 +311,7 @@ void frmZoeken::KondigStatusAan() {
 void frmZoeken::Zoekform_Load() {
     try {
         lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
-        setCursor(Qt::WaitCursor);
+        const WaitCursor wait(*this);
         {
             LaadScherm laadScherm;
             mClassificatie = LaadClassificatie(*moIniFile, [&](const QString& pad, int32_t gelezen) {
@@ -327,7 +328,6 @@ void frmZoeken::Zoekform_Load() {
         mMain.OnMenuEvent({MenuEvent::Kind::ZoekvensterLoaded});
     } catch (...) {
     }
-    unsetCursor();
 }
 
 void frmZoeken::LaadNodePlaatjes() {
@@ -571,12 +571,12 @@ void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
     if (IsBezigPointer())
         return;
     try {
-        setCursor(Qt::WaitCursor);
-        VullenListView(node);
-        unsetCursor();
+        {
+            const WaitCursor wait(*this);
+            VullenListView(node);
+        }
         tvTreeView->setFocus();
     } catch (...) {
-        unsetCursor();
     }
 }
 
@@ -621,7 +621,7 @@ void frmZoeken::lstNiveau_MouseUp() {
         WithErrorTrap(
             ErrorRows::lstNiveau_MouseUp,
             [&] {
-                setCursor(Qt::WaitCursor);
+                const WaitCursor wait(*this);
                 ZetStatus(AantalTekst(*mModel));
                 const NiveauKeuze keuze = HuidigeNiveauKeuze();
                 const bool meerdere = keuze.AantalGeselecteerd() >= 2;
@@ -642,9 +642,7 @@ void frmZoeken::lstNiveau_MouseUp() {
                 if (meerdere)
                     MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
                 tvTreeView->setFocus();
-                unsetCursor();
-            },
-            [&] { unsetCursor(); });
+            });
     });
 }
 
@@ -795,7 +793,7 @@ void frmZoeken::Form_Resize() {
     });
     Stap([&] {
         const auto breedtes = ZoekLayout::ListColumnWidths(mOnder.lvListView.width);
-        for (int kolom = OpleidingenModel::C1; kolom <= OpleidingenModel::C5; ++kolom)
+        for (int kolom = OpleidingenModel::VEMCode; kolom <= OpleidingenModel::Hoofdnaam; ++kolom)
             lvListView->setColumnWidth(kolom, TwipsToPixelsX(breedtes[static_cast<size_t>(kolom)]));
     });
     mVorigeGrootte.Remember(PixelsToTwipsX(width()), PixelsToTwipsY(height()));

@@ -269,10 +269,10 @@ TEST_F(KeyboardTest, AWholeSearchNeedsNoMouse) {
     const QAbstractItemModel* model = zoeken->lvListView->model();
     ASSERT_GT(Rows(), 1);
     for (int row = 0; row < Rows(); ++row) {
-        const QString code = model->index(row, OpleidingenModel::C1).data().toString();
+        const QString code = model->index(row, OpleidingenModel::VEMCode).data().toString();
         EXPECT_TRUE(code.startsWith('3')) << row;
-        EXPECT_TRUE(model->index(row, OpleidingenModel::C4).data().toString().contains("bouw", Qt::CaseInsensitive) ||
-                    model->index(row, OpleidingenModel::C5).data().toString().contains("bouw", Qt::CaseInsensitive))
+        EXPECT_TRUE(model->index(row, OpleidingenModel::Naam).data().toString().contains("bouw", Qt::CaseInsensitive) ||
+                    model->index(row, OpleidingenModel::Hoofdnaam).data().toString().contains("bouw", Qt::CaseInsensitive))
             << row;
     }
 
@@ -301,13 +301,13 @@ TEST_F(KeyboardTest, AWholeSearchNeedsNoMouse) {
     zoeken->lvListView->setFocus();
     EXPECT_EQ(zoeken->mlColumnSorted(), 6);
     for (int row = 1; row < Rows(); ++row)
-        EXPECT_LE(model->index(row - 1, OpleidingenModel::C6).data().toString(),
-                  model->index(row, OpleidingenModel::C6).data().toString())
+        EXPECT_LE(model->index(row - 1, OpleidingenModel::OpleidingVolgnummer).data().toString(),
+                  model->index(row, OpleidingenModel::OpleidingVolgnummer).data().toString())
             << row;
 
     Keys("Home, Shift+Down");
-    const QString first = model->index(0, OpleidingenModel::C1).data().toString() + ';' +
-                          model->index(0, OpleidingenModel::C2).data().toString();
+    const QString first = model->index(0, OpleidingenModel::VEMCode).data().toString() + ';' +
+                          model->index(0, OpleidingenModel::Opleidingsnummer).data().toString();
     platform.saveAnswers.push_back(ToQt(folder.Path() + "/keuze.csv"));
     Keys("Ctrl+G");
     ASSERT_EQ(platform.saveRequests.size(), 1u);
@@ -516,12 +516,12 @@ TEST_F(KeyboardTest, ListRowsAndTreeNodesExposeTheirTexts) {
     const QAbstractItemModel* model = zoeken->lvListView->model();
     EXPECT_EQ(list->rowCount(), model->rowCount());
     for (int row : {0, 1, model->rowCount() - 1})
-        for (int column = 0; column <= OpleidingenModel::C5; ++column) {
+        for (int column = 0; column <= OpleidingenModel::Hoofdnaam; ++column) {
             QAccessibleInterface* cell = list->cellAt(row, column);
             ASSERT_NE(cell, nullptr) << row << "," << column;
             EXPECT_EQ(cell->text(QAccessible::Name), model->index(row, column).data().toString()) << row;
         }
-    EXPECT_EQ(list->columnDescription(OpleidingenModel::C4), model->headerData(OpleidingenModel::C4, Qt::Horizontal));
+    EXPECT_EQ(list->columnDescription(OpleidingenModel::Naam), model->headerData(OpleidingenModel::Naam, Qt::Horizontal));
 
     QAccessibleTableInterface* tree = QAccessible::queryAccessibleInterface(zoeken->tvTreeView)->tableInterface();
     ASSERT_NE(tree, nullptr);

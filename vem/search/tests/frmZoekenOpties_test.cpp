@@ -162,7 +162,7 @@ TEST_F(OptiesZoekvensterTest, MarkingMatchesChangesOnlyThePicture) {
     Zoek("wiskunde 1*");
     const std::vector<int32_t> rijen = Opleidingen();
     ASSERT_FALSE(rijen.empty());
-    const QModelIndex eerste = Model().index(0, OpleidingenModel::C4);
+    const QModelIndex eerste = Model().index(0, OpleidingenModel::Naam);
     EXPECT_TRUE(zoeken->Markering().BereikenVoor(eerste)[3].empty()) << "off: nothing marked";
     const QImage uit = zoeken->lvListView->viewport()->grab().toImage();
 

@@ -29,10 +29,10 @@ private slots:
         mModel->ZetRijen({0, 2});
         QCOMPARE(mModel->rowCount(), 2);
         QCOMPARE(mModel->columnCount(), 7);
-        QCOMPARE(Cell(0, OpleidingenModel::C1), QString("310711"));
-        QCOMPARE(Cell(1, OpleidingenModel::C2), QString("100003"));
-        QCOMPARE(Cell(1, OpleidingenModel::C6), QString("10000301"));
-        QCOMPARE(Cell(1, OpleidingenModel::C7), QString("111241"));
+        QCOMPARE(Cell(0, OpleidingenModel::VEMCode), QString("310711"));
+        QCOMPARE(Cell(1, OpleidingenModel::Opleidingsnummer), QString("100003"));
+        QCOMPARE(Cell(1, OpleidingenModel::OpleidingVolgnummer), QString("10000301"));
+        QCOMPARE(Cell(1, OpleidingenModel::RichtingEnNiveau), QString("111241"));
     }
 
     void sortingOnTheNumberColumnReversesOnTheSecondCommand() {
@@ -40,14 +40,14 @@ private slots:
         SortKeys::ListSortState state = mModel->SortState();
         state.SortOnColumn(2);
         mModel->ZetSortState(state);
-        QCOMPARE(Cell(0, OpleidingenModel::C2), QString("100001"));
-        QCOMPARE(Cell(5, OpleidingenModel::C2), QString("100006"));
+        QCOMPARE(Cell(0, OpleidingenModel::Opleidingsnummer), QString("100001"));
+        QCOMPARE(Cell(5, OpleidingenModel::Opleidingsnummer), QString("100006"));
         state.SortOnColumn(2);
         mModel->ZetSortState(state);
-        QCOMPARE(Cell(0, OpleidingenModel::C2), QString("100006"));
+        QCOMPARE(Cell(0, OpleidingenModel::Opleidingsnummer), QString("100006"));
         // A later fill is shown in the order in force.
         mModel->ZetRijen({1, 4});
-        QCOMPARE(Cell(0, OpleidingenModel::C2), QString("100005"));
+        QCOMPARE(Cell(0, OpleidingenModel::Opleidingsnummer), QString("100005"));
     }
 
     void noResultRowAndClearing() {
@@ -55,7 +55,7 @@ private slots:
         mModel->ZetGeenResultaat("Geen opleidingen gevonden");
         QCOMPARE(mModel->rowCount(), 1);
         QVERIFY(mModel->IsGeenResultaat());
-        QCOMPARE(Cell(0, OpleidingenModel::C1), QString("Geen opleidingen gevonden"));
+        QCOMPARE(Cell(0, OpleidingenModel::VEMCode), QString("Geen opleidingen gevonden"));
         QCOMPARE(mModel->Opleiding(0), -1);
         mModel->Wis();
         QCOMPARE(mModel->rowCount(), 0);

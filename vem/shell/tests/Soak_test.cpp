@@ -328,7 +328,7 @@ private:
         QHeaderView* header = zoeken.lvListView->header();
         if (header->isHidden())
             return Soort::Overig;
-        const int section = Random(OpleidingenModel::C5 + 1);
+        const int section = Random(OpleidingenModel::Hoofdnaam + 1);
         Log("column click " + std::to_string(section));
         zoeken.lvListView->scrollTo(zoeken.lvListView->model()->index(0, section));
         const int x = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
