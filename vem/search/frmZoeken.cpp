@@ -13,6 +13,7 @@
 #include "search/KeyMoves.h"
 #include "search/LaadScherm.h"
 #include "search/MFormMainActies_Zoeken.h"
+#include "rules/common/VensterStand.h"
 #include "search/MarkeerDelegate.h"
 #include "search/OpleidingenModel.h"
 #include "ui/Globals.h"
@@ -380,6 +381,8 @@ void frmZoeken::ZoekFilter() {
 
 void frmZoeken::closeEvent(QCloseEvent* event) {
     mTypen->Stop();
+    if (mMain.HuidigeOpties().Aan(Optie::VensterOnthouden))
+        BewaarZoekopdracht();
     mMain.OnMenuEvent({MenuEvent::Kind::ZoekvensterClosed});
     event->accept();
 }
@@ -702,6 +705,38 @@ std::optional<std::vector<int32_t>> frmZoeken::NeemVoorberekendeRijen(const Node
     std::vector<int32_t> rijen = std::move(mVoorberekend->rijen);
     mVoorberekend.reset();
     return rijen;
+}
+
+// ---- the window as it was left ---------------------------------------------------------
+
+void frmZoeken::BewaarZoekopdracht() const {
+    std::vector<double> breedtes;
+    for (int kolom = OpleidingenModel::C1; kolom <= OpleidingenModel::C5; ++kolom)
+        breedtes.push_back(PixelsToTwipsX(lvListView->columnWidth(kolom)));
+    std::vector<int> niveaus;
+    for (int i = 0; i < lstNiveau->count(); ++i)
+        if (lstNiveau->item(i)->isSelected())
+            niveaus.push_back(i);
+    BewaarZoekvenster(mOnder.imgSplitter.left, breedtes, niveaus, txtFilter->text());
+}
+
+void frmZoeken::HerstelZoekopdracht() {
+    const VensterStand stand = LeesVensterStand();
+    if (auto x = BruikbareScheiding(stand.scheiding, PixelsToTwipsX(width())))
+        SizeControls(*x);
+    for (size_t k = 0; k < stand.kolombreedtes.size(); ++k)
+        lvListView->setColumnWidth(static_cast<int>(k), TwipsToPixelsX(stand.kolombreedtes[k]));
+    const bool past = !stand.niveaus.empty() && std::all_of(stand.niveaus.begin(), stand.niveaus.end(), [&](int i) {
+        return i < lstNiveau->count();
+    });
+    if (!past)
+        return;
+    txtFilter->setText(stand.filter);
+    lstNiveau->clearSelection();
+    for (int i : stand.niveaus)
+        lstNiveau->item(i)->setSelected(true);
+    lstNiveau->setCurrentRow(stand.niveaus.front(), QItemSelectionModel::NoUpdate);
+    lstNiveau_MouseUp();
 }
 
 // ---- public commands ------------------------------------------------------------------

@@ -81,6 +81,10 @@ public:
     void SorteerOpKolom(int32_t n);
     // Clears the level selection, the filter, the panel, the tree and the list.
     void SelectieWissen();
+    // The divider, the column widths, the level selection and the filter text as they were
+    // left (LeesVensterStand), then a fill as a level click runs it. Stored values that do not
+    // fit are passed over.
+    void HerstelZoekopdracht();
     // Applies the main window's options that act at once.
     void OptiesGewijzigd();
     // The list as shown, for the export commands.
@@ -161,6 +165,7 @@ private:
     void lstNiveau_MouseUp();
     void txtFilter_KeyPress();
     void txtFilter_TextEdited();
+    void BewaarZoekopdracht() const;
     ZoekenTijdensTypen::Vraag HuidigeTypVraag() const;
     void PasTypAntwoordToe(std::shared_ptr<ZoekenTijdensTypen::Antwoord> antwoord);
     std::optional<std::vector<int32_t>> NeemVoorberekendeRijen(const NodeRegel& regel, const NiveauKeuze& keuze,

@@ -1,5 +1,7 @@
 #include "shell/MDIVEM.h"
 
+#include "rules/common/VensterStand.h"
+
 #include "export/ExportCommands.h"
 #include "opening/DocumentCommands.h"
 #include "ui/Pictures.h"
@@ -17,6 +19,8 @@
 #include "ui/PlainText.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -164,6 +168,22 @@ void MDIVEM::DressFrame() {
     // Every window and box that names no icon of its own shows the frame's.
     QApplication::setWindowIcon(windowIcon());
     setWindowState(Qt::WindowMaximized);
+    if (mOpties.Aan(Optie::VensterOnthouden))
+        HerstelFrame();
+}
+
+// The frame as it was left, when that fits a screen; otherwise it stays maximised.
+void MDIVEM::HerstelFrame() {
+    const VensterStand stand = LeesVensterStand();
+    std::vector<QRect> schermen;
+    for (const QScreen* scherm : QGuiApplication::screens())
+        schermen.push_back(scherm->availableGeometry());
+    if (!stand.geometrie || !PastOpEenScherm(*stand.geometrie, schermen))
+        return;
+    setWindowState(Qt::WindowNoState);
+    setGeometry(*stand.geometrie);
+    if (stand.gemaximaliseerd)
+        setWindowState(Qt::WindowMaximized);
 }
 
 void MDIVEM::MDIForm_Load() {
@@ -216,6 +236,8 @@ void MDIVEM::MDIForm_Unload() {
     // then): storing it would switch a user's opening screen off after one failed start.
     if (!gbAfsluiten)
         StoreOpstartscherm(gbOpeningsschermTonen);
+    if (!gbAfsluiten && mOpties.Aan(Optie::VensterOnthouden))
+        BewaarFrame(normalGeometry(), isMaximized());
     mdiArea->closeAllSubWindows();
     if (mOpeningsscherm)
         mOpeningsscherm->close();
@@ -366,6 +388,8 @@ frmZoeken& MDIVEM::LaadZoekvenster() {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         KeepMenuShortcuts(*sub);
         sub->showMaximized();
+        if (mOpties.Aan(Optie::VensterOnthouden)) // once it has its size
+            QTimer::singleShot(0, zoeken, [zoeken] { zoeken->HerstelZoekopdracht(); });
     }
     mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(zoeken->parentWidget()));
     return *zoeken;

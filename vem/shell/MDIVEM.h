@@ -121,6 +121,7 @@ private:
     void ConnectMenus();
     void Initialiseer();
     void DressFrame();
+    void HerstelFrame();
     void OnFocusWindowChanged(QWindow* window);
     void MaximiseSearchWindow();
     void BringOpeningsschermForward();

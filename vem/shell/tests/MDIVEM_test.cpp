@@ -12,11 +12,13 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QWindow>
@@ -184,6 +186,62 @@ TEST_F(MainWindow, OptionCaptionsFromTheSettingsOrBuiltIn) {
         EXPECT_TRUE(keys.insert(text.at(amp + 1).toLower()).second) << FromQt(text);
     }
     EXPECT_EQ(keys.size(), 6u);
+}
+
+// With "Venster en zoekopdracht onthouden" on, closing stores the frame, the divider, the
+// column widths, the levels and the filter; the next start puts them back and lists the
+// stored selection once. A stored geometry off every screen leaves the frame maximised.
+TEST_F(MainWindow, TheWindowAndTheSearchComeBackAtTheNextStart) {
+    QSettings("VEM", "VEM").setValue("Settings/VensterOnthouden", "1");
+    const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect geometrie(scherm.x() + 20, scherm.y() + 40, scherm.width() - 100, scherm.height() - 120);
+    int splitter = 0;
+    int naamBreedte = 0;
+    {
+        MDIVEM frame;
+        ASSERT_TRUE(frame.Start());
+        QTest::qWait(20);
+        frame.showNormal();
+        frame.setGeometry(geometrie);
+        QTest::qWait(20);
+        frmZoeken& zoeken = *frame.Zoekvenster();
+        zoeken.lstNiveau->clearSelection();
+        zoeken.lstNiveau->item(3)->setSelected(true);
+        zoeken.txtFilter->setText("kunde");
+        double x = 5000;
+        zoeken.SizeControls(x);
+        splitter = zoeken.imgSplitter->x();
+        zoeken.lvListView->setColumnWidth(3, 333);
+        naamBreedte = zoeken.lvListView->columnWidth(3);
+        frame.close();
+        Settle();
+    }
+    {
+        MDIVEM frame;
+        ASSERT_TRUE(frame.Start());
+        QTest::qWait(50);
+        EXPECT_FALSE(frame.isMaximized());
+        EXPECT_EQ(frame.geometry(), geometrie);
+        frmZoeken& zoeken = *frame.Zoekvenster();
+        EXPECT_EQ(zoeken.imgSplitter->x(), splitter);
+        EXPECT_EQ(zoeken.lvListView->columnWidth(3), naamBreedte);
+        EXPECT_EQ(zoeken.txtFilter->text(), "kunde");
+        ASSERT_EQ(zoeken.lstNiveau->selectedItems().size(), 1);
+        EXPECT_TRUE(zoeken.lstNiveau->item(3)->isSelected());
+        const IListRows& rows = zoeken.ListRows();
+        ASSERT_GT(rows.RowCount(), 0) << "the stored selection is listed once";
+        for (int32_t row = 1; row <= rows.RowCount(); ++row) {
+            EXPECT_EQ(rows.Text(row, 1).front(), zoeken.lstNiveau->item(3)->text().toStdString().front());
+            EXPECT_NE(LowerCp1252(std::string(rows.Text(row, 4)) + " " + std::string(rows.Text(row, 5))).find("kunde"), std::string::npos);
+        }
+        frame.close();
+        Settle();
+    }
+    QSettings("VEM", "VEM").setValue("Venster/Geometrie", QString("%1,%2,800,600").arg(scherm.right() + 5000).arg(scherm.y()));
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    QTest::qWait(20);
+    EXPECT_TRUE(frame.isMaximized()) << "off every screen: the frame is placed as without the option";
 }
 
 TEST_F(MainWindow, StartsOnTheSampleFolderWithTheSearchWindow) {
