@@ -711,7 +711,7 @@ std::optional<std::vector<int32_t>> frmZoeken::NeemVoorberekendeRijen(const Node
 
 void frmZoeken::BewaarZoekopdracht() const {
     std::vector<double> breedtes;
-    for (int kolom = OpleidingenModel::C1; kolom <= OpleidingenModel::C5; ++kolom)
+    for (int kolom = OpleidingenModel::VEMCode; kolom <= OpleidingenModel::Hoofdnaam; ++kolom)
         breedtes.push_back(PixelsToTwipsX(lvListView->columnWidth(kolom)));
     std::vector<int> niveaus;
     for (int i = 0; i < lstNiveau->count(); ++i)
