@@ -16,6 +16,9 @@ namespace VemZoek {
 namespace {
 
 constexpr size_t kVoortgangVanaf = 1000; // lines; shorter files are done before a bar helps
+// A line's output is small and its cost uneven (from a few microseconds to a tenth of a
+// second): many may wait, so that the workers go on past a slow line.
+constexpr size_t kWachtendPerDraad = 256;
 
 int64_t Nu() {
     using namespace std::chrono;
@@ -129,7 +132,7 @@ void Codeer(std::string_view inhoud, const Zoeker& zoeker, const vemkern::CSynon
             if (voortgang)
                 voortgang->Stap(++genomen);
         },
-        instellingen.draden);
+        instellingen.draden, kWachtendPerDraad);
     if (json)
         schrijf(regels.empty() ? "]\n" : "\n]\n");
 }

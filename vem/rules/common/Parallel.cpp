@@ -11,17 +11,16 @@
 namespace {
 
 constexpr std::size_t kMaxWorkers = 8;
-constexpr std::size_t kWaitingPerWorker = 4;
 
 // The pieces in flight: piece i lies in slot i % slots.size() from when a worker claims it
 // until the caller has taken it.
 class Werkplaats {
 public:
-    Werkplaats(std::size_t count, std::size_t workers,
+    Werkplaats(std::size_t count, std::size_t workers, std::size_t waitingPerWorker,
                const std::function<void(std::size_t, std::string&)>& make)
         : mCount(count)
         , mMake(make)
-        , mSlots(workers * kWaitingPerWorker) {
+        , mSlots(workers * std::max<std::size_t>(1, waitingPerWorker)) {
         for (std::size_t w = 0; w < workers; ++w)
             mWorkers.emplace_back([this] { Work(); });
     }
@@ -142,7 +141,8 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
 }
 
 void MakeInOrder(std::size_t count, const std::function<void(std::size_t, std::string&)>& make,
-                 const std::function<void(std::string_view)>& take, std::size_t threads) {
+                 const std::function<void(std::string_view)>& take, std::size_t threads,
+                 std::size_t waitingPerWorker) {
     const std::size_t workers = std::min(count, threads > 0 ? threads : ParallelThreads());
     if (workers <= 1) {
         std::string piece;
@@ -153,5 +153,5 @@ void MakeInOrder(std::size_t count, const std::function<void(std::size_t, std::s
         }
         return;
     }
-    Werkplaats(count, workers, make).TakeAll(take);
+    Werkplaats(count, workers, waitingPerWorker, make).TakeAll(take);
 }

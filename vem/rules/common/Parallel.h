@@ -25,5 +25,8 @@ std::size_t ParallelThreads();
 // pieces before it were taken; nothing after it is taken, and every worker has stopped by
 // the time the call returns or throws. Few pieces are made on the calling thread alone.
 // threads: at most that many workers instead of ParallelThreads() (0: ParallelThreads()).
+// waitingPerWorker: how many pieces per worker may wait (more for small pieces of uneven
+// cost, so that one slow piece does not hold the others up).
 void MakeInOrder(std::size_t count, const std::function<void(std::size_t i, std::string& out)>& make,
-                 const std::function<void(std::string_view piece)>& take, std::size_t threads = 0);
+                 const std::function<void(std::string_view piece)>& take, std::size_t threads = 0,
+                 std::size_t waitingPerWorker = 4);
