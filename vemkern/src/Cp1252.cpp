@@ -1,6 +1,8 @@
 #include <vemkern/Cp1252.h>
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 
 namespace vemkern {
 
@@ -30,9 +32,27 @@ char LowerCp1252(char c) {
     return static_cast<char>(kLowerCase[static_cast<unsigned char>(c)]);
 }
 
+// Sixteen characters at a time where it can (the program lowers every record text of the
+// classification at load): what each character gets added, by its range, as in the table.
 void LowerCp1252Into(std::string_view text, char* out) {
-    for (char c : text)
-        *out++ = LowerCp1252(c);
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    using Mask = signed char __attribute__((vector_size(16)));
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    auto* to = reinterpret_cast<unsigned char*>(out);
+    std::size_t i = 0;
+    for (; i + sizeof(Bytes) <= text.size(); i += sizeof(Bytes)) {
+        Bytes u;
+        std::memcpy(&u, in + i, sizeof u);
+        const Bytes fromA = u - static_cast<unsigned char>('A');
+        const Bytes fromC0 = u - static_cast<unsigned char>(0xC0);
+        const Mask plain = (fromA < 26) | ((fromC0 < 0x1F) & (u != 0xD7));
+        const Mask caron = (u == 0x8A) | (u == 0x8C) | (u == 0x8E);
+        const Mask ydiaeresis = u == 0x9F;
+        const Bytes lowered = u + (Bytes)(plain & 0x20) + (Bytes)(caron & 0x10) + (Bytes)(ydiaeresis & 0x60);
+        std::memcpy(to + i, &lowered, sizeof lowered);
+    }
+    for (; i < text.size(); ++i)
+        to[i] = kLowerCase[in[i]];
 }
 
 std::string LowerCp1252(std::string_view text) {

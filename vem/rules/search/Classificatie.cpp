@@ -1,6 +1,7 @@
 #include "rules/search/Classificatie.h"
 
 #include "rules/common/MErrorHandler.h"
+#include "rules/common/Parallel.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
 #include "rules/search/Accenten.h"
@@ -117,7 +118,14 @@ int8_t SectorGetal(std::string_view sCode) {
     return sector ? SectorNumber(*sector) : int8_t{-1};
 }
 
-void VoegSleutelEnTekstToe(Classificatie& c, const vemkern::CSynoniemFile& file) {
+// The fields of the record text, in its order.
+constexpr vemkern::CSynoniemList::Field kTekstVelden[] = {
+    vemkern::CSynoniemList::Field::SynVEMCode, vemkern::CSynoniemList::Field::Opleidingsnummer,
+    vemkern::CSynoniemList::Field::Volgnummer, vemkern::CSynoniemList::Field::Naam,
+    vemkern::CSynoniemList::Field::Hoofdnaam};
+
+// The key of the education just read, and where its record text will end.
+void VoegSleutelToe(Classificatie& c, const vemkern::CSynoniemFile& file) {
     OpleidingSleutel sleutel{};
     std::string_view code = file.SynVEMCode();
     sleutel.lengte = static_cast<uint8_t>(std::min<size_t>(code.size(), sizeof sleutel.code));
@@ -127,24 +135,35 @@ void VoegSleutelEnTekstToe(Classificatie& c, const vemkern::CSynoniemFile& file)
         c.eersteOngeldigeSector = c.Aantal();
     c.sleutels.push_back(sleutel);
 
-    // The record text, lowered by table straight into its place at the end of the texts.
-    const std::string* velden[] = {&file.SynVEMCode(), &file.Opleidingsnummer(), &file.Volgnummer(), &file.Naam(),
-                                   &file.Hoofdnaam()};
     size_t lengte = 0;
-    for (const std::string* veld : velden)
+    for (const std::string* veld : {&file.SynVEMCode(), &file.Opleidingsnummer(), &file.Volgnummer(), &file.Naam(),
+                                    &file.Hoofdnaam()})
         lengte += veld->size() + 1;
-    size_t plaats = c.teksten.size();
-    c.teksten.resize(plaats + lengte);
-    for (const std::string* veld : velden) {
-        char* tekst = c.teksten.data() + plaats;
-        LowerCp1252Into(*veld, tekst);
-        if (veld->find('\n') != std::string::npos) // a stray LF of a line is searched as the space it shows as
-            std::replace(tekst, tekst + veld->size(), '\n', ' ');
-        plaats += veld->size();
-        c.teksten[plaats++] = ' ';
-    }
-    c.teksten.back() = '\n'; // ends the record text; a match never runs across it
-    c.tekstBegin.push_back(static_cast<uint32_t>(c.teksten.size()));
+    c.tekstBegin.push_back(static_cast<uint32_t>(c.tekstBegin.back() + lengte));
+}
+
+// The record texts in lower case, from the synonym list, part by part on several threads:
+// the fields joined by spaces, a newline at the end (a match never runs across it).
+void MaakTeksten(Classificatie& c) {
+    c.teksten.resize(c.tekstBegin.back());
+    constexpr size_t kPerDeel = 1 << 16;
+    const size_t aantal = static_cast<size_t>(c.Aantal());
+    ParallelFor((aantal + kPerDeel - 1) / kPerDeel, [&](size_t deel) {
+        for (size_t i = deel * kPerDeel; i < std::min(aantal, (deel + 1) * kPerDeel); ++i) {
+            char* const begin = c.teksten.data() + c.tekstBegin[i];
+            char* tekst = begin;
+            for (const auto veld : kTekstVelden) {
+                const std::string_view waarde = c.moSynoniemList.View(static_cast<int32_t>(i) + 1, veld);
+                tekst = std::copy(waarde.begin(), waarde.end(), tekst);
+                *tekst++ = ' ';
+            }
+            const std::string_view record(begin, static_cast<size_t>(tekst - begin) - 1);
+            LowerCp1252Into(record, begin);
+            if (record.find('\n') != std::string_view::npos) // a stray LF of a line is searched as the space it shows as
+                std::replace(begin, tekst, '\n', ' ');
+            tekst[-1] = '\n';
+        }
+    });
 }
 
 void LeesOpleidingen(Laden& laden, const QString& path) {
@@ -152,23 +171,28 @@ void LeesOpleidingen(Laden& laden, const QString& path) {
     std::error_code ec;
     auto size = std::filesystem::file_size(std::filesystem::path(FileSystemName(path)), ec);
     if (!ec) {
-        // A record text is never longer than its line, nor are there more records than
-        // lines of a few bytes; room reserved and never written takes no memory.
-        c.teksten.reserve(size);
+        // There are no more records than lines of a few bytes; room reserved and never
+        // written takes no memory.
         c.sleutels.reserve(size / 16);
         c.tekstBegin.reserve(size / 16);
     }
     vemkern::CSynoniemFile file;
     int32_t k = 0;
-    LeesAlleRecords(laden, file, path, [&] {
-        if (file.SynVEMCode().starts_with("VEM"))
-            return;
-        c.moSynoniemList.Add(file.SynVEMCode(), file.Opleidingsnummer(), file.Volgnummer(), file.Naam(),
-                             file.Hoofdnaam(), file.OpleidingEnVolgNummer(), file.RichtingEnNiveau(), ++k);
-        VoegSleutelEnTekstToe(c, file);
-        if (k % kVoortgangPer == 0 && laden.voortgang)
-            laden.voortgang(path, k);
-    });
+    try {
+        LeesAlleRecords(laden, file, path, [&] {
+            if (file.SynVEMCode().starts_with("VEM"))
+                return;
+            c.moSynoniemList.Add(file.SynVEMCode(), file.Opleidingsnummer(), file.Volgnummer(), file.Naam(),
+                                 file.Hoofdnaam(), file.OpleidingEnVolgNummer(), file.RichtingEnNiveau(), ++k);
+            VoegSleutelToe(c, file);
+            if (k % kVoortgangPer == 0 && laden.voortgang)
+                laden.voortgang(path, k);
+        });
+    } catch (...) {
+        MaakTeksten(c); // the educations read before the failure stay searchable
+        throw;
+    }
+    MaakTeksten(c);
     if (k == 0)
         throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.BepalenTreeEnListInfo",
                        "No educations in file: " + FileSystemName(path));

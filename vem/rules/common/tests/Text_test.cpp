@@ -28,6 +28,17 @@ TEST(Text, LowerCaseKnowsTheAccentedCapitals) {
               "bouwkunde \xE9\xEB\xEF\xFC \x9A\x9C\x9E\xFF");
     EXPECT_EQ(LowerCp1252("\xD7\xDF 1-9"), "\xD7\xDF 1-9")
         << "the multiplication sign and sharp s have no lower case";
+    // A whole text is lowered as each of its characters is.
+    std::string everyByte;
+    for (int c = 0; c < 256; ++c)
+        everyByte.push_back(static_cast<char>(c));
+    const std::string lowered = LowerCp1252(everyByte);
+    for (int c = 0; c < 256; ++c)
+        ASSERT_EQ(lowered[static_cast<size_t>(c)], LowerCp1252(static_cast<char>(c))) << c;
+    int changed = 0;
+    for (int c = 0; c < 256; ++c)
+        changed += lowered[static_cast<size_t>(c)] != everyByte[static_cast<size_t>(c)];
+    EXPECT_EQ(changed, 26 + 30 + 4) << "A-Z, the accented capitals but the multiplication sign, Š Œ Ž Ÿ";
 }
 
 TEST(Text, TrimmingAndMid) {
