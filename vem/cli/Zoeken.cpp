@@ -4,12 +4,12 @@
 #include "cli/Uitvoer.h"
 #include "cli/Volgorde.h"
 #include "rules/common/ListRows.h"
-#include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/common/Text.h"
 #include "rules/export/ExportCodering.h"
 #include "rules/export/ExportContent.h"
 #include "rules/search/Decode.h"
 #include "rules/search/ListKolommen.h"
+#include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/search/TrigramIndex.h"
 #include "rules/search/ZoekRegels.h"
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -331,6 +332,32 @@ TEST(VemZoekCodeer, ManyLinesOnManyThreadsComeOutInInputOrder) {
     EXPECT_EQ(een.uit.count('\n'), 3001);
     EXPECT_TRUE(een.uit == acht.uit);
     EXPECT_TRUE(acht.fout.isEmpty()) << "no progress bar when standard error is no terminal";
+}
+
+TEST(VemZoekCodeer, AProgressBarOnATerminalForMoreThanAThousandLines) {
+    if (QStandardPaths::findExecutable("script").isEmpty())
+        GTEST_SKIP() << "no script(1) to give vem-zoek a terminal";
+    QTemporaryDir map;
+    for (int regels : {1000, 1001}) {
+        SCOPED_TRACE(regels);
+        QFile invoer(map.filePath("invoer.txt"));
+        ASSERT_TRUE(invoer.open(QIODevice::WriteOnly));
+        for (int i = 0; i < regels; ++i)
+            invoer.write("leraar wiskunde\n");
+        invoer.close();
+        // script runs the command on a terminal of its own and copies what it shows.
+        QProcess terminal;
+        terminal.start("script", {"-qec",
+                                  QString("'%1' --map '%2' --codeer '%3' > /dev/null")
+                                      .arg(VEM_ZOEK_EXE, VEM_SAMPLE_DIR, invoer.fileName()),
+                                  "/dev/null"});
+        ASSERT_TRUE(terminal.waitForFinished(60000));
+        EXPECT_EQ(terminal.exitCode(), 0);
+        const QByteArray getoond = terminal.readAllStandardOutput();
+        EXPECT_EQ(getoond.contains(QByteArray::number(regels) + "/" + QByteArray::number(regels) + " regels"),
+                  regels > 1000)
+            << getoond.toStdString();
+    }
 }
 
 TEST(VemZoekHulp, ManPageAndCompletionAreMadeFromTheOptionTable) {
