@@ -8,6 +8,7 @@
 #include "SoakInvariants.h"
 
 #include "opening/frmAbout.h"
+#include "rules/common/Opties.h"
 #include "opening/frmOpeningsScherm.h"
 #include "search/OpleidingenModel.h"
 #include "search/frmZoeken.h"
@@ -110,7 +111,7 @@ private:
     }
 
     Soort RandomEvent(frmZoeken& zoeken) {
-        switch (Random(23)) {
+        switch (Random(25)) {
         case 0:
         case 1:
         case 2:
@@ -147,9 +148,44 @@ private:
             return ListMoves(zoeken);
         case 21:
             return FocusKeys(zoeken);
-        default:
+        case 22:
             return DividerDrag(zoeken);
+        case 23:
+            return OptionToggle();
+        default:
+            return TypeAndPause(zoeken);
         }
+    }
+
+    // An option of the Extra menu turned on or off.
+    Soort OptionToggle() {
+        const Optie optie = kOpties[static_cast<size_t>(Random(static_cast<int>(kAantalOpties)))];
+        QAction* action = mMain.Menus().mnuOpties[static_cast<size_t>(optie)];
+        Log(std::string("option ") + OptieNaam(optie) + (action->isChecked() ? " off" : " on"));
+        action->trigger();
+        return Soort::Overig;
+    }
+
+    // Typing without Enter, then a pause: with search while typing on the list is filled.
+    Soort TypeAndPause(frmZoeken& zoeken) {
+        std::string filter = RandomFilter();
+        filter.erase(std::remove_if(filter.begin(), filter.end(), [](char c) { return c <= 0; }), filter.end());
+        if (filter.empty())
+            filter = "a";
+        Log("typed \"" + filter + "\" and a pause");
+        zoeken.txtFilter->setFocus();
+        zoeken.txtFilter->clear();
+        QTest::keyClicks(zoeken.txtFilter, QString::fromUtf8(filter.c_str()));
+        const bool typen = mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen);
+        if (!typen)
+            return Soort::Overig;
+        QTest::qWaitFor(
+            [&] {
+                return !zoeken.TypZoeker().IsPauzeBezig() && !zoeken.TypZoeker().IsZoekBezig() &&
+                       !zoeken.VulPlanner().HasPending();
+            },
+            5000);
+        return Soort::Vulling;
     }
 
     Soort LevelClick(frmZoeken& zoeken) {
