@@ -4,6 +4,7 @@
 // (scripts/bench.sh makes them) and prints, per N, each fill's ratio to grep and the
 // memory the loaded classification takes next to the education file's size.
 
+#include "BenchSupport.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/search/Classificatie.h"
 #include "rules/search/ZoekRegels.h"
@@ -87,15 +88,6 @@ public:
     std::map<std::string, double> realTime;
 };
 
-long ResidentKilobytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::strtol(line.c_str() + std::strlen(field), nullptr, 10);
-    return 0;
-}
-
 void Registreer(const std::string& n, const Map* map) {
     const std::string sector = "10  " + map->c->moTopNode->SubNodes().ItemByKey("10")->Omschrijving();
     const std::vector<std::string> root = {map->c->moTopNode->Omschrijving()};
@@ -124,11 +116,11 @@ int main(int argc, char** argv) {
         const auto opleidingen = folder / "Programma" / "opleidingen.txt";
         if (!std::filesystem::exists(opleidingen))
             continue;
-        const long voor = ResidentKilobytes("VmRSS:");
+        const long voor = StatusKilobytes("VmRSS:");
         Map& map = maps[n];
         map = {folder.string(), opleidingen.string(), Laad(folder.string())};
         std::printf("%s educations: loaded classification takes %.0f MB resident, education file %.0f MB\n",
-                    n, static_cast<double>(ResidentKilobytes("VmRSS:") - voor) / 1024.0,
+                    n, static_cast<double>(StatusKilobytes("VmRSS:") - voor) / 1024.0,
                     static_cast<double>(std::filesystem::file_size(opleidingen)) / (1024.0 * 1024.0));
         Registreer(n, &map);
     }
@@ -150,7 +142,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("peak resident size of the run: %.0f MB\n",
-                static_cast<double>(ResidentKilobytes("VmHWM:")) / 1024.0);
+                static_cast<double>(StatusKilobytes("VmHWM:")) / 1024.0);
     benchmark::Shutdown();
     return 0;
 }

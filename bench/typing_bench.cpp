@@ -11,6 +11,7 @@
 //
 //   typing_bench [--repetitions R] [--sizes 100000,1000000]
 
+#include "BenchSupport.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
 #include "search/frmZoeken.h"
@@ -55,14 +56,6 @@ double Ms(Clock::duration d) {
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "typing_bench: %s\n", what.c_str());
     std::exit(1);
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 // Gaps before each key, cycling: quick runs, pauses that start a fill, keys during a fill.

@@ -17,6 +17,7 @@
 // Plain timing rather than Google Benchmark: a step's first call happens once per process,
 // so repetitions are whole processes.
 
+#include "BenchSupport.h"
 #include "rules/common/ProgramFolder.h"
 #include "search/OpleidingenModel.h"
 #include "search/frmZoeken.h"
@@ -80,15 +81,6 @@ double Peer(const std::string& command) {
         }
     });
     return ms;
-}
-
-long StatusKilobytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::strtol(line.c_str() + std::strlen(field), nullptr, 10);
-    return 0;
 }
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -272,14 +264,6 @@ struct Samples {
     std::vector<double> ms, peerMs;
     std::string peer;
 };
-
-double Median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
 struct SizeResult {
     std::vector<std::string> order; // steps as first reported

@@ -69,6 +69,19 @@ protected:
         probe.emplace(*zoeken);
     }
 
+    // Starts the program on a copy of the sample as a user does, straight into the
+    // search window.
+    void StartOnTheSample() {
+        folder.CopyFrom(VEM_SAMPLE_DIR);
+        gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
+        QSettings("VEM", "VEM").clear();
+        ASSERT_TRUE(main.Start());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        zoeken = main.Zoekvenster();
+        ASSERT_NE(zoeken, nullptr);
+        QCoreApplication::processEvents();
+    }
+
     // Sends keys ("Right, Down", "Shift+Tab") to the widget that has the focus, and lets
     // the window finish what they started.
     void Keys(const char* keys) {
@@ -226,14 +239,7 @@ TEST_F(KeyboardTest, AWholeSearchWalksTreeAndListWithTheKeyboard) {
 // The program starts with the focus in the filter box, and the resizes of the frame
 // (restoring, maximising) leave it there until the user moves it.
 TEST_F(KeyboardTest, TheSearchWindowOpensWithTheFocusInTheFilterBox) {
-    folder.CopyFrom(VEM_SAMPLE_DIR);
-    gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
-    QSettings("VEM", "VEM").clear();
-    ASSERT_TRUE(main.Start());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    zoeken = main.Zoekvenster();
-    ASSERT_NE(zoeken, nullptr);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSample());
     EXPECT_EQ(FocusName(), "txtFilter");
     main.showNormal();
     main.resize(1000, 700);
@@ -247,14 +253,7 @@ TEST_F(KeyboardTest, TheSearchWindowOpensWithTheFocusInTheFilterBox) {
 // Enter, a node reached in the tree, a record in the list, a sort from the menu by its
 // access keys and the selected records saved with the save command's shortcut.
 TEST_F(KeyboardTest, AWholeSearchNeedsNoMouse) {
-    folder.CopyFrom(VEM_SAMPLE_DIR);
-    gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
-    QSettings("VEM", "VEM").clear();
-    ASSERT_TRUE(main.Start());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    zoeken = main.Zoekvenster();
-    ASSERT_NE(zoeken, nullptr);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSample());
     ASSERT_EQ(FocusName(), "txtFilter");
 
     Keys("Shift+Tab, Down, Down, Down");
