@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -384,6 +385,13 @@ void PrintGrowth(const std::map<long, SizeResult>& results) {
         });
 }
 
+fs::path MaakWerkmap() {
+    std::string pattern = (fs::temp_directory_path() / "window_bench.XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        Fail("cannot make a work folder from " + pattern + ": " + std::strerror(errno));
+    return pattern;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -415,13 +423,14 @@ int main(int argc, char** argv) {
     const char* root = std::getenv("VEM_BENCH_DATA");
     const fs::path dataRoot = fs::absolute(root != nullptr ? root : "build/benchdata");
     const std::string self = fs::canonical("/proc/self/exe").string();
-    const fs::path work = dataRoot / "window_bench_work";
+    // A folder of this run's own: the data folders may be shared by benchmarks running
+    // beside this one, and stay as they were generated.
+    const fs::path work = MaakWerkmap();
     std::map<long, SizeResult> results;
     for (long n : sizes) {
         const fs::path folder = dataRoot / ("e" + std::to_string(n));
         if (!fs::exists(folder / "Programma" / "opleidingen.txt"))
             continue;
-        fs::create_directories(work);
         results[n] = Repeat(self, folder.string(), work.string(), repetitions);
         PrintSize(std::to_string(n), results[n]);
         std::fflush(stdout);
