@@ -1,5 +1,5 @@
 // Loading the education file into a CSynoniemList, against a plain std::getline pass over
-// the same file. Reads VEM_BENCH_DATA/e<N>/Program/opleidingen.txt for each N whose
+// the same file. Reads VEM_BENCH_DATA/e<N>/Programma/opleidingen.txt for each N whose
 // folder exists (scripts/bench.sh makes them) and prints, per N, the ratio of the two.
 
 #include <vemkern/RecordFiles.h>

@@ -88,7 +88,7 @@ public:
     std::map<std::string, double> realTime;
 };
 
-void Enrol(const std::string& n, const Map* map) {
+void RegisterFor(const std::string& n, const Map* map) {
     const std::string sector = "10  " + map->c->moTopNode->SubNodes().ItemByKey("10")->Omschrijving();
     const std::vector<std::string> root = {map->c->moTopNode->Omschrijving()};
     const std::vector<std::string> sectorPad = {sector, root[0]};
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
         std::printf("%s educations: loaded classification takes %.0f MB resident, education file %.0f MB\n",
                     n, static_cast<double>(StatusKilobytes("VmRSS:") - voor) / 1024.0,
                     static_cast<double>(std::filesystem::file_size(opleidingen)) / (1024.0 * 1024.0));
-        Enrol(n, &map);
+        RegisterFor(n, &map);
     }
     if (maps.empty()) {
         std::fprintf(stderr, "search_bench: no program folder under %s/e100000 or e1000000\n",

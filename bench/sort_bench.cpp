@@ -1,5 +1,5 @@
 // Sorting the listed educations on a column, against GNU sort on the same field of the
-// education file, in one run. Reads $VEM_BENCH_DATA/e1000000/Program/opleidingen.txt
+// education file, in one run. Reads $VEM_BENCH_DATA/e1000000/Programma/opleidingen.txt
 // (fixed columns: code 1-6, number 8-13, volgnummer 15-16, naam 18-111, hoofdnaam 112-205).
 //
 // The program's sort works on the column's ranks, made once when the classification is loaded

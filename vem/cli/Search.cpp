@@ -238,7 +238,7 @@ namespace {
 // words is not looked up again.
 class Memory {
 public:
-    template <class Search> Hits Of(const std::vector<std::string>& woorden, Search&& zoek) {
+    template <class Search> Hits Recall(const std::vector<std::string>& woorden, Search&& zoek) {
         std::string sleutel;
         for (const std::string& woord : woorden)
             sleutel += woord + '\n';
@@ -279,7 +279,7 @@ Searcher EncodeSearcher(const Program& p, const Command& o, unsigned draden) {
     return [=, &c](const std::vector<std::string>& woorden, int32_t max) {
         if (!selectie->knoop)
             return Hits{};
-        return geheugen->Of(woorden, [&] {
+        return geheugen->Recall(woorden, [&] {
             const FilterOptions opties{true};
             const auto kandidaten = index->Candidates(RequiredPieces(woorden, opties));
             const std::vector<int32_t> rijen =

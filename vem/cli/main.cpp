@@ -58,7 +58,7 @@ int Encode(const Program& p, const Command& o) {
     return kGevonden;
 }
 
-int Feed(const Command& o) {
+int Execute(const Command& o) {
     switch (o.modus) {
     case Mode::Help:
         Write(HelpText());
@@ -101,7 +101,7 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string_view> argumenten(argv + 1, argv + argc);
     int uitkomst;
     try {
-        uitkomst = Feed(ReadCommand(argumenten));
+        uitkomst = Execute(ReadCommand(argumenten));
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
             throw Failure(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
     } catch (const OptionError& e) {

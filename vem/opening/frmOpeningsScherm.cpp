@@ -398,7 +398,7 @@ void frmOpeningsScherm::OpenDocumentItem(int index) {
     }
 }
 
-// Before the menu command "SearchWindow tonen" was ever used, the search window takes
+// Before the menu command "Zoekvenster tonen" was ever used, the search window takes
 // the place of this screen; afterwards it only comes to the front.
 void frmOpeningsScherm::OpenSearchWindow() {
     WithErrorTrap(

@@ -204,7 +204,7 @@ TEST_F(OpeningScreen, TheSearchItemTakesThePlaceOfTheScreenBeforeTheMenuWasUsed)
 }
 
 TEST_F(OpeningScreen, AfterTheMenuWasUsedTheSearchItemLeavesTheScreenOpen) {
-    gbZoekvensterViaMenu = true; // as "SearchWindow tonen" leaves it: the search window loaded
+    gbZoekvensterViaMenu = true; // as "Zoekvenster tonen" leaves it: the search window loaded
     main->EnsureSearchWindow();
     Screen().Show();
     Screen().LabelItemActies(15);

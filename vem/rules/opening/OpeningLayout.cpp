@@ -29,7 +29,7 @@ void PlaceHeader(OpeningLayout& l) {
     l.Line1 = {l.lblKop.left, Right(l.lblKop), Bottom(img)};
 }
 
-// "DocumentsTest": items 0, 17, 1, 2 under heading 0, closed by rule 0.
+// "Documenten": items 0, 17, 1, 2 under heading 0, closed by rule 0.
 void PlaceDocuments(OpeningLayout& l, double h0) {
     l.lblKopje[0].left = l.lblKop.left + 100;
     l.lblKopje[0].top = l.Line1.y + 250;

@@ -36,8 +36,8 @@ MissingFiles CheckRequiredFiles(CFiles& files, const CReadIniFile& ini);
 
 // How the list names missing required file `index` (path: its relative path). A file
 // whose folder or file key is absent or empty is named by those keys and their section;
-// else the relative path as the settings give it ("\Program\sector.txt", read from the
-// program folder), or, when that is not how it reads ("/data/x.txt", "Program/x.txt"),
+// else the relative path as the settings give it ("\Programma\sector.txt", read from the
+// program folder), or, when that is not how it reads ("/data/x.txt", "Programma/x.txt"),
 // the path that was tried, as the file manager shows it.
 QString MissingFileLine(int32_t index, const std::string& path, const CReadIniFile& ini);
 

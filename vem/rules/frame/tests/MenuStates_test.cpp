@@ -9,7 +9,7 @@ namespace {
 using Kind = MenuEvent::Kind;
 
 // The states as a string of seven flags in the order of MenuStates: Opslaan, Sorteren,
-// ClearSelection, NaarOpeningsScherm, NaarZoekenScherm, Abbreviations, Help.
+// ClearSelection, NaarOpeningsScherm, NaarZoekenScherm, Afkortingen, Help.
 std::string Flags(const MenuStates& s) {
     std::string flags;
     for (bool on : {s.mnuOpslaan, s.mnuSorteren, s.mnuSelectieWissen, s.mnuNaarOpeningsScherm,

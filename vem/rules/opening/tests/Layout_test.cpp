@@ -57,7 +57,7 @@ TEST(OpeningLayout, PlacesBothColumnsUnderTheTitle) {
         Single("imgOpeningsScherm", &OpeningLayout::imgOpeningsScherm, 250, 250),
         Single("lblKop", &OpeningLayout::lblKop, 1500, 400),
         Single("lblOnderschrift", &OpeningLayout::lblOnderschrift, 1500, 970),
-        // DocumentsTest
+        // Documenten
         Heading(0, 1600, 1650),
         Bullet(0, 1700, 2045),
         Bullet(17, 1700, 2440),
@@ -87,7 +87,7 @@ TEST(OpeningLayout, PlacesBothColumnsUnderTheTitle) {
         Bullet(10, 1700, 6045),
         Item(9, 1905, 5600),
         Item(10, 1905, 5995),
-        // Conversie, level with DocumentsTest
+        // Conversie, level with Documenten
         Heading(2, 4600, 1650),
         Bullet(11, 4700, 2045),
         Bullet(12, 4700, 2440),
