@@ -19,7 +19,7 @@
 
 #include "BenchSupport.h"
 #include "rules/common/ProgramFolder.h"
-#include "search/OpleidingenModel.h"
+#include "search/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/Application.h"
 #include "shell/MDIVEM.h"
@@ -101,9 +101,9 @@ public:
     void All() {
         Start();
         RootFill();
-        SortClicks(OpleidingenModel::Naam, "name", "-k1.18,1.111");
+        SortClicks(EducationsModel::Naam, "name", "-k1.18,1.111");
         Saves();
-        SortClicks(OpleidingenModel::VEMCode, "code", "-k1.1,1.6");
+        SortClicks(EducationsModel::VEMCode, "code", "-k1.1,1.6");
         FilterFills();
         mFrame->close();
     }
@@ -121,8 +121,8 @@ private:
         std::fflush(stdout);
     }
 
-    frmZoeken& Zoeken() const {
-        frmZoeken* zoeken = mFrame->Zoekvenster();
+    frmZoeken& Search() const {
+        frmZoeken* zoeken = mFrame->SearchWindow();
         if (!zoeken)
             Fail("no search window after the start");
         return *zoeken;
@@ -142,7 +142,7 @@ private:
         Report("start", ms, "wc -l", Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
         // The sort keys the window makes ahead on its own thread: a user clicks later than
         // the next step does, so that step would otherwise also time what is left of them.
-        const double keys = Time([&] { Zoeken().WachtOpAchtergrondwerk(); });
+        const double keys = Time([&] { Search().WaitForBackgroundWork(); });
         Report("keys ahead (rest)", keys, "wc -l", Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
         const long after = StatusKilobytes("VmRSS:");
         ReportMemory("loaded", static_cast<double>(after - before) / 1024.0);
@@ -151,13 +151,13 @@ private:
 
     // A click on entry 0 (all levels): the tree for every level and the root's educations.
     void RootFill() {
-        QListWidget& lst = *Zoeken().lstNiveau;
+        QListWidget& lst = *Search().lstNiveau;
         const QPoint entry0 = lst.visualItemRect(lst.item(0)).center();
         const double ms = Time([&] {
             QTest::mouseClick(lst.viewport(), Qt::LeftButton, {}, entry0);
             Settle();
         });
-        mRows = Zoeken().ListRows().RowCount();
+        mRows = Search().ListRows().RowCount();
         if (mRows < 2)
             Fail("the root fill listed " + std::to_string(mRows) + " rows");
         Report("root fill", ms, "grep -c ''",
@@ -165,12 +165,12 @@ private:
     }
 
     void ClickHeader(int column) {
-        QHeaderView& header = *Zoeken().lvListView->header();
+        QHeaderView& header = *Search().lvListView->header();
         const QPoint at(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
                         header.height() / 2);
         QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at);
         Settle();
-        if (Zoeken().mlColumnSorted() != column + 1)
+        if (Search().mlColumnSorted() != column + 1)
             Fail("a click on column " + std::to_string(column + 1) + " did not sort on it");
     }
 
@@ -187,7 +187,7 @@ private:
     // Every command after the name sort, with every row selected so that the commands and
     // formats that write the selected rows write the whole list too.
     void Saves() {
-        Zoeken().lvListView->selectAll();
+        Search().lvListView->selectAll();
         Settle();
         struct Command {
             const char* name;
@@ -226,7 +226,7 @@ private:
     }
 
     void FilterFills() {
-        frmZoeken& zoeken = Zoeken();
+        frmZoeken& zoeken = Search();
         zoeken.txtFilter->setText(kFilterWoord);
         const std::string peer = std::string("LC_ALL=C grep -ci ") + kFilterWoord + " " +
                                  Quoted(mOpleidingen) + " | cat > /dev/null";
