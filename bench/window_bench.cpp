@@ -1,7 +1,8 @@
 // What a user waits for, measured on the program's own windows: the start until the search
 // window is loaded, the root fill (a click on the level list), a filter typed and Enter, the
-// first and a later click on the name and the code column headers, and every save and
-// append command after a name sort. Each step is timed end to end, events and repaint
+// first and a later click on the name and the code column headers, the first click on a
+// column whose sort keys are not made ahead (the main name), a sort that keeps no, one,
+// every and half the rows selected, and every save and append command after a name sort. Each step is timed end to end, events and repaint
 // included, and next to it a peer command on the same data (wc, grep, sort, cp of the
 // written file) in the same run.
 //
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
@@ -48,6 +50,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -103,6 +107,8 @@ public:
         SortClicks(OpleidingenModel::Naam, "name", "-k1.18,1.111");
         Saves();
         SortClicks(OpleidingenModel::VEMCode, "code", "-k1.1,1.6");
+        FirstClickNotMadeAhead();
+        SortsKeepingSelections();
         FilterFills();
         mFrame->close();
     }
@@ -175,11 +181,77 @@ private:
 
     // The first click sorts ascending, the later ones reverse; the last leaves it ascending.
     void SortClicks(int column, const std::string& name, const std::string& sortKey) {
-        const std::string peer = "LC_ALL=C sort -s -t \"$(printf '\\t')\" " + sortKey + " " +
-                                 Quoted(mOpleidingen) + " > " + Quoted(mWork + "/sorted.txt");
+        const std::string peer = SortPeer(sortKey);
         Report("first click " + name, Time([&] { ClickHeader(column); }), "sort -s", Peer(peer));
         for (int i = 0; i < 2; ++i)
             Report("later click " + name, Time([&] { ClickHeader(column); }), "sort -s", Peer(peer));
+        fs::remove(mWork + "/sorted.txt");
+    }
+
+    std::string SortPeer(const std::string& sortKey) const {
+        return "LC_ALL=C sort -s -t \"$(printf '\\t')\" " + sortKey + " " + Quoted(mOpleidingen) + " > " +
+               Quoted(mWork + "/sorted.txt");
+    }
+
+    // The main name's sort keys are made at its first sort, as the user waits.
+    void FirstClickNotMadeAhead() {
+        Report("first click main name", Time([&] { ClickHeader(OpleidingenModel::Hoofdnaam); }), "sort -s",
+               Peer(SortPeer("-k1.113,1.205")));
+        fs::remove(mWork + "/sorted.txt");
+    }
+
+    // Sorts that keep a selection: none, the current row only, every row (Ctrl+A), half the
+    // rows in 1000 ranges, and every other row (half the rows, each a range of its own). Each
+    // sort moves every row (name order from code order and back, both made ahead), and the
+    // same number of rows is selected after it.
+    void SortsKeepingSelections() {
+        QTreeView& lijst = *Zoeken().lvListView;
+        QItemSelectionModel& selectie = *lijst.selectionModel();
+        const QAbstractItemModel& model = *lijst.model();
+        // Selects ranges of `lengte` rows, one every `stap` rows; an empty selection first,
+        // so that the selection model has nothing to compare the new one with.
+        auto ranges = [&](int lengte, int stap) {
+            selectie.clearSelection();
+            QItemSelection gekozen;
+            for (int row = 0; row < mRows; row += stap)
+                gekozen.select(model.index(row, 0), model.index(std::min(row + lengte, mRows) - 1, model.columnCount() - 1));
+            selectie.select(gekozen, QItemSelectionModel::Select);
+        };
+        auto geselecteerd = [&](int lengte, int stap) {
+            return (mRows / stap) * lengte + std::min(mRows % stap, lengte);
+        };
+        const int stap = std::max(2, mRows / 1000);
+        struct Case {
+            std::string name;
+            std::function<void()> select;
+            int32_t selected;
+        };
+        const Case cases[] = {
+            {"none", [&] { selectie.clearSelection(); }, 0},
+            {"one",
+             [&] {
+                 selectie.setCurrentIndex(model.index(mRows / 2, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+             },
+             1},
+            {"every", [&] { lijst.selectAll(); }, mRows},
+            {"half in 1000", [&] { ranges(stap / 2, stap); }, geselecteerd(stap / 2, stap)},
+            {"every other", [&] { ranges(1, 2); }, geselecteerd(1, 2)},
+        };
+        const std::string codePeer = SortPeer("-k1.1,1.6"), naamPeer = SortPeer("-k1.18,1.111");
+        bool opNaam = true;
+        for (const Case& c : cases) {
+            c.select();
+            Settle();
+            const int kolom = opNaam ? OpleidingenModel::Naam : OpleidingenModel::VEMCode;
+            Report("sort, " + c.name + " selected", Time([&] { ClickHeader(kolom); }), "sort -s",
+                   Peer(opNaam ? naamPeer : codePeer));
+            opNaam = !opNaam;
+            const auto kept = static_cast<int32_t>(Zoeken().ListRows().SelectedRows().size());
+            if (kept != c.selected)
+                Fail("a sort with " + c.name + " selected kept " + std::to_string(kept) + " of " +
+                     std::to_string(c.selected) + " rows selected");
+        }
         fs::remove(mWork + "/sorted.txt");
     }
 
@@ -415,7 +487,9 @@ int main(int argc, char** argv) {
     const char* root = std::getenv("VEM_BENCH_DATA");
     const fs::path dataRoot = fs::absolute(root != nullptr ? root : "build/benchdata");
     const std::string self = fs::canonical("/proc/self/exe").string();
-    const fs::path work = dataRoot / "window_bench_work";
+    // The written lists go to a folder of this bench's own, never into the shared data:
+    // several benches may run at once.
+    const fs::path work = fs::temp_directory_path() / ("vem_window_bench." + std::to_string(getpid()));
     std::map<long, SizeResult> results;
     for (long n : sizes) {
         const fs::path folder = dataRoot / ("e" + std::to_string(n));
