@@ -23,6 +23,8 @@ void OpleidingenModel::ZetRijen(std::vector<int32_t> rijen) {
     Sorteer(rijen);
     beginResetModel();
     mRijen = std::move(rijen);
+    ++mRowsVersion;
+    mRowOfMade = false;
     mGeenResultaat = false;
     endResetModel();
 }
@@ -30,17 +32,69 @@ void OpleidingenModel::ZetRijen(std::vector<int32_t> rijen) {
 void OpleidingenModel::ZetGeenResultaat(const std::string& tekst) {
     beginResetModel();
     mRijen.clear();
+    ++mRowsVersion;
+    mRowOfMade = false;
     mGeenResultaat = true;
     mGeenResultaatTekst = tekst;
     endResetModel();
 }
 
 void OpleidingenModel::ZetSortState(const SortKeys::ListSortState& state) {
-    if (state == mSortState)
-        return; // the rows are in this order already
-    mSortState = state;
-    if (!mGeenResultaat)
-        ZetRijen(std::move(mRijen));
+    ZetSortState(Order(state));
+}
+
+OpleidingenModel::Ordering OpleidingenModel::Order(const SortKeys::ListSortState& state) {
+    Ordering ordering{state, mRowsVersion, {}};
+    if (state == mSortState || !state.sorted || mGeenResultaat || mRijen.empty())
+        return ordering;
+    const int column = state.SortColumn() + 1;
+    ordering.rows = std::async(std::launch::async,
+                               [rijen = mRijen, rangen = RanksInTheMaking(column), order = state.order]() mutable {
+                                   SortKeys::SortRows(rijen, rangen.get(), order);
+                                   return std::move(rijen);
+                               });
+    return ordering;
+}
+
+void OpleidingenModel::ZetSortState(Ordering ordering) {
+    const bool reordered = ordering.rows.valid();
+    std::vector<int32_t> rijen;
+    if (reordered) {
+        try {
+            rijen = ordering.rows.get();
+        } catch (...) {
+            mRangen[static_cast<size_t>(ordering.state.SortColumn())] = {}; // a later sort tries again
+            throw;
+        }
+    }
+    mSortState = ordering.state;
+    if (ordering.rowsVersion != mRowsVersion && !mGeenResultaat && !mRijen.empty()) {
+        rijen = mRijen;
+        Sorteer(rijen);
+        ShowInOrder(std::move(rijen));
+    } else if (reordered) {
+        ShowInOrder(std::move(rijen));
+    }
+}
+
+// The same rows in another order, as a layout change: the persistent indexes (the view's
+// selection and current row among them) follow their educations to their new rows.
+void OpleidingenModel::ShowInOrder(std::vector<int32_t> rijen) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList oud = persistentIndexList();
+    std::vector<int32_t> opleidingen;
+    opleidingen.reserve(static_cast<size_t>(oud.size()));
+    for (const QModelIndex& index : oud)
+        opleidingen.push_back(Opleiding(index.row()));
+    mRijen = std::move(rijen);
+    ++mRowsVersion;
+    mRowOfMade = false;
+    QModelIndexList nieuw;
+    nieuw.reserve(oud.size());
+    for (qsizetype i = 0; i < oud.size(); ++i)
+        nieuw.push_back(IndexOf(opleidingen[static_cast<size_t>(i)], oud[i].column()));
+    changePersistentIndexList(oud, nieuw);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void OpleidingenModel::Sorteer(std::vector<int32_t>& rijen) {
@@ -55,13 +109,21 @@ SortKeys::ColumnRanks OpleidingenModel::MaakRangen(int column) const {
 
 // A column made ahead (MaakRangenVooruit) is taken when its work is done.
 const SortKeys::ColumnRanks& OpleidingenModel::Rangen(int column) {
-    auto& rangen = mRangen[static_cast<size_t>(column - 1)];
-    if (!rangen.valid()) {
-        std::promise<SortKeys::ColumnRanks> gemaakt;
-        gemaakt.set_value(MaakRangen(column));
-        rangen = gemaakt.get_future().share();
+    const std::shared_future<SortKeys::ColumnRanks> rangen = RanksInTheMaking(column);
+    try {
+        return rangen.get(); // kept by mRangen
+    } catch (...) {
+        mRangen[static_cast<size_t>(column - 1)] = {}; // a later sort tries again
+        throw;
     }
-    return rangen.get();
+}
+
+// The column's ranks, made ahead, or else started now on a thread of their own.
+std::shared_future<SortKeys::ColumnRanks> OpleidingenModel::RanksInTheMaking(int column) {
+    auto& rangen = mRangen[static_cast<size_t>(column - 1)];
+    if (!rangen.valid())
+        rangen = std::async(std::launch::async, [this, column] { return MaakRangen(column); }).share();
+    return rangen;
 }
 
 void OpleidingenModel::MaakRangenVooruit() {
@@ -90,6 +152,9 @@ void OpleidingenModel::MaakRangenVooruit() {
 void OpleidingenModel::WachtOpRangen() {
     if (mVooruit.valid())
         mVooruit.wait();
+    for (const auto& rangen : mRangen)
+        if (rangen.valid())
+            rangen.wait();
 }
 
 void OpleidingenModel::Wis() {
@@ -100,6 +165,24 @@ int32_t OpleidingenModel::Opleiding(int row) const {
     if (mGeenResultaat || row < 0 || static_cast<size_t>(row) >= mRijen.size())
         return -1;
     return mRijen[static_cast<size_t>(row)];
+}
+
+QModelIndex OpleidingenModel::IndexOf(int32_t opleiding, int column) const {
+    const std::vector<int32_t>& rowOf = RowOf();
+    if (opleiding < 0 || static_cast<size_t>(opleiding) >= rowOf.size() || rowOf[static_cast<size_t>(opleiding)] < 0)
+        return {};
+    return index(rowOf[static_cast<size_t>(opleiding)], column);
+}
+
+const std::vector<int32_t>& OpleidingenModel::RowOf() const {
+    if (!mRowOfMade) {
+        const auto meeste = std::max_element(mRijen.begin(), mRijen.end());
+        mRowOf.assign(meeste == mRijen.end() ? 0 : static_cast<size_t>(*meeste) + 1, -1);
+        for (size_t row = 0; row < mRijen.size(); ++row)
+            mRowOf[static_cast<size_t>(mRijen[row])] = static_cast<int32_t>(row);
+        mRowOfMade = true;
+    }
+    return mRowOf;
 }
 
 int OpleidingenModel::rowCount(const QModelIndex& parent) const {
