@@ -137,7 +137,7 @@ void BM_SaveWholeList(benchmark::State& state, const char* fileName, bool overwr
         if (!overwrite)
             QFile::remove(QString::fromStdString(platform.path));
         const double seconds = Seconds([&] {
-            ExportCommands::Run(ExportCommands::Command::OpslaanSelectie, list, {"lijst", ""});
+            ExportCommands::Run(ExportCommands::Command::SaveSelection, list, {"lijst", ""});
         });
         state.SetIterationTime(seconds);
         exportSeconds += seconds;
@@ -170,7 +170,7 @@ void BM_FormatWholeList(benchmark::State& state, ExportFormats::Format format) {
     size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        ExportContent::Write(ExportCommands::Command::OpslaanSelectie, format, list,
+        ExportContent::Write(ExportCommands::Command::SaveSelection, format, list,
                              [&](std::string_view chunk) { bytes += chunk.size(); });
         benchmark::DoNotOptimize(bytes);
     }

@@ -6,8 +6,8 @@
 
 #include "BenchSupport.h"
 #include "rules/common/ProgramFolder.h"
-#include "rules/search/Classificatie.h"
-#include "rules/search/ZoekRegels.h"
+#include "rules/search/Classification.h"
+#include "rules/search/SearchRules.h"
 #include "rules/settings/CReadIniFile.h"
 
 #include <benchmark/benchmark.h>
@@ -31,12 +31,12 @@ const char* const kGrepWoord = "wiskunde";
 struct Map {
     std::string folder;
     std::string opleidingen;
-    std::unique_ptr<Classificatie> c;
+    std::unique_ptr<Classification> c;
 };
 
-std::unique_ptr<Classificatie> Laad(const std::string& folder) {
+std::unique_ptr<Classification> Load(const std::string& folder) {
     SetProgramFolder(QString::fromStdString(folder));
-    auto c = std::make_unique<Classificatie>(LaadClassificatie(CReadIniFile()));
+    auto c = std::make_unique<Classification>(LoadClassification(CReadIniFile()));
     if (c->laadFout) {
         std::fprintf(stderr, "search_bench: %s\n", qPrintable(*c->laadFout));
         std::exit(1);
@@ -44,8 +44,8 @@ std::unique_ptr<Classificatie> Laad(const std::string& folder) {
     return c;
 }
 
-NiveauKeuze AlleNiveaus(const Classificatie& c) {
-    NiveauKeuze keuze{{"Alle niveaus"}, {true}};
+LevelChoice AllLevels(const Classification& c) {
+    LevelChoice keuze{{"Alle niveaus"}, {true}};
     for (const std::string& regel : c.niveauRegels) {
         keuze.entries.push_back(regel);
         keuze.geselecteerd.push_back(false);
@@ -53,18 +53,18 @@ NiveauKeuze AlleNiveaus(const Classificatie& c) {
     return keuze;
 }
 
-void BM_Laad(benchmark::State& state, const Map* map) {
+void BM_Load(benchmark::State& state, const Map* map) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Laad(map->folder)->Aantal());
+        benchmark::DoNotOptimize(Load(map->folder)->Count());
 }
 
-void BM_Vul(benchmark::State& state, const Map* map, std::vector<std::string> pad,
+void BM_Fill(benchmark::State& state, const Map* map, std::vector<std::string> pad,
             std::vector<std::string> woorden) {
-    const NiveauKeuze keuze = AlleNiveaus(*map->c);
-    const NodeRegel regel = BepaalNodeRegel(pad);
+    const LevelChoice keuze = AllLevels(*map->c);
+    const NodeRule regel = DetermineNodeRule(pad);
     size_t rijen = 0;
     for (auto _ : state)
-        rijen = VulLijst(*map->c, regel, keuze, woorden).size();
+        rijen = FillList(*map->c, regel, keuze, woorden).size();
     state.counters["rows"] = static_cast<double>(rijen);
 }
 
@@ -88,19 +88,19 @@ public:
     std::map<std::string, double> realTime;
 };
 
-void Registreer(const std::string& n, const Map* map) {
+void RegisterFor(const std::string& n, const Map* map) {
     const std::string sector = "10  " + map->c->moTopNode->SubNodes().ItemByKey("10")->Omschrijving();
     const std::vector<std::string> root = {map->c->moTopNode->Omschrijving()};
     const std::vector<std::string> sectorPad = {sector, root[0]};
     auto ms = [](benchmark::internal::Benchmark* b) {
         b->Unit(benchmark::kMillisecond)->UseRealTime();
     };
-    ms(benchmark::RegisterBenchmark(("Laad/" + n).c_str(), BM_Laad, map)->Iterations(3));
-    ms(benchmark::RegisterBenchmark(("VulRootAlles/" + n).c_str(), BM_Vul, map, root,
+    ms(benchmark::RegisterBenchmark(("Laad/" + n).c_str(), BM_Load, map)->Iterations(3));
+    ms(benchmark::RegisterBenchmark(("VulRootAlles/" + n).c_str(), BM_Fill, map, root,
                                     std::vector<std::string>{}));
-    ms(benchmark::RegisterBenchmark(("VulRootTweeWoorden/" + n).c_str(), BM_Vul, map, root, kTweeWoorden));
-    ms(benchmark::RegisterBenchmark(("VulRootPatroon/" + n).c_str(), BM_Vul, map, root, kPatroonWoord));
-    ms(benchmark::RegisterBenchmark(("VulSector/" + n).c_str(), BM_Vul, map, sectorPad,
+    ms(benchmark::RegisterBenchmark(("VulRootTweeWoorden/" + n).c_str(), BM_Fill, map, root, kTweeWoorden));
+    ms(benchmark::RegisterBenchmark(("VulRootPatroon/" + n).c_str(), BM_Fill, map, root, kPatroonWoord));
+    ms(benchmark::RegisterBenchmark(("VulSector/" + n).c_str(), BM_Fill, map, sectorPad,
                                     std::vector<std::string>{}));
     ms(benchmark::RegisterBenchmark(("GrepCountI/" + n).c_str(), BM_Grep, map));
 }
@@ -118,11 +118,11 @@ int main(int argc, char** argv) {
             continue;
         const long voor = StatusKilobytes("VmRSS:");
         Map& map = maps[n];
-        map = {folder.string(), opleidingen.string(), Laad(folder.string())};
+        map = {folder.string(), opleidingen.string(), Load(folder.string())};
         std::printf("%s educations: loaded classification takes %.0f MB resident, education file %.0f MB\n",
                     n, static_cast<double>(StatusKilobytes("VmRSS:") - voor) / 1024.0,
                     static_cast<double>(std::filesystem::file_size(opleidingen)) / (1024.0 * 1024.0));
-        Registreer(n, &map);
+        RegisterFor(n, &map);
     }
     if (maps.empty()) {
         std::fprintf(stderr, "search_bench: no program folder under %s/e100000 or e1000000\n",

@@ -63,7 +63,7 @@ constexpr int kGaps[] = {40, 60, 200, 30, 40, 400, 20, 180, 40};
 constexpr const char* kWoord = "wiskunde docent";
 
 // Notes when each pressed key reaches the filter box.
-class Ontvanger : public QObject {
+class Receiver : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
@@ -72,11 +72,11 @@ public:
         }
         return QObject::eventFilter(watched, event);
     }
-    size_t Aantal() {
+    size_t Count() {
         std::lock_guard lock(mMutex);
         return mAangekomen.size();
     }
-    std::vector<Clock::time_point> Aangekomen() {
+    std::vector<Clock::time_point> Arrived() {
         std::lock_guard lock(mMutex);
         return mAangekomen;
     }
@@ -91,7 +91,7 @@ private:
 // gLangsteStilstand: the longest time the loop did not come round, a bound on any key's wait.
 double gLangsteStilstand = 0;
 
-bool WachtTot(const std::function<bool()>& done) {
+bool WaitUntil(const std::function<bool()>& done) {
     QEventLoop loop;
     QTimer kijk;
     kijk.setInterval(1);
@@ -109,11 +109,11 @@ bool WachtTot(const std::function<bool()>& done) {
 }
 
 // Types the word into the box from a thread of its own; returns the waits in ms.
-std::vector<double> Typ(frmZoeken& zoeken, const std::string& woord) {
+std::vector<double> Type(frmZoeken& zoeken, const std::string& woord) {
     QLineEdit& box = *zoeken.txtFilter;
     box.clear();
     box.setFocus();
-    Ontvanger ontvanger;
+    Receiver ontvanger;
     box.installEventFilter(&ontvanger);
     // The events are made here: the first key event of a process sets up the keyboard device.
     std::vector<std::pair<QKeyEvent*, QKeyEvent*>> toetsen;
@@ -131,20 +131,20 @@ std::vector<double> Typ(frmZoeken& zoeken, const std::string& woord) {
         }
         klaar = true;
     });
-    if (!WachtTot([&] { return klaar && ontvanger.Aantal() == woord.size(); }))
+    if (!WaitUntil([&] { return klaar && ontvanger.Count() == woord.size(); }))
         Fail("the typed keys did not all arrive");
     typist.join();
     // The last pause's fill, so that the next word starts on a quiet window.
-    if (!WachtTot([&] {
-            return !zoeken.TypZoeker().IsPauzeBezig() && !zoeken.TypZoeker().IsZoekBezig() &&
-                   !zoeken.VulPlanner().HasPending();
+    if (!WaitUntil([&] {
+            return !zoeken.TypingSearcher().IsPauseRunning() && !zoeken.TypingSearcher().IsSearchRunning() &&
+                   !zoeken.FillPlanner().HasPending();
         }))
         Fail("the typed search did not end");
     QCoreApplication::processEvents();
     box.removeEventFilter(&ontvanger);
     if (FromQt(box.text()) != woord)
         Fail("the box holds '" + FromQt(box.text()) + "' after typing '" + woord + "'");
-    const auto aangekomen = ontvanger.Aangekomen();
+    const auto aangekomen = ontvanger.Arrived();
     std::vector<double> waits;
     for (size_t i = 0; i < woord.size(); ++i)
         waits.push_back(Ms(aangekomen[i] - gedrukt[i]));
@@ -170,17 +170,17 @@ int RunOnce(int argc, char** argv, const std::string& folder, const std::string&
     SetProgramFolder(QString::fromStdString(folder));
     RecordingPlatform platform;
     MDIVEM frame;
-    if (!frame.Start() || !frame.Zoekvenster())
+    if (!frame.Start() || !frame.SearchWindow())
         Fail("the program did not start on " + folder);
-    frmZoeken& zoeken = *frame.Zoekvenster();
+    frmZoeken& zoeken = *frame.SearchWindow();
     QListWidget& lst = *zoeken.lstNiveau;
     QTest::mouseClick(lst.viewport(), Qt::LeftButton, {}, lst.visualItemRect(lst.item(0)).center());
     QCoreApplication::processEvents();
     for (bool accenten : {false, true}) {
-        frame.ZetOptie(Optie::AccentenNegeren, accenten);
+        frame.SetOption(Option::IgnoreAccents, accenten);
         QSignalSpy resets(zoeken.lvListView->model(), &QAbstractItemModel::modelReset);
         gLangsteStilstand = 0;
-        const std::vector<double> waits = Typ(zoeken, kWoord);
+        const std::vector<double> waits = Type(zoeken, kWoord);
         if (resets.count() == 0 || zoeken.ListRows().RowCount() == 0)
             Fail("typing filled no list");
         std::printf("W\t%s\t%.3f\t%.3f\t%.3f\t%.3f\t%lld\n", accenten ? "accents ignored" : "accents counted",

@@ -20,7 +20,7 @@
 
 #include "BenchSupport.h"
 #include "rules/common/ProgramFolder.h"
-#include "search/OpleidingenModel.h"
+#include "search/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/Application.h"
 #include "shell/MDIVEM.h"
@@ -104,9 +104,9 @@ public:
     void All() {
         Start();
         RootFill();
-        SortClicks(OpleidingenModel::Naam, "name", "-k1.18,1.111");
+        SortClicks(EducationsModel::Naam, "name", "-k1.18,1.111");
         Saves();
-        SortClicks(OpleidingenModel::VEMCode, "code", "-k1.1,1.6");
+        SortClicks(EducationsModel::VEMCode, "code", "-k1.1,1.6");
         FirstClickNotMadeAhead();
         SortsKeepingSelections();
         FilterFills();
@@ -126,8 +126,8 @@ private:
         std::fflush(stdout);
     }
 
-    frmZoeken& Zoeken() const {
-        frmZoeken* zoeken = mFrame->Zoekvenster();
+    frmZoeken& Search() const {
+        frmZoeken* zoeken = mFrame->SearchWindow();
         if (!zoeken)
             Fail("no search window after the start");
         return *zoeken;
@@ -147,7 +147,7 @@ private:
         Report("start", ms, "wc -l", Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
         // The sort keys the window makes ahead on its own thread: a user clicks later than
         // the next step does, so that step would otherwise also time what is left of them.
-        const double keys = Time([&] { Zoeken().WachtOpAchtergrondwerk(); });
+        const double keys = Time([&] { Search().WaitForBackgroundWork(); });
         Report("keys ahead (rest)", keys, "wc -l", Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
         const long after = StatusKilobytes("VmRSS:");
         ReportMemory("loaded", static_cast<double>(after - before) / 1024.0);
@@ -156,13 +156,13 @@ private:
 
     // A click on entry 0 (all levels): the tree for every level and the root's educations.
     void RootFill() {
-        QListWidget& lst = *Zoeken().lstNiveau;
+        QListWidget& lst = *Search().lstNiveau;
         const QPoint entry0 = lst.visualItemRect(lst.item(0)).center();
         const double ms = Time([&] {
             QTest::mouseClick(lst.viewport(), Qt::LeftButton, {}, entry0);
             Settle();
         });
-        mRows = Zoeken().ListRows().RowCount();
+        mRows = Search().ListRows().RowCount();
         if (mRows < 2)
             Fail("the root fill listed " + std::to_string(mRows) + " rows");
         Report("root fill", ms, "grep -c ''",
@@ -170,12 +170,12 @@ private:
     }
 
     void ClickHeader(int column) {
-        QHeaderView& header = *Zoeken().lvListView->header();
+        QHeaderView& header = *Search().lvListView->header();
         const QPoint at(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
                         header.height() / 2);
         QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at);
         Settle();
-        if (Zoeken().mlColumnSorted() != column + 1)
+        if (Search().mlColumnSorted() != column + 1)
             Fail("a click on column " + std::to_string(column + 1) + " did not sort on it");
     }
 
@@ -195,7 +195,7 @@ private:
 
     // The main name's sort keys are made at its first sort, as the user waits.
     void FirstClickNotMadeAhead() {
-        Report("first click main name", Time([&] { ClickHeader(OpleidingenModel::Hoofdnaam); }), "sort -s",
+        Report("first click main name", Time([&] { ClickHeader(EducationsModel::Hoofdnaam); }), "sort -s",
                Peer(SortPeer("-k1.113,1.205")));
         fs::remove(mWork + "/sorted.txt");
     }
@@ -205,7 +205,7 @@ private:
     // sort moves every row (name order from code order and back, both made ahead), and the
     // same number of rows is selected after it.
     void SortsKeepingSelections() {
-        QTreeView& lijst = *Zoeken().lvListView;
+        QTreeView& lijst = *Search().lvListView;
         QItemSelectionModel& selectie = *lijst.selectionModel();
         const QAbstractItemModel& model = *lijst.model();
         // Selects ranges of `lengte` rows, one every `stap` rows; an empty selection first,
@@ -243,11 +243,11 @@ private:
         for (const Case& c : cases) {
             c.select();
             Settle();
-            const int kolom = opNaam ? OpleidingenModel::Naam : OpleidingenModel::VEMCode;
+            const int kolom = opNaam ? EducationsModel::Naam : EducationsModel::VEMCode;
             Report("sort, " + c.name + " selected", Time([&] { ClickHeader(kolom); }), "sort -s",
                    Peer(opNaam ? naamPeer : codePeer));
             opNaam = !opNaam;
-            const auto kept = static_cast<int32_t>(Zoeken().ListRows().SelectedRows().size());
+            const auto kept = static_cast<int32_t>(Search().ListRows().SelectedRows().size());
             if (kept != c.selected)
                 Fail("a sort with " + c.name + " selected kept " + std::to_string(kept) + " of " +
                      std::to_string(c.selected) + " rows selected");
@@ -258,7 +258,7 @@ private:
     // Every command after the name sort, with every row selected so that the commands and
     // formats that write the selected rows write the whole list too.
     void Saves() {
-        Zoeken().lvListView->selectAll();
+        Search().lvListView->selectAll();
         Settle();
         struct Command {
             const char* name;
@@ -297,7 +297,7 @@ private:
     }
 
     void FilterFills() {
-        frmZoeken& zoeken = Zoeken();
+        frmZoeken& zoeken = Search();
         zoeken.txtFilter->setText(kFilterWoord);
         const std::string peer = std::string("LC_ALL=C grep -ci ") + kFilterWoord + " " +
                                  Quoted(mOpleidingen) + " | cat > /dev/null";

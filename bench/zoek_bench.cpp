@@ -11,8 +11,8 @@
 // question about one's education would read.
 
 #include "rules/common/ProgramFolder.h"
-#include "rules/search/Classificatie.h"
-#include "rules/search/ZoekRegels.h"
+#include "rules/search/Classification.h"
+#include "rules/search/SearchRules.h"
 #include "rules/settings/CReadIniFile.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ namespace {
 constexpr const char* kZoekWoord = "wiskunde";
 constexpr int kRegels = 10000;
 
-double Nu() {
+double Now() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -47,15 +47,15 @@ std::string Quoted(const std::string& s) {
     return "'" + s + "'";
 }
 
-double Mediaan(std::vector<double> v) {
+double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // Runs a shell command with its standard output read through a pipe to the end; the wall
 // time in ms. Fails on an exit status other than those allowed.
-double Pijp(const std::string& command, std::initializer_list<int> toegestaan = {0}) {
-    const double begin = Nu();
+double Pipe(const std::string& command, std::initializer_list<int> toegestaan = {0}) {
+    const double begin = Now();
     FILE* uit = popen(command.c_str(), "r");
     if (!uit)
         Fail("cannot start " + command);
@@ -63,16 +63,16 @@ double Pijp(const std::string& command, std::initializer_list<int> toegestaan = 
     while (std::fread(blok, 1, sizeof blok, uit) > 0) {
     }
     const int status = pclose(uit);
-    const double ms = Nu() - begin;
+    const double ms = Now() - begin;
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (std::find(toegestaan.begin(), toegestaan.end(), code) == toegestaan.end())
         Fail(command + " ended with " + std::to_string(code));
     return ms;
 }
 
-Classificatie Laad(const std::string& folder) {
+Classification Load(const std::string& folder) {
     SetProgramFolder(QString::fromStdString(folder));
-    Classificatie c = LaadClassificatie(CReadIniFile());
+    Classification c = LoadClassification(CReadIniFile());
     SetProgramFolder({});
     if (c.laadFout)
         Fail(c.laadFout->toStdString());
@@ -81,9 +81,9 @@ Classificatie Laad(const std::string& folder) {
 
 // One to three words of every 100th name, without its punctuation, in the file's own
 // Windows-1252 (vem-zoek detects it).
-std::vector<std::string> CodeerRegels(const Classificatie& c) {
+std::vector<std::string> EncodeLines(const Classification& c) {
     std::vector<std::string> regels;
-    for (int32_t k = 1; static_cast<int>(regels.size()) < kRegels; k = k % c.Aantal() + 100) {
+    for (int32_t k = 1; static_cast<int>(regels.size()) < kRegels; k = k % c.Count() + 100) {
         std::vector<std::string> woorden;
         std::stringstream naam(c.moSynoniemList.Naam(k));
         for (std::string w; naam >> w;) {
@@ -105,53 +105,53 @@ std::vector<std::string> CodeerRegels(const Classificatie& c) {
 
 // One filter fill of a line as --codeer makes it (accents ignored, over the whole
 // classification), the median over the first lines of the file.
-double EenVulling(const Classificatie& c, const std::vector<std::string>& regels) {
-    const NiveauKeuze alles{{"Alle niveaus"}, {true}};
-    const NodeRegel root = BepaalNodeRegel(std::vector<std::string>{c.moTopNode->Omschrijving()});
+double OneFill(const Classification& c, const std::vector<std::string>& regels) {
+    const LevelChoice alles{{"Alle niveaus"}, {true}};
+    const NodeRule root = DetermineNodeRule(std::vector<std::string>{c.moTopNode->Omschrijving()});
     std::vector<double> ms;
     for (size_t i = 0; i < 21 && i < regels.size(); ++i) {
         const std::vector<std::string> woorden = VullenFilterArray(regels[i]);
-        const double begin = Nu();
-        VulLijst(c, root, alles, woorden, {}, FilterOpties{true});
-        ms.push_back(Nu() - begin);
+        const double begin = Now();
+        FillList(c, root, alles, woorden, {}, FilterOptions{true});
+        ms.push_back(Now() - begin);
     }
-    return Mediaan(ms);
+    return Median(ms);
 }
 
-struct Metingen {
+struct Measurements {
     std::vector<double> laad, grep, zoek, codeer, vulling;
 };
 
-void Meet(long n, const fs::path& folder, const std::string& zoek, int herhalingen, const std::string& draden) {
+void Measure(long n, const fs::path& folder, const std::string& zoek, int herhalingen, const std::string& draden) {
     const fs::path opleidingen = folder / "Programma" / "opleidingen.txt";
     if (!fs::exists(opleidingen)) {
         std::printf("%ld educations: no folder %s (scripts/bench.sh makes it)\n", n, folder.c_str());
         return;
     }
     const fs::path invoer = fs::temp_directory_path() / ("zoek_bench_codeer_" + std::to_string(n) + ".txt");
-    Metingen m;
+    Measurements m;
     for (int r = 0; r < herhalingen; ++r) {
-        double begin = Nu();
+        double begin = Now();
         {
-            const Classificatie c = Laad(folder.string());
-            m.laad.push_back(Nu() - begin);
-            const std::vector<std::string> regels = CodeerRegels(c);
+            const Classification c = Load(folder.string());
+            m.laad.push_back(Now() - begin);
+            const std::vector<std::string> regels = EncodeLines(c);
             if (r == 0) {
                 std::ofstream uit(invoer, std::ios::binary);
                 for (const std::string& regel : regels)
                     uit << regel << '\n';
             }
-            c.TekstenZonderAccenten();
-            m.vulling.push_back(EenVulling(c, regels));
+            c.TextsWithoutAccents();
+            m.vulling.push_back(OneFill(c, regels));
         }
-        m.grep.push_back(Pijp("grep -c -i " + std::string(kZoekWoord) + " " + Quoted(opleidingen.string())));
-        m.zoek.push_back(Pijp(Quoted(zoek) + " --map " + Quoted(folder.string()) + " " + kZoekWoord));
-        m.codeer.push_back(Pijp(Quoted(zoek) + " --map " + Quoted(folder.string()) + " --codeer " +
+        m.grep.push_back(Pipe("grep -c -i " + std::string(kZoekWoord) + " " + Quoted(opleidingen.string())));
+        m.zoek.push_back(Pipe(Quoted(zoek) + " --map " + Quoted(folder.string()) + " " + kZoekWoord));
+        m.codeer.push_back(Pipe(Quoted(zoek) + " --map " + Quoted(folder.string()) + " --codeer " +
                                 Quoted(invoer.string()) + draden));
     }
     fs::remove(invoer);
-    const double laad = Mediaan(m.laad), grep = Mediaan(m.grep), zoekMs = Mediaan(m.zoek);
-    const double codeer = Mediaan(m.codeer), vulling = Mediaan(m.vulling);
+    const double laad = Median(m.laad), grep = Median(m.grep), zoekMs = Median(m.zoek);
+    const double codeer = Median(m.codeer), vulling = Median(m.vulling);
     std::printf("%ld educations, medians of %d runs:\n", n, herhalingen);
     std::printf("  own load %.0f ms; grep -c -i %s %.0f ms\n", laad, kZoekWoord, grep);
     std::printf("  vem-zoek %s > pipe     %7.0f ms  ratio to 2 x load + grep %.2f (goal <= 1)\n", kZoekWoord,
@@ -191,6 +191,6 @@ int main(int argc, char** argv) {
     const char* data = std::getenv("VEM_BENCH_DATA");
     const fs::path root = data ? data : "build/benchdata";
     for (long n : sizes)
-        Meet(n, root / ("e" + std::to_string(n)), VEM_ZOEK_EXE, herhalingen, draden);
+        Measure(n, root / ("e" + std::to_string(n)), VEM_ZOEK_EXE, herhalingen, draden);
     return 0;
 }

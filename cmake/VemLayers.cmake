@@ -1,7 +1,7 @@
 # The program's layers and the check that keeps them one-way.
 #
 # A layer is a library whose headers are included by a path that starts with its prefix
-# ("rules/search/ZoekRegels.h", <vemkern/NodeTree.h>). Each folder of sources belongs to
+# ("rules/search/SearchRules.h", <vemkern/NodeTree.h>). Each folder of sources belongs to
 # one layer and may include the headers of that layer and of the layers it is built on
 # (USES, followed through), and of Qt only the module named by QT (Core, or None for no
 # Qt at all; any module when not given). The test `layers` reads every source file's

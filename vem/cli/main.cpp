@@ -1,9 +1,9 @@
-#include "cli/Codeer.h"
-#include "cli/Hulp.h"
-#include "cli/Opties.h"
-#include "cli/Programma.h"
-#include "cli/Tekens.h"
-#include "cli/Zoeken.h"
+#include "cli/Encode.h"
+#include "cli/Help.h"
+#include "cli/Options.h"
+#include "cli/Program.h"
+#include "cli/Characters.h"
+#include "cli/Search.h"
 
 #include <vemkern/VemError.h>
 
@@ -24,15 +24,15 @@ constexpr int kGevonden = 0;
 constexpr int kNietsGevonden = 1;
 constexpr int kFout = 2;
 
-void Schrijf(std::string_view bytes) {
+void Write(std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
-        throw Fout(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
+        throw Failure(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
 }
 
-std::string LeesInvoer(const std::string& bestand) {
+std::string ReadInput(const std::string& bestand) {
     std::FILE* f = bestand == "-" ? stdin : std::fopen(bestand.c_str(), "rb");
     if (!f)
-        throw Fout("Het bestand '" + bestand + "' kan niet worden gelezen: " + std::strerror(errno) + ".");
+        throw Failure("Het bestand '" + bestand + "' kan niet worden gelezen: " + std::strerror(errno) + ".");
     std::string inhoud;
     char blok[1 << 16];
     size_t gelezen;
@@ -43,53 +43,53 @@ std::string LeesInvoer(const std::string& bestand) {
     if (f != stdin)
         std::fclose(f);
     if (fout)
-        throw Fout("Het bestand '" + bestand + "' kan niet worden gelezen: " + std::strerror(reden) + ".");
+        throw Failure("Het bestand '" + bestand + "' kan niet worden gelezen: " + std::strerror(reden) + ".");
     return inhoud;
 }
 
-int Codeer(const Programma& p, const Opdracht& o) {
-    const std::string inhoud = LeesInvoer(o.codeerBestand);
-    CodeerInstellingen instellingen;
+int Encode(const Program& p, const Command& o) {
+    const std::string inhoud = ReadInput(o.codeerBestand);
+    EncodeSettings instellingen;
     instellingen.max = o.max;
     instellingen.draden = o.draden > 0 ? static_cast<unsigned>(o.draden) : std::max(1u, std::thread::hardware_concurrency());
     instellingen.formaat = o.formaat;
     instellingen.voortgang = isatty(fileno(stderr)) ? stderr : nullptr;
-    VemZoek::Codeer(inhoud, CodeerZoeker(p, o, instellingen.draden), p.classificatie.moSynoniemList, instellingen, Schrijf);
+    VemZoek::Encode(inhoud, EncodeSearcher(p, o, instellingen.draden), p.classificatie.moSynoniemList, instellingen, Write);
     return kGevonden;
 }
 
-int Voer(const Opdracht& o) {
+int Execute(const Command& o) {
     switch (o.modus) {
-    case Modus::Hulp:
-        Schrijf(HulpTekst());
+    case Mode::Help:
+        Write(HelpText());
         return kGevonden;
-    case Modus::Versie:
-        Schrijf(VersieTekst(VEM_VERSION));
+    case Mode::Version:
+        Write(VersionText(VEM_VERSION));
         return kGevonden;
-    case Modus::BashCompletion:
-        Schrijf(BashCompletion());
+    case Mode::BashCompletion:
+        Write(BashCompletion());
         return kGevonden;
-    case Modus::Man:
-        Schrijf(ManPagina(VEM_VERSION));
+    case Mode::Man:
+        Write(ManPage(VEM_VERSION));
         return kGevonden;
     default:
         break;
     }
-    const Programma p = LaadProgramma(o.map);
+    const Program p = LoadProgram(o.map);
     switch (o.modus) {
-    case Modus::Decoderen:
-        return Decodeer(p, o.woorden, o.formaat, Schrijf) ? kGevonden : kNietsGevonden;
-    case Modus::Coderen:
-        return Codeer(p, o);
+    case Mode::Decoding:
+        return Decode(p, o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
+    case Mode::Encoding:
+        return Encode(p, o);
     default: {
-        const std::vector<int32_t> rijen = ZoekLijst(p, o);
-        SchrijfLijst(p, rijen, o.formaat, o.utf8, Schrijf);
+        const std::vector<int32_t> rijen = SearchList(p, o);
+        WriteList(p, rijen, o.formaat, o.utf8, Write);
         return rijen.empty() ? kNietsGevonden : kGevonden;
     }
     }
 }
 
-int Meld(const std::string& tekst) {
+int Report(const std::string& tekst) {
     std::fprintf(stderr, "vem-zoek: %s\n", tekst.c_str());
     return kFout;
 }
@@ -101,17 +101,17 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string_view> argumenten(argv + 1, argv + argc);
     int uitkomst;
     try {
-        uitkomst = Voer(LeesOpdracht(argumenten));
+        uitkomst = Execute(ReadCommand(argumenten));
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
-            throw Fout(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
-    } catch (const OptieFout& e) {
-        return Meld(std::string(e.what()) + "\nZie 'vem-zoek --help' voor de opties.");
-    } catch (const Fout& e) {
-        return Meld(e.what());
+            throw Failure(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
+    } catch (const OptionError& e) {
+        return Report(std::string(e.what()) + "\nZie 'vem-zoek --help' voor de opties.");
+    } catch (const Failure& e) {
+        return Report(e.what());
     } catch (const vemkern::VemError& e) {
-        return Meld(MeldingTekst(e.Description()));
+        return Report(MessageText(e.Description()));
     } catch (const std::exception& e) {
-        return Meld(e.what());
+        return Report(e.what());
     }
     return uitkomst;
 }

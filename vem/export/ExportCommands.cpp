@@ -1,7 +1,7 @@
 #include "export/ExportCommands.h"
 
 #include "rules/common/MErrorHandler.h"
-#include "rules/common/Opties.h"
+#include "rules/common/Options.h"
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
@@ -18,13 +18,13 @@ namespace {
 
 const ErrorRow& ErrorRowOf(Command command) {
     switch (command) {
-    case Command::OpslaanSelectie:
+    case Command::SaveSelection:
         return ErrorRows::mnuOpslaanSelectie_Click;
-    case Command::ToevoegenSelectie:
+    case Command::AppendSelection:
         return ErrorRows::mnuToevoegenSelectie_Click;
-    case Command::OpslaanRecords:
+    case Command::SaveRecords:
         return ErrorRows::mnuOpslaanRecords_Click;
-    case Command::ToevoegenRecords:
+    case Command::AppendRecords:
         break;
     }
     return ErrorRows::mnuToevoegenRecords_Click;
@@ -68,19 +68,19 @@ void CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce)
 
 // The command's lines in the encoding, after a byte-order mark when asked.
 ExportFile::Producer Producer(Command command, ExportFormats::Format format, const IListRows& rows,
-                              ExportCodering::Codering codering, bool bom) {
+                              ExportEncoding::Encoding codering, bool bom) {
     return [=, &rows](const ExportContent::Sink& sink) {
         if (bom)
-            sink(ExportCodering::kUtf8Bom);
-        ExportContent::Write(command, format, rows, ExportCodering::InCodering(codering, sink));
+            sink(ExportEncoding::kUtf8Bom);
+        ExportContent::Write(command, format, rows, ExportEncoding::InEncoding(codering, sink));
     };
 }
 
 void Append(Command command, const QString& path, ExportFormats::Format format, const IListRows& rows,
-            const Texts& texts, ExportCodering::Codering gekozen) {
-    const ExportCodering::BestandsCodering bestand = ExportCodering::HerkenBestand(path);
-    const ExportCodering::Toevoegen toevoegen =
-        ExportCodering::ToevoegenAan(bestand.herkend, bestand.leeg, gekozen, format);
+            const Texts& texts, ExportEncoding::Encoding gekozen) {
+    const ExportEncoding::FileEncoding bestand = ExportEncoding::DetectFile(path);
+    const ExportEncoding::Append toevoegen =
+        ExportEncoding::AppendTo(bestand.herkend, bestand.leeg, gekozen, format);
     ExportFile::AppendToExisting(path, Producer(command, format, rows, toevoegen.codering, toevoegen.bom));
     if (toevoegen.melden)
         ShowMessage(ToQt(texts.coderingOnbekend) + "\r\n" + ShownPath(path), MsgButtons::Ok,
@@ -88,7 +88,7 @@ void Append(Command command, const QString& path, ExportFormats::Format format, 
 }
 
 void RunCommand(Command command, const IListRows& rows, const Texts& texts,
-                ExportCodering::Codering codering) {
+                ExportEncoding::Encoding codering) {
     const auto path = Platform().SaveFileName(SaveDialog(texts));
     if (!path) {
         ShowMessage(texts.annuleerOpslaan);
@@ -104,19 +104,19 @@ void RunCommand(Command command, const IListRows& rows, const Texts& texts,
         return;
     }
     CreateOrOverwrite(
-        *path, Producer(command, *format, rows, codering, ExportCodering::BegintMetBom(codering, *format)));
+        *path, Producer(command, *format, rows, codering, ExportEncoding::StartsWithBom(codering, *format)));
 }
 
 } // namespace
 
-void Run(Command command, const IListRows& rows, const CReadIniFile& ini, ExportCodering::Codering codering) {
+void Run(Command command, const IListRows& rows, const CReadIniFile& ini, ExportEncoding::Encoding codering) {
     Run(command, rows,
         Texts{ini.MDISaveFileName(), ini.AnnuleerOpslaan(),
-              TekstOfIngebouwd(ini.OptCoderingOnbekend(), kIngebouwdCoderingOnbekend)},
+              TextOrBuiltIn(ini.OptCoderingOnbekend(), kIngebouwdCoderingOnbekend)},
         codering);
 }
 
-void Run(Command command, const IListRows& rows, const Texts& texts, ExportCodering::Codering codering) {
+void Run(Command command, const IListRows& rows, const Texts& texts, ExportEncoding::Encoding codering) {
     WithErrorTrap(ErrorRowOf(command), [&] { RunCommand(command, rows, texts, codering); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/common/ListRows.h"
-#include "rules/export/ExportCodering.h"
+#include "rules/export/ExportEncoding.h"
 #include "rules/export/ExportCommand.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ inline constexpr const char* kIngebouwdCoderingOnbekend =
 // writing. A failure is reported through the error reporter (it raises). A new file is
 // written in the encoding given; lines appended to a file keep that file's encoding.
 void Run(Command command, const IListRows& rows, const CReadIniFile& ini,
-         ExportCodering::Codering codering = ExportCodering::Codering::Windows1252);
+         ExportEncoding::Encoding codering = ExportEncoding::Encoding::Windows1252);
 
 // The settings texts a command uses.
 struct Texts {
@@ -30,7 +30,7 @@ struct Texts {
     std::string coderingOnbekend = kIngebouwdCoderingOnbekend;
 };
 void Run(Command command, const IListRows& rows, const Texts& texts,
-         ExportCodering::Codering codering = ExportCodering::Codering::Windows1252);
+         ExportEncoding::Encoding codering = ExportEncoding::Encoding::Windows1252);
 
 // The question asked before an existing file is overwritten; the path as a message shows it.
 QString OverwriteQuestion(const QString& path);

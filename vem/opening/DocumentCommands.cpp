@@ -18,7 +18,7 @@ void OpenDocument(const ErrorRow& row, const CReadIniFile& ini, CReadIniFile::Ke
 
 } // namespace
 
-void Afkortingen(const CReadIniFile& ini) {
+void Abbreviations(const CReadIniFile& ini) {
     OpenDocument(ErrorRows::mnuAfkortingen_Click, ini, CReadIniFile::kFileAfkortingen);
 }
 

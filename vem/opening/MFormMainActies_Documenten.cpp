@@ -20,7 +20,7 @@ void MeldBestandNietGevonden(const QString& path) {
 
 namespace {
 
-void MeldKanNietOpenen(const QString& path) {
+void ReportCannotOpen(const QString& path) {
     try {
         ShowMessage("Het bestand " + ShownPath(path) + " kan niet worden geopend.", MsgButtons::Ok,
                     MsgIcon::Critical);
@@ -41,10 +41,10 @@ bool IsDocument(const QString& path) {
 int OpenBestand(const QString& path, const std::string&) {
     try {
         if (!IsDocument(path)) {
-            MeldKanNietOpenen(path);
+            ReportCannotOpen(path);
             return 0;
         }
-        Platform().OpenDocument(path, [path] { MeldKanNietOpenen(path); });
+        Platform().OpenDocument(path, [path] { ReportCannotOpen(path); });
         return 1;
     } catch (...) {
         // Nothing of a failed hand-over reaches the caller.

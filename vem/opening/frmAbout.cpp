@@ -86,7 +86,7 @@ void frmAbout::BuildControls() {
 
 void frmAbout::ApplyTexts(const CReadIniFile& ini) {
     SetPlainWindowTitle(this, ToQt(ini.ISCaption()));
-    if (auto picture = LaadPicture(ProgramPath(ini.PadProgBestanden(), ini.ISPicture())))
+    if (auto picture = LoadPictureFile(ProgramPath(ini.PadProgBestanden(), ini.ISPicture())))
         imgInfo->setPixmap(*picture);
     for (int row = 0; row < kAboutRows; ++row)
         if (kRowKeys[row])
@@ -107,7 +107,7 @@ void frmAbout::PlaceControls() {
     std::array<double, 3> disclaimerWidths{};
     for (int i = 0; i < 3; ++i)
         disclaimerWidths[i] = textWidth(lblDisclaimer[i]);
-    const AboutLayout layout = BerekenAboutLayout(widths, disclaimerWidths);
+    const AboutLayout layout = ComputeAboutLayout(widths, disclaimerWidths);
     imgInfo->setGeometry(UnitsToPixels(layout.imgInfo));
     for (int row = 0; row < kAboutRows; ++row)
         rows[row]->setGeometry(UnitsToPixels(layout.rows[row]));
@@ -121,7 +121,7 @@ void frmAbout::PlaceControls() {
     setFixedSize(TwipsToPixelsX(kAboutWidthTwips), TwipsToPixelsY(kAboutHeightTwips));
 }
 
-void frmAbout::Toon(QWidget* owner) {
+void frmAbout::Show(QWidget* owner) {
     if (!gAbout) {
         gAbout = new frmAbout(owner);
         if (const QScreen* screen = QGuiApplication::primaryScreen())

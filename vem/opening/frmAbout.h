@@ -21,7 +21,7 @@ public:
     ~frmAbout() override;
 
     // Shows the one box (loading it when it is not open), modeless, and activates it.
-    static void Toon(QWidget* owner);
+    static void Show(QWidget* owner);
 
     void reject() override; // Escape closes the box like OK
 

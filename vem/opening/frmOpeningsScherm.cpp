@@ -56,7 +56,7 @@ constexpr std::optional<CReadIniFile::KeyIndex> kDocumentKey[kOpeningsItems] = {
 const QColor kActiveBorderColour(212, 208, 200);
 const QColor kPureBlue(0, 0, 255);
 
-bool IsActieToets(const QKeyEvent& e) {
+bool IsActionKey(const QKeyEvent& e) {
     const int key = e.key();
     return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
            !(e.modifiers() & ~Qt::KeypadModifier);
@@ -159,13 +159,13 @@ void frmOpeningsScherm::BuildControls() {
     chkNietWeergeven->setObjectName("chkNietWeergeven");
     connect(chkNietWeergeven, &QCheckBox::clicked, this, [this] { chkNietWeergeven_Click(); });
     Line1 = line("Line1");
-    ZetTabVolgorde();
+    SetTabOrder();
 }
 
 // The links take the focus with Tab in reading order: the left column from the top, the
 // pairs of the code lists row by row, then the right column, then the check box. A greyed
 // link is passed over, as every disabled control is; the sub-heading takes no focus.
-void frmOpeningsScherm::ZetTabVolgorde() {
+void frmOpeningsScherm::SetTabOrder() {
     static constexpr int kLeesvolgorde[] = {0, 17, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     QWidget* vorige = nullptr;
     for (int i : kLeesvolgorde) {
@@ -187,7 +187,7 @@ void frmOpeningsScherm::Form_Initialize() {
         moIniFile = std::make_unique<CReadIniFile>();
         Form_Load();
         ApplyTexts();
-        if (auto pointer = LaadCursor(PicturePath(Ini().CUROpeningsscherm())))
+        if (auto pointer = LoadCursor(PicturePath(Ini().CUROpeningsscherm())))
             mCustomPointer = pointer;
     });
 }
@@ -214,22 +214,22 @@ void frmOpeningsScherm::ApplyTexts() {
     CReadIniFile& ini = Ini();
     SetPlainWindowTitle(this, ToQt(ini.OSCaption()));
     SetAutoSizedText(lblKop, ini.OSKoptekst());
-    SetPicture(imgOpeningsScherm, LaadPicture(PicturePath(ini.OSPicture())));
+    SetPicture(imgOpeningsScherm, LoadPictureFile(PicturePath(ini.OSPicture())));
     SetAutoSizedText(lblOnderschrift, ini.OSOnderschrift());
     for (int i = 0; i < kOpeningsKopjes; ++i)
         SetAutoSizedText(lblKopje[i], ini.Value(CReadIniFile::kOSLblKop0 + i));
     for (int i = 0; i < kOpeningsItems; ++i)
         SetAutoSizedText(lblItem[i], ini.Value(CReadIniFile::kOSLblItem0 + i));
     if (const std::string icon = ini.OSIcon(); !icon.empty()) {
-        if (auto picture = LaadPicture(PicturePath(icon)))
+        if (auto picture = LoadPictureFile(PicturePath(icon)))
             setWindowIcon(QIcon(*picture));
     }
     chkNietWeergeven->setText(ToQt(ini.OSCheckBoxCaption()));
-    mAandachtspuntNormaal = LaadPicture(PicturePath(ini.OSImgAandachtspunt()));
+    mAandachtspuntNormaal = LoadPictureFile(PicturePath(ini.OSImgAandachtspunt()));
     for (QLabel* bullet : imgAandachtspunt)
         SetPicture(bullet, mAandachtspuntNormaal);
     msAandachtspuntBlauw = PicturePath(ini.OSImgAandachtspunt_Blauw());
-    mAandachtspuntBlauw = LaadPicture(msAandachtspuntBlauw);
+    mAandachtspuntBlauw = LoadPictureFile(msAandachtspuntBlauw);
     msAandachtspuntNormaal = PicturePath(ini.OSImgAandachtspunt());
 }
 
@@ -255,7 +255,7 @@ void frmOpeningsScherm::chkNietWeergeven_Click() {
 
 // ---- showing, activating, closing -----------------------------------------------------
 
-void frmOpeningsScherm::Toon() {
+void frmOpeningsScherm::Show() {
     if (!mbGeladen)
         Form_Load();
     if (!isVisible())
@@ -326,10 +326,10 @@ bool frmOpeningsScherm::eventFilter(QObject* watched, QEvent* e) {
     if (index < 0 || !static_cast<QWidget*>(watched)->isEnabled())
         return QWidget::eventFilter(watched, e);
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        ToonMarkering(e->type() == QEvent::FocusIn ? index : -1);
+        ShowMarker(e->type() == QEvent::FocusIn ? index : -1);
         return false;
     }
-    if (e->type() == QEvent::KeyPress && IsActieToets(*static_cast<QKeyEvent*>(e))) {
+    if (e->type() == QEvent::KeyPress && IsActionKey(*static_cast<QKeyEvent*>(e))) {
         MErrorHandler::AtEventEdge([&] { LabelItemActies(index); });
         return true;
     }
@@ -348,24 +348,24 @@ void frmOpeningsScherm::ItemMouseMove(int index, bool onBullet) {
     const ErrorRow& row = onBullet ? ErrorRows::imgAandachtspunt_MouseMove : ErrorRows::lblItem_MouseMove;
     MErrorHandler::AtEventEdge([&] {
         WithErrorTrap(
-            row, [&] { Markeer(index); }, [&] { unsetCursor(); });
+            row, [&] { Highlight(index); }, [&] { unsetCursor(); });
     });
 }
 
 // The window background: the default pointer and every item in its normal state.
 void frmOpeningsScherm::mouseMoveEvent(QMouseEvent* e) {
     unsetCursor();
-    Markeer(-1);
+    Highlight(-1);
     QWidget::mouseMoveEvent(e);
 }
 
-void frmOpeningsScherm::Markeer(int h) {
+void frmOpeningsScherm::Highlight(int h) {
     if (h >= 0 && h < kOpeningsItems && h != kSubkopItem)
         setCursor(mCustomPointer.value_or(QCursor()));
-    ToonMarkering(h);
+    ShowMarker(h);
 }
 
-void frmOpeningsScherm::ToonMarkering(int h) {
+void frmOpeningsScherm::ShowMarker(int h) {
     for (int i = 0; i < kOpeningsItems; ++i)
         SetItemState(i, i == h && h != kSubkopItem);
 }
@@ -378,7 +378,7 @@ void frmOpeningsScherm::SetItemState(int i, bool highlighted) {
 
 void frmOpeningsScherm::LabelItemActies(int index) {
     if (index == kZoekvensterItem)
-        OpenZoekvenster();
+        OpenSearchWindow();
     else if (index >= 0 && index < kOpeningsItems && kDocumentKey[index])
         OpenDocumentItem(index);
 }
@@ -400,13 +400,13 @@ void frmOpeningsScherm::OpenDocumentItem(int index) {
 
 // Before the menu command "Zoekvenster tonen" was ever used, the search window takes
 // the place of this screen; afterwards it only comes to the front.
-void frmOpeningsScherm::OpenZoekvenster() {
+void frmOpeningsScherm::OpenSearchWindow() {
     WithErrorTrap(
         ErrorRows::LabelItemActiesZoekscherm,
         [&] {
             if (!gbZoekvensterViaMenu)
                 setCursor(Qt::WaitCursor);
-            ShowZoekvensterMaximised();
+            ShowSearchWindowMaximised();
             unsetCursor();
             if (!gbZoekvensterViaMenu)
                 close();
@@ -414,7 +414,7 @@ void frmOpeningsScherm::OpenZoekvenster() {
         [&] { unsetCursor(); });
 }
 
-void frmOpeningsScherm::ShowZoekvensterMaximised() {
+void frmOpeningsScherm::ShowSearchWindowMaximised() {
     QWidget& zoeken = mMain.LoadSearchWindow();
     if (QWidget* frame = zoeken.parentWidget())
         frame->showMaximized();
@@ -439,8 +439,8 @@ void frmOpeningsScherm::Form_Resize() {
     PlaceControls();
 }
 
-OpeningsMaten frmOpeningsScherm::Measure() const {
-    OpeningsMaten maten;
+OpeningSizes frmOpeningsScherm::Measure() const {
+    OpeningSizes maten;
     maten.lblKop = SizeInTwips(lblKop);
     maten.lblOnderschrift = SizeInTwips(lblOnderschrift);
     for (int i = 0; i < kOpeningsKopjes; ++i)
@@ -456,7 +456,7 @@ OpeningsMaten frmOpeningsScherm::Measure() const {
 
 // The computed width and height are the window's inner size.
 void frmOpeningsScherm::PlaceControls() {
-    const OpeningsLayout layout = BerekenOpeningsLayout(Measure());
+    const OpeningLayout layout = ComputeOpeningLayout(Measure());
     imgOpeningsScherm->setGeometry(TwipsToPixels(layout.imgOpeningsScherm));
     lblKop->setGeometry(TwipsToPixels(layout.lblKop));
     lblOnderschrift->setGeometry(TwipsToPixels(layout.lblOnderschrift));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/common/WindowSize.h"
-#include "rules/opening/OpeningsLayout.h"
+#include "rules/opening/OpeningLayout.h"
 
 #include <QCursor>
 #include <QPixmap>
@@ -29,12 +29,12 @@ public:
     ~frmOpeningsScherm() override;
 
     // Loads the screen when it is not loaded, shows it and gives it the focus.
-    void Toon();
+    void Show();
     // Greys out (or enables) item k and its bullet.
     void SetItemEnabled(int k, bool enabled);
     bool IsItemEnabled(int k) const;
     // Loaded: from its load until it is closed.
-    bool IsGeladen() const { return mbGeladen; }
+    bool IsLoaded() const { return mbGeladen; }
 
     // The action of item index: open its document, or bring up the search window.
     void LabelItemActies(int index);
@@ -48,7 +48,7 @@ protected:
 
 private:
     void BuildControls();
-    void ZetTabVolgorde();
+    void SetTabOrder();
     void Form_Initialize();
     void Form_Load();
     void Form_Activate();
@@ -60,18 +60,18 @@ private:
     void chkNietWeergeven_Click();
 
     // Highlights item h (not 16) and puts every other item in its normal state; -1 for none.
-    void Markeer(int h);
+    void Highlight(int h);
     // The same look without touching the mouse pointer (for the link with the focus).
-    void ToonMarkering(int h);
+    void ShowMarker(int h);
     void SetItemState(int i, bool highlighted);
     void ItemMouseMove(int index, bool onBullet);
     int IndexOf(const QObject* control) const;
 
     void OpenDocumentItem(int index);
-    void OpenZoekvenster();
-    void ShowZoekvensterMaximised();
+    void OpenSearchWindow();
+    void ShowSearchWindowMaximised();
 
-    OpeningsMaten Measure() const;
+    OpeningSizes Measure() const;
     void PlaceControls();
 
     CReadIniFile& Ini();

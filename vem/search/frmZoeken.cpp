@@ -1,7 +1,7 @@
 #include "search/frmZoeken.h"
 
 #include "rules/common/MErrorHandler.h"
-#include "rules/common/Opties.h"
+#include "rules/common/Options.h"
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
@@ -11,11 +11,11 @@
 #include "rules/settings/CReadIniFile.h"
 #include "ui/Pictures.h"
 #include "search/KeyMoves.h"
-#include "search/LaadScherm.h"
+#include "search/LoadScreen.h"
 #include "search/MFormMainActies_Zoeken.h"
-#include "rules/common/VensterStand.h"
-#include "search/MarkeerDelegate.h"
-#include "search/OpleidingenModel.h"
+#include "rules/common/WindowState.h"
+#include "search/HighlightDelegate.h"
+#include "search/EducationsModel.h"
 #include "ui/Globals.h"
 #include "ui/IMainFrame.h"
 #include "ui/KeepPainted.h"
@@ -74,26 +74,26 @@ const char* const kBeschrijvingStatus = "Aantal records of positie in de lijst";
 const char* const kNaamScheiding = "Scheiding tussen richtingen en opleidingen";
 
 // The status bar's count: the listed educations, so the no-result row counts for none.
-std::string AantalTekst(const OpleidingenModel& model) {
-    return AantalRecordsTekst(model.IsGeenResultaat() ? 0 : model.RowCount());
+std::string CountText(const EducationsModel& model) {
+    return RecordCountText(model.IsNoResult() ? 0 : model.RowCount());
 }
 
 // Clears the window's icon: it shows the icon of what holds it (the frame's), as a window
 // that never had one does; a null icon would show the toolkit's logo in the title and
 // in the frame's menu bar.
-void WisIcoon(QWidget& window) {
+void ClearIcon(QWidget& window) {
     const QWidget* houder = window.parentWidget();
     window.setWindowIcon(houder ? houder->windowIcon() : QApplication::windowIcon());
 }
 
 } // namespace
 
-void NiveauLijst::mouseReleaseEvent(QMouseEvent* event) {
+void LevelList::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     emit MouseUp();
 }
 
-void OpleidingenLijst::mouseReleaseEvent(QMouseEvent* event) {
+void EducationList::mouseReleaseEvent(QMouseEvent* event) {
     const bool buitenRijen =
         event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
     QTreeView::mouseReleaseEvent(event);
@@ -105,7 +105,7 @@ frmZoeken::frmZoeken(IMainFrame& main, QWidget* parent)
     : QWidget(parent)
     , mMain(main) {
     setObjectName("frmZoeken");
-    MaakControls();
+    BuildControls();
     Zoekform_Initialize();
     Zoekform_Load();
     connect(&mMain.WorkArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
@@ -118,16 +118,16 @@ frmZoeken::frmZoeken(IMainFrame& main, QWidget* parent)
 // list's sort keys may still be in the making from the classification.
 frmZoeken::~frmZoeken() {
     disconnect(qApp, nullptr, this, nullptr);
-    mModel->WachtOpRangen();
+    mModel->WaitForRanks();
 }
 
-void frmZoeken::WachtOpAchtergrondwerk() {
-    mModel->WachtOpRangen();
+void frmZoeken::WaitForBackgroundWork() {
+    mModel->WaitForRanks();
 }
 
-void frmZoeken::MaakControls() {
+void frmZoeken::BuildControls() {
     fraSelectie = Named(new QGroupBox(ToQt("Selectie (sub-)niveau"), this), "fraSelectie");
-    lstNiveau = Named(new NiveauLijst(fraSelectie), "lstNiveau");
+    lstNiveau = Named(new LevelList(fraSelectie), "lstNiveau");
     lstNiveau->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     fraFilter =
@@ -152,20 +152,20 @@ void frmZoeken::MaakControls() {
     }
     tvTreeView = Named(new QTreeWidget(this), "tvTreeView");
     tvTreeView->setHeaderHidden(true);
-    lvListView = Named(new OpleidingenLijst(this), "lvListView");
-    mModel = new OpleidingenModel(this);
-    mMarkeer = new MarkeerDelegate(lvListView);
-    mMarkeer->ZetAan(mMain.HuidigeOpties().Aan(Optie::OvereenkomstenMarkeren));
+    lvListView = Named(new EducationList(this), "lvListView");
+    mModel = new EducationsModel(this);
+    mMarkeer = new HighlightDelegate(lvListView);
+    mMarkeer->SetOn(mMain.CurrentOptions().IsOn(Option::HighlightMatches));
     lvListView->setItemDelegate(mMarkeer);
-    mModel->SetClassificatie(&mClassificatie);
+    mModel->SetClassification(&mClassificatie);
     lvListView->setModel(mModel);
     mModel->SetSelectionModel(lvListView->selectionModel());
     lvListView->setRootIsDecorated(false);
     lvListView->setUniformRowHeights(true);
     lvListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvListView->setColumnHidden(OpleidingenModel::OpleidingVolgnummer, true);
-    lvListView->setColumnHidden(OpleidingenModel::RichtingEnNiveau, true);
+    lvListView->setColumnHidden(EducationsModel::EducationSequence, true);
+    lvListView->setColumnHidden(EducationsModel::RichtingEnNiveau, true);
 
     imgSplitter = Named(new QWidget(this), "imgSplitter");
     imgSplitter->setCursor(Qt::SplitHCursor);
@@ -190,8 +190,8 @@ void frmZoeken::MaakControls() {
         labelBreedte = std::max(labelBreedte, label->sizeHint().width());
     for (TwipsRect& label : mBoven.lblHuidigeSelectie)
         label.width = std::max(label.width, PixelsToTwipsX(labelBreedte));
-    ZetBovenband(mBoven);
-    ZetOnderband(mOnder);
+    SetUpperBand(mBoven);
+    SetLowerBand(mOnder);
 
     // A click decides over any fill that keyboard moves asked for before it.
     connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
@@ -204,28 +204,28 @@ void frmZoeken::MaakControls() {
             [this](QTreeWidgetItem* node) { tvTreeView_Expand(node); });
     connect(tvTreeView, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem* node) { tvTreeView_Collapse(node); });
-    connect(lstNiveau, &NiveauLijst::MouseUp, this, [this] { lstNiveau_MouseUp(); });
+    connect(lstNiveau, &LevelList::MouseUp, this, [this] { lstNiveau_MouseUp(); });
     connect(txtFilter, &QLineEdit::returnPressed, this, [this] { txtFilter_KeyPress(); });
-    mTypen = std::make_unique<ZoekenTijdensTypen>(
-        [this](ZoekenTijdensTypen::Vraag vraag) { return ZoekenTijdensTypen::ZoekOp(mClassificatie, std::move(vraag)); },
-        [this] { return HuidigeTypVraag(); },
-        [this](ZoekenTijdensTypen::Antwoord antwoord) {
-            PasTypAntwoordToe(std::make_shared<ZoekenTijdensTypen::Antwoord>(std::move(antwoord)));
+    mTypen = std::make_unique<SearchWhileTyping>(
+        [this](SearchWhileTyping::Request vraag) { return SearchWhileTyping::LookUp(mClassificatie, std::move(vraag)); },
+        [this] { return CurrentTypingRequest(); },
+        [this](SearchWhileTyping::Answer antwoord) {
+            ApplyTypingAnswer(std::make_shared<SearchWhileTyping::Answer>(std::move(antwoord)));
         });
     connect(txtFilter, &QLineEdit::textEdited, this, [this] { txtFilter_TextEdited(); });
-    ZetToetsenbordToegang();
+    SetKeyboardAccess();
     lvListView->installEventFilter(this);
     lvListView->header()->setSectionsClickable(true);
     connect(lvListView->header(), &QHeaderView::sectionClicked, this,
             [this](int section) { lvListView_ColumnClick(section); });
     connect(lvListView, &QTreeView::clicked, this, [this] { lvListView_Klik(); });
-    connect(lvListView, &OpleidingenLijst::ClickedOutsideRows, this, [this] { lvListView_Klik(); });
+    connect(lvListView, &EducationList::ClickedOutsideRows, this, [this] { lvListView_Klik(); });
 }
 
 // Tab follows the reading order: level list, filter, tree, list, panel. Ctrl+F goes to
 // the filter box with its text selected. The item views draw no frame of their own when
 // they have the focus, so one focus frame follows the focus to them.
-void frmZoeken::ZetToetsenbordToegang() {
+void frmZoeken::SetKeyboardAccess() {
     QWidget* volgorde[] = {lstNiveau,  txtFilter, tvTreeView, lvListView, txtHuidigeSelectie[0],
                            txtHuidigeSelectie[1], txtHuidigeSelectie[2], txtHuidigeSelectie[3],
                            txtHuidigeSelectie[4], txtHuidigeSelectie[5]};
@@ -236,7 +236,7 @@ void frmZoeken::ZetToetsenbordToegang() {
     zoekFilter->setObjectName("actZoekFilter");
     zoekFilter->setShortcut(QKeySequence::Find);
     zoekFilter->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(zoekFilter, &QAction::triggered, this, [this] { ZoekFilter(); });
+    connect(zoekFilter, &QAction::triggered, this, [this] { SearchFilter(); });
     addAction(zoekFilter);
 
     mFocusFrame = new QFocusFrame(this);
@@ -254,11 +254,11 @@ void frmZoeken::ZetToetsenbordToegang() {
 void frmZoeken::Zoekform_Initialize() {
     WithErrorTrap(ErrorRows::ZoekformInitialize, [&] {
         moIniFile = std::make_unique<CReadIniFile>();
-        ZetTeksten();
+        ApplyTexts();
     });
 }
 
-void frmZoeken::ZetTeksten() {
+void frmZoeken::ApplyTexts() {
     const CReadIniFile& ini = *moIniFile;
     fraHuidigeSelectie->setTitle(ToQt(ini.HSelFrameTekst()));
     SetPlainWindowTitle(this, ToQt(ini.ZSCaption()));
@@ -268,12 +268,12 @@ void frmZoeken::ZetTeksten() {
     mTeksten = {ini.LBoxNiveau0(),
                 {ini.HSelSubNiveau0(), ini.HSelSubNiveau1(), ini.HSelSubNiveau2(), ini.HSelSubNiveau3()},
                 ini.GeenListItemsGevonden()};
-    ZetToegankelijkeNamen();
+    SetAccessibleNames();
 }
 
 // A screen reader names each control by its visible caption or the label beside it, and
 // says what it is for where that is not plain from the name.
-void frmZoeken::ZetToegankelijkeNamen() {
+void frmZoeken::SetAccessibleNames() {
     setAccessibleName(windowTitle());
     lstNiveau->setAccessibleName(fraSelectie->title());
     lstNiveau->setAccessibleDescription(ToQt(kBeschrijvingNiveaus));
@@ -292,12 +292,12 @@ void frmZoeken::ZetToegankelijkeNamen() {
     }
     imgSplitter->setAccessibleName(ToQt(kNaamScheiding));
     sbStatusBar->setAccessibleDescription(ToQt(kBeschrijvingStatus));
-    KondigStatusAan();
+    AnnounceStatus();
 }
 
 // The status bar is named by what it shows, and tells each change, so that a screen
 // reader reads the count or the position as the status.
-void frmZoeken::KondigStatusAan() {
+void frmZoeken::AnnounceStatus() {
     QString status = mStatusPanel1->text().trimmed();
     if (!mStatusPanel2->text().isEmpty())
         status += QStringLiteral("; ") + mStatusPanel2->text();
@@ -315,28 +315,28 @@ void frmZoeken::Zoekform_Load() {
         lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
         const WaitCursor wait(*this);
         {
-            LaadScherm laadScherm;
-            mClassificatie = LaadClassificatie(*moIniFile, [&](const QString& pad, int32_t gelezen) {
-                laadScherm.Voortgang(pad, gelezen);
+            LoadScreen laadScherm;
+            mClassificatie = LoadClassification(*moIniFile, [&](const QString& pad, int32_t gelezen) {
+                laadScherm.Progress(pad, gelezen);
             });
         }
-        mModel->MaakRangenVooruit();
+        mModel->MakeRanksAhead();
         MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
         for (const QString& melding : mClassificatie.laadMeldingen)
             ShowMessage(melding, MsgButtons::Ok, MsgIcon::Information);
         if (mClassificatie.laadFout)
             ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
-        LaadNodePlaatjes();
-        mMain.OnMenuEvent({MenuEvent::Kind::ZoekvensterLoaded});
+        LoadNodePictures();
+        mMain.OnMenuEvent({MenuEvent::Kind::SearchWindowLoaded});
     } catch (...) {
     }
 }
 
-void frmZoeken::LaadNodePlaatjes() {
+void frmZoeken::LoadNodePictures() {
     const std::string folder = moIniFile->PadProgBestanden();
     for (const auto& [key, file] :
          {std::pair{"Closed", moIniFile->ICClosed()}, {"Open", moIniFile->ICOpen()}}) {
-        const std::optional<QPixmap> plaatje = LaadPicture(ProgramPath(folder, file));
+        const std::optional<QPixmap> plaatje = LoadPictureFile(ProgramPath(folder, file));
         if (!plaatje)
             throw vemkern::VemError(vemkern::kErrFailedOpen, "frmZoeken.Form_Load",
                                     "Failed to load picture: " + FileSystemName(ProgramPath(folder, file)));
@@ -352,11 +352,11 @@ void frmZoeken::Zoekform_Activate() {
                 parentWidget()->close();
                 return;
             }
-            mMain.OnMenuEvent({MenuEvent::Kind::ZoekvensterActivated});
+            mMain.OnMenuEvent({MenuEvent::Kind::SearchWindowActivated});
             if (!parentWidget()->isMaximized())
                 parentWidget()->showMaximized();
-            WisIcoon(*this);
-            GeefFocus();
+            ClearIcon(*this);
+            GiveFocus();
         });
     });
 }
@@ -364,7 +364,7 @@ void frmZoeken::Zoekform_Activate() {
 // The window opens with the focus in the filter box, and there it stays through the
 // resizes of the opening until the user moves it. Later activations give the focus back
 // to the control that had it.
-void frmZoeken::GeefFocus() {
+void frmZoeken::GiveFocus() {
     QWidget* laatste = focusWidget();
     if (!mbGeopend || !laatste || laatste == this) {
         mbGeopend = true;
@@ -375,23 +375,23 @@ void frmZoeken::GeefFocus() {
     laatste->setFocus(Qt::OtherFocusReason);
 }
 
-void frmZoeken::ZoekFilter() {
+void frmZoeken::SearchFilter() {
     txtFilter->setFocus(Qt::ShortcutFocusReason);
     txtFilter->selectAll();
 }
 
 void frmZoeken::closeEvent(QCloseEvent* event) {
     mTypen->Stop();
-    if (mMain.HuidigeOpties().Aan(Optie::VensterOnthouden))
-        BewaarZoekopdracht();
-    mMain.OnMenuEvent({MenuEvent::Kind::ZoekvensterClosed});
+    if (mMain.CurrentOptions().IsOn(Option::RememberWindow))
+        StoreQuery();
+    mMain.OnMenuEvent({MenuEvent::Kind::SearchWindowClosed});
     event->accept();
 }
 
 // ---- rebuilding the tree and filling the list -----------------------------------------
 
-NiveauKeuze frmZoeken::HuidigeNiveauKeuze() const {
-    NiveauKeuze keuze;
+LevelChoice frmZoeken::CurrentLevelChoice() const {
+    LevelChoice keuze;
     for (int i = 0; i < lstNiveau->count(); ++i) {
         keuze.entries.push_back(FromQt(lstNiveau->item(i)->text()));
         keuze.geselecteerd.push_back(lstNiveau->item(i)->isSelected());
@@ -408,27 +408,27 @@ void frmZoeken::Selecteer() {
             mVulPlanner.CancelPending();
             // The fill needs the list's first order, and its memory had better not come on
             // top of the sort keys still in the making.
-            mModel->WachtOpRangen();
+            mModel->WaitForRanks();
             tvTreeView->clear();
-            mModel->Wis();
+            mModel->Clear();
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);
-            const NiveauKeuze keuze = HuidigeNiveauKeuze();
+            const LevelChoice keuze = CurrentLevelChoice();
             mToegepasteNiveaus = keuze.geselecteerd;
-            ToonNiveauKeuzeWacht(false);
+            ShowLevelChoicePending(false);
             tvTreeView->setEnabled(false);
-            VulTreeView(NiveauTokens(keuze));
+            VulTreeView(LevelTokens(keuze));
             tvTreeView->setEnabled(true);
             if (tvTreeView->topLevelItemCount() > 0)
                 VullenListView(tvTreeView->topLevelItem(0));
-            const auto panel = NiveauPanel(keuze, lstNiveau->currentRow(), mTeksten);
+            const auto panel = LevelPanel(keuze, lstNiveau->currentRow(), mTeksten);
             txtHuidigeSelectie[0]->setText(ToQtLine(panel[0]));
             if (!panel[1].empty())
                 txtHuidigeSelectie[1]->setText(ToQtLine(panel[1]));
             SortKeys::ListSortState sortState = mModel->SortState();
             sortState.Selecteer();
-            mModel->ZetSortState(sortState);
-            ToonSorteerKolom();
-            SelecteerEersteRij();
+            mModel->SetSortState(sortState);
+            ShowSortColumn();
+            SelectFirstRow();
             mbBezig = false;
         },
         [&] {
@@ -439,9 +439,9 @@ void frmZoeken::Selecteer() {
 
 void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
     WithErrorTrap(ErrorRows::VulTreeView, [&] {
-        const std::vector<BoomRij> rijen = BoomVoorNiveaus(*mClassificatie.moTopNode, tokens);
+        const std::vector<TreeRow> rijen = TreeForLevels(*mClassificatie.moTopNode, tokens);
         std::map<std::string, QTreeWidgetItem*> items;
-        for (const BoomRij& rij : rijen) {
+        for (const TreeRow& rij : rijen) {
             auto* item = rij.parentKey.empty() ? new QTreeWidgetItem(tvTreeView)
                                                : new QTreeWidgetItem(items.at(rij.parentKey));
             item->setText(0, ToQtViewLine(rij.text));
@@ -451,12 +451,12 @@ void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
             items[rij.key] = item;
         }
         if (rijen.empty()) {
-            ZetStatus(AantalTekst(*mModel));
+            SetStatus(CountText(*mModel));
             tvTreeView->clear();
-            ToonGeenResultaat(false);
+            ShowNoResult(false);
             // The list was emptied without a fill: the save commands must not see the
             // no-result row.
-            ZetMenus(MenuStandenNaVulling(0));
+            SetMenus(MenuFlagsAfterFill(0));
         }
     });
 }
@@ -474,23 +474,23 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             // A typed character that Windows-1252 lacks is in no data file: nothing matches.
             const std::optional<std::string> getypt = FromQtExact(txtFilter->text());
             const std::string filterTekst = LowerCp1252(getypt.value_or(""));
-            const NiveauKeuze keuze = HuidigeNiveauKeuze();
-            if (keuze.AantalGeselecteerd() > 1)
+            const LevelChoice keuze = CurrentLevelChoice();
+            if (keuze.SelectedCount() > 1)
                 MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
             std::vector<std::string> woorden;
             if (MFormMainActies::NietLeeg(filterTekst))
                 WithErrorTrap(ErrorRows::VullenFilterArray,
                               [&] { woorden = VullenFilterArray(filterTekst); });
-            ZetWeergaveRapport(true);
-            const NodeRegel regel = BepaalNodeRegel(pad);
+            SetReportView(true);
+            const NodeRule regel = DetermineNodeRule(pad);
             std::vector<int32_t> rijen;
-            const FilterOpties opties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)};
-            mMarkeer->ZetWoorden(woorden, opties);
-            if (auto klaar = NeemVoorberekendeRijen(regel, keuze, woorden, opties))
+            const FilterOptions opties{mMain.CurrentOptions().IsOn(Option::IgnoreAccents)};
+            mMarkeer->SetWords(woorden, opties);
+            if (auto klaar = TakePrecomputedRows(regel, keuze, woorden, opties))
                 rijen = std::move(*klaar);
             else if (getypt)
                 WithErrorTrap(ErrorRows::AddToListView, [&] {
-                    rijen = VulLijst(
+                    rijen = FillList(
                         mClassificatie, regel, keuze, woorden,
                         [] {
                             // Repaints once during a long fill; user input waits until the fill
@@ -499,15 +499,15 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
                         },
                         opties);
                 });
-            if (mClassificatie.Aantal() > 0)
+            if (mClassificatie.Count() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
                     if (regel.panel[i])
                         txtHuidigeSelectie[i + 2]->setText(ToQtLine(*regel.panel[i]));
-            mModel->ZetRijen(std::move(rijen));
+            mModel->SetRows(std::move(rijen));
             tvTreeView->setEnabled(true);
-            SelecteerEersteRij();
-            ZetStatus(AantalTekst(*mModel));
-            ZetMenus(MenuStandenNaVulling(mModel->RowCount()));
+            SelectFirstRow();
+            SetStatus(CountText(*mModel));
+            SetMenus(MenuFlagsAfterFill(mModel->RowCount()));
         },
         [&] {
             tvTreeView->setEnabled(true);
@@ -515,25 +515,25 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
         });
 }
 
-void frmZoeken::ToonGeenResultaat(bool geselecteerd) {
-    mMarkeer->ZetWoorden({}, {}); // the no-result text is no education
-    mModel->ZetGeenResultaat(mTeksten.GeenListItemsGevonden);
-    ZetWeergaveRapport(false);
+void frmZoeken::ShowNoResult(bool geselecteerd) {
+    mMarkeer->SetWords({}, {}); // the no-result text is no education
+    mModel->SetNoResult(mTeksten.GeenListItemsGevonden);
+    SetReportView(false);
     if (geselecteerd)
-        SelecteerEersteRij();
+        SelectFirstRow();
     else
         lvListView->selectionModel()->clearSelection();
 }
 
 // Report view shows the columns under their headers; the no-result row is shown as one
 // line of text across the list (small-icon view).
-void frmZoeken::ZetWeergaveRapport(bool rapport) {
+void frmZoeken::SetReportView(bool rapport) {
     lvListView->header()->setVisible(rapport);
     if (mModel->rowCount() > 0)
         lvListView->setFirstColumnSpanned(0, QModelIndex(), !rapport);
 }
 
-void frmZoeken::SelecteerEersteRij() {
+void frmZoeken::SelectFirstRow() {
     QItemSelectionModel* selection = lvListView->selectionModel();
     selection->clearSelection();
     if (mModel->rowCount() == 0)
@@ -542,37 +542,37 @@ void frmZoeken::SelecteerEersteRij() {
     selection->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void frmZoeken::ZetStatus(const std::string& tekst) {
+void frmZoeken::SetStatus(const std::string& tekst) {
     mStatusPanel1->setText(ToQt(tekst));
-    KondigStatusAan();
+    AnnounceStatus();
 }
 
-QString frmZoeken::StatusTekst() const {
+QString frmZoeken::StatusText() const {
     return mStatusPanel1->text();
 }
 
-QString frmZoeken::StatusTekst2() const {
+QString frmZoeken::StatusText2() const {
     return mStatusPanel2->text();
 }
 
-void frmZoeken::ToonNiveauKeuzeWacht(bool wacht) {
+void frmZoeken::ShowLevelChoicePending(bool wacht) {
     mStatusPanel2->setText(wacht ? ToQt(kNiveauKeuzeWacht) : QString());
-    KondigStatusAan();
+    AnnounceStatus();
 }
 
-void frmZoeken::ZetMenus(const MenuStanden& standen) {
+void frmZoeken::SetMenus(const MenuFlags& standen) {
     mMain.OnMenuEvent(MenuEvent::ListShown(standen.mnuOpslaan, standen.mnuSorteren));
 }
 
-bool frmZoeken::IsBezigPointer() const {
+bool frmZoeken::IsBusyPointer() const {
     return testAttribute(Qt::WA_SetCursor) && cursor().shape() == Qt::WaitCursor;
 }
 
 // ---- events ---------------------------------------------------------------------------
 
 void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
-    ZetStatus(AantalTekst(*mModel));
-    if (IsBezigPointer())
+    SetStatus(CountText(*mModel));
+    if (IsBusyPointer())
         return;
     try {
         {
@@ -591,15 +591,15 @@ bool frmZoeken::tvTreeView_KeyDown(QKeyEvent& event) {
     const int key = event.key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
         !(event.modifiers() & ~Qt::KeypadModifier) && tvTreeView->currentItem()) {
-        VraagNodeClickHuidigeNode();
+        RequestNodeClickCurrentNode();
         return true;
     }
     if (DeliverKeyPress(*tvTreeView, event).current)
-        VraagNodeClickHuidigeNode();
+        RequestNodeClickCurrentNode();
     return true;
 }
 
-void frmZoeken::VraagNodeClickHuidigeNode() {
+void frmZoeken::RequestNodeClickCurrentNode() {
     mVulPlanner.Request([this] {
         MErrorHandler::AtEventEdge([&] {
             if (QTreeWidgetItem* node = tvTreeView->currentItem())
@@ -620,18 +620,18 @@ void frmZoeken::tvTreeView_Collapse(QTreeWidgetItem* node) {
 
 void frmZoeken::lstNiveau_MouseUp() {
     MErrorHandler::AtEventEdge([&] {
-        if (IsBezigPointer())
+        if (IsBusyPointer())
             return;
         WithErrorTrap(
             ErrorRows::lstNiveau_MouseUp,
             [&] {
                 const WaitCursor wait(*this);
-                ZetStatus(AantalTekst(*mModel));
-                const NiveauKeuze keuze = HuidigeNiveauKeuze();
-                const bool meerdere = keuze.AantalGeselecteerd() >= 2;
+                SetStatus(CountText(*mModel));
+                const LevelChoice keuze = CurrentLevelChoice();
+                const bool meerdere = keuze.SelectedCount() >= 2;
                 if (meerdere) {
                     MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
-                    if (auto blijft = Weigering(keuze)) {
+                    if (auto blijft = Refusal(keuze)) {
                         MFormMainActies::MeldFoutieveSelectie(*lstNiveau, *this, *blijft,
                                                               moIniFile->FoutieveSelectie());
                         return;
@@ -642,7 +642,7 @@ void frmZoeken::lstNiveau_MouseUp() {
                 }
                 Selecteer();
                 if (mModel->RowCount() == 0)
-                    ToonGeenResultaat(false);
+                    ShowNoResult(false);
                 if (meerdere)
                     MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
                 tvTreeView->setFocus();
@@ -657,7 +657,7 @@ void frmZoeken::txtFilter_KeyPress() {
     MErrorHandler::AtEventEdge([&] {
         Selecteer();
         if (mModel->RowCount() == 0)
-            ToonGeenResultaat(false);
+            ShowNoResult(false);
         tvTreeView->setFocus();
     });
 }
@@ -665,41 +665,41 @@ void frmZoeken::txtFilter_KeyPress() {
 // ---- search while typing ----------------------------------------------------------------
 
 void frmZoeken::txtFilter_TextEdited() {
-    if (mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen))
-        mTypen->Getypt();
+    if (mMain.CurrentOptions().IsOn(Option::SearchWhileTyping))
+        mTypen->Typed();
 }
 
-ZoekenTijdensTypen::Vraag frmZoeken::HuidigeTypVraag() const {
+SearchWhileTyping::Request frmZoeken::CurrentTypingRequest() const {
     std::optional<std::string> filter = FromQtExact(txtFilter->text());
     if (filter)
         filter = LowerCp1252(*filter);
-    return {std::move(filter), HuidigeNiveauKeuze(), FilterOpties{mMain.HuidigeOpties().Aan(Optie::AccentenNegeren)},
+    return {std::move(filter), CurrentLevelChoice(), FilterOptions{mMain.CurrentOptions().IsOn(Option::IgnoreAccents)},
             mVullingen};
 }
 
 // What Enter runs, but the filter box keeps the focus (and so its text and cursor). The
 // answer waits for a fill that runs, and is dropped when the text, the levels or the
 // options changed meanwhile or another fill came first.
-void frmZoeken::PasTypAntwoordToe(std::shared_ptr<ZoekenTijdensTypen::Antwoord> antwoord) {
+void frmZoeken::ApplyTypingAnswer(std::shared_ptr<SearchWhileTyping::Answer> antwoord) {
     mVulPlanner.Request([this, antwoord] {
-        if (mbBezig || !mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen) || mTypen->IsPauzeBezig() ||
-            !(HuidigeTypVraag() == antwoord->vraag))
+        if (mbBezig || !mMain.CurrentOptions().IsOn(Option::SearchWhileTyping) || mTypen->IsPauseRunning() ||
+            !(CurrentTypingRequest() == antwoord->vraag))
             return;
         mVoorberekend = antwoord;
         MErrorHandler::AtEventEdge([&] {
             Selecteer();
             if (mModel->RowCount() == 0)
-                ToonGeenResultaat(false);
+                ShowNoResult(false);
         });
         mVoorberekend.reset();
     });
 }
 
-std::optional<std::vector<int32_t>> frmZoeken::NeemVoorberekendeRijen(const NodeRegel& regel,
-                                                                       const NiveauKeuze& keuze,
+std::optional<std::vector<int32_t>> frmZoeken::TakePrecomputedRows(const NodeRule& regel,
+                                                                       const LevelChoice& keuze,
                                                                        const std::vector<std::string>& woorden,
-                                                                       const FilterOpties& opties) {
-    if (!mVoorberekend || !mVoorberekend->gelukt || regel.soort != NodeRegel::Soort::Root ||
+                                                                       const FilterOptions& opties) {
+    if (!mVoorberekend || !mVoorberekend->gelukt || regel.soort != NodeRule::Kind::Root ||
         mVoorberekend->woorden != woorden || mVoorberekend->vraag.keuze.geselecteerd != keuze.geselecteerd ||
         mVoorberekend->vraag.opties.accentenNegeren != opties.accentenNegeren)
         return std::nullopt;
@@ -710,20 +710,20 @@ std::optional<std::vector<int32_t>> frmZoeken::NeemVoorberekendeRijen(const Node
 
 // ---- the window as it was left ---------------------------------------------------------
 
-void frmZoeken::BewaarZoekopdracht() const {
+void frmZoeken::StoreQuery() const {
     std::vector<double> breedtes;
-    for (int kolom = OpleidingenModel::VEMCode; kolom <= OpleidingenModel::Hoofdnaam; ++kolom)
+    for (int kolom = EducationsModel::VEMCode; kolom <= EducationsModel::Hoofdnaam; ++kolom)
         breedtes.push_back(PixelsToTwipsX(lvListView->columnWidth(kolom)));
     std::vector<int> niveaus;
     for (int i = 0; i < lstNiveau->count(); ++i)
         if (lstNiveau->item(i)->isSelected())
             niveaus.push_back(i);
-    BewaarZoekvenster(mOnder.imgSplitter.left, breedtes, niveaus, txtFilter->text());
+    StoreSearchWindow(mOnder.imgSplitter.left, breedtes, niveaus, txtFilter->text());
 }
 
-void frmZoeken::HerstelZoekopdracht() {
-    const VensterStand stand = LeesVensterStand();
-    if (auto x = BruikbareScheiding(stand.scheiding, PixelsToTwipsX(width())))
+void frmZoeken::RestoreQuery() {
+    const WindowState stand = ReadWindowState();
+    if (auto x = UsableDivider(stand.scheiding, PixelsToTwipsX(width())))
         SizeControls(*x);
     for (size_t k = 0; k < stand.kolombreedtes.size(); ++k)
         lvListView->setColumnWidth(static_cast<int>(k), TwipsToPixelsX(stand.kolombreedtes[k]));
@@ -742,10 +742,10 @@ void frmZoeken::HerstelZoekopdracht() {
 
 // ---- public commands ------------------------------------------------------------------
 
-void frmZoeken::OptiesGewijzigd() {
-    if (!mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen))
+void frmZoeken::OptionsChanged() {
+    if (!mMain.CurrentOptions().IsOn(Option::SearchWhileTyping))
         mTypen->Stop();
-    mMarkeer->ZetAan(mMain.HuidigeOpties().Aan(Optie::OvereenkomstenMarkeren));
+    mMarkeer->SetOn(mMain.CurrentOptions().IsOn(Option::HighlightMatches));
     lvListView->viewport()->update();
 }
 
@@ -753,20 +753,20 @@ void frmZoeken::OptiesGewijzigd() {
 
 namespace {
 
-ZoekLayout::WindowState Toestand(const QWidget* window) {
+SearchLayout::WindowState State(const QWidget* window) {
     if (!window)
-        return ZoekLayout::WindowState::Normal;
+        return SearchLayout::WindowState::Normal;
     if (window->isMinimized())
-        return ZoekLayout::WindowState::Minimized;
-    return window->isMaximized() ? ZoekLayout::WindowState::Maximized : ZoekLayout::WindowState::Normal;
+        return SearchLayout::WindowState::Minimized;
+    return window->isMaximized() ? SearchLayout::WindowState::Maximized : SearchLayout::WindowState::Normal;
 }
 
-ZoekLayout::WindowSize Grootte(const QWidget* window) {
-    return {Toestand(window), PixelsToTwipsX(window->width()), PixelsToTwipsY(window->height())};
+SearchLayout::WindowSize Size(const QWidget* window) {
+    return {State(window), PixelsToTwipsX(window->width()), PixelsToTwipsY(window->height())};
 }
 
 // A layout step that fails is skipped; the next one runs.
-template <class Step> void Stap(Step&& step) {
+template <class Step> void TryStep(Step&& step) {
     try {
         step();
     } catch (...) {
@@ -775,7 +775,7 @@ template <class Step> void Stap(Step&& step) {
 
 } // namespace
 
-void frmZoeken::ZetBovenband(const ZoekLayout::UpperBand& band) {
+void frmZoeken::SetUpperBand(const SearchLayout::UpperBand& band) {
     fraSelectie->setGeometry(TwipsToPixels(band.fraSelectie));
     lstNiveau->setGeometry(TwipsToPixels(band.lstNiveau));
     fraFilter->setGeometry(TwipsToPixels(band.fraFilter));
@@ -787,7 +787,7 @@ void frmZoeken::ZetBovenband(const ZoekLayout::UpperBand& band) {
     }
 }
 
-void frmZoeken::ZetOnderband(const ZoekLayout::LowerBand& band) {
+void frmZoeken::SetLowerBand(const SearchLayout::LowerBand& band) {
     tvTreeView->setGeometry(TwipsToPixels(band.tvTreeView));
     lvListView->setGeometry(TwipsToPixels(band.lvListView));
     for (size_t i = 0; i < lblTitle.size(); ++i)
@@ -808,44 +808,44 @@ void frmZoeken::resizeEvent(QResizeEvent* event) {
 }
 
 void frmZoeken::Form_Resize() {
-    Stap([&] { IcoonEnFocus(); });
-    if (Toestand(parentWidget()) == ZoekLayout::WindowState::Minimized ||
-        Toestand(&mMain.FrameWidget()) == ZoekLayout::WindowState::Minimized)
+    TryStep([&] { IconAndFocus(); });
+    if (State(parentWidget()) == SearchLayout::WindowState::Minimized ||
+        State(&mMain.FrameWidget()) == SearchLayout::WindowState::Minimized)
         return;
-    Stap([&] {
+    TryStep([&] {
         double x = mOnder.imgSplitter.left;
         SizeControls(x);
     });
     if (mVorigeGrootte.Matches(PixelsToTwipsX(width()), PixelsToTwipsY(height())))
         return;
-    Stap([&] { PasGrootteToe(); });
-    Stap([&] {
-        mBoven = ZoekLayout::LayOutUpperBand(mBoven, PixelsToTwipsX(width()));
-        ZetBovenband(mBoven);
+    TryStep([&] { ApplySize(); });
+    TryStep([&] {
+        mBoven = SearchLayout::LayOutUpperBand(mBoven, PixelsToTwipsX(width()));
+        SetUpperBand(mBoven);
         // The lower band hangs below the level list's frame: it follows the frame at once
         // rather than at the next resize, so that the bands never overlap.
         double x = mOnder.imgSplitter.left;
         SizeControls(x);
     });
-    Stap([&] {
-        const auto breedtes = ZoekLayout::ListColumnWidths(mOnder.lvListView.width);
-        for (int kolom = OpleidingenModel::VEMCode; kolom <= OpleidingenModel::Hoofdnaam; ++kolom)
+    TryStep([&] {
+        const auto breedtes = SearchLayout::ListColumnWidths(mOnder.lvListView.width);
+        for (int kolom = EducationsModel::VEMCode; kolom <= EducationsModel::Hoofdnaam; ++kolom)
             lvListView->setColumnWidth(kolom, TwipsToPixelsX(breedtes[static_cast<size_t>(kolom)]));
     });
     mVorigeGrootte.Remember(PixelsToTwipsX(width()), PixelsToTwipsY(height()));
-    Stap([&] { IcoonEnFocus(); });
+    TryStep([&] { IconAndFocus(); });
 }
 
-void frmZoeken::IcoonEnFocus() {
+void frmZoeken::IconAndFocus() {
     QWidget* window = parentWidget() ? parentWidget() : this;
     if (window->isMaximized()) {
-        WisIcoon(*window);
+        ClearIcon(*window);
         if (!mbFilterFocusSindsOpenen) {
             txtHuidigeSelectie[0]->setFocus();
             lvListView->setFocus();
         }
     } else if (const std::string icoon = moIniFile->ZSIcon(); !icoon.empty()) {
-        if (auto plaatje = LaadPicture(ProgramPath(moIniFile->PadProgBestanden(), icoon)))
+        if (auto plaatje = LoadPictureFile(ProgramPath(moIniFile->PadProgBestanden(), icoon)))
             window->setWindowIcon(QIcon(*plaatje));
     }
 }
@@ -853,27 +853,27 @@ void frmZoeken::IcoonEnFocus() {
 // A normal window is kept at its minimum size. A maximised one is left to the frame's work
 // area, which always sizes it to fit: taking the frame's outer size instead would push the
 // status bar and the list's bottom out of sight.
-void frmZoeken::PasGrootteToe() {
+void frmZoeken::ApplySize() {
     QWidget* window = parentWidget();
     if (!window || window->isMaximized())
         return;
-    const ZoekLayout::WindowSize nu = Grootte(window);
-    const ZoekLayout::WindowSize nieuw = ZoekLayout::SizeRule(nu, Grootte(&mMain.FrameWidget()));
+    const SearchLayout::WindowSize nu = Size(window);
+    const SearchLayout::WindowSize nieuw = SearchLayout::SizeRule(nu, Size(&mMain.FrameWidget()));
     if (nieuw != nu)
         window->resize(TwipsToPixelsX(nieuw.width), TwipsToPixelsY(nieuw.height));
 }
 
 void frmZoeken::SizeControls(double& x) {
-    ZoekLayout::LowerBandInput in;
-    in.windowState = Toestand(parentWidget());
-    in.mainState = Toestand(&mMain.FrameWidget());
+    SearchLayout::LowerBandInput in;
+    in.windowState = State(parentWidget());
+    in.mainState = State(&mMain.FrameWidget());
     in.windowWidth = PixelsToTwipsX(width());
     in.innerHeight = PixelsToTwipsY(height());
     in.statusBarVisible = !sbStatusBar->isHidden();
     in.statusBarHeight = PixelsToTwipsY(sbStatusBar->height());
     in.fraSelectie = mBoven.fraSelectie;
-    mOnder = ZoekLayout::LayOutLowerBand(x, in, mOnder);
-    ZetOnderband(mOnder);
+    mOnder = SearchLayout::LayOutLowerBand(x, in, mOnder);
+    SetLowerBand(mOnder);
 }
 
 // Dragging the divider shows the grey bar where it would go; the drop lays out the lower
@@ -881,7 +881,7 @@ void frmZoeken::SizeControls(double& x) {
 bool frmZoeken::imgSplitter_Muis(const QMouseEvent& event) {
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-        mVoorbeeld = ZoekLayout::DragPreviewBar(mOnder.imgSplitter);
+        mVoorbeeld = SearchLayout::DragPreviewBar(mOnder.imgSplitter);
         picSplitter->setGeometry(TwipsToPixels(mVoorbeeld));
         picSplitter->show();
         picSplitter->raise();
@@ -889,7 +889,7 @@ bool frmZoeken::imgSplitter_Muis(const QMouseEvent& event) {
         return true;
     case QEvent::MouseMove:
         if (mbVerslepen) {
-            mVoorbeeld.left = ZoekLayout::DragPreviewLeft(
+            mVoorbeeld.left = SearchLayout::DragPreviewLeft(
                 mOnder.imgSplitter.left, PixelsToTwipsX(event.position().x()), PixelsToTwipsX(width()));
             picSplitter->setGeometry(TwipsToPixels(mVoorbeeld));
         }
@@ -910,17 +910,17 @@ bool frmZoeken::imgSplitter_Muis(const QMouseEvent& event) {
 // meanwhile (a fill for typed text, a node reached with the keys) waits for the sort. The
 // selected educations stay selected and the current one current, and in view as the
 // current row is after a click.
-void frmZoeken::SorteerOpKolom(int32_t n) {
+void frmZoeken::SortOnColumn(int32_t n) {
     SortKeys::ListSortState sortState = mModel->SortState();
     sortState.SortOnColumn(n);
     {
         FillScheduler::Running sorteren(mVulPlanner);
-        OpleidingenModel::Ordering ordering = mModel->Order(sortState);
+        EducationsModel::Ordering ordering = mModel->Order(sortState);
         if (ordering.rows.valid())
             WaitKeepingPainted(*this, ordering.rows);
-        mModel->ZetSortState(std::move(ordering));
+        mModel->SetSortState(std::move(ordering));
     }
-    ToonSorteerKolom();
+    ShowSortColumn();
     if (const QModelIndex current = lvListView->currentIndex(); current.isValid())
         lvListView->scrollTo(current);
 }
@@ -929,7 +929,7 @@ int32_t frmZoeken::mlColumnSorted() const {
     return mModel->SortState().mlColumnSorted;
 }
 
-void frmZoeken::ToonSorteerKolom() {
+void frmZoeken::ShowSortColumn() {
     const SortKeys::ListSortState& state = mModel->SortState();
     lvListView->header()->setSortIndicatorShown(state.sorted);
     lvListView->header()->setSortIndicator(state.SortColumn(), state.order == SortKeys::SortOrder::Ascending
@@ -937,18 +937,18 @@ void frmZoeken::ToonSorteerKolom() {
                                                                    : Qt::DescendingOrder);
 }
 
-void frmZoeken::SelectieWissen() {
+void frmZoeken::ClearSelection() {
     lstNiveau->clearSelection();
     lstNiveau->item(0)->setSelected(true);
     MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
     tvTreeView->clear();
-    mModel->Wis();
-    ZetWeergaveRapport(true);
+    mModel->Clear();
+    SetReportView(true);
     txtFilter->clear();
     lstNiveau->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     mToegepasteNiveaus.clear(); // nothing is listed until the next Enter or mouse-up
-    ToonNiveauKeuzeWacht(false);
-    ZetMenus({false, false});
+    ShowLevelChoicePending(false);
+    SetMenus({false, false});
 }
 
 // ---- the list's own events ------------------------------------------------------------
@@ -969,7 +969,7 @@ bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
         lvListView_KeyUp(*static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::FocusOut:
-        ZetStatus(AantalTekst(*mModel));
+        SetStatus(CountText(*mModel));
         return false;
     default:
         return false;
@@ -984,7 +984,7 @@ bool frmZoeken::lvListView_KeyDown(QKeyEvent& event) {
     if (event.key() == Qt::Key_Control)
         mbCtrlIngedrukt = true;
     if (event.matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(ToQt(GeselecteerdeRijenAlsTekst(*mModel)));
+        QGuiApplication::clipboard()->setText(ToQt(SelectedRowsAsText(*mModel)));
         return true;
     }
     if (event.matches(QKeySequence::SelectAll))
@@ -1002,7 +1002,7 @@ bool frmZoeken::lvListView_KeyDown(QKeyEvent& event) {
 // mouse-up in the list; until then status panel 2 says that it waits.
 bool frmZoeken::lstNiveau_KeyDown(QKeyEvent& event) {
     if (DeliverKeyPress(*lstNiveau, event).selection)
-        ToonNiveauKeuzeWacht(HuidigeNiveauKeuze().geselecteerd != mToegepasteNiveaus);
+        ShowLevelChoicePending(CurrentLevelChoice().geselecteerd != mToegepasteNiveaus);
     return true;
 }
 
@@ -1024,9 +1024,9 @@ void frmZoeken::lvListView_Klik() {
 void frmZoeken::lvListView_ItemClick() {
     WithErrorTrap(ErrorRows::lvListView_ItemClick, [&] {
         const QModelIndex current = lvListView->currentIndex();
-        ZetStatus(current.isValid() && mModel->Opleiding(current.row()) >= 0
-                      ? RecordPositieTekst(current.row() + 1, mModel->RowCount())
-                      : AantalTekst(*mModel));
+        SetStatus(current.isValid() && mModel->Education(current.row()) >= 0
+                      ? RecordPositionText(current.row() + 1, mModel->RowCount())
+                      : CountText(*mModel));
     });
 }
 
@@ -1035,8 +1035,8 @@ void frmZoeken::lvListView_Click() {
         const QModelIndex current = lvListView->currentIndex();
         if (!current.isValid())
             return;
-        const int32_t opleiding = mModel->Opleiding(current.row());
-        if (AantalGeselecteerdeRijen() != 1 || opleiding < 0) {
+        const int32_t opleiding = mModel->Education(current.row());
+        if (SelectedRowCount() != 1 || opleiding < 0) {
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
             return;
         }
@@ -1047,7 +1047,7 @@ void frmZoeken::lvListView_Click() {
     });
 }
 
-int64_t frmZoeken::AantalGeselecteerdeRijen() const {
+int64_t frmZoeken::SelectedRowCount() const {
     int64_t aantal = 0;
     for (const QItemSelectionRange& range : lvListView->selectionModel()->selection())
         aantal += range.height();
@@ -1056,7 +1056,7 @@ int64_t frmZoeken::AantalGeselecteerdeRijen() const {
 
 void frmZoeken::lvListView_ColumnClick(int section) {
     MErrorHandler::AtEventEdge(
-        [&] { WithErrorTrap(ErrorRows::lvListView_ColumnClick, [&] { SorteerOpKolom(section + 1); }); });
+        [&] { WithErrorTrap(ErrorRows::lvListView_ColumnClick, [&] { SortOnColumn(section + 1); }); });
 }
 
 const IListRows& frmZoeken::ListRows() const {

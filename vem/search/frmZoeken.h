@@ -1,11 +1,11 @@
 #pragma once
 
 #include "rules/common/ListRows.h"
-#include "rules/search/Classificatie.h"
-#include "rules/search/ZoekLayout.h"
-#include "rules/search/ZoekRegels.h"
+#include "rules/search/Classification.h"
+#include "rules/search/SearchLayout.h"
+#include "rules/search/SearchRules.h"
 #include "search/FillScheduler.h"
-#include "search/ZoekenTijdensTypen.h"
+#include "search/SearchWhileTyping.h"
 
 #include <QIcon>
 #include <QListWidget>
@@ -20,8 +20,8 @@
 
 class CReadIniFile;
 class IMainFrame;
-class MarkeerDelegate;
-class OpleidingenModel;
+class HighlightDelegate;
+class EducationsModel;
 class QFocusFrame;
 class QGroupBox;
 class QKeyEvent;
@@ -35,7 +35,7 @@ class QTreeWidgetItem;
 
 // The level list: tells when the mouse button is released over it, after the list has
 // handled the release itself.
-class NiveauLijst final : public QListWidget {
+class LevelList final : public QListWidget {
     Q_OBJECT
 
 public:
@@ -50,7 +50,7 @@ protected:
 
 // The list of educations: tells when a left click ends on the empty space below the rows,
 // after the view has cleared its selection there (it emits clicked() only on a row).
-class OpleidingenLijst final : public QTreeView {
+class EducationList final : public QTreeView {
     Q_OBJECT
 
 public:
@@ -77,34 +77,34 @@ public:
     // Lays out the lower band with the divider at x (clamped in place).
     void SizeControls(double& x);
     // Sorts the list on column n (1-based); repeated on the same column it reverses.
-    void SorteerOpKolom(int32_t n);
+    void SortOnColumn(int32_t n);
     // Clears the level selection, the filter, the panel, the tree and the list.
-    void SelectieWissen();
+    void ClearSelection();
     // The divider, the column widths, the level selection and the filter text as they were
-    // left (LeesVensterStand), then a fill as a level click runs it. Stored values that do not
+    // left (ReadWindowState), then a fill as a level click runs it. Stored values that do not
     // fit are passed over.
-    void HerstelZoekopdracht();
+    void RestoreQuery();
     // Applies the main window's options that act at once.
-    void OptiesGewijzigd();
+    void OptionsChanged();
     // The list as shown, for the export commands.
     const IListRows& ListRows() const;
 
-    const Classificatie& LoadedClassificatie() const { return mClassificatie; }
+    const Classification& LoadedClassification() const { return mClassificatie; }
     // Waits for the work the window does on its own thread after loading (the sort keys of
     // the code and name columns).
-    void WachtOpAchtergrondwerk();
+    void WaitForBackgroundWork();
     // The text of status panel 1.
-    QString StatusTekst() const;
+    QString StatusText() const;
     // The text of status panel 2: says when a level selection made with the keyboard is not
     // applied yet; empty otherwise.
-    QString StatusTekst2() const;
+    QString StatusText2() const;
     // Fills asked for by keyboard moves in the tree wait here.
-    const FillScheduler& VulPlanner() const { return mVulPlanner; }
-    const ZoekenTijdensTypen& TypZoeker() const { return *mTypen; }
-    const MarkeerDelegate& Markering() const { return *mMarkeer; }
+    const FillScheduler& FillPlanner() const { return mVulPlanner; }
+    const SearchWhileTyping& TypingSearcher() const { return *mTypen; }
+    const HighlightDelegate& Highlighting() const { return *mMarkeer; }
 
     QGroupBox* fraSelectie = nullptr;
-    NiveauLijst* lstNiveau = nullptr;
+    LevelList* lstNiveau = nullptr;
     QGroupBox* fraFilter = nullptr;
     QLineEdit* txtFilter = nullptr;
     QGroupBox* fraHuidigeSelectie = nullptr;
@@ -112,7 +112,7 @@ public:
     std::array<QLabel*, 6> lblHuidigeSelectie{};
     std::array<QLabel*, 2> lblTitle{};
     QTreeWidget* tvTreeView = nullptr;
-    OpleidingenLijst* lvListView = nullptr;
+    EducationList* lvListView = nullptr;
     QWidget* imgSplitter = nullptr; // the divider strip between tree and list
     QWidget* picSplitter = nullptr; // the grey bar shown while the divider is dragged
     QStatusBar* sbStatusBar = nullptr;
@@ -125,79 +125,79 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void MaakControls();
-    void ZetToetsenbordToegang();
-    void GeefFocus();
-    void ZoekFilter();
+    void BuildControls();
+    void SetKeyboardAccess();
+    void GiveFocus();
+    void SearchFilter();
     void Zoekform_Initialize();
     void Zoekform_Load();
     void Zoekform_Activate();
-    void ZetTeksten();
-    void ZetToegankelijkeNamen();
-    void KondigStatusAan();
-    void ZetBovenband(const ZoekLayout::UpperBand& band);
-    void ZetOnderband(const ZoekLayout::LowerBand& band);
+    void ApplyTexts();
+    void SetAccessibleNames();
+    void AnnounceStatus();
+    void SetUpperBand(const SearchLayout::UpperBand& band);
+    void SetLowerBand(const SearchLayout::LowerBand& band);
     void Form_Resize();
-    void IcoonEnFocus();
-    void PasGrootteToe();
+    void IconAndFocus();
+    void ApplySize();
     bool imgSplitter_Muis(const QMouseEvent& event);
-    void LaadNodePlaatjes();
+    void LoadNodePictures();
 
     void Selecteer();
     void VulTreeView(const std::vector<std::string>& tokens);
     void VullenListView(QTreeWidgetItem* node);
-    void ToonGeenResultaat(bool geselecteerd);
-    void ZetWeergaveRapport(bool rapport);
-    void SelecteerEersteRij();
-    NiveauKeuze HuidigeNiveauKeuze() const;
-    void ZetStatus(const std::string& tekst);
-    void ZetMenus(const MenuStanden& standen);
-    bool IsBezigPointer() const;
+    void ShowNoResult(bool geselecteerd);
+    void SetReportView(bool rapport);
+    void SelectFirstRow();
+    LevelChoice CurrentLevelChoice() const;
+    void SetStatus(const std::string& tekst);
+    void SetMenus(const MenuFlags& standen);
+    bool IsBusyPointer() const;
 
     void tvTreeView_NodeClick(QTreeWidgetItem* node);
     bool tvTreeView_KeyDown(QKeyEvent& event);
-    void VraagNodeClickHuidigeNode();
+    void RequestNodeClickCurrentNode();
     bool lstNiveau_KeyDown(QKeyEvent& event);
-    void ToonNiveauKeuzeWacht(bool wacht);
+    void ShowLevelChoicePending(bool wacht);
     void tvTreeView_Expand(QTreeWidgetItem* node);
     void tvTreeView_Collapse(QTreeWidgetItem* node);
     void lstNiveau_MouseUp();
     void txtFilter_KeyPress();
     void txtFilter_TextEdited();
-    void BewaarZoekopdracht() const;
-    ZoekenTijdensTypen::Vraag HuidigeTypVraag() const;
-    void PasTypAntwoordToe(std::shared_ptr<ZoekenTijdensTypen::Antwoord> antwoord);
-    std::optional<std::vector<int32_t>> NeemVoorberekendeRijen(const NodeRegel& regel, const NiveauKeuze& keuze,
+    void StoreQuery() const;
+    SearchWhileTyping::Request CurrentTypingRequest() const;
+    void ApplyTypingAnswer(std::shared_ptr<SearchWhileTyping::Answer> antwoord);
+    std::optional<std::vector<int32_t>> TakePrecomputedRows(const NodeRule& regel, const LevelChoice& keuze,
                                                                const std::vector<std::string>& woorden,
-                                                               const FilterOpties& opties);
+                                                               const FilterOptions& opties);
     bool lvListView_KeyDown(QKeyEvent& event);
     void lvListView_KeyUp(const QKeyEvent& event);
     void lvListView_Klik();
     void lvListView_ItemClick();
     void lvListView_Click();
     void lvListView_ColumnClick(int section);
-    int64_t AantalGeselecteerdeRijen() const;
-    void ToonSorteerKolom();
+    int64_t SelectedRowCount() const;
+    void ShowSortColumn();
 
     IMainFrame& mMain;
     std::unique_ptr<CReadIniFile> moIniFile;
-    Classificatie mClassificatie;
-    ZoekTeksten mTeksten;
-    OpleidingenModel* mModel = nullptr;
-    MarkeerDelegate* mMarkeer = nullptr;
+    Classification mClassificatie;
+    SearchTexts mTeksten;
+    EducationsModel* mModel = nullptr;
+    HighlightDelegate* mMarkeer = nullptr;
     QLabel* mStatusPanel1 = nullptr;
     QLabel* mStatusPanel2 = nullptr;
     FillScheduler mVulPlanner;
     uint64_t mVullingen = 0; // fills started, so that a typed search overtaken by one is dropped
     // Destroyed before the classification its look-ups read.
-    std::unique_ptr<ZoekenTijdensTypen> mTypen;
+    std::unique_ptr<SearchWhileTyping> mTypen;
     // The typed search's answer while the fill it started runs.
-    std::shared_ptr<ZoekenTijdensTypen::Antwoord> mVoorberekend;
+    std::shared_ptr<SearchWhileTyping::Answer> mVoorberekend;
     // The level entries' selected flags that the tree and the list show.
     std::vector<bool> mToegepasteNiveaus;
 
-    ZoekLayout::UpperBand mBoven = ZoekLayout::DesignUpperBand();
-    ZoekLayout::LowerBand mOnder = ZoekLayout::DesignLowerBand();
+    SearchLayout::UpperBand mBoven = SearchLayout::DesignUpperBand();
+    SearchLayout::LowerBand mOnder = SearchLayout::DesignLowerBand();
     PreviousSize mVorigeGrootte;
     TwipsRect mVoorbeeld; // picSplitter while dragging
     bool mbVerslepen = false;

@@ -1,6 +1,6 @@
 #include "shell/MDIVEM.h"
 
-#include "rules/common/VensterStand.h"
+#include "rules/common/WindowState.h"
 
 #include "export/ExportCommands.h"
 #include "opening/DocumentCommands.h"
@@ -95,7 +95,7 @@ MDIVEM::MDIVEM(QWidget* parent)
     mdiArea = new QMdiArea(this);                // its background is the application-workspace colour
     mdiArea->setObjectName("mdiArea");
     setCentralWidget(mdiArea);
-    mOpties = LeesOpties();
+    mOpties = ReadOptions();
     BuildMenus();
     ConnectMenus();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MDIVEM::OnFocusWindowChanged);
@@ -120,21 +120,21 @@ bool MDIVEM::Start() {
         return false;
     show();
     qCInfo(lcStart).noquote() << "program folder:" << ProgramFolder();
-    if (frmZoeken* zoeken = Zoekvenster())
-        qCInfo(lcStart) << "search window loaded:" << zoeken->LoadedClassificatie().Aantal() << "educations";
+    if (frmZoeken* zoeken = SearchWindow())
+        qCInfo(lcStart) << "search window loaded:" << zoeken->LoadedClassification().Count() << "educations";
     return true;
 }
 
 void MDIVEM::MDIForm_Initialize() {
     WithErrorTrap(
-        ErrorRows::MDIForm_Initialize, [&] { Initialiseer(); },
+        ErrorRows::MDIForm_Initialize, [&] { Initialise(); },
         [&] {
             moFiles.reset();
             moIniFile.reset();
         });
 }
 
-void MDIVEM::Initialiseer() {
+void MDIVEM::Initialise() {
     moFiles = std::make_unique<CFiles>();
     moIniFile = std::make_unique<CReadIniFile>();
     const int32_t opstartscherm = StartupCheck::OpstartschermValue(ReadOpstartscherm());
@@ -163,22 +163,22 @@ void MDIVEM::DressFrame() {
     SetPlainWindowTitle(this, ToQt(moIniFile->MDICaption()));
     const std::string icon = moIniFile->MDIIcon();
     if (!icon.empty())
-        if (auto loaded = LaadPicture(ProgramPath(moIniFile->PadProgBestanden(), icon)))
+        if (auto loaded = LoadPictureFile(ProgramPath(moIniFile->PadProgBestanden(), icon)))
             setWindowIcon(QIcon(*loaded));
     // Every window and box that names no icon of its own shows the frame's.
     QApplication::setWindowIcon(windowIcon());
     setWindowState(Qt::WindowMaximized);
-    if (mOpties.Aan(Optie::VensterOnthouden))
-        HerstelFrame();
+    if (mOpties.IsOn(Option::RememberWindow))
+        RestoreFrame();
 }
 
 // The frame as it was left, when that fits a screen; otherwise it stays maximised.
-void MDIVEM::HerstelFrame() {
-    const VensterStand stand = LeesVensterStand();
+void MDIVEM::RestoreFrame() {
+    const WindowState stand = ReadWindowState();
     std::vector<QRect> schermen;
     for (const QScreen* scherm : QGuiApplication::screens())
         schermen.push_back(scherm->availableGeometry());
-    if (!stand.geometrie || !PastOpEenScherm(*stand.geometrie, schermen))
+    if (!stand.geometrie || !FitsOnAScreen(*stand.geometrie, schermen))
         return;
     setWindowState(Qt::WindowNoState);
     setGeometry(*stand.geometrie);
@@ -193,9 +193,9 @@ void MDIVEM::MDIForm_Load() {
     }
     WithErrorTrap(ErrorRows::MDIForm_Load, [&] {
         if (gbOpeningsschermTonen)
-            Openingsscherm().Toon();
+            Openingsscherm().Show();
         else
-            LaadZoekvenster();
+            EnsureSearchWindow();
     });
 }
 
@@ -207,9 +207,9 @@ void MDIVEM::MDIForm_Activate() {
     WithErrorTrap(ErrorRows::MDIForm_Activate, [&] {
         if (isMaximized()) {
             MaximiseSearchWindow();
-            if (IsOpeningsschermGeladen() && gbOpeningsschermTonen)
+            if (IsOpeningScreenLoaded() && gbOpeningsschermTonen)
                 BringOpeningsschermForward();
-            else if (IsOpeningsschermGeladen())
+            else if (IsOpeningScreenLoaded())
                 mOpeningsscherm->showMaximized(); // like every other loaded window
         }
         OnMenuEvent({MenuEvent::Kind::FrameActivated});
@@ -226,7 +226,7 @@ void MDIVEM::MDIForm_Resize() {
         resize(TwipsToPixels(limited).size() - decoration);
     if (isMaximized()) {
         MaximiseSearchWindow();
-        if (IsOpeningsschermGeladen())
+        if (IsOpeningScreenLoaded())
             mOpeningsscherm->showNormal();
     }
 }
@@ -236,8 +236,8 @@ void MDIVEM::MDIForm_Unload() {
     // then): storing it would switch a user's opening screen off after one failed start.
     if (!gbAfsluiten)
         StoreOpstartscherm(gbOpeningsschermTonen);
-    if (!gbAfsluiten && mOpties.Aan(Optie::VensterOnthouden))
-        BewaarFrame(normalGeometry(), isMaximized());
+    if (!gbAfsluiten && mOpties.IsOn(Option::RememberWindow))
+        StoreFrame(normalGeometry(), isMaximized());
     mdiArea->closeAllSubWindows();
     if (mOpeningsscherm)
         mOpeningsscherm->close();
@@ -278,7 +278,7 @@ void MDIVEM::BringOpeningsschermForward() {
 }
 
 void MDIVEM::MaximiseSearchWindow() {
-    if (frmZoeken* zoeken = Zoekvenster())
+    if (frmZoeken* zoeken = SearchWindow())
         if (auto* sub = qobject_cast<QMdiSubWindow*>(zoeken->parentWidget()))
             sub->showMaximized();
 }
@@ -317,7 +317,7 @@ void MDIVEM::BuildMenus() {
     mMenus.mnu0 = AddItem(mMenus.mnuExtra, "mnu0", "-");
     mMenus.mnuNaarOpeningsScherm = AddItem(mMenus.mnuExtra, "mnuNaarOpeningsScherm", "Openingsscherm tonen");
     mMenus.mnuNaarZoekenScherm = AddItem(mMenus.mnuExtra, "mnuNaarZoekenScherm", "Zoekvenster tonen");
-    BuildOptieMenu();
+    BuildOptionsMenu();
     bar->addMenu(mMenus.mnuExtra);
 
     mMenus.mnuHelponderwerpen = AddMenu(this, "mnuHelponderwerpen", "&Help");
@@ -328,28 +328,28 @@ void MDIVEM::BuildMenus() {
 }
 
 // The options follow the Extra menu's own items after a separator, checked when on.
-void MDIVEM::BuildOptieMenu() {
+void MDIVEM::BuildOptionsMenu() {
     mMenus.mnu5 = AddItem(mMenus.mnuExtra, "mnu5", "-");
-    for (Optie optie : kOpties) {
-        QAction* action = mMenus.mnuExtra->addAction(ToQt(OptieBijschrift(optie, *moIniFile)));
-        action->setObjectName(OptieNaam(optie));
+    for (Option optie : kOpties) {
+        QAction* action = mMenus.mnuExtra->addAction(ToQt(OptionCaption(optie, *moIniFile)));
+        action->setObjectName(OptionName(optie));
         action->setCheckable(true);
-        action->setChecked(mOpties.Aan(optie));
-        connect(action, &QAction::toggled, this, [this, optie](bool aan) { OptieGewijzigd(optie, aan); });
+        action->setChecked(mOpties.IsOn(optie));
+        connect(action, &QAction::toggled, this, [this, optie](bool aan) { OptionChanged(optie, aan); });
         mMenus.mnuOpties[static_cast<size_t>(optie)] = action;
     }
 }
 
-void MDIVEM::ZetOptie(Optie optie, bool aan) {
+void MDIVEM::SetOption(Option optie, bool aan) {
     mMenus.mnuOpties[static_cast<size_t>(optie)]->setChecked(aan);
 }
 
-void MDIVEM::OptieGewijzigd(Optie optie, bool aan) {
+void MDIVEM::OptionChanged(Option optie, bool aan) {
     MErrorHandler::AtEventEdge([&] {
-        mOpties.Zet(optie, aan);
-        BewaarOptie(optie, aan);
-        if (frmZoeken* zoeken = Zoekvenster())
-            zoeken->OptiesGewijzigd();
+        mOpties.Set(optie, aan);
+        StoreOption(optie, aan);
+        if (frmZoeken* zoeken = SearchWindow())
+            zoeken->OptionsChanged();
     });
 }
 
@@ -373,23 +373,23 @@ void MDIVEM::ConnectMenus() {
         connect(action, &QAction::triggered, this, handler);
 }
 
-frmZoeken* MDIVEM::Zoekvenster() const {
+frmZoeken* MDIVEM::SearchWindow() const {
     for (QMdiSubWindow* sub : mdiArea->subWindowList())
         if (auto* zoeken = qobject_cast<frmZoeken*>(sub->widget()))
             return zoeken;
     return nullptr;
 }
 
-frmZoeken& MDIVEM::LaadZoekvenster() {
-    frmZoeken* zoeken = Zoekvenster();
+frmZoeken& MDIVEM::EnsureSearchWindow() {
+    frmZoeken* zoeken = SearchWindow();
     if (!zoeken) {
         zoeken = new frmZoeken(*this);
         QMdiSubWindow* sub = mdiArea->addSubWindow(zoeken);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         KeepMenuShortcuts(*sub);
         sub->showMaximized();
-        if (mOpties.Aan(Optie::VensterOnthouden)) // once it has its size
-            QTimer::singleShot(0, zoeken, [zoeken] { zoeken->HerstelZoekopdracht(); });
+        if (mOpties.IsOn(Option::RememberWindow)) // once it has its size
+            QTimer::singleShot(0, zoeken, [zoeken] { zoeken->RestoreQuery(); });
     }
     mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(zoeken->parentWidget()));
     return *zoeken;
@@ -401,7 +401,7 @@ frmOpeningsScherm& MDIVEM::Openingsscherm() {
     return *mOpeningsscherm;
 }
 
-bool MDIVEM::IsOpeningsschermGeladen() const {
+bool MDIVEM::IsOpeningScreenLoaded() const {
     return mOpeningsscherm && mOpeningsscherm->isVisible();
 }
 
@@ -429,11 +429,11 @@ void MDIVEM::ApplyMenuStates() {
 }
 
 QWidget& MDIVEM::LoadSearchWindow() {
-    return LaadZoekvenster();
+    return EnsureSearchWindow();
 }
 
 void MDIVEM::CloseOpeningScreen() {
-    if (IsOpeningsschermGeladen())
+    if (IsOpeningScreenLoaded())
         Openingsscherm().close();
 }
 
@@ -441,47 +441,47 @@ void MDIVEM::CloseOpeningScreen() {
 // unhandled-error box and the program goes on.
 void MDIVEM::RunExport(ExportCommands::Command command) {
     MErrorHandler::AtEventEdge([&] {
-        if (frmZoeken* zoeken = Zoekvenster())
+        if (frmZoeken* zoeken = SearchWindow())
             ExportCommands::Run(command, zoeken->ListRows(), *moIniFile,
-                                mOpties.Aan(Optie::OpslaanUtf8) ? ExportCodering::Codering::Utf8
-                                                                : ExportCodering::Codering::Windows1252);
+                                mOpties.IsOn(Option::SaveUtf8) ? ExportEncoding::Encoding::Utf8
+                                                                : ExportEncoding::Encoding::Windows1252);
     });
 }
 
 void MDIVEM::RunOnSearchWindow(const ErrorRow& row, const std::function<void(frmZoeken&)>& command) {
     MErrorHandler::AtEventEdge([&] {
-        if (frmZoeken* zoeken = Zoekvenster())
+        if (frmZoeken* zoeken = SearchWindow())
             WithErrorTrap(row, [&] { command(*zoeken); });
     });
 }
 
 void MDIVEM::mnuOpslaanSelectie_Click() {
-    RunExport(ExportCommands::Command::OpslaanSelectie);
+    RunExport(ExportCommands::Command::SaveSelection);
 }
 void MDIVEM::mnuToevoegenSelectie_Click() {
-    RunExport(ExportCommands::Command::ToevoegenSelectie);
+    RunExport(ExportCommands::Command::AppendSelection);
 }
 void MDIVEM::mnuOpslaanRecords_Click() {
-    RunExport(ExportCommands::Command::OpslaanRecords);
+    RunExport(ExportCommands::Command::SaveRecords);
 }
 void MDIVEM::mnuToevoegenRecords_Click() {
-    RunExport(ExportCommands::Command::ToevoegenRecords);
+    RunExport(ExportCommands::Command::AppendRecords);
 }
 
 void MDIVEM::mnuOpleidingVolgnummer_Click() {
-    RunOnSearchWindow(ErrorRows::mnuOpleidingVolgnummer_Click, [](frmZoeken& z) { z.SorteerOpKolom(6); });
+    RunOnSearchWindow(ErrorRows::mnuOpleidingVolgnummer_Click, [](frmZoeken& z) { z.SortOnColumn(6); });
 }
 
 void MDIVEM::mnuRichtingNiveau_Click() {
-    RunOnSearchWindow(ErrorRows::mnuRichtingNiveau_Click, [](frmZoeken& z) { z.SorteerOpKolom(7); });
+    RunOnSearchWindow(ErrorRows::mnuRichtingNiveau_Click, [](frmZoeken& z) { z.SortOnColumn(7); });
 }
 
 void MDIVEM::mnuSelectieWissen_Click() {
-    RunOnSearchWindow(ErrorRows::mnuSelectieWissen_Click, [](frmZoeken& z) { z.SelectieWissen(); });
+    RunOnSearchWindow(ErrorRows::mnuSelectieWissen_Click, [](frmZoeken& z) { z.ClearSelection(); });
 }
 
 void MDIVEM::mnuAfkortingen_Click() {
-    MErrorHandler::AtEventEdge([&] { DocumentCommands::Afkortingen(*moIniFile); });
+    MErrorHandler::AtEventEdge([&] { DocumentCommands::Abbreviations(*moIniFile); });
 }
 
 void MDIVEM::mnuHelp_Click() {
@@ -489,12 +489,12 @@ void MDIVEM::mnuHelp_Click() {
 }
 
 void MDIVEM::mnuInfo_Click() {
-    MErrorHandler::AtEventEdge([&] { frmAbout::Toon(this); });
+    MErrorHandler::AtEventEdge([&] { frmAbout::Show(this); });
 }
 
 void MDIVEM::mnuSluiten_Click() {
     MErrorHandler::AtEventEdge([&] {
-        if (frmZoeken* zoeken = Zoekvenster())
+        if (frmZoeken* zoeken = SearchWindow())
             zoeken->parentWidget()->close();
         if (mOpeningsscherm)
             mOpeningsscherm->close();
@@ -503,12 +503,12 @@ void MDIVEM::mnuSluiten_Click() {
 }
 
 void MDIVEM::mnuNaarOpeningsScherm_Click() {
-    MErrorHandler::AtEventEdge([&] { Openingsscherm().Toon(); });
+    MErrorHandler::AtEventEdge([&] { Openingsscherm().Show(); });
 }
 
 void MDIVEM::mnuNaarZoekenScherm_Click() {
     MErrorHandler::AtEventEdge([&] {
         gbZoekvensterViaMenu = true;
-        LaadZoekvenster();
+        EnsureSearchWindow();
     });
 }

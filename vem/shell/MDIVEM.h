@@ -1,7 +1,7 @@
 #pragma once
 
 #include "export/ExportCommands.h"
-#include "rules/common/Opties.h"
+#include "rules/common/Options.h"
 #include "rules/frame/MenuStates.h"
 #include "rules/settings/CReadIniFile.h"
 #include "rules/startup/CFiles.h"
@@ -81,12 +81,12 @@ public:
     void MDIForm_Unload(); // stores Opstartscherm and closes every other window
 
     // The loaded search window, or nullptr.
-    frmZoeken* Zoekvenster() const;
+    frmZoeken* SearchWindow() const;
     // Loads the search window when it is not loaded, and brings it to the front.
-    frmZoeken& LaadZoekvenster();
+    frmZoeken& EnsureSearchWindow();
     // The opening screen object, created (with its creation set-up) on first use.
     frmOpeningsScherm& Openingsscherm();
-    bool IsOpeningsschermGeladen() const;
+    bool IsOpeningScreenLoaded() const;
 
     // What the windows ask of the frame.
     QWidget& FrameWidget() override;
@@ -104,9 +104,9 @@ public:
     std::unique_ptr<CFiles> moFiles;
 
     // The user's options as the menu shows them; read at start, stored at every toggle.
-    const Opties& HuidigeOpties() const override { return mOpties; }
+    const Options& CurrentOptions() const override { return mOpties; }
     // Turns an option on or off as its menu item does (checked state, store, effect).
-    void ZetOptie(Optie optie, bool aan);
+    void SetOption(Option optie, bool aan);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,12 +116,12 @@ private:
     void BuildMenus();
     // Sets every changing command's enabled flag from mMenuStates.
     void ApplyMenuStates();
-    void BuildOptieMenu();
-    void OptieGewijzigd(Optie optie, bool aan);
+    void BuildOptionsMenu();
+    void OptionChanged(Option optie, bool aan);
     void ConnectMenus();
-    void Initialiseer();
+    void Initialise();
     void DressFrame();
-    void HerstelFrame();
+    void RestoreFrame();
     void OnFocusWindowChanged(QWindow* window);
     void MaximiseSearchWindow();
     void BringOpeningsschermForward();
@@ -143,7 +143,7 @@ private:
     void mnuHelp_Click();
     void mnuInfo_Click();
 
-    Opties mOpties;
+    Options mOpties;
     FrameMenus mMenus;
     MenuStates mMenuStates;
     QPointer<frmOpeningsScherm> mOpeningsscherm; // a separate top-level window, owned here

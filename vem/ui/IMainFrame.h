@@ -3,7 +3,7 @@
 class QMdiArea;
 class QWidget;
 struct MenuEvent;
-struct Opties;
+struct Options;
 
 // What the windows ask of the frame they live in (the main window implements it), so that
 // no window needs the shell or another window's header.
@@ -20,7 +20,7 @@ public:
     // Closes the opening screen when it is loaded.
     virtual void CloseOpeningScreen() = 0;
     // The user's options as the menu shows them.
-    virtual const Opties& HuidigeOpties() const = 0;
+    virtual const Options& CurrentOptions() const = 0;
 
 protected:
     ~IMainFrame() = default;

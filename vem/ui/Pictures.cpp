@@ -24,7 +24,7 @@ std::optional<QPixmap> PictureOf(const QByteArray& bytes) {
 
 } // namespace
 
-std::optional<QPixmap> LaadPicture(const QString& path) {
+std::optional<QPixmap> LoadPictureFile(const QString& path) {
     const std::optional<QByteArray> bytes = PictureBytes(path);
     return bytes ? PictureOf(*bytes) : std::nullopt;
 }
@@ -39,7 +39,7 @@ QPoint CursorHotspot(const QByteArray& fileBytes) {
     return {LittleEndian16(fileBytes, kFirstEntry + 4), LittleEndian16(fileBytes, kFirstEntry + 6)};
 }
 
-std::optional<QCursor> LaadCursor(const QString& path) {
+std::optional<QCursor> LoadCursor(const QString& path) {
     const std::optional<QByteArray> bytes = PictureBytes(path);
     const std::optional<QPixmap> picture = bytes ? PictureOf(*bytes) : std::nullopt;
     if (!picture)

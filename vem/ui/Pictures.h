@@ -13,8 +13,8 @@
 // picture the program shows (kMaxPictureBytes) gives nothing: the control keeps the
 // picture, icon or pointer it has.
 inline constexpr int64_t kMaxPictureBytes = int64_t{64} << 20;
-std::optional<QPixmap> LaadPicture(const QString& path);
-std::optional<QCursor> LaadCursor(const QString& path);
+std::optional<QPixmap> LoadPictureFile(const QString& path);
+std::optional<QCursor> LoadCursor(const QString& path);
 
 // The hot spot stored in a cursor file's first image entry; (-1, -1), the middle of the
 // picture, when the bytes are not a cursor file.

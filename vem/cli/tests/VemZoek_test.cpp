@@ -1,10 +1,10 @@
 // vem-zoek run as a user runs it, on the sample program folder, against what the search
 // window lists and saves for the same selection.
 
-#include "rules/common/Opties.h"
+#include "rules/common/Options.h"
 #include "rules/common/Text.h"
 #include "rules/search/Decode.h"
-#include "search/OpleidingenModel.h"
+#include "search/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -25,13 +25,13 @@
 
 namespace {
 
-struct Uitkomst {
+struct Outcome {
     int exitCode = -1;
     QByteArray uit;
     QByteArray fout;
 };
 
-Uitkomst VemZoek(const QStringList& argumenten, const QByteArray& invoer = {}) {
+Outcome VemZoek(const QStringList& argumenten, const QByteArray& invoer = {}) {
     QProcess proces;
     proces.start(VEM_ZOEK_EXE, argumenten);
     proces.write(invoer);
@@ -42,14 +42,14 @@ Uitkomst VemZoek(const QStringList& argumenten, const QByteArray& invoer = {}) {
             proces.readAllStandardError()};
 }
 
-Uitkomst VemZoekOpSample(QStringList argumenten, const QByteArray& invoer = {}) {
+Outcome VemZoekOnSample(QStringList argumenten, const QByteArray& invoer = {}) {
     argumenten.prepend(VEM_SAMPLE_DIR);
     argumenten.prepend("--map");
     return VemZoek(argumenten, invoer);
 }
 
 // One selection, as command-line options and as what the user does in the window.
-struct Selectie {
+struct Selection {
     const char* naam;
     QStringList opties;           // besides --formaat
     std::vector<int> niveaus;     // entries of the level list to click (Ctrl for the others)
@@ -59,7 +59,7 @@ struct Selectie {
     bool utf8 = false;            // the window's option "Opslaan in UTF-8"
 };
 
-const Selectie kSelecties[] = {
+const Selection kSelecties[] = {
     {"everything", {}, {0}, "", ""},
     {"one level", {"--niveau", "3"}, {3}, "", ""},
     {"two levels together", {"--niveau", "31,41"}, {4, 8}, "", ""},
@@ -72,19 +72,19 @@ const Selectie kSelecties[] = {
 };
 
 // The search window over a copy of the sample folder, driven as a user drives it.
-class VensterTest : public ::testing::Test {
+class WindowTest : public ::testing::Test {
 protected:
-    VensterTest() {
+    WindowTest() {
         folder.CopyFrom(VEM_SAMPLE_DIR);
         main.resize(1280, 800);
         main.show();
-        zoeken = &main.LaadZoekvenster();
+        zoeken = &main.EnsureSearchWindow();
     }
 
-    void Kies(const Selectie& s) {
-        zoeken->SelectieWissen();
-        main.ZetOptie(Optie::AccentenNegeren, s.accentenNegeren);
-        main.ZetOptie(Optie::OpslaanUtf8, s.utf8);
+    void Choose(const Selection& s) {
+        zoeken->ClearSelection();
+        main.SetOption(Option::IgnoreAccents, s.accentenNegeren);
+        main.SetOption(Option::SaveUtf8, s.utf8);
         zoeken->txtFilter->setText(s.filter); // as typed (QTest types ASCII only)
         QListWidget* lijst = zoeken->lstNiveau;
         for (size_t i = 0; i < s.niveaus.size(); ++i)
@@ -100,7 +100,7 @@ protected:
     }
 
     // What "Opslaan volledige selectie" writes with every row selected.
-    QByteArray Opgeslagen(const char* extensie) {
+    QByteArray Stored(const char* extensie) {
         zoeken->lvListView->selectAll();
         const QString pad = uitvoer.filePath(QString("lijst.") + extensie);
         platform.saveAnswers.push_back(pad);
@@ -110,8 +110,8 @@ protected:
         return file.readAll();
     }
 
-    int Rijen() const { return zoeken->lvListView->model()->rowCount(); }
-    QString Cel(int row, int column) const {
+    int Rows() const { return zoeken->lvListView->model()->rowCount(); }
+    QString Cell(int row, int column) const {
         return zoeken->lvListView->model()->index(row, column).data().toString();
     }
 
@@ -122,52 +122,52 @@ protected:
     QTemporaryDir uitvoer;
 };
 
-TEST_F(VensterTest, TxtAndCsvAreTheBytesTheWindowSavesForTheSameSelection) {
-    for (const Selectie& s : kSelecties) {
+TEST_F(WindowTest, TxtAndCsvAreTheBytesTheWindowSavesForTheSameSelection) {
+    for (const Selection& s : kSelecties) {
         SCOPED_TRACE(s.naam);
-        Kies(s);
-        ASSERT_GT(Rijen(), 0);
+        Choose(s);
+        ASSERT_GT(Rows(), 0);
         for (const char* formaat : {"txt", "csv"}) {
-            const Uitkomst cli = VemZoekOpSample(QStringList{"--formaat", formaat} + s.opties);
+            const Outcome cli = VemZoekOnSample(QStringList{"--formaat", formaat} + s.opties);
             EXPECT_EQ(cli.exitCode, 0) << cli.fout.toStdString();
-            const QByteArray venster = Opgeslagen(formaat);
+            const QByteArray venster = Stored(formaat);
             EXPECT_EQ(cli.uit.size(), venster.size()) << formaat;
             EXPECT_TRUE(cli.uit == venster) << formaat;
         }
     }
 }
 
-TEST_F(VensterTest, TsvAndJsonHoldTheWindowsRowsAndTheDecodedCode) {
-    const Selectie& s = kSelecties[4];
-    Kies(s);
-    ASSERT_GT(Rijen(), 1);
+TEST_F(WindowTest, TsvAndJsonHoldTheWindowsRowsAndTheDecodedCode) {
+    const Selection& s = kSelecties[4];
+    Choose(s);
+    ASSERT_GT(Rows(), 1);
 
-    const Uitkomst tsv = VemZoekOpSample(QStringList{"--formaat", "tsv"} + s.opties);
+    const Outcome tsv = VemZoekOnSample(QStringList{"--formaat", "tsv"} + s.opties);
     EXPECT_EQ(tsv.exitCode, 0);
     const QStringList regels = QString::fromUtf8(tsv.uit).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(regels.size(), Rijen() + 1);
+    ASSERT_EQ(regels.size(), Rows() + 1);
     EXPECT_EQ(regels[0], "vemcode\topleidingsnummer\tvolgnummer\tnaam\thoofdnaam");
-    for (int row = 0; row < Rijen(); ++row)
-        EXPECT_EQ(regels[row + 1], QStringList({Cel(row, 0), Cel(row, 1), Cel(row, 2), Cel(row, 3), Cel(row, 4)})
+    for (int row = 0; row < Rows(); ++row)
+        EXPECT_EQ(regels[row + 1], QStringList({Cell(row, 0), Cell(row, 1), Cell(row, 2), Cell(row, 3), Cell(row, 4)})
                                        .join('\t'))
             << row;
 
-    const Uitkomst json = VemZoekOpSample(QStringList{"--formaat", "json"} + s.opties);
+    const Outcome json = VemZoekOnSample(QStringList{"--formaat", "json"} + s.opties);
     EXPECT_EQ(json.exitCode, 0);
     QJsonParseError fout;
     const QJsonDocument document = QJsonDocument::fromJson(json.uit, &fout);
     ASSERT_EQ(fout.error, QJsonParseError::NoError) << fout.errorString().toStdString();
     const QJsonArray rijen = document.array();
-    ASSERT_EQ(rijen.size(), Rijen());
-    const Classificatie& c = zoeken->LoadedClassificatie();
-    for (int row = 0; row < Rijen(); ++row) {
+    ASSERT_EQ(rijen.size(), Rows());
+    const Classification& c = zoeken->LoadedClassification();
+    for (int row = 0; row < Rows(); ++row) {
         const QJsonObject rij = rijen[row].toObject();
-        EXPECT_EQ(rij["vemcode"].toString(), Cel(row, 0));
-        EXPECT_EQ(rij["opleidingsnummer"].toString(), Cel(row, 1));
-        EXPECT_EQ(rij["volgnummer"].toString(), Cel(row, 2));
-        EXPECT_EQ(rij["naam"].toString(), Cel(row, 3));
-        EXPECT_EQ(rij["hoofdnaam"].toString(), Cel(row, 4));
-        const Decode::PanelTexts panel = Decode::PanelTextsOf(FromQt(Cel(row, 0)), c.moCodering);
+        EXPECT_EQ(rij["vemcode"].toString(), Cell(row, 0));
+        EXPECT_EQ(rij["opleidingsnummer"].toString(), Cell(row, 1));
+        EXPECT_EQ(rij["volgnummer"].toString(), Cell(row, 2));
+        EXPECT_EQ(rij["naam"].toString(), Cell(row, 3));
+        EXPECT_EQ(rij["hoofdnaam"].toString(), Cell(row, 4));
+        const Decode::PanelTexts panel = Decode::PanelTextsOf(FromQt(Cell(row, 0)), c.moCodering);
         for (size_t i : {0, 2, 3, 4, 5}) {
             const QJsonObject deel = rij[Decode::kPanelLists[i]].toObject();
             EXPECT_EQ(deel["code"].toString() + " " + deel["omschrijving"].toString(), ToQt(panel[i])) << i;
@@ -175,31 +175,31 @@ TEST_F(VensterTest, TsvAndJsonHoldTheWindowsRowsAndTheDecodedCode) {
     }
 }
 
-TEST_F(VensterTest, EachCodedLineFindsWhatTheWindowListsForItsWordsWithAccentsIgnored) {
+TEST_F(WindowTest, EachCodedLineFindsWhatTheWindowListsForItsWordsWithAccentsIgnored) {
     const char* regels[] = {"Leraar WISKUNDE", "financien specialisatie", "basis*wijs", "mbo 28"};
     QByteArray invoer;
     for (const char* regel : regels)
         invoer += QByteArray(regel) + "\n";
-    const Uitkomst tsv = VemZoekOpSample({"--codeer", "-", "--max", "3"}, invoer);
+    const Outcome tsv = VemZoekOnSample({"--codeer", "-", "--max", "3"}, invoer);
     ASSERT_EQ(tsv.exitCode, 0) << tsv.fout.toStdString();
     const QStringList uit = QString::fromUtf8(tsv.uit).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(uit.size(), 5);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(regels[i]);
-        Kies({"", {}, {0}, "", regels[i], true});
+        Choose({"", {}, {0}, "", regels[i], true});
         const QStringList velden = uit[i + 1].split('\t');
-        ASSERT_GT(Rijen(), 0);
-        EXPECT_EQ(velden[2].toInt(), Rijen());
-        for (int j = 0; j < std::min(3, Rijen()); ++j) {
-            EXPECT_EQ(velden[3 + 3 * j], Cel(j, 0)) << j;
-            EXPECT_EQ(velden[4 + 3 * j], Cel(j, 1)) << j;
-            EXPECT_EQ(velden[5 + 3 * j], Cel(j, 3)) << j;
+        ASSERT_GT(Rows(), 0);
+        EXPECT_EQ(velden[2].toInt(), Rows());
+        for (int j = 0; j < std::min(3, Rows()); ++j) {
+            EXPECT_EQ(velden[3 + 3 * j], Cell(j, 0)) << j;
+            EXPECT_EQ(velden[4 + 3 * j], Cell(j, 1)) << j;
+            EXPECT_EQ(velden[5 + 3 * j], Cell(j, 3)) << j;
         }
     }
 }
 
-TEST(VemZoekDecodeer, PrintsTheSixPartsOfThePanelAsTextAndJson) {
-    const Uitkomst tekst = VemZoekOpSample({"--decodeer", "204311"});
+TEST(VemZoekDecode, PrintsTheSixPartsOfThePanelAsTextAndJson) {
+    const Outcome tekst = VemZoekOnSample({"--decodeer", "204311"});
     EXPECT_EQ(tekst.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(tekst.uit), "204311\n"
                                             "Niveau:        2 Vmbo, mavo en lbo\n"
@@ -209,7 +209,7 @@ TEST(VemZoekDecodeer, PrintsTheSixPartsOfThePanelAsTextAndJson) {
                                             "Rubrieksgroep: 431 Levensmiddelen\n"
                                             "Rubriek:       4311 Levensmiddelentechnologie\n");
 
-    const Uitkomst json = VemZoekOpSample({"--decodeer", "--formaat", "json", "204311", "9X9999"});
+    const Outcome json = VemZoekOnSample({"--decodeer", "--formaat", "json", "204311", "9X9999"});
     EXPECT_EQ(json.exitCode, 1) << "an unknown code";
     QJsonParseError fout;
     const QJsonArray codes = QJsonDocument::fromJson(json.uit, &fout).array();
@@ -223,7 +223,7 @@ TEST(VemZoekDecodeer, PrintsTheSixPartsOfThePanelAsTextAndJson) {
     EXPECT_EQ(codes[1]["subniveau"]["omschrijving"].toString(), "");
 }
 
-TEST(VemZoekAfsluiten, ExitCodesAndMessagesTable) {
+TEST(VemZoekExit, ExitCodesAndMessagesTable) {
     QTemporaryDir leeg;
     const struct {
         const char* naam;
@@ -255,7 +255,7 @@ TEST(VemZoekAfsluiten, ExitCodesAndMessagesTable) {
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
-        const Uitkomst u = VemZoek(geval.argumenten);
+        const Outcome u = VemZoek(geval.argumenten);
         EXPECT_EQ(u.exitCode, geval.exitCode) << u.fout.toStdString();
         if (geval.foutBevat)
             EXPECT_TRUE(QString::fromUtf8(u.fout).contains(QString::fromUtf8(geval.foutBevat)))
@@ -265,17 +265,17 @@ TEST(VemZoekAfsluiten, ExitCodesAndMessagesTable) {
     }
 }
 
-TEST(VemZoekAfsluiten, AMissingDataFileIsTheProgramsOwnMessage) {
+TEST(VemZoekExit, AMissingDataFileIsTheProgramsOwnMessage) {
     TempProgramFolder folder;
     folder.CopyFrom(VEM_SAMPLE_DIR);
     folder.Remove("Programma/sector.txt");
-    const Uitkomst u = VemZoek({"--map", ToQt(folder.Path()), "x"});
+    const Outcome u = VemZoek({"--map", ToQt(folder.Path()), "x"});
     EXPECT_EQ(u.exitCode, 2);
     EXPECT_TRUE(u.fout.contains(" - \\Programma\\sector.txt\n")) << u.fout.toStdString();
     EXPECT_FALSE(u.fout.contains('\r'));
 }
 
-TEST(VemZoekCodeer, EachLineInOrderWithItsCountAndFirstMatches) {
+TEST(VemZoekEncode, EachLineInOrderWithItsCountAndFirstMatches) {
     const QByteArray invoer = "Leraar WISKUNDE\r\n"
                               "\n"
                               "x\n"
@@ -284,7 +284,7 @@ TEST(VemZoekCodeer, EachLineInOrderWithItsCountAndFirstMatches) {
                               "specialisatie financien\n"
                               "\x01\x02\xFF\xFE\tbinair" +
                               QByteArray("\x00\x7F\n", 3) + "xyzzyq leraar";
-    const Uitkomst tsv = VemZoekOpSample({"--codeer", "-", "--max", "2"}, invoer);
+    const Outcome tsv = VemZoekOnSample({"--codeer", "-", "--max", "2"}, invoer);
     EXPECT_EQ(tsv.exitCode, 0) << tsv.fout.toStdString();
     const QStringList regels = QString::fromUtf8(tsv.uit).split('\n');
     ASSERT_EQ(regels.size(), 10) << tsv.uit.toStdString(); // header, 8 lines, the empty end
@@ -309,7 +309,7 @@ TEST(VemZoekCodeer, EachLineInOrderWithItsCountAndFirstMatches) {
     EXPECT_EQ(regels[7].split('\t')[1], binair.arg("\\t"));
     EXPECT_EQ(aantal(8), 0) << "every word must match";
 
-    const Uitkomst json = VemZoekOpSample({"--codeer", "-", "--formaat", "json"}, invoer);
+    const Outcome json = VemZoekOnSample({"--codeer", "-", "--formaat", "json"}, invoer);
     QJsonParseError fout;
     const QJsonArray lijst = QJsonDocument::fromJson(json.uit, &fout).array();
     ASSERT_EQ(fout.error, QJsonParseError::NoError) << fout.errorString().toStdString();
@@ -321,20 +321,20 @@ TEST(VemZoekCodeer, EachLineInOrderWithItsCountAndFirstMatches) {
     EXPECT_EQ(lijst[6]["tekst"].toString(), binair.arg("\t"));
 }
 
-TEST(VemZoekCodeer, ManyLinesOnManyThreadsComeOutInInputOrder) {
+TEST(VemZoekEncode, ManyLinesOnManyThreadsComeOutInInputOrder) {
     QByteArray invoer;
     const char* woorden[] = {"leraar", "xyzzyq", "basisonderwijs", "verpleegkunde", "wiskunde"};
     for (int i = 0; i < 3000; ++i)
         invoer += QByteArray(woorden[i % 5]) + "\n";
-    const Uitkomst een = VemZoekOpSample({"--codeer", "-", "--draden", "1"}, invoer);
-    const Uitkomst acht = VemZoekOpSample({"--codeer", "-", "--draden", "8"}, invoer);
+    const Outcome een = VemZoekOnSample({"--codeer", "-", "--draden", "1"}, invoer);
+    const Outcome acht = VemZoekOnSample({"--codeer", "-", "--draden", "8"}, invoer);
     EXPECT_EQ(een.exitCode, 0);
     EXPECT_EQ(een.uit.count('\n'), 3001);
     EXPECT_TRUE(een.uit == acht.uit);
     EXPECT_TRUE(acht.fout.isEmpty()) << "no progress bar when standard error is no terminal";
 }
 
-TEST(VemZoekCodeer, AProgressBarOnATerminalForMoreThanAThousandLines) {
+TEST(VemZoekEncode, AProgressBarOnATerminalForMoreThanAThousandLines) {
     if (QStandardPaths::findExecutable("script").isEmpty())
         GTEST_SKIP() << "no script(1) to give vem-zoek a terminal";
     QTemporaryDir map;
@@ -360,8 +360,8 @@ TEST(VemZoekCodeer, AProgressBarOnATerminalForMoreThanAThousandLines) {
     }
 }
 
-TEST(VemZoekHulp, ManPageAndCompletionAreMadeFromTheOptionTable) {
-    const Uitkomst man = VemZoek({"--man"});
+TEST(VemZoekHelp, ManPageAndCompletionAreMadeFromTheOptionTable) {
+    const Outcome man = VemZoek({"--man"});
     ASSERT_EQ(man.exitCode, 0);
     QProcess groff;
     groff.start("groff", {"-man", "-Tutf8", "-ww", "-z"});
@@ -371,8 +371,8 @@ TEST(VemZoekHulp, ManPageAndCompletionAreMadeFromTheOptionTable) {
     EXPECT_EQ(groff.exitCode(), 0);
     EXPECT_EQ(groff.readAllStandardError(), "") << "groff warns";
 
-    const Uitkomst hulp = VemZoek({"--help"});
-    const Uitkomst completion = VemZoek({"--bash-completion"});
+    const Outcome hulp = VemZoek({"--help"});
+    const Outcome completion = VemZoek({"--bash-completion"});
     ASSERT_EQ(completion.exitCode, 0);
     for (const char* optie : {"--map", "--niveau", "--knoop", "--formaat", "--accenten-negeren", "--utf8",
                               "--decodeer", "--codeer", "--max", "--draden"}) {

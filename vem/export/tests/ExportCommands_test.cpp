@@ -23,20 +23,20 @@ namespace {
 
 const char* NameOf(Command command) {
     switch (command) {
-    case Command::OpslaanSelectie:
+    case Command::SaveSelection:
         return "OpslaanSelectie";
-    case Command::ToevoegenSelectie:
+    case Command::AppendSelection:
         return "ToevoegenSelectie";
-    case Command::OpslaanRecords:
+    case Command::SaveRecords:
         return "OpslaanRecords";
-    case Command::ToevoegenRecords:
+    case Command::AppendRecords:
         return "ToevoegenRecords";
     }
     return "?";
 }
 
-constexpr Command kAllCommands[] = {Command::OpslaanSelectie, Command::ToevoegenSelectie,
-                                    Command::OpslaanRecords, Command::ToevoegenRecords};
+constexpr Command kAllCommands[] = {Command::SaveSelection, Command::AppendSelection,
+                                    Command::SaveRecords, Command::AppendRecords};
 
 // The lines of the three-row list below; rows 1 and 3 are the selected ones.
 const std::string kTextHeader = "VEM-code Opl.nr Vnr Opleidingsnaam" + std::string(81, ' ') + "Hoofdnaam\r\n";
@@ -128,12 +128,12 @@ TEST_F(ExportCommandTest, TheSaveDialogIsSetUpAlikeForEveryCommand) {
 
 // A program folder named outside Windows-1252: the dialog opens there, and a file chosen
 // there is written under exactly that name.
-TEST(ExportInEenMap, NamedOutsideWindows1252) {
+TEST(ExportInOneFolder, NamedOutsideWindows1252) {
     RecordingPlatform platform;
     TempProgramFolder folder(QStringLiteral("\u0141\u00f3d\u017a \u65e5\u672c"));
     const QString chosen = folder.Folder() + QStringLiteral("/selectie \u00e9\u0141.txt");
     platform.saveAnswers.push_back(chosen);
-    ExportCommands::Run(Command::OpslaanSelectie, ThreeRows(true), {"VEM-selectie", "Geannuleerd."});
+    ExportCommands::Run(Command::SaveSelection, ThreeRows(true), {"VEM-selectie", "Geannuleerd."});
     ASSERT_EQ(platform.saveRequests.size(), 1u);
     EXPECT_EQ(platform.saveRequests[0].initialFolder, folder.Folder());
     EXPECT_TRUE(QFileInfo(chosen).isFile());
@@ -144,7 +144,7 @@ TEST(ExportInEenMap, NamedOutsideWindows1252) {
 // written because it is not there): the dialog opens in the home folder instead.
 TEST_F(ExportCommandTest, WithAProgramFolderOneCannotWriteTheDialogOpensAtHome) {
     SetProgramFolder(folder.Folder() + "/niet-schrijfbaar");
-    ExportCommands::Run(Command::OpslaanSelectie, ThreeRows(true), texts);
+    ExportCommands::Run(Command::SaveSelection, ThreeRows(true), texts);
     SetProgramFolder(folder.Folder());
     ASSERT_EQ(platform.saveRequests.size(), 1u);
     EXPECT_EQ(platform.saveRequests[0].initialFolder, QDir::homePath());
@@ -167,7 +167,7 @@ TEST_F(ExportCommandTest, TheSettingsGiveTheProposedNameAndTheCancelText) {
     folder.Write("VEM.ini", "[MDIForm]\r\nMDISaveFileName=Mijn lijst\r\n[MSGBOXTEXT]\r\nAnnuleerOpslaan=Niet "
                             "opgeslagen.\r\n");
     const CReadIniFile ini;
-    ExportCommands::Run(Command::OpslaanRecords, ThreeRows(true), ini);
+    ExportCommands::Run(Command::SaveRecords, ThreeRows(true), ini);
     ASSERT_EQ(platform.saveRequests.size(), 1u);
     EXPECT_EQ(platform.saveRequests[0].initialFileName, "Mijn lijst");
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -205,27 +205,27 @@ INSTANTIATE_TEST_SUITE_P(
     Export, CommandContent,
     testing::Values(
         // Whole list: every row, in both formats and whatever is selected.
-        ContentCase{Command::OpslaanSelectie, "lijst.txt", true, {}, kTextHeader + kAllText},
-        ContentCase{Command::OpslaanSelectie, "lijst.txt", false, {}, kTextHeader + kAllText},
-        ContentCase{Command::OpslaanSelectie, "lijst.csv", true, {}, kAllCsv},
-        ContentCase{Command::OpslaanSelectie, "lijst.csv", false, {}, kAllCsv},
-        ContentCase{Command::ToevoegenSelectie, "lijst.txt", true, kExisting, kExisting + kAllText},
-        ContentCase{Command::ToevoegenSelectie, "lijst.txt", false, kExisting, kExisting + kAllText},
-        ContentCase{Command::ToevoegenSelectie, "lijst.csv", true, kExisting, kExisting + kAllCsv},
-        ContentCase{Command::ToevoegenSelectie, "lijst.csv", false, kExisting, kExisting + kAllCsv},
+        ContentCase{Command::SaveSelection, "lijst.txt", true, {}, kTextHeader + kAllText},
+        ContentCase{Command::SaveSelection, "lijst.txt", false, {}, kTextHeader + kAllText},
+        ContentCase{Command::SaveSelection, "lijst.csv", true, {}, kAllCsv},
+        ContentCase{Command::SaveSelection, "lijst.csv", false, {}, kAllCsv},
+        ContentCase{Command::AppendSelection, "lijst.txt", true, kExisting, kExisting + kAllText},
+        ContentCase{Command::AppendSelection, "lijst.txt", false, kExisting, kExisting + kAllText},
+        ContentCase{Command::AppendSelection, "lijst.csv", true, kExisting, kExisting + kAllCsv},
+        ContentCase{Command::AppendSelection, "lijst.csv", false, kExisting, kExisting + kAllCsv},
         // Selected rows only; the CSV header only when a file of selected rows is made.
-        ContentCase{Command::OpslaanRecords, "lijst.txt", true, {}, kTextHeader + kText1 + kText3},
-        ContentCase{Command::OpslaanRecords, "lijst.txt", false, {}, kTextHeader},
-        ContentCase{Command::OpslaanRecords, "lijst.csv", true, {}, kCsvHeader + kCsv1 + kCsv3},
-        ContentCase{Command::OpslaanRecords, "lijst.csv", false, {}, kCsvHeader},
-        ContentCase{Command::ToevoegenRecords, "lijst.txt", true, kExisting, kExisting + kText1 + kText3},
-        ContentCase{Command::ToevoegenRecords, "lijst.txt", false, kExisting, kExisting},
-        ContentCase{Command::ToevoegenRecords, "lijst.csv", true, kExisting, kExisting + kCsv1 + kCsv3},
-        ContentCase{Command::ToevoegenRecords, "lijst.csv", false, kExisting, kExisting},
+        ContentCase{Command::SaveRecords, "lijst.txt", true, {}, kTextHeader + kText1 + kText3},
+        ContentCase{Command::SaveRecords, "lijst.txt", false, {}, kTextHeader},
+        ContentCase{Command::SaveRecords, "lijst.csv", true, {}, kCsvHeader + kCsv1 + kCsv3},
+        ContentCase{Command::SaveRecords, "lijst.csv", false, {}, kCsvHeader},
+        ContentCase{Command::AppendRecords, "lijst.txt", true, kExisting, kExisting + kText1 + kText3},
+        ContentCase{Command::AppendRecords, "lijst.txt", false, kExisting, kExisting},
+        ContentCase{Command::AppendRecords, "lijst.csv", true, kExisting, kExisting + kCsv1 + kCsv3},
+        ContentCase{Command::AppendRecords, "lijst.csv", false, kExisting, kExisting},
         // The extension in capitals chooses the same format.
-        ContentCase{Command::OpslaanSelectie, "LIJST.TXT", false, {}, kTextHeader + kAllText},
-        ContentCase{Command::OpslaanRecords, "Lijst.Csv", true, {}, kCsvHeader + kCsv1 + kCsv3},
-        ContentCase{Command::ToevoegenRecords, "LIJST.CSV", true, kExisting, kExisting + kCsv1 + kCsv3}),
+        ContentCase{Command::SaveSelection, "LIJST.TXT", false, {}, kTextHeader + kAllText},
+        ContentCase{Command::SaveRecords, "Lijst.Csv", true, {}, kCsvHeader + kCsv1 + kCsv3},
+        ContentCase{Command::AppendRecords, "LIJST.CSV", true, kExisting, kExisting + kCsv1 + kCsv3}),
     [](const testing::TestParamInfo<ContentCase>& info) {
         std::string name = std::string(NameOf(info.param.command)) + "_" + info.param.fileName +
                            (info.param.someSelected ? "_selection" : "_noselection");
@@ -240,7 +240,7 @@ TEST_F(ExportCommandTest, AListOfManyChunksIsWrittenWhole) {
     for (int32_t i = 0; i < 40000; ++i)
         expected += "311110 " + std::to_string(100000 + i) + " 01 " + std::string(50, 'n') +
                     std::string(45, ' ') + "Hoofd \r\n";
-    Run(Command::OpslaanSelectie, "lijst.txt", ManyRows(40000));
+    Run(Command::SaveSelection, "lijst.txt", ManyRows(40000));
     const std::string written = Disk().at("lijst.txt");
     EXPECT_EQ(written.size(), expected.size());
     EXPECT_TRUE(written == expected);
@@ -250,7 +250,7 @@ TEST_F(ExportCommandTest, AnExistingFileIsOverwrittenOnlyOnYes) {
     const std::pair<MsgAnswer, std::string> answers[] = {{MsgAnswer::Yes, kTextHeader + kText1 + kText3},
                                                          {MsgAnswer::No, kExisting},
                                                          {MsgAnswer::Cancel, kExisting}};
-    for (Command command : {Command::OpslaanSelectie, Command::OpslaanRecords}) {
+    for (Command command : {Command::SaveSelection, Command::SaveRecords}) {
         for (const auto& [answer, after] : answers) {
             folder.Write("lijst.txt", kExisting);
             platform.messages.clear();
@@ -260,7 +260,7 @@ TEST_F(ExportCommandTest, AnExistingFileIsOverwrittenOnlyOnYes) {
             EXPECT_EQ(platform.messages[0].text, "Het bestand " + PathOf("lijst.txt") +
                                                      " bestaat al. \r\nWilt u dit bestand overschrijven ?");
             EXPECT_EQ(platform.messages[0].buttons, MsgButtons::YesNoCancel);
-            const std::string expected = command == Command::OpslaanSelectie && answer == MsgAnswer::Yes
+            const std::string expected = command == Command::SaveSelection && answer == MsgAnswer::Yes
                                              ? kTextHeader + kAllText
                                              : after;
             EXPECT_EQ(Disk(), Only("lijst.txt", expected)) << NameOf(command) << " answer " << int(answer);
@@ -280,11 +280,11 @@ TEST_F(ExportCommandTest, TheChosenPathIsUsedExactlyAsChosen) {
         platform.saveAnswers.push_back(chosen);
         ExportCommands::Run(command, ThreeRows(true), texts);
     };
-    run(Command::OpslaanRecords);
-    run(Command::ToevoegenRecords);
+    run(Command::SaveRecords);
+    run(Command::AppendRecords);
     EXPECT_TRUE(platform.messages.empty());
     platform.answers = {MsgAnswer::No};
-    run(Command::OpslaanRecords);
+    run(Command::SaveRecords);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].shown,
               "Het bestand " + chosen + " bestaat al. \r\nWilt u dit bestand overschrijven ?");
@@ -321,13 +321,13 @@ TEST_F(ExportCommandTest, EachCommandReportsItsFailureUnderItsOwnName) {
         const ErrorRow& row;
     };
     const Case cases[] = {
-        {Command::OpslaanSelectie, "weg/lijst.txt", ExportFile::kErrPathFileAccess,
+        {Command::SaveSelection, "weg/lijst.txt", ExportFile::kErrPathFileAccess,
          "Cannot create: ", ErrorRows::mnuOpslaanSelectie_Click},
-        {Command::OpslaanRecords, "weg/lijst.csv", ExportFile::kErrPathFileAccess,
+        {Command::SaveRecords, "weg/lijst.csv", ExportFile::kErrPathFileAccess,
          "Cannot create: ", ErrorRows::mnuOpslaanRecords_Click},
-        {Command::ToevoegenSelectie, "ontbreekt.txt", ExportFile::kErrFileNotFound,
+        {Command::AppendSelection, "ontbreekt.txt", ExportFile::kErrFileNotFound,
          "File not found: ", ErrorRows::mnuToevoegenSelectie_Click},
-        {Command::ToevoegenRecords, "ontbreekt.csv", ExportFile::kErrFileNotFound,
+        {Command::AppendRecords, "ontbreekt.csv", ExportFile::kErrFileNotFound,
          "File not found: ", ErrorRows::mnuToevoegenRecords_Click},
     };
     for (const Case& c : cases) {
@@ -343,7 +343,7 @@ TEST_F(ExportCommandTest, EachCommandReportsItsFailureUnderItsOwnName) {
 TEST_F(ExportCommandTest, AFailureReachingTheMenuShowsTheErrorBoxAndTheProgramGoesOn) {
     platform.saveAnswers.push_back(ToQt(PathOf("ontbreekt.txt")));
     MErrorHandler::AtEventEdge(
-        [&] { ExportCommands::Run(Command::ToevoegenRecords, ThreeRows(true), texts); });
+        [&] { ExportCommands::Run(Command::AppendRecords, ThreeRows(true), texts); });
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(platform.messages[0].text.rfind("Fout 53:", 0), 0u) << platform.messages[0].text;
@@ -351,24 +351,24 @@ TEST_F(ExportCommandTest, AFailureReachingTheMenuShowsTheErrorBoxAndTheProgramGo
               std::string::npos);
 
     folder.Write("lijst.txt", kExisting);
-    Run(Command::ToevoegenRecords, "lijst.txt", ThreeRows(true));
+    Run(Command::AppendRecords, "lijst.txt", ThreeRows(true));
     EXPECT_EQ(Disk(), Only("lijst.txt", kExisting + kText1 + kText3));
 }
 
 TEST_F(ExportCommandTest, AHeaderTooLongForTheNameColumnIsReportedAndWritesNothing) {
     FakeListRows list = ThreeRows(true);
     list.headers[3] = std::string(96, 'k');
-    const vemkern::VemError created = Failure(Command::OpslaanSelectie, "nieuw.txt", list);
+    const vemkern::VemError created = Failure(Command::SaveSelection, "nieuw.txt", list);
     EXPECT_EQ(created.Number(), 5);
     ExpectReportedBy(created, ErrorRows::mnuOpslaanSelectie_Click);
     EXPECT_TRUE(Disk().empty());
 
     folder.Write("lijst.txt", kExisting);
     platform.answers = {MsgAnswer::Yes};
-    ExpectReportedBy(Failure(Command::OpslaanRecords, "lijst.txt", list), ErrorRows::mnuOpslaanRecords_Click);
+    ExpectReportedBy(Failure(Command::SaveRecords, "lijst.txt", list), ErrorRows::mnuOpslaanRecords_Click);
     EXPECT_EQ(Disk(), Only("lijst.txt", kExisting));
 
-    Run(Command::OpslaanRecords, "lijst.csv", list); // the CSV header is fixed text
+    Run(Command::SaveRecords, "lijst.csv", list); // the CSV header is fixed text
     EXPECT_EQ(Disk().at("lijst.csv"), kCsvHeader + kCsv1 + kCsv3);
 }
 
@@ -376,7 +376,7 @@ TEST_F(ExportCommandTest, AHeaderTooLongForTheNameColumnIsReportedAndWritesNothi
 TEST_F(ExportCommandTest, AFailureWhileOverwritingLeavesTheOldFileAsItWas) {
     FakeListRows list = ManyRows(40000);
     list.failingRow = 39000;
-    for (Command command : {Command::OpslaanSelectie, Command::OpslaanRecords}) {
+    for (Command command : {Command::SaveSelection, Command::SaveRecords}) {
         folder.Write("lijst.txt", kExisting);
         platform.answers = {MsgAnswer::Yes};
         const vemkern::VemError e = Failure(command, "lijst.txt", list);
@@ -393,7 +393,7 @@ TEST_F(ExportCommandTest, ADiskThatFillsUpWhileOverwritingLeavesTheOldFileAsItWa
     vemkern::VemError e(0, "", "");
     {
         FileSizeLimit limit(1 << 20);
-        e = Failure(Command::OpslaanSelectie, "lijst.txt", list);
+        e = Failure(Command::SaveSelection, "lijst.txt", list);
     }
     EXPECT_EQ(e.Number(), ExportFile::kErrPathFileAccess);
     EXPECT_EQ(e.Description().rfind("Cannot write: " + PathOf("lijst.txt"), 0), 0u) << e.Description();
@@ -407,7 +407,7 @@ TEST_F(ExportCommandTest, ADiskThatFillsUpWhileAppendingKeepsWhatWasThere) {
     vemkern::VemError e(0, "", "");
     {
         FileSizeLimit limit(1 << 20);
-        e = Failure(Command::ToevoegenSelectie, "lijst.txt", list);
+        e = Failure(Command::AppendSelection, "lijst.txt", list);
     }
     EXPECT_EQ(e.Number(), ExportFile::kErrPathFileAccess);
     ExpectReportedBy(e, ErrorRows::mnuToevoegenSelectie_Click);
@@ -420,7 +420,7 @@ TEST_F(ExportCommandTest, AppendingToAFullDeviceIsReported) {
     if (!QFile::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full here";
     ASSERT_TRUE(QFile::link("/dev/full", ToQt(PathOf("vol.txt"))));
-    const vemkern::VemError e = Failure(Command::ToevoegenRecords, "vol.txt", ThreeRows(true));
+    const vemkern::VemError e = Failure(Command::AppendRecords, "vol.txt", ThreeRows(true));
     EXPECT_EQ(e.Number(), ExportFile::kErrPathFileAccess);
     EXPECT_NE(e.Description().find("No space left on device"), std::string::npos) << e.Description();
     ExpectReportedBy(e, ErrorRows::mnuToevoegenRecords_Click);
@@ -440,14 +440,14 @@ TEST_F(ExportCommandTest, AReadOnlyFolderOrFileKeepsItsFile) {
         bool diskFull;
         std::optional<std::string> written; // nothing: the command fails
     } cases[] = {
-        {"save, read-only folder", dir, Command::OpslaanSelectie, false,
+        {"save, read-only folder", dir, Command::SaveSelection, false,
          kTextHeader + kText1 + kText2 + kText3},
-        {"append, read-only folder", dir, Command::ToevoegenSelectie, false,
+        {"append, read-only folder", dir, Command::AppendSelection, false,
          kExisting + kText1 + kText2 + kText3},
-        {"save, read-only folder, disk full", dir, Command::OpslaanSelectie, true, std::nullopt},
-        {"append, read-only folder, disk full", dir, Command::ToevoegenSelectie, true, std::nullopt},
-        {"save, read-only file", file, Command::OpslaanSelectie, false, std::nullopt},
-        {"append, read-only file", file, Command::ToevoegenSelectie, false, std::nullopt},
+        {"save, read-only folder, disk full", dir, Command::SaveSelection, true, std::nullopt},
+        {"append, read-only folder, disk full", dir, Command::AppendSelection, true, std::nullopt},
+        {"save, read-only file", file, Command::SaveSelection, false, std::nullopt},
+        {"append, read-only file", file, Command::AppendSelection, false, std::nullopt},
     };
     for (const auto& c : cases) {
         folder.Write("lijst.txt", kExisting);
@@ -478,7 +478,7 @@ TEST_F(ExportCommandTest, AReadOnlyFolderOrFileKeepsItsFile) {
 
 namespace {
 
-using ExportCodering::Codering;
+using ExportEncoding::Encoding;
 
 // In UTF-8 every command writes the same lines as in Windows-1252, converted, with widths
 // still counted in characters; a new CSV file starts with a byte-order mark, a text file not.
@@ -491,19 +491,19 @@ TEST_F(ExportCommandTest, InUtf8EveryCommandWritesTheSameLinesConverted) {
             folder.Write(utf8, ExportContent::CreatesFile(command) ? "" : kExisting);
             platform.saveAnswers = {ToQt(PathOf(w1252)), ToQt(PathOf(utf8))};
             platform.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
-            ExportCommands::Run(command, ThreeRows(true), texts, Codering::Windows1252);
-            ExportCommands::Run(command, ThreeRows(true), texts, Codering::Utf8);
+            ExportCommands::Run(command, ThreeRows(true), texts, Encoding::Windows1252);
+            ExportCommands::Run(command, ThreeRows(true), texts, Encoding::Utf8);
             const auto disk = Disk();
             const bool bom = ExportContent::CreatesFile(command) && std::string(ext) == ".csv";
             EXPECT_EQ(disk.at(utf8),
-                      (bom ? "\xEF\xBB\xBF" : "") + ExportCodering::Cp1252NaarUtf8(disk.at(w1252)))
+                      (bom ? "\xEF\xBB\xBF" : "") + ExportEncoding::Cp1252ToUtf8(disk.at(w1252)))
                 << NameOf(command) << ext;
             folder.Remove(w1252);
             folder.Remove(utf8);
         }
     }
     platform.saveAnswers = {ToQt(PathOf("lijst.txt"))};
-    ExportCommands::Run(Command::OpslaanSelectie, ThreeRows(true), texts, Codering::Utf8);
+    ExportCommands::Run(Command::SaveSelection, ThreeRows(true), texts, Encoding::Utf8);
     EXPECT_EQ(Disk().at("lijst.txt").substr(kTextHeader.size() + kText1.size()),
               "421230 200002 02 Caf\xC3\xA9-medewerker" + std::string(80, ' ') + "Horeca \r\n" + kText3);
 }
@@ -514,14 +514,14 @@ TEST_F(ExportCommandTest, InUtf8EveryCommandWritesTheSameLinesConverted) {
 struct AppendCase {
     const char* name;
     std::string before;
-    Codering gekozen;
-    Codering geschreven;
+    Encoding gekozen;
+    Encoding geschreven;
     bool bom;
     bool gemeld;
 };
 
 void PrintTo(const AppendCase& c, std::ostream* os) {
-    *os << c.name << (c.gekozen == Codering::Utf8 ? " with UTF-8 chosen" : " with Windows-1252 chosen");
+    *os << c.name << (c.gekozen == Encoding::Utf8 ? " with UTF-8 chosen" : " with Windows-1252 chosen");
 }
 
 class AppendEncoding : public ExportCommandTest, public testing::WithParamInterface<AppendCase> {};
@@ -530,9 +530,9 @@ TEST_P(AppendEncoding, KeepsTheFilesEncoding) {
     const AppendCase& c = GetParam();
     folder.Write(c.name, c.before);
     platform.saveAnswers = {ToQt(PathOf(c.name))};
-    ExportCommands::Run(Command::ToevoegenSelectie, ThreeRows(true), texts, c.gekozen);
+    ExportCommands::Run(Command::AppendSelection, ThreeRows(true), texts, c.gekozen);
     const std::string lines = std::string(c.name).ends_with(".csv") ? kAllCsv : kAllText;
-    const std::string added = c.geschreven == Codering::Utf8 ? ExportCodering::Cp1252NaarUtf8(lines) : lines;
+    const std::string added = c.geschreven == Encoding::Utf8 ? ExportEncoding::Cp1252ToUtf8(lines) : lines;
     EXPECT_EQ(Disk(), Only(c.name, c.before + (c.bom ? "\xEF\xBB\xBF" : "") + added));
     ASSERT_EQ(platform.messages.size(), c.gemeld ? 1u : 0u);
     if (c.gemeld) {
@@ -543,16 +543,16 @@ TEST_P(AppendEncoding, KeepsTheFilesEncoding) {
 INSTANTIATE_TEST_SUITE_P(
     Export, AppendEncoding,
     testing::Values(
-        AppendCase{"w.txt", "Caf\xE9\r\n", Codering::Utf8, Codering::Windows1252, false, false},
-        AppendCase{"w.csv", "Caf\xE9;\r\n", Codering::Windows1252, Codering::Windows1252, false, false},
-        AppendCase{"u.txt", "Caf\xC3\xA9\r\n", Codering::Windows1252, Codering::Utf8, false, false},
+        AppendCase{"w.txt", "Caf\xE9\r\n", Encoding::Utf8, Encoding::Windows1252, false, false},
+        AppendCase{"w.csv", "Caf\xE9;\r\n", Encoding::Windows1252, Encoding::Windows1252, false, false},
+        AppendCase{"u.txt", "Caf\xC3\xA9\r\n", Encoding::Windows1252, Encoding::Utf8, false, false},
         AppendCase{"b.csv",
                    "\xEF\xBB\xBF"
                    "abc;\r\n",
-                   Codering::Windows1252, Codering::Utf8, false, false},
-        AppendCase{"a.txt", kExisting, Codering::Utf8, Codering::Utf8, false, true},
-        AppendCase{"a.csv", kExisting, Codering::Windows1252, Codering::Windows1252, false, false},
-        AppendCase{"e.csv", "", Codering::Utf8, Codering::Utf8, true, false},
-        AppendCase{"e.txt", "", Codering::Utf8, Codering::Utf8, false, false}));
+                   Encoding::Windows1252, Encoding::Utf8, false, false},
+        AppendCase{"a.txt", kExisting, Encoding::Utf8, Encoding::Utf8, false, true},
+        AppendCase{"a.csv", kExisting, Encoding::Windows1252, Encoding::Windows1252, false, false},
+        AppendCase{"e.csv", "", Encoding::Utf8, Encoding::Utf8, true, false},
+        AppendCase{"e.txt", "", Encoding::Utf8, Encoding::Utf8, false, false}));
 
 } // namespace

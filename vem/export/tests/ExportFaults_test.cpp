@@ -112,13 +112,13 @@ TEST_F(ExportFaults, AFileInPlaceOfTheFolderIsReportedAndChangesNothing) {
         const char* start;
         const ErrorRow& row;
     } cases[] = {
-        {Command::OpslaanSelectie, ExportFile::kErrPathFileAccess,
+        {Command::SaveSelection, ExportFile::kErrPathFileAccess,
          "Cannot create: ", ErrorRows::mnuOpslaanSelectie_Click},
-        {Command::OpslaanRecords, ExportFile::kErrPathFileAccess,
+        {Command::SaveRecords, ExportFile::kErrPathFileAccess,
          "Cannot create: ", ErrorRows::mnuOpslaanRecords_Click},
-        {Command::ToevoegenSelectie, ExportFile::kErrFileNotFound,
+        {Command::AppendSelection, ExportFile::kErrFileNotFound,
          "File not found: ", ErrorRows::mnuToevoegenSelectie_Click},
-        {Command::ToevoegenRecords, ExportFile::kErrFileNotFound,
+        {Command::AppendRecords, ExportFile::kErrFileNotFound,
          "File not found: ", ErrorRows::mnuToevoegenRecords_Click},
     };
     for (const auto& c : cases) {
@@ -132,12 +132,12 @@ TEST_F(ExportFaults, AFileInPlaceOfTheFolderIsReportedAndChangesNothing) {
 TEST_F(ExportFaults, AFolderOfTheChosenNameIsReportedAndKeptWithItsContent) {
     folder.Write("lijst.txt/binnen.txt", kExisting);
     platform.recording.answers = {MsgAnswer::Yes};
-    ExpectReportedBy(Failure(Command::OpslaanSelectie, "lijst.txt", Rows(3)), ExportFile::kErrPathFileAccess,
+    ExpectReportedBy(Failure(Command::SaveSelection, "lijst.txt", Rows(3)), ExportFile::kErrPathFileAccess,
                      "Cannot create: " + PathOf("lijst.txt"), ErrorRows::mnuOpslaanSelectie_Click);
     ASSERT_EQ(platform.recording.messages.size(), 1u);
     EXPECT_EQ(platform.recording.messages[0].shown,
               ExportCommands::OverwriteQuestion(ToQt(PathOf("lijst.txt"))));
-    ExpectReportedBy(Failure(Command::ToevoegenRecords, "lijst.txt", Rows(3)), ExportFile::kErrPathFileAccess,
+    ExpectReportedBy(Failure(Command::AppendRecords, "lijst.txt", Rows(3)), ExportFile::kErrPathFileAccess,
                      "Cannot open for appending: " + PathOf("lijst.txt"),
                      ErrorRows::mnuToevoegenRecords_Click);
     EXPECT_EQ(Disk(), (std::map<std::string, std::string>{{"lijst.txt/binnen.txt", kExisting}}));
@@ -156,11 +156,11 @@ TEST_F(ExportFaults, AFolderRemovedAfterTheDialogIsReportedAndNotMadeAgain) {
         const char* start;
         const ErrorRow& row;
     } cases[] = {
-        {"new file", Command::OpslaanRecords, false, ExportFile::kErrPathFileAccess,
+        {"new file", Command::SaveRecords, false, ExportFile::kErrPathFileAccess,
          "Cannot create: ", ErrorRows::mnuOpslaanRecords_Click},
-        {"overwrite", Command::OpslaanSelectie, true, ExportFile::kErrPathFileAccess,
+        {"overwrite", Command::SaveSelection, true, ExportFile::kErrPathFileAccess,
          "Cannot create: ", ErrorRows::mnuOpslaanSelectie_Click},
-        {"append", Command::ToevoegenSelectie, false, ExportFile::kErrFileNotFound,
+        {"append", Command::AppendSelection, false, ExportFile::kErrFileNotFound,
          "File not found: ", ErrorRows::mnuToevoegenSelectie_Click},
     };
     for (const auto& c : cases) {
@@ -206,7 +206,7 @@ TEST_F(ExportFaults, AFileThatAppearsOrGoesMeanwhileIsAskedAboutOrMadeAnew) {
         };
         platform.recording.answers = {c.answer};
         platform.recording.saveAnswers.push_back(ToQt(PathOf("lijst.csv")));
-        ExportCommands::Run(Command::OpslaanRecords, list, texts);
+        ExportCommands::Run(Command::SaveRecords, list, texts);
         ASSERT_EQ(platform.recording.messages.size(), 1u) << c.name;
         EXPECT_EQ(platform.recording.messages[0].shown,
                   ExportCommands::OverwriteQuestion(ToQt(PathOf("lijst.csv"))));
@@ -220,7 +220,7 @@ TEST_F(ExportFaults, ANewFileOnAFullDiskIsReportedAndLeavesNothing) {
         vemkern::VemError e(0, "", "");
         {
             FileSizeLimit limit(1 << 20);
-            e = Failure(Command::OpslaanRecords, name, Rows(40000)); // about 3.4 MB
+            e = Failure(Command::SaveRecords, name, Rows(40000)); // about 3.4 MB
         }
         ExpectReportedBy(e, ExportFile::kErrPathFileAccess, "Cannot write: " + PathOf(name),
                          ErrorRows::mnuOpslaanRecords_Click);

@@ -31,7 +31,7 @@ int UnitsToPixelsX(double units) {
 } // namespace
 
 TEST_F(About, ShowsItsTextsInOneColumnInTheirOrder) {
-    frmAbout::Toon(&owner);
+    frmAbout::Show(&owner);
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->windowTitle(), "Info over VEM");
     const char* rows[] = {"lbl1", "lblVersion", "lbl2", "lbl3", "lbl5", "lbl6", "lbl7", "lbl8"};
@@ -51,7 +51,7 @@ TEST_F(About, ShowsItsTextsInOneColumnInTheirOrder) {
 }
 
 TEST_F(About, DisclaimersStartAtThePictureAndOkFollowsTheFirstOne) {
-    frmAbout::Toon(&owner);
+    frmAbout::Show(&owner);
     const QLabel* first = Label("lblDisclaimer1");
     EXPECT_EQ(first->x(), Label("imgInfo")->x());
     const QPushButton* ok = Box()->findChild<QPushButton*>("cmdOK");
@@ -61,8 +61,8 @@ TEST_F(About, DisclaimersStartAtThePictureAndOkFollowsTheFirstOne) {
 }
 
 TEST_F(About, OneBoxHoweverOftenItIsAskedFor) {
-    frmAbout::Toon(&owner);
-    frmAbout::Toon(&owner);
+    frmAbout::Show(&owner);
+    frmAbout::Show(&owner);
     EXPECT_EQ(owner.findChildren<frmAbout*>().size(), 1);
     EXPECT_TRUE(Box()->isVisible());
     EXPECT_FALSE(Box()->isModal());
@@ -78,19 +78,19 @@ TEST_F(About, EnterEscapeAndOkCloseTheBox) {
             box.findChild<QPushButton*>("cmdOK")->click();
     };
     for (int how : {0, 1, 2}) {
-        frmAbout::Toon(&owner);
+        frmAbout::Show(&owner);
         QPointer<frmAbout> box = Box();
         closeWith(*box, how);
         EXPECT_FALSE(box->isVisible()) << how;
         Unload();
         EXPECT_TRUE(box.isNull()) << "unloaded " << how;
     }
-    frmAbout::Toon(&owner);
+    frmAbout::Show(&owner);
     EXPECT_TRUE(Box()->isVisible()) << "loaded again";
 }
 
 TEST_F(About, ReadsItsTextsAgainAtEveryActivation) {
-    frmAbout::Toon(&owner);
+    frmAbout::Show(&owner);
     folder.Set("ISLbl2", "Editie 2030/31");
     folder.Set("ISCaption", "Over het programma");
     QEvent activate(QEvent::WindowActivate);
@@ -101,14 +101,14 @@ TEST_F(About, ReadsItsTextsAgainAtEveryActivation) {
 
 TEST_F(About, AMissingPictureLeavesTheBoxWithoutOne) {
     folder.Remove("Programma/info.png");
-    frmAbout::Toon(&owner);
+    frmAbout::Show(&owner);
     EXPECT_TRUE(Label("imgInfo")->pixmap().isNull());
     EXPECT_EQ(Label("lblDisclaimer1")->text(), "Aan de inhoud van deze applicatie") << "the set-up went on";
 }
 
 // A screen reader reads the box by its caption, its rows and its button.
 TEST_F(About, TheBoxIsReadByItsCaptionRowsAndButton) {
-    frmAbout::Toon(&owner);
+    frmAbout::Show(&owner);
     ASSERT_NE(Box(), nullptr);
     const auto name = [](QObject* object) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);

@@ -26,18 +26,18 @@ QImage Image(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-class OpeningsScherm : public ::testing::Test {
+class OpeningScreen : public ::testing::Test {
 protected:
-    OpeningsScherm() {
+    OpeningScreen() {
         gbAfsluiten = false;
         gbOpeningsschermTonen = false;
         gbZoekvensterViaMenu = false;
     }
 
-    frmOpeningsScherm& Scherm() { return main->Openingsscherm(); }
-    QLabel* Item(int i) { return Scherm().findChild<QLabel*>(QString("lblItem_%1").arg(i)); }
-    QLabel* Bullet(int i) { return Scherm().findChild<QLabel*>(QString("imgAandachtspunt_%1").arg(i)); }
-    QCheckBox* CheckBox() { return Scherm().findChild<QCheckBox*>("chkNietWeergeven"); }
+    frmOpeningsScherm& Screen() { return main->Openingsscherm(); }
+    QLabel* Item(int i) { return Screen().findChild<QLabel*>(QString("lblItem_%1").arg(i)); }
+    QLabel* Bullet(int i) { return Screen().findChild<QLabel*>(QString("imgAandachtspunt_%1").arg(i)); }
+    QCheckBox* CheckBox() { return Screen().findChild<QCheckBox*>("chkNietWeergeven"); }
 
     QImage SamplePicture(const char* name) const {
         return Image(QPixmap(QString::fromStdString(folder.Path() + "/Programma/" + name)));
@@ -60,7 +60,7 @@ protected:
 
     void Activate() {
         QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(&Scherm(), &activate);
+        QApplication::sendEvent(&Screen(), &activate);
     }
 
     bool IsHighlighted(int i) {
@@ -92,35 +92,35 @@ protected:
 
 } // namespace
 
-TEST_F(OpeningsScherm, HoveringAnItemOrItsBulletHighlightsOnlyThatItem) {
+TEST_F(OpeningScreen, HoveringAnItemOrItsBulletHighlightsOnlyThatItem) {
     for (bool onBullet : {false, true}) {
         MoveOver(onBullet ? Bullet(5) : Item(5));
         EXPECT_TRUE(IsHighlighted(5)) << onBullet;
         ExpectOthersNormal(5);
-        EXPECT_EQ(Scherm().cursor().shape(), Qt::BitmapCursor) << "the custom pointer";
-        MoveOver(&Scherm());
+        EXPECT_EQ(Screen().cursor().shape(), Qt::BitmapCursor) << "the custom pointer";
+        MoveOver(&Screen());
     }
 }
 
-TEST_F(OpeningsScherm, TheCodeListsSubHeadingIsNeverHighlighted) {
+TEST_F(OpeningScreen, TheCodeListsSubHeadingIsNeverHighlighted) {
     MoveOver(Item(16));
     ExpectOthersNormal(-1);
-    EXPECT_FALSE(Scherm().testAttribute(Qt::WA_SetCursor)) << "the pointer is left as it was";
+    EXPECT_FALSE(Screen().testAttribute(Qt::WA_SetCursor)) << "the pointer is left as it was";
 
     MoveOver(Item(5));
     MoveOver(Bullet(16));
     ExpectOthersNormal(-1);
-    EXPECT_EQ(Scherm().cursor().shape(), Qt::BitmapCursor) << "the pointer is left as it was";
+    EXPECT_EQ(Screen().cursor().shape(), Qt::BitmapCursor) << "the pointer is left as it was";
 }
 
-TEST_F(OpeningsScherm, TheBackgroundRestoresEveryItemAndTheDefaultPointer) {
+TEST_F(OpeningScreen, TheBackgroundRestoresEveryItemAndTheDefaultPointer) {
     MoveOver(Item(12));
-    MoveOver(&Scherm());
+    MoveOver(&Screen());
     ExpectOthersNormal(-1);
-    EXPECT_EQ(Scherm().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(Screen().cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(OpeningsScherm, EachItemOrItsBulletOpensItsOwnDocument) {
+TEST_F(OpeningScreen, EachItemOrItsBulletOpensItsOwnDocument) {
     const std::pair<int, const char*> documents[] = {
         {0, "PublicatieVEM.pdf"},
         {17, "PublicatieVEM.docx"},
@@ -150,15 +150,15 @@ TEST_F(OpeningsScherm, EachItemOrItsBulletOpensItsOwnDocument) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(OpeningsScherm, ClickingTheSubHeadingDoesNothing) {
+TEST_F(OpeningScreen, ClickingTheSubHeadingDoesNothing) {
     Click(Item(16));
     Click(Bullet(16));
     EXPECT_TRUE(platform.openedDocuments.empty());
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(main->Zoekvenster(), nullptr);
+    EXPECT_EQ(main->SearchWindow(), nullptr);
 }
 
-TEST_F(OpeningsScherm, AMissingDocumentIsReportedWithItsFullPath) {
+TEST_F(OpeningScreen, AMissingDocumentIsReportedWithItsFullPath) {
     folder.Remove("Documenten/Sector.csv");
     Click(Item(5));
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -166,9 +166,9 @@ TEST_F(OpeningsScherm, AMissingDocumentIsReportedWithItsFullPath) {
     EXPECT_TRUE(platform.openedDocuments.empty());
 }
 
-TEST_F(OpeningsScherm, AGreyedItemNeitherHighlightsNorOpens) {
-    Scherm().SetItemEnabled(5, false);
-    EXPECT_FALSE(Scherm().IsItemEnabled(5));
+TEST_F(OpeningScreen, AGreyedItemNeitherHighlightsNorOpens) {
+    Screen().SetItemEnabled(5, false);
+    EXPECT_FALSE(Screen().IsItemEnabled(5));
     EXPECT_FALSE(Item(5)->isEnabled());
     EXPECT_FALSE(Bullet(5)->isEnabled());
 
@@ -182,41 +182,41 @@ TEST_F(OpeningsScherm, AGreyedItemNeitherHighlightsNorOpens) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(OpeningsScherm, GreyingLastsUntilTheScreenIsClosed) {
-    Scherm().SetItemEnabled(13, false);
-    Scherm().Toon();
-    EXPECT_FALSE(Scherm().IsItemEnabled(13)) << "shown after greying";
-    Scherm().close();
-    EXPECT_FALSE(Scherm().IsGeladen());
-    Scherm().Toon();
-    EXPECT_TRUE(Scherm().IsItemEnabled(13)) << "loaded anew";
+TEST_F(OpeningScreen, GreyingLastsUntilTheScreenIsClosed) {
+    Screen().SetItemEnabled(13, false);
+    Screen().Show();
+    EXPECT_FALSE(Screen().IsItemEnabled(13)) << "shown after greying";
+    Screen().close();
+    EXPECT_FALSE(Screen().IsLoaded());
+    Screen().Show();
+    EXPECT_TRUE(Screen().IsItemEnabled(13)) << "loaded anew";
 }
 
-TEST_F(OpeningsScherm, TheSearchItemTakesThePlaceOfTheScreenBeforeTheMenuWasUsed) {
-    Scherm().Toon();
-    Scherm().LabelItemActies(15);
-    ASSERT_NE(main->Zoekvenster(), nullptr);
-    EXPECT_TRUE(main->Zoekvenster()->parentWidget()->isMaximized());
-    EXPECT_TRUE(main->Zoekvenster()->isEnabled());
-    EXPECT_FALSE(Scherm().isVisible());
-    EXPECT_FALSE(Scherm().IsGeladen());
-    EXPECT_EQ(Scherm().cursor().shape(), Qt::ArrowCursor);
+TEST_F(OpeningScreen, TheSearchItemTakesThePlaceOfTheScreenBeforeTheMenuWasUsed) {
+    Screen().Show();
+    Screen().LabelItemActies(15);
+    ASSERT_NE(main->SearchWindow(), nullptr);
+    EXPECT_TRUE(main->SearchWindow()->parentWidget()->isMaximized());
+    EXPECT_TRUE(main->SearchWindow()->isEnabled());
+    EXPECT_FALSE(Screen().isVisible());
+    EXPECT_FALSE(Screen().IsLoaded());
+    EXPECT_EQ(Screen().cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(OpeningsScherm, AfterTheMenuWasUsedTheSearchItemLeavesTheScreenOpen) {
+TEST_F(OpeningScreen, AfterTheMenuWasUsedTheSearchItemLeavesTheScreenOpen) {
     gbZoekvensterViaMenu = true; // as "Zoekvenster tonen" leaves it: the search window loaded
-    main->LaadZoekvenster();
-    Scherm().Toon();
-    Scherm().LabelItemActies(15);
-    ASSERT_NE(main->Zoekvenster(), nullptr);
-    EXPECT_TRUE(main->Zoekvenster()->parentWidget()->isMaximized());
-    EXPECT_TRUE(Scherm().isVisible());
-    EXPECT_TRUE(Scherm().IsGeladen());
-    EXPECT_EQ(Scherm().cursor().shape(), Qt::ArrowCursor);
+    main->EnsureSearchWindow();
+    Screen().Show();
+    Screen().LabelItemActies(15);
+    ASSERT_NE(main->SearchWindow(), nullptr);
+    EXPECT_TRUE(main->SearchWindow()->parentWidget()->isMaximized());
+    EXPECT_TRUE(Screen().isVisible());
+    EXPECT_TRUE(Screen().IsLoaded());
+    EXPECT_EQ(Screen().cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(OpeningsScherm, TheCheckBoxAndTheFlag) {
-    Scherm().Toon();
+TEST_F(OpeningScreen, TheCheckBoxAndTheFlag) {
+    Screen().Show();
     Activate();
     EXPECT_TRUE(CheckBox()->isChecked()) << "activated with the flag off";
     EXPECT_TRUE(gbOpeningsschermTonen) << "the screen counts as wanted until the box is clicked";
@@ -227,56 +227,56 @@ TEST_F(OpeningsScherm, TheCheckBoxAndTheFlag) {
     CheckBox()->click();
     EXPECT_FALSE(gbOpeningsschermTonen);
 
-    Scherm().close();
+    Screen().close();
     EXPECT_FALSE(gbOpeningsschermTonen) << "closing writes the box back";
 
     gbOpeningsschermTonen = true;
-    Scherm().Toon();
+    Screen().Show();
     Activate();
     EXPECT_FALSE(CheckBox()->isChecked()) << "activated with the flag on";
-    Scherm().close();
+    Screen().close();
     EXPECT_TRUE(gbOpeningsschermTonen);
 }
 
-TEST_F(OpeningsScherm, AnActivationArrivingAfterTheCloseLeavesTheScreenClosed) {
-    Scherm().Toon();
-    Scherm().close();
+TEST_F(OpeningScreen, AnActivationArrivingAfterTheCloseLeavesTheScreenClosed) {
+    Screen().Show();
+    Screen().close();
     gbOpeningsschermTonen = false;
     Activate();
-    EXPECT_FALSE(Scherm().isVisible());
+    EXPECT_FALSE(Screen().isVisible());
     EXPECT_FALSE(gbOpeningsschermTonen);
 }
 
-TEST_F(OpeningsScherm, ActivatedAfterAFailedStartTheScreenCloses) {
-    Scherm().Toon();
+TEST_F(OpeningScreen, ActivatedAfterAFailedStartTheScreenCloses) {
+    Screen().Show();
     gbAfsluiten = true;
     Activate();
-    EXPECT_FALSE(Scherm().isVisible());
+    EXPECT_FALSE(Screen().isVisible());
 }
 
-TEST_F(OpeningsScherm, TheWindowIsAsWideAsTheTitleAndSetsTheRightColumnByIt) {
-    Scherm().Toon();
-    const QLabel* kop = Scherm().findChild<QLabel*>("lblKop");
-    const QLabel* kopje2 = Scherm().findChild<QLabel*>("lblKopje_2");
-    const QWidget* line1 = Scherm().findChild<QWidget*>("Line1");
-    EXPECT_EQ(Scherm().width(), TwipsToPixelsX(PixelsToTwipsX(kop->geometry().right() + 1) + 250));
+TEST_F(OpeningScreen, TheWindowIsAsWideAsTheTitleAndSetsTheRightColumnByIt) {
+    Screen().Show();
+    const QLabel* kop = Screen().findChild<QLabel*>("lblKop");
+    const QLabel* kopje2 = Screen().findChild<QLabel*>("lblKopje_2");
+    const QWidget* line1 = Screen().findChild<QWidget*>("Line1");
+    EXPECT_EQ(Screen().width(), TwipsToPixelsX(PixelsToTwipsX(kop->geometry().right() + 1) + 250));
     EXPECT_NEAR(kopje2->x() - kop->x(), kop->width() / 2.0 + TwipsToPixelsX(100), 1.0);
     EXPECT_EQ(line1->width(), kop->width());
-    EXPECT_EQ(Scherm().windowTitle(), "VEM - Openingsscherm");
+    EXPECT_EQ(Screen().windowTitle(), "VEM - Openingsscherm");
     EXPECT_EQ(Item(14)->text(), "Recordbeschrijvingen van de conversiebestanden");
 }
 
-TEST_F(OpeningsScherm, ShownCentredWithAFixedBorderAndNoMinimiseOrMaximise) {
-    Scherm().Toon();
+TEST_F(OpeningScreen, ShownCentredWithAFixedBorderAndNoMinimiseOrMaximise) {
+    Screen().Show();
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     // Within the width of the window's border, which the platform adds around it.
-    EXPECT_LE((Scherm().geometry().center() - centre).manhattanLength(), 6);
-    EXPECT_EQ(Scherm().minimumSize(), Scherm().maximumSize());
-    EXPECT_FALSE(Scherm().windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(Scherm().isWindow());
+    EXPECT_LE((Screen().geometry().center() - centre).manhattanLength(), 6);
+    EXPECT_EQ(Screen().minimumSize(), Screen().maximumSize());
+    EXPECT_FALSE(Screen().windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Screen().isWindow());
 }
 
-TEST_F(OpeningsScherm, AnIconIsLoadedOnlyWhenOneIsNamedAndReadable) {
+TEST_F(OpeningScreen, AnIconIsLoadedOnlyWhenOneIsNamedAndReadable) {
     struct Case {
         const char* value;
         bool expectIcon;
@@ -284,33 +284,33 @@ TEST_F(OpeningsScherm, AnIconIsLoadedOnlyWhenOneIsNamedAndReadable) {
     for (const Case& c : {Case{"openingsscherm.ico", true}, Case{"", false}, Case{"ontbreekt.ico", false}}) {
         folder.Set("OSIcon", c.value);
         main = std::make_unique<MDIVEM>();
-        EXPECT_EQ(!Scherm().windowIcon().isNull(), c.expectIcon) << c.value;
+        EXPECT_EQ(!Screen().windowIcon().isNull(), c.expectIcon) << c.value;
         EXPECT_EQ(CheckBox()->text(), "Dit scherm bij het opstarten niet meer weergeven") << c.value;
     }
 }
 
-TEST_F(OpeningsScherm, MissingPicturesAndCursorLeaveTheDefaultsAndTheSetUpGoesOn) {
+TEST_F(OpeningScreen, MissingPicturesAndCursorLeaveTheDefaultsAndTheSetUpGoesOn) {
     for (const char* name :
          {"Programma/openingsscherm.png", "Programma/bullet_blauw.png", "Programma/hand.cur"})
         folder.Remove(name);
     main = std::make_unique<MDIVEM>();
-    EXPECT_TRUE(Scherm().findChild<QLabel*>("imgOpeningsScherm")->pixmap().isNull());
+    EXPECT_TRUE(Screen().findChild<QLabel*>("imgOpeningsScherm")->pixmap().isNull());
     EXPECT_EQ(Image(Bullet(0)->pixmap()), SamplePicture("bullet.png")) << "the set-up went on";
     EXPECT_EQ(CheckBox()->text(), "Dit scherm bij het opstarten niet meer weergeven");
 
     MoveOver(Item(5));
     EXPECT_TRUE(Item(5)->font().underline());
     EXPECT_EQ(Image(Bullet(5)->pixmap()), SamplePicture("bullet.png")) << "keeps its picture";
-    EXPECT_EQ(Scherm().cursor().shape(), Qt::ArrowCursor) << "the default pointer";
+    EXPECT_EQ(Screen().cursor().shape(), Qt::ArrowCursor) << "the default pointer";
 }
 
 // Tab goes from link to link in reading order, passing over the greyed ones and the
 // sub-heading, and ends on the check box; the link with the focus looks hovered.
-TEST_F(OpeningsScherm, TabReachesEveryLinkInReadingOrderAndSkipsGreyedOnes) {
-    Scherm().SetItemEnabled(5, false);
-    Scherm().SetItemEnabled(13, false);
-    Scherm().Toon();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Scherm()));
+TEST_F(OpeningScreen, TabReachesEveryLinkInReadingOrderAndSkipsGreyedOnes) {
+    Screen().SetItemEnabled(5, false);
+    Screen().SetItemEnabled(13, false);
+    Screen().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Screen()));
     const QStringList expected = {"lblItem_0",  "lblItem_17", "lblItem_1",  "lblItem_2",  "lblItem_3",
                                   "lblItem_4",  "lblItem_6",  "lblItem_7",  "lblItem_8",  "lblItem_9",
                                   "lblItem_10", "lblItem_11", "lblItem_12", "lblItem_14", "lblItem_15",
@@ -332,9 +332,9 @@ TEST_F(OpeningsScherm, TabReachesEveryLinkInReadingOrderAndSkipsGreyedOnes) {
 }
 
 // Enter and Space on the link with the focus do what a click on it does.
-TEST_F(OpeningsScherm, EnterOrSpaceOnALinkOpensItsDocument) {
-    Scherm().Toon();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Scherm()));
+TEST_F(OpeningScreen, EnterOrSpaceOnALinkOpensItsDocument) {
+    Screen().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Screen()));
     const std::tuple<int, Qt::Key, const char*> cases[] = {
         {0, Qt::Key_Return, "PublicatieVEM.pdf"},
         {12, Qt::Key_Space, "ConversieVEM-ISCED.csv"},
@@ -348,15 +348,15 @@ TEST_F(OpeningsScherm, EnterOrSpaceOnALinkOpensItsDocument) {
     }
     Item(15)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Item(15), Qt::Key_Return);
-    ASSERT_NE(main->Zoekvenster(), nullptr);
-    EXPECT_FALSE(Scherm().IsGeladen());
+    ASSERT_NE(main->SearchWindow(), nullptr);
+    EXPECT_FALSE(Screen().IsLoaded());
     EXPECT_TRUE(platform.messages.empty());
 }
 
 // A screen reader finds the links as links named by their captions, and pressing one
 // does what a click does; a greyed link is reported unavailable and does nothing.
-TEST_F(OpeningsScherm, LinksAreAccessibleLinksThatCanBePressed) {
-    Scherm().SetItemEnabled(13, false);
+TEST_F(OpeningScreen, LinksAreAccessibleLinksThatCanBePressed) {
+    Screen().SetItemEnabled(13, false);
     for (int i = 0; i < kOpeningsItems; ++i) {
         QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Item(i));
         ASSERT_NE(link, nullptr) << i;

@@ -14,9 +14,9 @@ constexpr std::size_t kMaxWorkers = 8;
 
 // The pieces in flight: piece i lies in slot i % slots.size() from when a worker claims it
 // until the caller has taken it.
-class Werkplaats {
+class WorkerPool {
 public:
-    Werkplaats(std::size_t count, std::size_t workers, std::size_t waitingPerWorker,
+    WorkerPool(std::size_t count, std::size_t workers, std::size_t waitingPerWorker,
                const std::function<void(std::size_t, std::string&)>& make)
         : mCount(count)
         , mMake(make)
@@ -25,7 +25,7 @@ public:
             mWorkers.emplace_back([this] { Work(); });
     }
 
-    ~Werkplaats() {
+    ~WorkerPool() {
         {
             std::lock_guard lock(mMutex);
             mStop = true;
@@ -153,5 +153,5 @@ void MakeInOrder(std::size_t count, const std::function<void(std::size_t, std::s
         }
         return;
     }
-    Werkplaats(count, workers, waitingPerWorker, make).TakeAll(take);
+    WorkerPool(count, workers, waitingPerWorker, make).TakeAll(take);
 }

@@ -3,6 +3,6 @@
 // The four save and append commands of the main window's "Opslaan ..." menu.
 namespace ExportCommands {
 
-enum class Command { OpslaanSelectie, ToevoegenSelectie, OpslaanRecords, ToevoegenRecords };
+enum class Command { SaveSelection, AppendSelection, SaveRecords, AppendRecords };
 
 } // namespace ExportCommands

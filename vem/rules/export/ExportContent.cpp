@@ -46,11 +46,11 @@ void AppendHeader(std::string& out, HeaderLine header, const IListRows& rows) {
 } // namespace
 
 bool CreatesFile(Command command) {
-    return command == Command::OpslaanSelectie || command == Command::OpslaanRecords;
+    return command == Command::SaveSelection || command == Command::SaveRecords;
 }
 
 bool WritesEveryRow(Command command) {
-    return command == Command::OpslaanSelectie || command == Command::ToevoegenSelectie;
+    return command == Command::SaveSelection || command == Command::AppendSelection;
 }
 
 HeaderLine HeaderFor(Command command, Format format) {
@@ -58,7 +58,7 @@ HeaderLine HeaderFor(Command command, Format format) {
         return HeaderLine::None;
     if (format == Format::Text)
         return HeaderLine::Text;
-    return command == Command::OpslaanRecords ? HeaderLine::Csv : HeaderLine::None;
+    return command == Command::SaveRecords ? HeaderLine::Csv : HeaderLine::None;
 }
 
 void Write(Command command, Format format, const IListRows& rows, const Sink& sink) {

@@ -10,18 +10,18 @@ MenuStates NextMenuStates(MenuStates states, const MenuEvent& event) {
         states.mnuSorteren = false;
         states.mnuSelectieWissen = false;
         break;
-    case Kind::ZoekvensterLoaded:
+    case Kind::SearchWindowLoaded:
         states.mnuOpslaan = false;
         states.mnuSelectieWissen = false;
         break;
-    case Kind::ZoekvensterActivated:
+    case Kind::SearchWindowActivated:
         states.mnuSorteren = false;
         states.mnuOpslaan = false;
         states.mnuNaarOpeningsScherm = true;
         states.mnuSelectieWissen = true;
         states.mnuNaarZoekenScherm = false;
         break;
-    case Kind::ZoekvensterClosed:
+    case Kind::SearchWindowClosed:
         states.mnuSorteren = false;
         states.mnuOpslaan = false;
         states.mnuSelectieWissen = false;

@@ -19,9 +19,9 @@ struct MenuEvent {
     enum class Kind {
         FrameActivated,        // the main window is activated
         OpeningsschermForward, // the opening screen chosen at start-up comes in front
-        ZoekvensterLoaded,     // the search window has loaded
-        ZoekvensterActivated,  // the search window is activated
-        ZoekvensterClosed,     // the search window closes
+        SearchWindowLoaded,     // the search window has loaded
+        SearchWindowActivated,  // the search window is activated
+        SearchWindowClosed,     // the search window closes
         ListShown,             // the list was (re)filled: saving and sorting as it allows
         DocumentsMissing,      // the start-up found documents absent
     };

@@ -17,7 +17,7 @@ constexpr std::array<double, kAboutRows> kGapAbove = {0, 50, 75, 50, 100, 50, 50
 
 } // namespace
 
-AboutLayout BerekenAboutLayout(const std::array<double, kAboutRows>& rowWidths,
+AboutLayout ComputeAboutLayout(const std::array<double, kAboutRows>& rowWidths,
                                const std::array<double, 3>& disclaimerWidths) {
     AboutLayout l;
     l.imgInfo = {250, 250, 1000, 1150};

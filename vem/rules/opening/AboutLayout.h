@@ -27,7 +27,7 @@ struct AboutLayout { // in the box's units
 // rowWidths: the width of each text row's label (auto-sized to its text); disclaimerWidths:
 // the width each disclaimer's text needs, which widens its design width of 3030 twips
 // where this platform's font needs more. In units.
-AboutLayout BerekenAboutLayout(const std::array<double, kAboutRows>& rowWidths,
+AboutLayout ComputeAboutLayout(const std::array<double, kAboutRows>& rowWidths,
                                const std::array<double, 3>& disclaimerWidths = {});
 
 // A rectangle in the box's units as twips.

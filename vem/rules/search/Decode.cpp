@@ -9,7 +9,7 @@ namespace Decode {
 
 namespace {
 
-std::string SubniveauText(const std::string& sCodeBookText) {
+std::string SubLevelText(const std::string& sCodeBookText) {
     if (!sCodeBookText.empty() && sCodeBookText[0] == '0') {
         return Mid(sCodeBookText, 3); // without the code "0" and its space
     }
@@ -54,7 +54,7 @@ PanelTexts PanelTextsOf(const std::string& sCode, const vemkern::CCodering& oCod
     for (size_t i = 0; i < panel.size(); ++i)
         if (parts[i].bekend)
             panel[i] = parts[i].code + " " + parts[i].omschrijving;
-    panel[1] = SubniveauText(panel[1]);
+    panel[1] = SubLevelText(panel[1]);
     return panel;
 }
 

@@ -1,13 +1,13 @@
 #include "rules/search/MFormMainActies_Tekst.h"
 
-#include "rules/search/Patroon.h"
+#include "rules/search/Pattern.h"
 
 #include <vemkern/Cp1252.h>
 
 namespace MFormMainActies {
 
 bool BevatTekst(std::string_view sTekst, std::string_view sWoord) {
-    return Patroon(sWoord).KomtVoorIn(sTekst);
+    return Pattern(sWoord).OccursIn(sTekst);
 }
 
 bool NietLeeg(std::string_view sTekst) {

@@ -21,7 +21,7 @@ uint32_t Bak(const char* drie) {
 // Calls perRun(record, bucket) once for every bucket the runs of records van to tot - 1
 // fall in, record after record.
 template <class PerRun>
-void ElkeRun(const std::string& teksten, const std::vector<uint32_t>& begin, int32_t van, int32_t tot,
+void EachRun(const std::string& teksten, const std::vector<uint32_t>& begin, int32_t van, int32_t tot,
              PerRun&& perRun) {
     std::vector<int32_t> laatste(kBakken, -1);
     for (int32_t i = van; i < tot; ++i) {
@@ -38,7 +38,7 @@ void ElkeRun(const std::string& teksten, const std::vector<uint32_t>& begin, int
 
 // Keeps the candidates that the (ascending) list holds too: a merge when the two are of a
 // size, a search per candidate when the list is much longer.
-void BehoudGedeelde(std::vector<int32_t>& kandidaten, std::span<const int32_t> lijst) {
+void KeepShared(std::vector<int32_t>& kandidaten, std::span<const int32_t> lijst) {
     if (lijst.size() / 16 > kandidaten.size()) {
         auto vanaf = lijst.begin();
         std::erase_if(kandidaten, [&](int32_t record) {
@@ -68,7 +68,7 @@ TrigramIndex::TrigramIndex(const std::string& teksten, const std::vector<uint32_
         std::vector<std::jthread> werkers;
         for (unsigned d = 0; d < delen; ++d)
             werkers.emplace_back([&, d] {
-                ElkeRun(teksten, tekstBegin, deelBegin(d), deelBegin(d + 1),
+                EachRun(teksten, tekstBegin, deelBegin(d), deelBegin(d + 1),
                         [&](int32_t i, uint32_t b) { perRun(d, i, b); });
             });
     };
@@ -88,7 +88,7 @@ std::span<const int32_t> TrigramIndex::Records(uint32_t bak) const {
     return std::span<const int32_t>(mRecords).subspan(mBegin[bak], mBegin[bak + 1] - mBegin[bak]);
 }
 
-std::optional<std::vector<int32_t>> TrigramIndex::Kandidaten(std::span<const std::string> stukken) const {
+std::optional<std::vector<int32_t>> TrigramIndex::Candidates(std::span<const std::string> stukken) const {
     std::vector<std::span<const int32_t>> lijsten;
     for (const std::string& stuk : stukken)
         for (size_t p = 0; p + 3 <= stuk.size(); ++p)
@@ -105,7 +105,7 @@ std::optional<std::vector<int32_t>> TrigramIndex::Kandidaten(std::span<const std
         if (lijsten[l].data() == lijsten[l - 1].data())
             continue; // the same bucket again
         const size_t voor = kandidaten.size();
-        BehoudGedeelde(kandidaten, lijsten[l]);
+        KeepShared(kandidaten, lijsten[l]);
         if (kandidaten.size() * 4 > voor * 3)
             break;
     }

@@ -9,7 +9,7 @@
 // Which records may contain a piece of text, by the runs of three characters in it: for
 // every such run the records (0-based, ascending) whose text holds it. A record that
 // contains a piece holds all of the piece's runs, so the records of its rarest runs are a
-// superset of those containing it; the rules then decide over those few (VulLijstUit).
+// superset of those containing it; the rules then decide over those few (FillListOut).
 // Runs share buckets, which only adds candidates.
 class TrigramIndex {
 public:
@@ -20,7 +20,7 @@ public:
 
     // The records that may contain every piece; nothing when no piece has three
     // characters (every record may then).
-    std::optional<std::vector<int32_t>> Kandidaten(std::span<const std::string> stukken) const;
+    std::optional<std::vector<int32_t>> Candidates(std::span<const std::string> stukken) const;
 
 private:
     std::span<const int32_t> Records(uint32_t bak) const;

@@ -28,7 +28,7 @@ public:
     // lacks them; they then read as "LEEG" like any absent key.
     static constexpr Key kOptieKeys[] = {
 #define VEM_INI_KEY(section, key, property) {#section, #key, #property},
-#include "rules/settings/OptieKeys.def"
+#include "rules/settings/OptionKeys.def"
 #undef VEM_INI_KEY
     };
     static constexpr size_t kOptieKeyCount = std::size(kOptieKeys);
@@ -41,7 +41,7 @@ public:
     enum KeyIndex : size_t {
 #define VEM_INI_KEY(section, key, property) k##property,
 #include "rules/settings/IniKeys.def"
-#include "rules/settings/OptieKeys.def"
+#include "rules/settings/OptionKeys.def"
 #undef VEM_INI_KEY
     };
 
@@ -50,7 +50,7 @@ public:
         return Value(k##property);                                                                           \
     }
 #include "rules/settings/IniKeys.def"
-#include "rules/settings/OptieKeys.def"
+#include "rules/settings/OptionKeys.def"
 #undef VEM_INI_KEY
 
     std::string INIFILEPAD() const {

@@ -4,7 +4,7 @@
 #include "rules/common/Text.h"
 #include "rules/search/Decode.h"
 #include "rules/settings/CReadIniFile.h"
-#include "search/OpleidingenModel.h"
+#include "search/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -64,7 +64,7 @@ protected:
     void Open() {
         main.resize(1280, 800);
         main.show();
-        zoeken = &main.LaadZoekvenster();
+        zoeken = &main.EnsureSearchWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
         probe.emplace(*zoeken);
     }
@@ -77,7 +77,7 @@ protected:
         QSettings("VEM", "VEM").clear();
         ASSERT_TRUE(main.Start());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        zoeken = main.Zoekvenster();
+        zoeken = main.SearchWindow();
         ASSERT_NE(zoeken, nullptr);
         QCoreApplication::processEvents();
     }
@@ -104,11 +104,11 @@ protected:
 
     // The educations a node lists with every level and no filter, counted from the codes.
     int EducationsBelow(const QTreeWidgetItem* node) const {
-        const Classificatie& c = zoeken->LoadedClassificatie();
+        const Classification& c = zoeken->LoadedClassification();
         const std::string code = FromQt(node->text(0).section("  ", 0, 0));
         const bool sector = node->parent() && !node->parent()->parent();
         int count = 0;
-        for (int32_t k = 1; k <= c.Aantal(); ++k) {
+        for (int32_t k = 1; k <= c.Count(); ++k) {
             const std::string vem = c.moSynoniemList.SynVEMCode(k);
             if (!node->parent())
                 ++count;
@@ -201,7 +201,7 @@ TEST_F(KeyboardTest, AWholeSearchWalksTreeAndListWithTheKeyboard) {
         rows = Rows();
 
         const int current = zoeken->lvListView->currentIndex().row();
-        const auto* model = static_cast<const OpleidingenModel*>(zoeken->lvListView->model());
+        const auto* model = static_cast<const EducationsModel*>(zoeken->lvListView->model());
         std::vector<QString> expectedPanel = panel;
         if (step.panel == Panel::OfNode) {
             std::vector<QString> path;
@@ -210,9 +210,9 @@ TEST_F(KeyboardTest, AWholeSearchWalksTreeAndListWithTheKeyboard) {
             for (size_t i = 2; i < 6; ++i)
                 expectedPanel[i] = i - 2 < path.size() ? path[i - 2] : QString();
         } else if (step.panel == Panel::OfRecord) {
-            const Classificatie& c = zoeken->LoadedClassificatie();
+            const Classification& c = zoeken->LoadedClassification();
             const Decode::PanelTexts texts =
-                Decode::PanelTextsOf(c.moSynoniemList.SynVEMCode(model->Opleiding(current) + 1), c.moCodering);
+                Decode::PanelTextsOf(c.moSynoniemList.SynVEMCode(model->Education(current) + 1), c.moCodering);
             for (size_t i = 0; i < 6; ++i)
                 expectedPanel[i] = ToQt(texts[i]);
         } else if (step.panel == Panel::Empty) {
@@ -224,12 +224,12 @@ TEST_F(KeyboardTest, AWholeSearchWalksTreeAndListWithTheKeyboard) {
             panel[i] = Panel(i);
 
         if (step.status == Status::Count)
-            EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(rows));
+            EXPECT_EQ(zoeken->StatusText(), QString("%1 records  ").arg(rows));
         else if (step.status == Status::Position)
-            EXPECT_EQ(zoeken->StatusTekst(), QString("Record %1 van %2  ").arg(current + 1).arg(rows));
+            EXPECT_EQ(zoeken->StatusText(), QString("Record %1 van %2  ").arg(current + 1).arg(rows));
         else
-            EXPECT_EQ(zoeken->StatusTekst(), status);
-        status = zoeken->StatusTekst();
+            EXPECT_EQ(zoeken->StatusText(), status);
+        status = zoeken->StatusText();
 
         EXPECT_EQ(static_cast<int>(selectie->selectedRows().size()), step.selected < 0 ? rows : step.selected);
     }
@@ -259,19 +259,19 @@ TEST_F(KeyboardTest, AWholeSearchNeedsNoMouse) {
     Keys("Shift+Tab, Down, Down, Down");
     Keys("Tab");
     EXPECT_EQ(FocusName(), "txtFilter");
-    EXPECT_FALSE(zoeken->StatusTekst2().isEmpty());
+    EXPECT_FALSE(zoeken->StatusText2().isEmpty());
     QTest::keyClicks(zoeken->txtFilter, "bouw");
     Keys("Return");
     EXPECT_EQ(FocusName(), "tvTreeView");
-    EXPECT_EQ(zoeken->StatusTekst2(), "");
+    EXPECT_EQ(zoeken->StatusText2(), "");
     EXPECT_EQ(Panel(0), "3 Middelbaar beroepsonderwijs");
     const QAbstractItemModel* model = zoeken->lvListView->model();
     ASSERT_GT(Rows(), 1);
     for (int row = 0; row < Rows(); ++row) {
-        const QString code = model->index(row, OpleidingenModel::VEMCode).data().toString();
+        const QString code = model->index(row, EducationsModel::VEMCode).data().toString();
         EXPECT_TRUE(code.startsWith('3')) << row;
-        EXPECT_TRUE(model->index(row, OpleidingenModel::Naam).data().toString().contains("bouw", Qt::CaseInsensitive) ||
-                    model->index(row, OpleidingenModel::Hoofdnaam).data().toString().contains("bouw", Qt::CaseInsensitive))
+        EXPECT_TRUE(model->index(row, EducationsModel::Naam).data().toString().contains("bouw", Qt::CaseInsensitive) ||
+                    model->index(row, EducationsModel::Hoofdnaam).data().toString().contains("bouw", Qt::CaseInsensitive))
             << row;
     }
 
@@ -281,11 +281,11 @@ TEST_F(KeyboardTest, AWholeSearchNeedsNoMouse) {
     EXPECT_EQ(node->text(0), "35  Techniek, industrie en bouw");
     EXPECT_EQ(Panel(2), node->text(0));
     ASSERT_GT(Rows(), 1);
-    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rows()));
+    EXPECT_EQ(zoeken->StatusText(), QString("%1 records  ").arg(Rows()));
 
     Keys("Tab, Down");
     EXPECT_EQ(FocusName(), "lvListView");
-    EXPECT_EQ(zoeken->StatusTekst(), QString("Record 2 van %1  ").arg(Rows()));
+    EXPECT_EQ(zoeken->StatusText(), QString("Record 2 van %1  ").arg(Rows()));
     EXPECT_FALSE(Panel(5).isEmpty());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
@@ -300,13 +300,13 @@ TEST_F(KeyboardTest, AWholeSearchNeedsNoMouse) {
     zoeken->lvListView->setFocus();
     EXPECT_EQ(zoeken->mlColumnSorted(), 6);
     for (int row = 1; row < Rows(); ++row)
-        EXPECT_LE(model->index(row - 1, OpleidingenModel::OpleidingVolgnummer).data().toString(),
-                  model->index(row, OpleidingenModel::OpleidingVolgnummer).data().toString())
+        EXPECT_LE(model->index(row - 1, EducationsModel::EducationSequence).data().toString(),
+                  model->index(row, EducationsModel::EducationSequence).data().toString())
             << row;
 
     Keys("Home, Shift+Down");
-    const QString first = model->index(0, OpleidingenModel::VEMCode).data().toString() + ';' +
-                          model->index(0, OpleidingenModel::Opleidingsnummer).data().toString();
+    const QString first = model->index(0, EducationsModel::VEMCode).data().toString() + ';' +
+                          model->index(0, EducationsModel::Opleidingsnummer).data().toString();
     platform.saveAnswers.push_back(ToQt(folder.Path() + "/keuze.csv"));
     Keys("Ctrl+G");
     ASSERT_EQ(platform.saveRequests.size(), 1u);
@@ -406,13 +406,13 @@ TEST_F(KeyboardTest, AKeyboardLevelSelectionWaitsForEnterAndSaysSo) {
         SCOPED_TRACE(step.keys);
         Keys(step.keys);
         EXPECT_EQ(zoeken->lstNiveau->currentRow(), step.currentEntry);
-        EXPECT_EQ(!zoeken->StatusTekst2().isEmpty(), step.waits) << zoeken->StatusTekst2().toStdString();
+        EXPECT_EQ(!zoeken->StatusText2().isEmpty(), step.waits) << zoeken->StatusText2().toStdString();
         EXPECT_EQ(Rows(), alle);
     }
     Keys("Home, Down, Down, Down");
     zoeken->txtFilter->setFocus();
     Keys("Return");
-    EXPECT_EQ(zoeken->StatusTekst2(), "");
+    EXPECT_EQ(zoeken->StatusText2(), "");
     EXPECT_EQ(Panel(0), "3 Middelbaar beroepsonderwijs");
     EXPECT_LT(Rows(), alle);
     for (int row = 0; row < Rows(); row += 50)
@@ -442,7 +442,7 @@ TEST_F(KeyboardTest, ABurstOfArrowPressesFillsOnceAtATimeAndEndsWithTheLastNode)
     folder.CopyFrom(VEM_SAMPLE_DIR);
     WriteLargeClassification(folder);
     Open();
-    ASSERT_GT(zoeken->LoadedClassificatie().Aantal(), 60000);
+    ASSERT_GT(zoeken->LoadedClassification().Count(), 60000);
     zoeken->txtFilter->setFocus();
     Keys("Return");
     zoeken->tvTreeView->expandAll();
@@ -459,8 +459,8 @@ TEST_F(KeyboardTest, ABurstOfArrowPressesFillsOnceAtATimeAndEndsWithTheLastNode)
     ASSERT_NE(last, nullptr);
     EXPECT_NE(last, zoeken->tvTreeView->topLevelItem(0));
     EXPECT_EQ(Rows(), EducationsBelow(last));
-    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rows()));
-    EXPECT_FALSE(zoeken->VulPlanner().HasPending());
+    EXPECT_EQ(zoeken->StatusText(), QString("%1 records  ").arg(Rows()));
+    EXPECT_FALSE(zoeken->FillPlanner().HasPending());
 }
 
 QString AccessibleText(QObject* object, QAccessible::Text what) {
@@ -515,12 +515,12 @@ TEST_F(KeyboardTest, ListRowsAndTreeNodesExposeTheirTexts) {
     const QAbstractItemModel* model = zoeken->lvListView->model();
     EXPECT_EQ(list->rowCount(), model->rowCount());
     for (int row : {0, 1, model->rowCount() - 1})
-        for (int column = 0; column <= OpleidingenModel::Hoofdnaam; ++column) {
+        for (int column = 0; column <= EducationsModel::Hoofdnaam; ++column) {
             QAccessibleInterface* cell = list->cellAt(row, column);
             ASSERT_NE(cell, nullptr) << row << "," << column;
             EXPECT_EQ(cell->text(QAccessible::Name), model->index(row, column).data().toString()) << row;
         }
-    EXPECT_EQ(list->columnDescription(OpleidingenModel::Naam), model->headerData(OpleidingenModel::Naam, Qt::Horizontal));
+    EXPECT_EQ(list->columnDescription(EducationsModel::Naam), model->headerData(EducationsModel::Naam, Qt::Horizontal));
 
     QAccessibleTableInterface* tree = QAccessible::queryAccessibleInterface(zoeken->tvTreeView)->tableInterface();
     ASSERT_NE(tree, nullptr);
@@ -547,7 +547,7 @@ TEST_F(KeyboardTest, TheStatusBarIsReadAsTheStatus) {
     zoeken->lstNiveau->setFocus();
     Keys("Down");
     EXPECT_EQ(status->text(QAccessible::Name),
-              QString("%1 records; %2").arg(Rows()).arg(zoeken->StatusTekst2()));
+              QString("%1 records; %2").arg(Rows()).arg(zoeken->StatusText2()));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "rules/common/Text.h"
 #include "rules/search/Decode.h"
-#include "search/OpleidingenModel.h"
+#include "search/EducationsModel.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
@@ -27,30 +27,30 @@
 namespace {
 
 // The search window over a copy of the sample program folder.
-class ZoekvensterTest : public ::testing::Test {
+class SearchWindowTest : public ::testing::Test {
 protected:
-    ZoekvensterTest() {
+    SearchWindowTest() {
         folder.CopyFrom(VEM_SAMPLE_DIR);
         main.resize(1280, 800);
         main.show();
-        zoeken = &main.LaadZoekvenster();
+        zoeken = &main.EnsureSearchWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
     }
 
-    void KlikNiveau(int entry, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    void ClickLevel(int entry, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QListWidget* lijst = zoeken->lstNiveau;
         QTest::mouseClick(lijst->viewport(), Qt::LeftButton, modifiers,
                           lijst->visualItemRect(lijst->item(entry)).center());
     }
 
-    void KlikKnoop(QTreeWidgetItem* node) {
+    void ClickNode(QTreeWidgetItem* node) {
         QTreeWidget* boom = zoeken->tvTreeView;
         boom->scrollToItem(node);
         QTest::mouseClick(boom->viewport(), Qt::LeftButton, {}, boom->visualItemRect(node).center());
     }
 
-    int Rijen() const { return zoeken->lvListView->model()->rowCount(); }
-    QString Cel(int row, int column) const {
+    int Rows() const { return zoeken->lvListView->model()->rowCount(); }
+    QString Cell(int row, int column) const {
         return zoeken->lvListView->model()->index(row, column).data().toString();
     }
     QString Panel(int i) const { return zoeken->txtHuidigeSelectie[static_cast<size_t>(i)]->text(); }
@@ -61,32 +61,32 @@ protected:
     frmZoeken* zoeken = nullptr;
 };
 
-TEST_F(ZoekvensterTest, OpensWithAllLevelsSelectedAndNothingListed) {
-    const Classificatie& c = zoeken->LoadedClassificatie();
+TEST_F(SearchWindowTest, OpensWithAllLevelsSelectedAndNothingListed) {
+    const Classification& c = zoeken->LoadedClassification();
     ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
-    EXPECT_GT(c.Aantal(), 10000);
+    EXPECT_GT(c.Count(), 10000);
     EXPECT_EQ(zoeken->lstNiveau->count(), static_cast<int>(c.niveauRegels.size()) + 1);
     EXPECT_EQ(zoeken->lstNiveau->item(0)->text(), "Alle niveaus");
     EXPECT_TRUE(zoeken->lstNiveau->item(0)->isSelected());
     EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);
-    EXPECT_EQ(Rijen(), 0);
+    EXPECT_EQ(Rows(), 0);
     EXPECT_FALSE(main.Menus().mnuOpslaan->menuAction()->isEnabled());
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(ZoekvensterTest, ALevelClickANodeClickAndEnterInTheFilterFillTreeListPanelAndStatus) {
-    const Classificatie& c = zoeken->LoadedClassificatie();
+TEST_F(SearchWindowTest, ALevelClickANodeClickAndEnterInTheFilterFillTreeListPanelAndStatus) {
+    const Classification& c = zoeken->LoadedClassification();
 
-    KlikNiveau(3); // "3 Middelbaar beroepsonderwijs"
+    ClickLevel(3); // "3 Middelbaar beroepsonderwijs"
     ASSERT_GT(zoeken->tvTreeView->topLevelItemCount(), 0);
     EXPECT_EQ(zoeken->tvTreeView->topLevelItem(0)->text(0), "Sectoren");
     EXPECT_EQ(Panel(0), "3 Middelbaar beroepsonderwijs");
     EXPECT_EQ(Panel(1), "Alle subniveaus");
-    const int niveau3 = Rijen();
+    const int niveau3 = Rows();
     ASSERT_GT(niveau3, 0);
     for (int row = 0; row < niveau3; row += 97)
-        EXPECT_TRUE(Cel(row, 0).startsWith('3')) << row;
-    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(niveau3));
+        EXPECT_TRUE(Cell(row, 0).startsWith('3')) << row;
+    EXPECT_EQ(zoeken->StatusText(), QString("%1 records  ").arg(niveau3));
     EXPECT_TRUE(main.Menus().mnuOpslaan->menuAction()->isEnabled());
     EXPECT_TRUE(main.Menus().mnuSorteren->menuAction()->isEnabled());
     EXPECT_TRUE(zoeken->lvListView->selectionModel()->isRowSelected(0, {}));
@@ -95,81 +95,81 @@ TEST_F(ZoekvensterTest, ALevelClickANodeClickAndEnterInTheFilterFillTreeListPane
     ASSERT_NE(sector, nullptr);
     sector->setExpanded(true);
     QTreeWidgetItem* subsector = sector->child(0);
-    KlikKnoop(subsector);
-    ASSERT_GT(Rijen(), 0);
-    EXPECT_LT(Rijen(), niveau3);
-    for (int row = 0; row < Rijen(); ++row) {
-        EXPECT_TRUE(Cel(row, 0).startsWith('3')) << row;
-        EXPECT_EQ(Cel(row, 0).mid(2, 2), subsector->text(0).left(2)) << row;
+    ClickNode(subsector);
+    ASSERT_GT(Rows(), 0);
+    EXPECT_LT(Rows(), niveau3);
+    for (int row = 0; row < Rows(); ++row) {
+        EXPECT_TRUE(Cell(row, 0).startsWith('3')) << row;
+        EXPECT_EQ(Cell(row, 0).mid(2, 2), subsector->text(0).left(2)) << row;
     }
     EXPECT_EQ(Panel(2), subsector->parent()->text(0));
     EXPECT_EQ(Panel(3), subsector->text(0));
     EXPECT_EQ(Panel(4), "");
-    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rijen()));
+    EXPECT_EQ(zoeken->StatusText(), QString("%1 records  ").arg(Rows()));
 
     // A capital in the filter finds the lower-case and the capitalised spelling alike.
     const std::string woord = LowerCp1252(c.moSynoniemList.Naam(1).substr(0, 5));
     QTest::keyClicks(zoeken->txtFilter, ToQt(woord).toUpper());
     QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
-    ASSERT_GT(Rijen(), 0);
-    EXPECT_LE(Rijen(), niveau3);
-    for (int row = 0; row < Rijen(); ++row) {
-        const int32_t i = static_cast<OpleidingenModel*>(zoeken->lvListView->model())->Opleiding(row);
-        EXPECT_NE(c.Tekst(i).find(woord), std::string::npos) << row;
+    ASSERT_GT(Rows(), 0);
+    EXPECT_LE(Rows(), niveau3);
+    for (int row = 0; row < Rows(); ++row) {
+        const int32_t i = static_cast<EducationsModel*>(zoeken->lvListView->model())->Education(row);
+        EXPECT_NE(c.Text(i).find(woord), std::string::npos) << row;
     }
-    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rijen()));
+    EXPECT_EQ(zoeken->StatusText(), QString("%1 records  ").arg(Rows()));
     EXPECT_TRUE(zoeken->tvTreeView->hasFocus() || !QApplication::focusWidget());
 }
 
-TEST_F(ZoekvensterTest, TheExportReadsTheListAsShown) {
-    KlikNiveau(0);
+TEST_F(SearchWindowTest, TheExportReadsTheListAsShown) {
+    ClickLevel(0);
     const IListRows& rows = zoeken->ListRows();
-    ASSERT_EQ(rows.RowCount(), Rijen());
-    EXPECT_EQ(ToQt(rows.Text(1, 1)), Cel(0, 0));
-    EXPECT_EQ(ToQt(rows.Text(2, 4)), Cel(1, 3));
+    ASSERT_EQ(rows.RowCount(), Rows());
+    EXPECT_EQ(ToQt(rows.Text(1, 1)), Cell(0, 0));
+    EXPECT_EQ(ToQt(rows.Text(2, 4)), Cell(1, 3));
     EXPECT_EQ(std::string(rows.Text(2, 6)), std::string(rows.Text(2, 2)).append(rows.Text(2, 3)));
     EXPECT_TRUE(rows.IsSelected(1));
     EXPECT_FALSE(rows.IsSelected(2));
     EXPECT_EQ(rows.HeaderText(4), "Opleidingsnaam");
 }
 
-TEST_F(ZoekvensterTest, NoLevelSelectedLeavesNoTreeAndTheSelectedNoResultRow) {
-    KlikNiveau(0, Qt::ControlModifier); // deselects the only selected entry
+TEST_F(SearchWindowTest, NoLevelSelectedLeavesNoTreeAndTheSelectedNoResultRow) {
+    ClickLevel(0, Qt::ControlModifier); // deselects the only selected entry
     ASSERT_TRUE(zoeken->lstNiveau->selectedItems().empty());
     EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);
-    ASSERT_EQ(Rijen(), 1);
-    EXPECT_EQ(Cel(0, 0), "Er zijn geen opleidingen gevonden die aan de selectie voldoen.");
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, 0), "Er zijn geen opleidingen gevonden die aan de selectie voldoen.");
     EXPECT_TRUE(zoeken->lvListView->selectionModel()->isRowSelected(0, {}));
-    EXPECT_EQ(zoeken->StatusTekst(), "0 records  ");
+    EXPECT_EQ(zoeken->StatusText(), "0 records  ");
 }
 
-TEST_F(ZoekvensterTest, TheNoResultRowCountsForNoRecordAndCannotBeSaved) {
-    KlikNiveau(0);
+TEST_F(SearchWindowTest, TheNoResultRowCountsForNoRecordAndCannotBeSaved) {
+    ClickLevel(0);
     zoeken->lvListView->setFocus(); // the list gives up the focus after the next fill
-    KlikNiveau(0, Qt::ControlModifier);
-    ASSERT_EQ(Rijen(), 1);
-    EXPECT_EQ(zoeken->StatusTekst(), "0 records  ");
+    ClickLevel(0, Qt::ControlModifier);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(zoeken->StatusText(), "0 records  ");
     EXPECT_FALSE(main.Menus().mnuOpslaan->menuAction()->isEnabled());
     EXPECT_FALSE(main.Menus().mnuSorteren->menuAction()->isEnabled());
     QTest::mouseClick(zoeken->lvListView->viewport(), Qt::LeftButton, {},
                       zoeken->lvListView->visualRect(zoeken->lvListView->model()->index(0, 0)).center());
-    EXPECT_EQ(zoeken->StatusTekst(), "0 records  ");
+    EXPECT_EQ(zoeken->StatusText(), "0 records  ");
 }
 
-TEST_F(ZoekvensterTest, ANodeFillIsOneResetOfTheList) {
-    KlikNiveau(0);
+TEST_F(SearchWindowTest, ANodeFillIsOneResetOfTheList) {
+    ClickLevel(0);
     QSignalSpy resets(zoeken->lvListView->model(), &QAbstractItemModel::modelReset);
-    KlikKnoop(zoeken->tvTreeView->topLevelItem(0));
+    ClickNode(zoeken->tvTreeView->topLevelItem(0));
     EXPECT_EQ(resets.count(), 1);
-    EXPECT_EQ(Rijen(), zoeken->LoadedClassificatie().Aantal());
+    EXPECT_EQ(Rows(), zoeken->LoadedClassification().Count());
 }
 
-TEST_F(ZoekvensterTest, AFilterThatFindsNothingShowsTheNoResultRow) {
-    KlikNiveau(0);
+TEST_F(SearchWindowTest, AFilterThatFindsNothingShowsTheNoResultRow) {
+    ClickLevel(0);
     QTest::keyClicks(zoeken->txtFilter, "qqqxyz");
     QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
-    ASSERT_EQ(Rijen(), 1);
-    EXPECT_EQ(Cel(0, 0), "Er zijn geen opleidingen gevonden die aan de selectie voldoen.");
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, 0), "Er zijn geen opleidingen gevonden die aan de selectie voldoen.");
     EXPECT_FALSE(zoeken->lvListView->selectionModel()->isRowSelected(0, {}));
     EXPECT_FALSE(main.Menus().mnuOpslaan->menuAction()->isEnabled());
     EXPECT_GT(zoeken->tvTreeView->topLevelItemCount(), 0);
@@ -178,8 +178,8 @@ TEST_F(ZoekvensterTest, AFilterThatFindsNothingShowsTheNoResultRow) {
 // A filter word is matched as the data files hold it, in Windows-1252: a word with a
 // character outside it matches nothing (it never turns into a wildcard), one inside it
 // still finds its rows.
-TEST_F(ZoekvensterTest, AFilterWordOutsideWindows1252FindsNothing) {
-    KlikNiveau(0);
+TEST_F(SearchWindowTest, AFilterWordOutsideWindows1252FindsNothing) {
+    ClickLevel(0);
     const struct {
         const char* typed; // UTF-8
         bool finds;
@@ -191,44 +191,44 @@ TEST_F(ZoekvensterTest, AFilterWordOutsideWindows1252FindsNothing) {
         zoeken->txtFilter->setText(QString::fromUtf8(c.typed));
         QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
         const bool geenResultaat =
-            Rijen() == 1 && Cel(0, 0) == "Er zijn geen opleidingen gevonden die aan de selectie voldoen.";
+            Rows() == 1 && Cell(0, 0) == "Er zijn geen opleidingen gevonden die aan de selectie voldoen.";
         EXPECT_EQ(!geenResultaat, c.finds) << c.typed;
-        EXPECT_EQ(zoeken->StatusTekst(), c.finds ? QString("%1 records  ").arg(Rijen()) : "0 records  ")
+        EXPECT_EQ(zoeken->StatusText(), c.finds ? QString("%1 records  ").arg(Rows()) : "0 records  ")
             << c.typed;
     }
 }
 
-TEST_F(ZoekvensterTest, ARefusedCombinationShowsTheMessageAndKeepsTreeAndList) {
-    KlikNiveau(3);
-    const int rijen = Rijen();
-    KlikNiveau(5, Qt::ControlModifier);
+TEST_F(SearchWindowTest, ARefusedCombinationShowsTheMessageAndKeepsTreeAndList) {
+    ClickLevel(3);
+    const int rijen = Rows();
+    ClickLevel(5, Qt::ControlModifier);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, "VEMAPP");
     EXPECT_EQ(platform.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(zoeken->lstNiveau->selectedItems().size(), 1);
     EXPECT_TRUE(zoeken->lstNiveau->item(3)->isSelected());
     EXPECT_EQ(zoeken->lstNiveau->currentRow(), 3);
-    EXPECT_EQ(Rijen(), rijen);
+    EXPECT_EQ(Rows(), rijen);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Panel(i), "") << i;
     EXPECT_TRUE(zoeken->cursor().shape() != Qt::WaitCursor || !zoeken->testAttribute(Qt::WA_SetCursor));
 }
 
-TEST_F(ZoekvensterTest, TwoSubLevelsOfDifferentLevelsAreAcceptedWithAnEmptyPanel) {
-    KlikNiveau(4);
-    KlikNiveau(8, Qt::ControlModifier);
+TEST_F(SearchWindowTest, TwoSubLevelsOfDifferentLevelsAreAcceptedWithAnEmptyPanel) {
+    ClickLevel(4);
+    ClickLevel(8, Qt::ControlModifier);
     EXPECT_TRUE(platform.messages.empty());
-    ASSERT_GT(Rijen(), 0);
-    for (int row = 0; row < Rijen(); row += 31) {
-        const QString code = Cel(row, 0).left(2);
+    ASSERT_GT(Rows(), 0);
+    for (int row = 0; row < Rows(); row += 31) {
+        const QString code = Cell(row, 0).left(2);
         EXPECT_TRUE(code == "31" || code == "41") << row;
     }
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Panel(i), "") << i;
 }
 
-TEST_F(ZoekvensterTest, ExpandAndCollapseSwitchTheNodePicture) {
-    KlikNiveau(0);
+TEST_F(SearchWindowTest, ExpandAndCollapseSwitchTheNodePicture) {
+    ClickLevel(0);
     QTreeWidgetItem* root = zoeken->tvTreeView->topLevelItem(0);
     ASSERT_NE(root, nullptr);
     root->setExpanded(true);
@@ -238,17 +238,17 @@ TEST_F(ZoekvensterTest, ExpandAndCollapseSwitchTheNodePicture) {
     EXPECT_EQ(zoeken->imlToolbarIcons.size(), 2u);
 }
 
-TEST_F(ZoekvensterTest, ClickingAnEducationDecodesItsCodeAndShowsItsPosition) {
-    KlikNiveau(0);
+TEST_F(SearchWindowTest, ClickingAnEducationDecodesItsCodeAndShowsItsPosition) {
+    ClickLevel(0);
     QTreeView* lijst = zoeken->lvListView;
     const QModelIndex derde = lijst->model()->index(2, 0);
     QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualRect(derde).center());
     const Decode::PanelTexts verwacht =
-        Decode::PanelTextsOf(FromQt(Cel(2, 0)), zoeken->LoadedClassificatie().moCodering);
+        Decode::PanelTextsOf(FromQt(Cell(2, 0)), zoeken->LoadedClassification().moCodering);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(FromQt(Panel(i)), verwacht[static_cast<size_t>(i)]) << i;
     EXPECT_FALSE(verwacht[5].empty());
-    EXPECT_EQ(zoeken->StatusTekst(), QString("Record 3 van %1  ").arg(Rijen()));
+    EXPECT_EQ(zoeken->StatusText(), QString("Record 3 van %1  ").arg(Rows()));
 
     const QModelIndex vierde = lijst->model()->index(3, 0);
     QTest::mouseClick(lijst->viewport(), Qt::LeftButton, Qt::ControlModifier,
@@ -257,18 +257,18 @@ TEST_F(ZoekvensterTest, ClickingAnEducationDecodesItsCodeAndShowsItsPosition) {
         EXPECT_EQ(Panel(i), "") << i;
 
     zoeken->txtFilter->setFocus();
-    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rijen()));
+    EXPECT_EQ(zoeken->StatusText(), QString("%1 records  ").arg(Rows()));
 }
 
 // The space below the last row: the view clears its selection there, and the panel and
 // the status follow as after a click on a row (without a current row: the count).
-TEST_F(ZoekvensterTest, AClickBelowTheRowsEmptiesThePanel) {
-    KlikNiveau(0);
-    QTest::keyClicks(zoeken->txtFilter, Cel(0, 1)); // one education's number: a short list
+TEST_F(SearchWindowTest, AClickBelowTheRowsEmptiesThePanel) {
+    ClickLevel(0);
+    QTest::keyClicks(zoeken->txtFilter, Cell(0, 1)); // one education's number: a short list
     QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
     QTreeView* lijst = zoeken->lvListView;
-    ASSERT_GT(Rijen(), 0);
-    const QRect laatste = lijst->visualRect(lijst->model()->index(Rijen() - 1, 0));
+    ASSERT_GT(Rows(), 0);
+    const QRect laatste = lijst->visualRect(lijst->model()->index(Rows() - 1, 0));
     const QPoint leeg(laatste.center().x(), laatste.bottom() + 2 * laatste.height());
     ASSERT_LT(leeg.y(), lijst->viewport()->height());
     ASSERT_FALSE(lijst->indexAt(leeg).isValid());
@@ -280,16 +280,16 @@ TEST_F(ZoekvensterTest, AClickBelowTheRowsEmptiesThePanel) {
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Panel(i), "") << i;
     // The view keeps its current row, so the status tells that row's position.
-    EXPECT_EQ(lijst->currentIndex().row(), Rijen() - 1);
-    EXPECT_EQ(zoeken->StatusTekst(), QString("Record %1 van %1  ").arg(Rijen()));
+    EXPECT_EQ(lijst->currentIndex().row(), Rows() - 1);
+    EXPECT_EQ(zoeken->StatusText(), QString("Record %1 van %1  ").arg(Rows()));
 
     lijst->setCurrentIndex({});
     QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, leeg);
-    EXPECT_EQ(zoeken->StatusTekst(), QString("%1 records  ").arg(Rijen()));
+    EXPECT_EQ(zoeken->StatusText(), QString("%1 records  ").arg(Rows()));
 }
 
-TEST_F(ZoekvensterTest, CtrlASelectsEveryRowUnlessAnotherKeyCameBetween) {
-    KlikNiveau(0);
+TEST_F(SearchWindowTest, CtrlASelectsEveryRowUnlessAnotherKeyCameBetween) {
+    ClickLevel(0);
     QTreeView* lijst = zoeken->lvListView;
     lijst->setFocus();
     auto geselecteerd = [&] {
@@ -313,11 +313,11 @@ TEST_F(ZoekvensterTest, CtrlASelectsEveryRowUnlessAnotherKeyCameBetween) {
     toets(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
     toets(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
     toets(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
-    EXPECT_EQ(geselecteerd(), Rijen());
+    EXPECT_EQ(geselecteerd(), Rows());
 }
 
-TEST_F(ZoekvensterTest, CtrlCCopiesTheSelectedRowsWithTheirFiveVisibleColumns) {
-    KlikNiveau(0);
+TEST_F(SearchWindowTest, CtrlCCopiesTheSelectedRowsWithTheirFiveVisibleColumns) {
+    ClickLevel(0);
     QTreeView* lijst = zoeken->lvListView;
     lijst->selectionModel()->select(lijst->model()->index(1, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -326,19 +326,19 @@ TEST_F(ZoekvensterTest, CtrlCCopiesTheSelectedRowsWithTheirFiveVisibleColumns) {
     QString verwacht;
     for (int row : {0, 1})
         verwacht +=
-            QStringList{Cel(row, 0), Cel(row, 1), Cel(row, 2), Cel(row, 3), Cel(row, 4)}.join('\t') + '\n';
+            QStringList{Cell(row, 0), Cell(row, 1), Cell(row, 2), Cell(row, 3), Cell(row, 4)}.join('\t') + '\n';
     EXPECT_EQ(QGuiApplication::clipboard()->text(), verwacht);
 }
 
-TEST_F(ZoekvensterTest, ColumnClicksSortBothWaysAndALevelClickResetsToAscending) {
-    KlikNiveau(0);
+TEST_F(SearchWindowTest, ColumnClicksSortBothWaysAndALevelClickResetsToAscending) {
+    ClickLevel(0);
     auto kolom = [&](int column) {
         QStringList teksten;
-        for (int row = 0; row < Rijen(); ++row)
-            teksten << Cel(row, column);
+        for (int row = 0; row < Rows(); ++row)
+            teksten << Cell(row, column);
         return teksten;
     };
-    ASSERT_GT(Rijen(), 2);
+    ASSERT_GT(Rows(), 2);
     QStringList codes = kolom(0);
     EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end())); // column 1 before any sort command
 
@@ -348,37 +348,37 @@ TEST_F(ZoekvensterTest, ColumnClicksSortBothWaysAndALevelClickResetsToAscending)
     QStringList nummers = kolom(1);
     EXPECT_TRUE(std::is_sorted(nummers.begin(), nummers.end()));
     EXPECT_EQ(zoeken->mlColumnSorted(), 2);
-    zoeken->SorteerOpKolom(2);
+    zoeken->SortOnColumn(2);
     nummers = kolom(1);
     EXPECT_TRUE(std::is_sorted(nummers.rbegin(), nummers.rend()));
 
-    KlikNiveau(0);
+    ClickLevel(0);
     nummers = kolom(1);
     EXPECT_TRUE(std::is_sorted(nummers.begin(), nummers.end()));
-    zoeken->SorteerOpKolom(2);
+    zoeken->SortOnColumn(2);
     nummers = kolom(1);
     EXPECT_TRUE(std::is_sorted(nummers.rbegin(), nummers.rend()));
 }
 
-TEST_F(ZoekvensterTest, SortingKeepsTheSelectedEducationsSelected) {
-    KlikNiveau(0);
+TEST_F(SearchWindowTest, SortingKeepsTheSelectedEducationsSelected) {
+    ClickLevel(0);
     QTreeView* lijst = zoeken->lvListView;
-    const QString gekozen = Cel(5, 1);
+    const QString gekozen = Cell(5, 1);
     lijst->selectionModel()->setCurrentIndex(lijst->model()->index(5, 0),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    zoeken->SorteerOpKolom(2);
+    zoeken->SortOnColumn(2);
     const QModelIndexList rijen = lijst->selectionModel()->selectedRows();
     ASSERT_EQ(rijen.size(), 1);
-    EXPECT_EQ(Cel(rijen[0].row(), 1), gekozen);
+    EXPECT_EQ(Cell(rijen[0].row(), 1), gekozen);
     EXPECT_EQ(lijst->currentIndex().row(), rijen[0].row());
 }
 
-TEST_F(ZoekvensterTest, ClearingTheSelectionCriteriaResetsTheWindow) {
-    KlikNiveau(3);
+TEST_F(SearchWindowTest, ClearingTheSelectionCriteriaResetsTheWindow) {
+    ClickLevel(3);
     QTest::keyClicks(zoeken->txtFilter, "bouw");
-    zoeken->SelectieWissen();
+    zoeken->ClearSelection();
     EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);
-    EXPECT_EQ(Rijen(), 0);
+    EXPECT_EQ(Rows(), 0);
     EXPECT_EQ(zoeken->lstNiveau->selectedItems().size(), 1);
     EXPECT_TRUE(zoeken->lstNiveau->item(0)->isSelected());
     EXPECT_EQ(zoeken->lstNiveau->currentRow(), 0);
@@ -389,7 +389,7 @@ TEST_F(ZoekvensterTest, ClearingTheSelectionCriteriaResetsTheWindow) {
     EXPECT_FALSE(main.Menus().mnuSorteren->menuAction()->isEnabled());
 }
 
-TEST_F(ZoekvensterTest, TheDividerIsDraggedWithinItsLimits) {
+TEST_F(SearchWindowTest, TheDividerIsDraggedWithinItsLimits) {
     QWidget* strip = zoeken->imgSplitter;
     QWidget* balk = zoeken->picSplitter;
     auto muis = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
@@ -420,7 +420,7 @@ TEST_F(ZoekvensterTest, TheDividerIsDraggedWithinItsLimits) {
     EXPECT_EQ(strip->x(), TwipsToPixelsX(breedte - 3900));
 }
 
-TEST_F(ZoekvensterTest, TheUpperBandFollowsTheWindowWidth) {
+TEST_F(SearchWindowTest, TheUpperBandFollowsTheWindowWidth) {
     const double breedte = PixelsToTwipsX(zoeken->width());
     const TwipsRect filter = PixelsToTwips(zoeken->fraFilter->geometry());
     EXPECT_NEAR(filter.left, 4050, 15);
@@ -430,7 +430,7 @@ TEST_F(ZoekvensterTest, TheUpperBandFollowsTheWindowWidth) {
               TwipsToPixelsX(PixelsToTwipsX(zoeken->lvListView->width()) / 22 * 2.5));
 }
 
-TEST_F(ZoekvensterTest, AFailedFillLeavesTheWindowUsable) {
+TEST_F(SearchWindowTest, AFailedFillLeavesTheWindowUsable) {
     main.close();
     TempProgramFolder fout;
     fout.CopyFrom(VEM_SAMPLE_DIR);
@@ -441,29 +441,29 @@ TEST_F(ZoekvensterTest, AFailedFillLeavesTheWindowUsable) {
     MDIVEM tweede;
     tweede.resize(1280, 800);
     tweede.show();
-    zoeken = &tweede.LaadZoekvenster();
+    zoeken = &tweede.EnsureSearchWindow();
     ASSERT_FALSE(platform.messages.empty()); // the load stopped at the education that is not a number
-    KlikNiveau(0);
-    const int alles = Rijen();
+    ClickLevel(0);
+    const int alles = Rows();
     ASSERT_GT(alles, 0);
 
     zoeken->tvTreeView->topLevelItem(0)->setExpanded(true);
-    KlikKnoop(zoeken->tvTreeView->topLevelItem(0)->child(0)); // a sector: the fill fails
+    ClickNode(zoeken->tvTreeView->topLevelItem(0)->child(0)); // a sector: the fill fails
     EXPECT_EQ(Panel(2), "");
-    EXPECT_EQ(Rijen(), alles);
+    EXPECT_EQ(Rows(), alles);
     EXPECT_TRUE(zoeken->tvTreeView->isEnabled());
     EXPECT_FALSE(zoeken->testAttribute(Qt::WA_SetCursor));
     QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
-    EXPECT_EQ(Rijen(), alles);
+    EXPECT_EQ(Rows(), alles);
 }
 
-TEST_F(ZoekvensterTest, ALoadFailureIsShownAndTheWindowStillOpens) {
+TEST_F(SearchWindowTest, ALoadFailureIsShownAndTheWindowStillOpens) {
     main.close();
     TempProgramFolder kapot;
     kapot.CopyFrom(VEM_SAMPLE_DIR);
     kapot.Write("Programma/subsector.txt", "06 Basis\r\n99 Zonder sector\r\n");
     MDIVEM tweede;
-    frmZoeken& z = tweede.LaadZoekvenster();
+    frmZoeken& z = tweede.EnsureSearchWindow();
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_EQ(platform.messages.back().title, "VEMAPP");
     EXPECT_NE(platform.messages.back().text.find("subsector.txt"), std::string::npos);

@@ -2,7 +2,7 @@
 // with the message the program gives for that fault, without a crash or a hang, and where
 // the program goes on, the search window must work with what was loaded.
 
-#include "search/OpleidingenModel.h"
+#include "search/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -428,8 +428,8 @@ protected:
     void ExpectUsable(const MDIVEM& frame, const frmZoeken& zoeken, const char* after) const {
         const int rows = zoeken.lvListView->model()->rowCount();
         const bool educations =
-            rows > 0 && static_cast<OpleidingenModel*>(zoeken.lvListView->model())->Opleiding(0) >= 0;
-        EXPECT_EQ(zoeken.StatusTekst(), QString("%1 records  ").arg(educations ? rows : 0)) << after;
+            rows > 0 && static_cast<EducationsModel*>(zoeken.lvListView->model())->Education(0) >= 0;
+        EXPECT_EQ(zoeken.StatusText(), QString("%1 records  ").arg(educations ? rows : 0)) << after;
         EXPECT_EQ(frame.Menus().mnuOpslaan->menuAction()->isEnabled(), educations) << after;
         EXPECT_EQ(frame.Menus().mnuSorteren->menuAction()->isEnabled(), educations) << after;
         EXPECT_TRUE(zoeken.tvTreeView->isEnabled()) << after;
@@ -491,7 +491,7 @@ TEST_P(BrokenProgramFolder, StartsAsTheProgramDoes) {
     if (row.start == Start::Stops) {
         EXPECT_FALSE(started);
         EXPECT_FALSE(frame.isVisible());
-        EXPECT_EQ(frame.Zoekvenster(), nullptr);
+        EXPECT_EQ(frame.SearchWindow(), nullptr);
         return;
     }
     ASSERT_TRUE(started);
@@ -499,7 +499,7 @@ TEST_P(BrokenProgramFolder, StartsAsTheProgramDoes) {
     if (row.disabledMenu) {
         EXPECT_FALSE(frame.findChild<QAction*>(row.disabledMenu)->isEnabled());
     }
-    frmZoeken* zoeken = frame.Zoekvenster();
+    frmZoeken* zoeken = frame.SearchWindow();
     ASSERT_NE(zoeken, nullptr);
     EXPECT_FALSE(frame.Menus().mnuOpslaan->menuAction()->isEnabled());
     EXPECT_FALSE(frame.Menus().mnuNaarZoekenScherm->isEnabled());

@@ -88,7 +88,7 @@ TEST_F(Desktop, EveryWindowAndBoxShowsTheProgramsIconAndNeverQts) {
         MDIVEM frame;
         ASSERT_TRUE(frame.Start());
         Settle();
-        ASSERT_NE(frame.Zoekvenster(), nullptr);
+        ASSERT_NE(frame.SearchWindow(), nullptr);
         frame.Menus().mnuInfo->trigger();
         Settle();
         QMessageBox box(QMessageBox::Information, "VEMAPP", "tekst", QMessageBox::Ok);
@@ -106,7 +106,7 @@ TEST_F(Desktop, EveryWindowAndBoxShowsTheProgramsIconAndNeverQts) {
         // The search window names its icon when it is not maximised and clears it when it is;
         // the opening screen names its own. Qt's logo is never shown.
         const auto noneShowsQtsIcon = [&](const char* when) {
-            std::vector<QWidget*> shown = {frame.Zoekvenster() ? frame.Zoekvenster()->parentWidget() : nullptr};
+            std::vector<QWidget*> shown = {frame.SearchWindow() ? frame.SearchWindow()->parentWidget() : nullptr};
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (widget->isVisible())
                     shown.push_back(widget);
@@ -118,7 +118,7 @@ TEST_F(Desktop, EveryWindowAndBoxShowsTheProgramsIconAndNeverQts) {
                 }
         };
         noneShowsQtsIcon("at the start");
-        QWidget* zoekvenster = frame.Zoekvenster()->parentWidget();
+        QWidget* zoekvenster = frame.SearchWindow()->parentWidget();
         zoekvenster->showNormal();
         Settle();
         noneShowsQtsIcon("search window restored");

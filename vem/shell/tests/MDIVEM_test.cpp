@@ -149,17 +149,17 @@ TEST_F(MainWindow, OptionsAreCheckableStoredAndReadAtStart) {
     QSettings("VEM", "VEM").setValue("Settings/OpslaanUTF8", "true");
     {
         MDIVEM frame;
-        for (Optie optie : kOpties) {
-            QAction* action = frame.findChild<QAction*>(OptieNaam(optie));
-            ASSERT_NE(action, nullptr) << OptieNaam(optie);
+        for (Option optie : kOpties) {
+            QAction* action = frame.findChild<QAction*>(OptionName(optie));
+            ASSERT_NE(action, nullptr) << OptionName(optie);
             EXPECT_TRUE(action->isCheckable());
-            EXPECT_EQ(action->isChecked(), optie == Optie::OpslaanUtf8) << OptieNaam(optie);
-            EXPECT_EQ(frame.HuidigeOpties().Aan(optie), optie == Optie::OpslaanUtf8);
+            EXPECT_EQ(action->isChecked(), optie == Option::SaveUtf8) << OptionName(optie);
+            EXPECT_EQ(frame.CurrentOptions().IsOn(optie), optie == Option::SaveUtf8);
         }
         frame.findChild<QAction*>("mnuAccentenNegeren")->trigger();
         frame.findChild<QAction*>("mnuOpslaanUTF8")->trigger();
-        EXPECT_TRUE(frame.HuidigeOpties().Aan(Optie::AccentenNegeren));
-        EXPECT_FALSE(frame.HuidigeOpties().Aan(Optie::OpslaanUtf8));
+        EXPECT_TRUE(frame.CurrentOptions().IsOn(Option::IgnoreAccents));
+        EXPECT_FALSE(frame.CurrentOptions().IsOn(Option::SaveUtf8));
         EXPECT_EQ(QSettings("VEM", "VEM").value("Settings/AccentenNegeren").toString(), "1");
         EXPECT_EQ(QSettings("VEM", "VEM").value("Settings/OpslaanUTF8").toString(), "0");
     }
@@ -204,7 +204,7 @@ TEST_F(MainWindow, TheWindowAndTheSearchComeBackAtTheNextStart) {
         frame.showNormal();
         frame.setGeometry(geometrie);
         QTest::qWait(20);
-        frmZoeken& zoeken = *frame.Zoekvenster();
+        frmZoeken& zoeken = *frame.SearchWindow();
         zoeken.lstNiveau->clearSelection();
         zoeken.lstNiveau->item(3)->setSelected(true);
         zoeken.txtFilter->setText("kunde");
@@ -222,7 +222,7 @@ TEST_F(MainWindow, TheWindowAndTheSearchComeBackAtTheNextStart) {
         QTest::qWait(50);
         EXPECT_FALSE(frame.isMaximized());
         EXPECT_EQ(frame.geometry(), geometrie);
-        frmZoeken& zoeken = *frame.Zoekvenster();
+        frmZoeken& zoeken = *frame.SearchWindow();
         EXPECT_EQ(zoeken.imgSplitter->x(), splitter);
         EXPECT_EQ(zoeken.lvListView->columnWidth(3), naamBreedte);
         EXPECT_EQ(zoeken.txtFilter->text(), "kunde");
@@ -258,9 +258,9 @@ TEST_F(MainWindow, StartsOnTheSampleFolderWithTheSearchWindow) {
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(frame.windowIcon().pixmap(icon.size()).toImage().convertToFormat(QImage::Format_ARGB32),
               icon.convertToFormat(QImage::Format_ARGB32));
-    ASSERT_NE(frame.Zoekvenster(), nullptr);
-    EXPECT_TRUE(frame.Zoekvenster()->parentWidget()->isMaximized());
-    EXPECT_FALSE(frame.IsOpeningsschermGeladen());
+    ASSERT_NE(frame.SearchWindow(), nullptr);
+    EXPECT_TRUE(frame.SearchWindow()->parentWidget()->isMaximized());
+    EXPECT_FALSE(frame.IsOpeningScreenLoaded());
     EXPECT_FALSE(frame.Menus().mnuOpslaan->menuAction()->isEnabled()) << "the activation disables saving";
 }
 
@@ -269,7 +269,7 @@ TEST_F(MainWindow, StartsOnTheSampleFolderWithTheSearchWindow) {
 TEST_F(MainWindow, EveryMenuShortcutBelongsToOneActionOnly) {
     MDIVEM frame;
     ASSERT_TRUE(frame.Start());
-    ASSERT_NE(frame.Zoekvenster(), nullptr);
+    ASSERT_NE(frame.SearchWindow(), nullptr);
     std::map<std::string, std::vector<std::string>> owners;
     for (QAction* action : frame.findChildren<QAction*>())
         for (const QKeySequence& key : action->shortcuts())
@@ -294,7 +294,7 @@ TEST_F(MainWindow, MissingDataFileShowsTheDataMessageAndStops) {
     EXPECT_EQ(box.text.find(RequiredPath(16)), std::string::npos) << "documents are not listed then";
     EXPECT_TRUE(gbAfsluiten);
     EXPECT_FALSE(frame.isVisible());
-    EXPECT_EQ(frame.Zoekvenster(), nullptr);
+    EXPECT_EQ(frame.SearchWindow(), nullptr);
     EXPECT_EQ(StoredOpstartscherm(), "(none)") << "a start that stops stores no choice";
 }
 
@@ -343,7 +343,7 @@ TEST_F(MainWindow, MissingDocumentsAskAndYesGoesOnWithoutTheirCommands) {
     EXPECT_FALSE(frame.Menus().mnuAfkortingen->isEnabled());
     EXPECT_FALSE(frame.Menus().mnuHelp->isEnabled());
     EXPECT_TRUE(frame.Menus().mnuInfo->isEnabled());
-    EXPECT_FALSE(frame.IsOpeningsschermGeladen()) << "the greying does not show the opening screen";
+    EXPECT_FALSE(frame.IsOpeningScreenLoaded()) << "the greying does not show the opening screen";
     EXPECT_NE(QApplication::topLevelWidgets().indexOf(&frame.Openingsscherm()), -1);
 }
 
@@ -410,8 +410,8 @@ TEST_F(MainWindow, StoredOpstartschermChoosesTheFirstWindow) {
         ASSERT_TRUE(frame.Start()) << stored;
         Settle();
         EXPECT_EQ(gbOpeningsschermTonen, opening) << stored;
-        EXPECT_EQ(frame.IsOpeningsschermGeladen(), opening) << stored;
-        EXPECT_EQ(frame.Zoekvenster() != nullptr, !opening) << stored;
+        EXPECT_EQ(frame.IsOpeningScreenLoaded(), opening) << stored;
+        EXPECT_EQ(frame.SearchWindow() != nullptr, !opening) << stored;
     }
 }
 
@@ -474,7 +474,7 @@ TEST_F(MainWindow, MaximisingTheFrameMaximisesTheSearchWindowAndRestoresTheOpeni
     frmOpeningsScherm& scherm = frame.Openingsscherm();
     scherm.showMaximized();
     frame.showNormal();
-    QWidget* sub = frame.Zoekvenster()->parentWidget();
+    QWidget* sub = frame.SearchWindow()->parentWidget();
     static_cast<QMdiSubWindow*>(sub)->showNormal();
     Settle();
     frame.showMaximized();
@@ -488,13 +488,13 @@ TEST_F(MainWindow, SearchWindowCommandLoadsItOnceAndRemembersTheMenu) {
     MDIVEM frame;
     ASSERT_TRUE(frame.Start());
     Settle(); // the first activation
-    EXPECT_EQ(frame.Zoekvenster(), nullptr);
+    EXPECT_EQ(frame.SearchWindow(), nullptr);
     frame.Menus().mnuNaarZoekenScherm->trigger();
     frame.Menus().mnuNaarZoekenScherm->trigger();
     EXPECT_TRUE(gbZoekvensterViaMenu);
-    ASSERT_NE(frame.Zoekvenster(), nullptr);
+    ASSERT_NE(frame.SearchWindow(), nullptr);
     EXPECT_EQ(frame.mdiArea->subWindowList().size(), 1);
-    EXPECT_EQ(frame.mdiArea->activeSubWindow(), frame.Zoekvenster()->parentWidget());
+    EXPECT_EQ(frame.mdiArea->activeSubWindow(), frame.SearchWindow()->parentWidget());
 }
 
 TEST_F(MainWindow, ClosingStoresTheStartUpChoiceAndClosesEveryWindow) {
@@ -508,8 +508,8 @@ TEST_F(MainWindow, ClosingStoresTheStartUpChoiceAndClosesEveryWindow) {
         frame.close();
         Settle();
         EXPECT_EQ(StoredOpstartscherm(), stored);
-        EXPECT_FALSE(frame.IsOpeningsschermGeladen());
-        EXPECT_EQ(frame.Zoekvenster(), nullptr);
+        EXPECT_FALSE(frame.IsOpeningScreenLoaded());
+        EXPECT_EQ(frame.SearchWindow(), nullptr);
         EXPECT_FALSE(frame.isVisible());
     }
 }
@@ -522,8 +522,8 @@ TEST_F(MainWindow, AfsluitenClosesSearchWindowOpeningScreenAndFrame) {
     Settle();
     frame.Menus().mnuSluiten->trigger();
     Settle();
-    EXPECT_EQ(frame.Zoekvenster(), nullptr);
-    EXPECT_FALSE(frame.IsOpeningsschermGeladen());
+    EXPECT_EQ(frame.SearchWindow(), nullptr);
+    EXPECT_FALSE(frame.IsOpeningScreenLoaded());
     EXPECT_FALSE(frame.isVisible());
 }
 
@@ -571,8 +571,8 @@ TEST_F(MainWindow, MarkupInTheSettingsCaptionsIsShownAsText) {
         EXPECT_TRUE(window->windowHandle()->title().endsWith(shown))
             << window->windowHandle()->title().toStdString();
     }
-    ASSERT_NE(frame.Zoekvenster(), nullptr);
-    EXPECT_TRUE(frame.Zoekvenster()->findChild<QGroupBox*>("fraHuidigeSelectie")->title().endsWith(shown));
+    ASSERT_NE(frame.SearchWindow(), nullptr);
+    EXPECT_TRUE(frame.SearchWindow()->findChild<QGroupBox*>("fraHuidigeSelectie")->title().endsWith(shown));
 }
 
 TEST(LimitFrameSize, RaisesOnlyWhatIsTooSmall) {

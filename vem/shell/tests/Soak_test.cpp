@@ -8,9 +8,9 @@
 #include "SoakInvariants.h"
 
 #include "opening/frmAbout.h"
-#include "rules/common/Opties.h"
+#include "rules/common/Options.h"
 #include "opening/frmOpeningsScherm.h"
-#include "search/OpleidingenModel.h"
+#include "search/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -55,29 +55,29 @@ public:
 
     // Starts the program; an empty text when it runs with its search window.
     std::string Start() {
-        if (!mMain.Start() || !mMain.Zoekvenster())
+        if (!mMain.Start() || !mMain.SearchWindow())
             return "the program did not start with its search window";
         QApplication::processEvents();
-        mInvariants.emplace(*mMain.Zoekvenster(), mMain);
+        mInvariants.emplace(*mMain.SearchWindow(), mMain);
         return {};
     }
 
     // Runs one random event and checks the invariants; an empty text when they hold.
     std::string Step() {
-        frmZoeken* zoeken = mMain.Zoekvenster();
+        frmZoeken* zoeken = mMain.SearchWindow();
         if (!zoeken) {
             Log("search window again");
             mMain.Menus().mnuNaarZoekenScherm->trigger();
             QApplication::processEvents();
-            return mMain.Zoekvenster() ? std::string() : "the menu did not bring the search window back";
+            return mMain.SearchWindow() ? std::string() : "the menu did not bring the search window back";
         }
-        const SoakInvariants::Voor voor = mInvariants->VoorEvent(*zoeken, mPlatform.messages.size());
-        const Soort soort = RandomEvent(*zoeken);
+        const SoakInvariants::Before voor = mInvariants->BeforeEvent(*zoeken, mPlatform.messages.size());
+        const Kind soort = RandomEvent(*zoeken);
         QApplication::processEvents();
-        zoeken = mMain.Zoekvenster();
+        zoeken = mMain.SearchWindow();
         if (!zoeken)
             return {};
-        return mInvariants->Controleer(*zoeken, mMain, voor, soort, mPlatform.messages);
+        return mInvariants->Check(*zoeken, mMain, voor, soort, mPlatform.messages);
     }
 
     std::string History() const {
@@ -110,7 +110,7 @@ private:
         }
     }
 
-    Soort RandomEvent(frmZoeken& zoeken) {
+    Kind RandomEvent(frmZoeken& zoeken) {
         switch (Random(25)) {
         case 0:
         case 1:
@@ -158,16 +158,16 @@ private:
     }
 
     // An option of the Extra menu turned on or off.
-    Soort OptionToggle() {
-        const Optie optie = kOpties[static_cast<size_t>(Random(static_cast<int>(kAantalOpties)))];
+    Kind OptionToggle() {
+        const Option optie = kOpties[static_cast<size_t>(Random(static_cast<int>(kAantalOpties)))];
         QAction* action = mMain.Menus().mnuOpties[static_cast<size_t>(optie)];
-        Log(std::string("option ") + OptieNaam(optie) + (action->isChecked() ? " off" : " on"));
+        Log(std::string("option ") + OptionName(optie) + (action->isChecked() ? " off" : " on"));
         action->trigger();
-        return Soort::Overig;
+        return Kind::Other;
     }
 
     // Typing without Enter, then a pause: with search while typing on the list is filled.
-    Soort TypeAndPause(frmZoeken& zoeken) {
+    Kind TypeAndPause(frmZoeken& zoeken) {
         std::string filter = RandomFilter();
         filter.erase(std::remove_if(filter.begin(), filter.end(), [](char c) { return c <= 0; }), filter.end());
         if (filter.empty())
@@ -176,19 +176,19 @@ private:
         zoeken.txtFilter->setFocus();
         zoeken.txtFilter->clear();
         QTest::keyClicks(zoeken.txtFilter, QString::fromUtf8(filter.c_str()));
-        const bool typen = mMain.HuidigeOpties().Aan(Optie::ZoekenTijdensTypen);
+        const bool typen = mMain.CurrentOptions().IsOn(Option::SearchWhileTyping);
         if (!typen)
-            return Soort::Overig;
+            return Kind::Other;
         QTest::qWaitFor(
             [&] {
-                return !zoeken.TypZoeker().IsPauzeBezig() && !zoeken.TypZoeker().IsZoekBezig() &&
-                       !zoeken.VulPlanner().HasPending();
+                return !zoeken.TypingSearcher().IsPauseRunning() && !zoeken.TypingSearcher().IsSearchRunning() &&
+                       !zoeken.FillPlanner().HasPending();
             },
             5000);
-        return Soort::Vulling;
+        return Kind::Filling;
     }
 
-    Soort LevelClick(frmZoeken& zoeken) {
+    Kind LevelClick(frmZoeken& zoeken) {
         QListWidget* lijst = zoeken.lstNiveau;
         const int entry = Random(lijst->count());
         const Qt::KeyboardModifiers modifiers = RandomModifiers();
@@ -199,18 +199,18 @@ private:
             QTest::mouseClick(lijst->viewport(), Qt::LeftButton, modifiers, punt);
         else
             QTest::mouseRelease(lijst->viewport(), Qt::LeftButton, modifiers, punt);
-        return Soort::Vulling;
+        return Kind::Filling;
     }
 
     // Keys move the current entry and change the selection without a fill.
-    Soort LevelKeys(frmZoeken& zoeken) {
+    Kind LevelKeys(frmZoeken& zoeken) {
         static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Space, Qt::Key_Home, Qt::Key_End};
         const Qt::Key key = keys[Random(5)];
         const Qt::KeyboardModifiers modifiers = RandomModifiers();
         Log("level key " + std::to_string(key) + " modifiers " + std::to_string(modifiers.toInt()));
         zoeken.lstNiveau->setFocus();
         QTest::keyClick(zoeken.lstNiveau, key, modifiers);
-        return Soort::Overig;
+        return Kind::Other;
     }
 
     std::vector<QTreeWidgetItem*> Nodes(const frmZoeken& zoeken) {
@@ -228,7 +228,7 @@ private:
         return nodes;
     }
 
-    Soort NodeClick(frmZoeken& zoeken) {
+    Kind NodeClick(frmZoeken& zoeken) {
         const std::vector<QTreeWidgetItem*> nodes = Nodes(zoeken);
         if (nodes.empty())
             return LevelClick(zoeken);
@@ -239,17 +239,17 @@ private:
         zoeken.tvTreeView->scrollToItem(node);
         QTest::mouseClick(zoeken.tvTreeView->viewport(), Qt::LeftButton, {},
                           zoeken.tvTreeView->visualItemRect(node).center());
-        return Soort::Vulling;
+        return Kind::Filling;
     }
 
-    Soort ExpandOrCollapse(frmZoeken& zoeken) {
+    Kind ExpandOrCollapse(frmZoeken& zoeken) {
         const std::vector<QTreeWidgetItem*> nodes = Nodes(zoeken);
         if (nodes.empty())
-            return Soort::Overig;
+            return Kind::Other;
         QTreeWidgetItem* node = nodes[static_cast<size_t>(Random(static_cast<int>(nodes.size())))];
         Log("expand/collapse " + node->text(0).toStdString());
         node->setExpanded(!node->isExpanded());
-        return Soort::Overig;
+        return Kind::Other;
     }
 
     // Words of the sample's names, pattern characters and stray brackets.
@@ -265,7 +265,7 @@ private:
         return filter;
     }
 
-    Soort FilterEnter(frmZoeken& zoeken) {
+    Kind FilterEnter(frmZoeken& zoeken) {
         const std::string filter = Chance(15) ? std::string() : RandomFilter();
         Log("filter \"" + filter + "\" Enter");
         zoeken.txtFilter->setFocus();
@@ -277,13 +277,13 @@ private:
             zoeken.txtFilter->setText(QString::fromUtf8(filter.c_str()));
         }
         QTest::keyClick(zoeken.txtFilter, Qt::Key_Return);
-        return Soort::Vulling;
+        return Kind::Filling;
     }
 
-    Soort ListClick(frmZoeken& zoeken) {
+    Kind ListClick(frmZoeken& zoeken) {
         QAbstractItemModel* model = zoeken.lvListView->model();
         if (model->rowCount() == 0)
-            return Soort::Overig;
+            return Kind::Other;
         const int row = Random(model->rowCount());
         const Qt::KeyboardModifiers modifiers = RandomModifiers();
         Log("list click " + std::to_string(row) + " modifiers " + std::to_string(modifiers.toInt()));
@@ -291,10 +291,10 @@ private:
         zoeken.lvListView->scrollTo(index);
         QTest::mouseClick(zoeken.lvListView->viewport(), Qt::LeftButton, modifiers,
                           zoeken.lvListView->visualRect(index).center());
-        return Soort::Lijstklik;
+        return Kind::ListClick;
     }
 
-    Soort ListKeys(frmZoeken& zoeken) {
+    Kind ListKeys(frmZoeken& zoeken) {
         QTreeView* lijst = zoeken.lvListView;
         lijst->setFocus();
         if (Chance(50)) {
@@ -306,12 +306,12 @@ private:
             Log("list Ctrl+C");
             QTest::keyClick(lijst, Qt::Key_C, Qt::ControlModifier);
         }
-        return Soort::Overig;
+        return Kind::Other;
     }
 
     // A run of one to six keys in the tree, as fast as they come: moves fill the list for
     // the last node reached once the run is handled; expanding and collapsing fill nothing.
-    Soort TreeKeys(frmZoeken& zoeken) {
+    Kind TreeKeys(frmZoeken& zoeken) {
         static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,  Qt::Key_Right,
                                        Qt::Key_Home,   Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown,
                                        Qt::Key_Return, Qt::Key_Space,  Qt::Key_1,      Qt::Key_4};
@@ -323,11 +323,11 @@ private:
             QTest::keyClick(zoeken.tvTreeView, key);
         }
         Log(log);
-        return Soort::Overig;
+        return Kind::Other;
     }
 
     // Moves in the list, plain or extending the selection with Shift.
-    Soort ListMoves(frmZoeken& zoeken) {
+    Kind ListMoves(frmZoeken& zoeken) {
         static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown};
         const Qt::Key key = keys[Random(static_cast<int>(std::size(keys)))];
         const Qt::KeyboardModifiers modifiers = Chance(25) ? Qt::ShiftModifier : Qt::NoModifier;
@@ -335,11 +335,11 @@ private:
         zoeken.lvListView->setFocus();
         QTest::keyClick(zoeken.lvListView, key, modifiers);
         // In an empty list there is nothing to move to, and the status stays as it was.
-        return zoeken.lvListView->model()->rowCount() > 0 ? Soort::Lijstklik : Soort::Overig;
+        return zoeken.lvListView->model()->rowCount() > 0 ? Kind::ListClick : Kind::Other;
     }
 
     // Tab, Shift+Tab and Ctrl+F from the control that has the focus.
-    Soort FocusKeys(frmZoeken& zoeken) {
+    Kind FocusKeys(frmZoeken& zoeken) {
         QWidget* focus = QApplication::focusWidget();
         if (!focus || !zoeken.isAncestorOf(focus))
             focus = zoeken.txtFilter;
@@ -357,41 +357,41 @@ private:
             QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier);
             break;
         }
-        return Soort::Overig;
+        return Kind::Other;
     }
 
-    Soort ColumnClick(frmZoeken& zoeken) {
+    Kind ColumnClick(frmZoeken& zoeken) {
         QHeaderView* header = zoeken.lvListView->header();
         if (header->isHidden())
-            return Soort::Overig;
-        const int section = Random(OpleidingenModel::Hoofdnaam + 1);
+            return Kind::Other;
+        const int section = Random(EducationsModel::Hoofdnaam + 1);
         Log("column click " + std::to_string(section));
         zoeken.lvListView->scrollTo(zoeken.lvListView->model()->index(0, section));
         const int x = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
-        return Soort::Overig;
+        return Kind::Other;
     }
 
-    Soort MenuCommand() {
+    Kind MenuCommand() {
         switch (Random(3)) {
         case 0:
             Log("menu sort on education and sequence number");
             mMain.Menus().mnuOpleidingVolgnummer->trigger();
-            return Soort::Overig;
+            return Kind::Other;
         case 1:
             Log("menu sort on field and level");
             mMain.Menus().mnuRichtingNiveau->trigger();
-            return Soort::Overig;
+            return Kind::Other;
         default:
             Log("menu clear the selection");
             const bool enabled = mMain.Menus().mnuSelectieWissen->isEnabled();
             mMain.Menus().mnuSelectieWissen->trigger();
-            return enabled ? Soort::Wissen : Soort::Overig;
+            return enabled ? Kind::Clear : Kind::Other;
         }
     }
 
     // The opening screen and the about box: shown, closed, and the frame active again.
-    Soort OtherWindow() {
+    Kind OtherWindow() {
         switch (Random(4)) {
         case 0:
             Log("menu opening screen");
@@ -403,7 +403,7 @@ private:
             break;
         case 2:
             Log("close the opening screen and the about box");
-            if (mMain.IsOpeningsschermGeladen())
+            if (mMain.IsOpeningScreenLoaded())
                 mMain.Openingsscherm().close();
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (qobject_cast<frmAbout*>(window))
@@ -415,10 +415,10 @@ private:
             break;
         }
         QApplication::processEvents();
-        return Soort::Activering;
+        return Kind::Activation;
     }
 
-    Soort Resize(frmZoeken& zoeken) {
+    Kind Resize(frmZoeken& zoeken) {
         auto* sub = qobject_cast<QMdiSubWindow*>(zoeken.parentWidget());
         const int breedte = 200 + Random(1400);
         const int hoogte = 150 + Random(1000);
@@ -445,10 +445,10 @@ private:
                 sub->showMaximized();
             break;
         }
-        return Soort::Activering;
+        return Kind::Activation;
     }
 
-    Soort DividerDrag(frmZoeken& zoeken) {
+    Kind DividerDrag(frmZoeken& zoeken) {
         QWidget* divider = zoeken.imgSplitter;
         const QPoint start = divider->rect().center();
         const QPoint naar(Random(zoeken.width() + 200) - 100 - divider->x(), start.y());
@@ -461,7 +461,7 @@ private:
             QApplication::sendEvent(divider, &move);
         }
         QTest::mouseRelease(divider, Qt::LeftButton, {}, naar);
-        return Soort::Overig;
+        return Kind::Other;
     }
 
     std::mt19937_64 mRandom;

@@ -40,11 +40,11 @@ QString Sample(const SampleFolder& folder, const char* relative) {
 
 TEST(Pictures, AFileThatIsNoPictureGivesNothing) {
     SampleFolder folder;
-    EXPECT_FALSE(LaadPicture(Sample(folder, "Programma/ontbreekt.png")));
-    EXPECT_FALSE(LaadPicture(Sample(folder, "Programma/niveau.txt")));
-    EXPECT_FALSE(LaadPicture(Sample(folder, "Programma")));
-    EXPECT_FALSE(LaadPicture(""));
-    EXPECT_FALSE(LaadCursor(Sample(folder, "Programma/ontbreekt.cur")));
+    EXPECT_FALSE(LoadPictureFile(Sample(folder, "Programma/ontbreekt.png")));
+    EXPECT_FALSE(LoadPictureFile(Sample(folder, "Programma/niveau.txt")));
+    EXPECT_FALSE(LoadPictureFile(Sample(folder, "Programma")));
+    EXPECT_FALSE(LoadPictureFile(""));
+    EXPECT_FALSE(LoadCursor(Sample(folder, "Programma/ontbreekt.cur")));
 }
 
 // Only a regular file of at most 64 MB is read: a FIFO would block the window for good,
@@ -64,20 +64,20 @@ TEST(Pictures, OnlyARegularFileOfAtMost64MBIsRead) {
     ASSERT_TRUE(large.resize(kMaxPictureBytes + 1));
     large.close();
     for (const char* name : {"Programma/pijp.png", "Programma/nul.png", "Programma/naarpijp.cur", "Programma/groot.png"}) {
-        EXPECT_FALSE(LaadPicture(Sample(folder, name))) << name;
-        EXPECT_FALSE(LaadCursor(Sample(folder, name))) << name;
+        EXPECT_FALSE(LoadPictureFile(Sample(folder, name))) << name;
+        EXPECT_FALSE(LoadCursor(Sample(folder, name))) << name;
     }
-    EXPECT_FALSE(LaadPicture("/dev/zero"));
-    EXPECT_TRUE(LaadPicture(Sample(folder, "Programma/naarbullet.png"))) << "a link to a picture";
+    EXPECT_FALSE(LoadPictureFile("/dev/zero"));
+    EXPECT_TRUE(LoadPictureFile(Sample(folder, "Programma/naarbullet.png"))) << "a link to a picture";
     ASSERT_TRUE(QFile::resize(Sample(folder, "Programma/groot.png"), kMaxPictureBytes));
-    EXPECT_TRUE(LaadPicture(Sample(folder, "Programma/groot.png"))) << "exactly 64 MB";
+    EXPECT_TRUE(LoadPictureFile(Sample(folder, "Programma/groot.png"))) << "exactly 64 MB";
 }
 
 TEST(Pictures, TheSampleCursorLoadsWithItsHotSpot) {
     SampleFolder folder;
-    const auto cursor = LaadCursor(Sample(folder, "Programma/hand.cur"));
+    const auto cursor = LoadCursor(Sample(folder, "Programma/hand.cur"));
     ASSERT_TRUE(cursor);
     EXPECT_EQ(cursor->shape(), Qt::BitmapCursor);
     EXPECT_EQ(cursor->hotSpot(), QPoint(6, 1));
-    EXPECT_TRUE(LaadPicture(Sample(folder, "Programma/bullet.png")));
+    EXPECT_TRUE(LoadPictureFile(Sample(folder, "Programma/bullet.png")));
 }

@@ -9,7 +9,7 @@ namespace {
 using Kind = MenuEvent::Kind;
 
 // The states as a string of seven flags in the order of MenuStates: Opslaan, Sorteren,
-// SelectieWissen, NaarOpeningsScherm, NaarZoekenScherm, Afkortingen, Help.
+// ClearSelection, NaarOpeningsScherm, NaarZoekenScherm, Afkortingen, Help.
 std::string Flags(const MenuStates& s) {
     std::string flags;
     for (bool on : {s.mnuOpslaan, s.mnuSorteren, s.mnuSelectieWissen, s.mnuNaarOpeningsScherm,
@@ -28,8 +28,8 @@ TEST(MenuStates, EventSequenceTable) {
         std::vector<MenuEvent> events;
         const char* expected; // Flags after the last event
     };
-    const MenuEvent loaded{Kind::ZoekvensterLoaded}, activated{Kind::ZoekvensterActivated},
-        closed{Kind::ZoekvensterClosed}, frame{Kind::FrameActivated}, forward{Kind::OpeningsschermForward};
+    const MenuEvent loaded{Kind::SearchWindowLoaded}, activated{Kind::SearchWindowActivated},
+        closed{Kind::SearchWindowClosed}, frame{Kind::FrameActivated}, forward{Kind::OpeningsschermForward};
     const Case cases[] = {
         {"the search window loads", {loaded}, "0101111"},
         {"and is activated", {loaded, activated}, "0011011"},

@@ -1,13 +1,13 @@
 #include "rules/opening/AboutLayout.h"
-#include "rules/opening/OpeningsLayout.h"
+#include "rules/opening/OpeningLayout.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A title of 6000 x 435 twips, every other text 195 high.
-OpeningsMaten SampleSizes(double titleWidth = 6000) {
-    OpeningsMaten maten;
+OpeningSizes SampleSizes(double titleWidth = 6000) {
+    OpeningSizes maten;
     maten.lblKop = {titleWidth, 435};
     maten.lblOnderschrift = {2000, 330};
     maten.lblKopje.fill({1000, 195});
@@ -17,14 +17,14 @@ OpeningsMaten SampleSizes(double titleWidth = 6000) {
 
 struct Placed {
     const char* control;
-    TwipsRect OpeningsLayout::*single;
-    std::array<TwipsRect, kOpeningsItems> OpeningsLayout::*items;
-    std::array<TwipsRect, kOpeningsKopjes> OpeningsLayout::*kopjes;
+    TwipsRect OpeningLayout::*single;
+    std::array<TwipsRect, kOpeningsItems> OpeningLayout::*items;
+    std::array<TwipsRect, kOpeningsKopjes> OpeningLayout::*kopjes;
     int index;
     double left, top;
 };
 
-TwipsRect RectOf(const OpeningsLayout& l, const Placed& p) {
+TwipsRect RectOf(const OpeningLayout& l, const Placed& p) {
     if (p.single)
         return l.*p.single;
     if (p.items)
@@ -32,9 +32,9 @@ TwipsRect RectOf(const OpeningsLayout& l, const Placed& p) {
     return (l.*p.kopjes)[p.index];
 }
 
-constexpr auto kItem = &OpeningsLayout::lblItem;
-constexpr auto kBullet = &OpeningsLayout::imgAandachtspunt;
-constexpr auto kKopje = &OpeningsLayout::lblKopje;
+constexpr auto kItem = &OpeningLayout::lblItem;
+constexpr auto kBullet = &OpeningLayout::imgAandachtspunt;
+constexpr auto kKopje = &OpeningLayout::lblKopje;
 
 Placed Item(int i, double left, double top) {
     return {"lblItem", nullptr, kItem, nullptr, i, left, top};
@@ -42,23 +42,23 @@ Placed Item(int i, double left, double top) {
 Placed Bullet(int i, double left, double top) {
     return {"imgAandachtspunt", nullptr, kBullet, nullptr, i, left, top};
 }
-Placed Kopje(int i, double left, double top) {
+Placed Heading(int i, double left, double top) {
     return {"lblKopje", nullptr, nullptr, kKopje, i, left, top};
 }
-Placed Single(const char* name, TwipsRect OpeningsLayout::*member, double left, double top) {
+Placed Single(const char* name, TwipsRect OpeningLayout::*member, double left, double top) {
     return {name, member, nullptr, nullptr, 0, left, top};
 }
 
 } // namespace
 
-TEST(OpeningsLayout, PlacesBothColumnsUnderTheTitle) {
-    const OpeningsLayout l = BerekenOpeningsLayout(SampleSizes());
+TEST(OpeningLayout, PlacesBothColumnsUnderTheTitle) {
+    const OpeningLayout l = ComputeOpeningLayout(SampleSizes());
     const Placed expected[] = {
-        Single("imgOpeningsScherm", &OpeningsLayout::imgOpeningsScherm, 250, 250),
-        Single("lblKop", &OpeningsLayout::lblKop, 1500, 400),
-        Single("lblOnderschrift", &OpeningsLayout::lblOnderschrift, 1500, 970),
+        Single("imgOpeningsScherm", &OpeningLayout::imgOpeningsScherm, 250, 250),
+        Single("lblKop", &OpeningLayout::lblKop, 1500, 400),
+        Single("lblOnderschrift", &OpeningLayout::lblOnderschrift, 1500, 970),
         // Documenten
-        Kopje(0, 1600, 1650),
+        Heading(0, 1600, 1650),
         Bullet(0, 1700, 2045),
         Bullet(17, 1700, 2440),
         Bullet(1, 1700, 2835),
@@ -68,7 +68,7 @@ TEST(OpeningsLayout, PlacesBothColumnsUnderTheTitle) {
         Item(1, 1905, 2785),
         Item(2, 1905, 3180),
         // Codelijsten: sub-heading, three pairs, two more rows
-        Kopje(1, 1600, 3825),
+        Heading(1, 1600, 3825),
         Bullet(16, 1700, 4220),
         Item(16, 1905, 4170),
         Bullet(3, 1900, 4565),
@@ -88,7 +88,7 @@ TEST(OpeningsLayout, PlacesBothColumnsUnderTheTitle) {
         Item(9, 1905, 5600),
         Item(10, 1905, 5995),
         // Conversie, level with Documenten
-        Kopje(2, 4600, 1650),
+        Heading(2, 4600, 1650),
         Bullet(11, 4700, 2045),
         Bullet(12, 4700, 2440),
         Bullet(13, 4700, 2835),
@@ -98,10 +98,10 @@ TEST(OpeningsLayout, PlacesBothColumnsUnderTheTitle) {
         Item(13, 4905, 2785),
         Item(14, 4905, 3180),
         // Zoeken in de VEM, level with Codelijsten
-        Kopje(3, 4600, 3825),
+        Heading(3, 4600, 3825),
         Bullet(15, 4700, 4220),
         Item(15, 4905, 4170),
-        Single("chkNietWeergeven", &OpeningsLayout::chkNietWeergeven, 4700, 6015),
+        Single("chkNietWeergeven", &OpeningLayout::chkNietWeergeven, 4700, 6015),
     };
     for (const Placed& p : expected) {
         const TwipsRect r = RectOf(l, p);
@@ -117,20 +117,20 @@ TEST(OpeningsLayout, PlacesBothColumnsUnderTheTitle) {
     EXPECT_DOUBLE_EQ(l.height, 6890);
 }
 
-TEST(OpeningsLayout, KeepsEachControlsOwnSize) {
-    OpeningsMaten maten = SampleSizes();
+TEST(OpeningLayout, KeepsEachControlsOwnSize) {
+    OpeningSizes maten = SampleSizes();
     maten.lblItem[14] = {4321, 210};
-    const OpeningsLayout l = BerekenOpeningsLayout(maten);
+    const OpeningLayout l = ComputeOpeningLayout(maten);
     EXPECT_DOUBLE_EQ(l.lblItem[14].width, 4321);
     EXPECT_DOUBLE_EQ(l.lblItem[14].height, 210);
     EXPECT_DOUBLE_EQ(l.imgAandachtspunt[14].width, 105);
     EXPECT_DOUBLE_EQ(l.chkNietWeergeven.height, 375);
 }
 
-TEST(OpeningsLayout, TheTitleSetsTheWidthAndTheRightColumn) {
+TEST(OpeningLayout, TheTitleSetsTheWidthAndTheRightColumn) {
     for (double title : {3000.0, 6000.0, 8001.0}) {
-        const OpeningsLayout narrow = BerekenOpeningsLayout(SampleSizes(title));
-        const OpeningsLayout wide = BerekenOpeningsLayout(SampleSizes(title + 1000));
+        const OpeningLayout narrow = ComputeOpeningLayout(SampleSizes(title));
+        const OpeningLayout wide = ComputeOpeningLayout(SampleSizes(title + 1000));
         EXPECT_DOUBLE_EQ(wide.width - narrow.width, 1000) << title;
         EXPECT_DOUBLE_EQ(wide.height, narrow.height) << title;
         EXPECT_DOUBLE_EQ(narrow.lblKopje[2].left - narrow.lblKop.left, title / 2 + 100) << title;
@@ -138,10 +138,10 @@ TEST(OpeningsLayout, TheTitleSetsTheWidthAndTheRightColumn) {
     }
 }
 
-TEST(OpeningsLayout, TheItemHeightSpacesTheRows) {
-    OpeningsMaten maten = SampleSizes();
+TEST(OpeningLayout, TheItemHeightSpacesTheRows) {
+    OpeningSizes maten = SampleSizes();
     maten.lblItem.fill({1500, 300});
-    const OpeningsLayout l = BerekenOpeningsLayout(maten);
+    const OpeningLayout l = ComputeOpeningLayout(maten);
     EXPECT_DOUBLE_EQ(l.imgAandachtspunt[17].top - l.imgAandachtspunt[0].top, 500);
     EXPECT_DOUBLE_EQ(l.imgAandachtspunt[3].top - l.imgAandachtspunt[16].top, 450);
     EXPECT_DOUBLE_EQ(l.chkNietWeergeven.top + l.chkNietWeergeven.height, l.Line2[1].y);
@@ -150,7 +150,7 @@ TEST(OpeningsLayout, TheItemHeightSpacesTheRows) {
 TEST(AboutLayout, TextRowsStandInOneColumnWithTheirGaps) {
     std::array<double, kAboutRows> widths{};
     widths.fill(800);
-    const AboutLayout l = BerekenAboutLayout(widths);
+    const AboutLayout l = ComputeAboutLayout(widths);
     const double tops[kAboutRows] = {200, 400, 625, 825, 1075, 1275, 1475, 1675};
     for (int row = 0; row < kAboutRows; ++row) {
         EXPECT_DOUBLE_EQ(l.rows[row].left, 1450) << row;
@@ -162,7 +162,7 @@ TEST(AboutLayout, TextRowsStandInOneColumnWithTheirGaps) {
 }
 
 TEST(AboutLayout, DisclaimersStartAtThePictureAndOkFollowsThem) {
-    const AboutLayout l = BerekenAboutLayout({});
+    const AboutLayout l = ComputeAboutLayout({});
     for (const TwipsRect& disclaimer : l.lblDisclaimer) {
         EXPECT_DOUBLE_EQ(disclaimer.left, l.imgInfo.left);
         EXPECT_NEAR(disclaimer.width * kAboutTwipsPerUnitX, 3030, 1e-9);
@@ -177,7 +177,7 @@ TEST(AboutLayout, DisclaimersStartAtThePictureAndOkFollowsThem) {
 }
 
 TEST(AboutLayout, ADisclaimerWiderThanItsDesignWidthPushesOkAlong) {
-    const AboutLayout l = BerekenAboutLayout({}, {3500, 100, 100});
+    const AboutLayout l = ComputeAboutLayout({}, {3500, 100, 100});
     EXPECT_DOUBLE_EQ(l.lblDisclaimer[0].width, 3500);
     EXPECT_NEAR(l.lblDisclaimer[1].width * kAboutTwipsPerUnitX, 3030, 1e-9);
     EXPECT_DOUBLE_EQ(l.cmdOK.left, 250 + 3500 + 200);

@@ -4,45 +4,45 @@
 
 namespace {
 
-struct PatroonGeval {
+struct PatternCase {
     const char* tekst;
     const char* woord;
     bool verwacht;
 };
 
-void PrintTo(const PatroonGeval& g, std::ostream* os) {
+void PrintTo(const PatternCase& g, std::ostream* os) {
     *os << '"' << g.woord << "\" in \"" << g.tekst << '"';
 }
 
-class BevatTekstTest : public ::testing::TestWithParam<PatroonGeval> {};
+class ContainsTextTest : public ::testing::TestWithParam<PatternCase> {};
 
-TEST_P(BevatTekstTest, MatchesTheWordAnywhereInTheText) {
-    const PatroonGeval& g = GetParam();
+TEST_P(ContainsTextTest, MatchesTheWordAnywhereInTheText) {
+    const PatternCase& g = GetParam();
     EXPECT_EQ(MFormMainActies::BevatTekst(g.tekst, g.woord), g.verwacht) << g.tekst << " / " << g.woord;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Patronen, BevatTekstTest,
+    Patronen, ContainsTextTest,
     ::testing::Values(
         // plain words: a substring anywhere, letter case counts
-        PatroonGeval{"321111 100002 01 bouwkunde", "bouw", true},
-        PatroonGeval{"321111 100002 01 Bouwkunde", "bouw", false}, PatroonGeval{"bouwkunde", "kunde", true},
-        PatroonGeval{"bouwkunde", "bouwkundig", false},
+        PatternCase{"321111 100002 01 bouwkunde", "bouw", true},
+        PatternCase{"321111 100002 01 Bouwkunde", "bouw", false}, PatternCase{"bouwkunde", "kunde", true},
+        PatternCase{"bouwkunde", "bouwkundig", false},
         // ? one character, * any run, # one digit
-        PatroonGeval{"constructie 7a9", "7?9", true}, PatroonGeval{"constructie 79", "7?9", false},
-        PatroonGeval{"bouw en kunde", "bouw*kunde", true}, PatroonGeval{"bouwkunde", "bouw*kunde", true},
-        PatroonGeval{"kunde bouw", "bouw*kunde", false}, PatroonGeval{"havo", "#", false},
-        PatroonGeval{"havo 5", "#", true}, PatroonGeval{"ab12cd", "b##c", true},
-        PatroonGeval{"ab1xcd", "b##c", false},
+        PatternCase{"constructie 7a9", "7?9", true}, PatternCase{"constructie 79", "7?9", false},
+        PatternCase{"bouw en kunde", "bouw*kunde", true}, PatternCase{"bouwkunde", "bouw*kunde", true},
+        PatternCase{"kunde bouw", "bouw*kunde", false}, PatternCase{"havo", "#", false},
+        PatternCase{"havo 5", "#", true}, PatternCase{"ab12cd", "b##c", true},
+        PatternCase{"ab1xcd", "b##c", false},
         // character lists, ranges and "!"
-        PatroonGeval{"wegenbouw", "[v-w]egen", true}, PatroonGeval{"segen", "[v-w]egen", false},
-        PatroonGeval{"bouw en", "bouw[!k]", true}, PatroonGeval{"bouwkunde", "bouw[!k]", false},
-        PatroonGeval{"bouw", "bouw[!k]", false}, PatroonGeval{"a-b", "a[-]b", true},
-        PatroonGeval{"axb", "a[xyz]b", true}, PatroonGeval{"awb", "a[xyz]b", false},
-        PatroonGeval{"a9b", "a[!a-z]b", true}, PatroonGeval{"aqb", "a[!a-z]b", false},
+        PatternCase{"wegenbouw", "[v-w]egen", true}, PatternCase{"segen", "[v-w]egen", false},
+        PatternCase{"bouw en", "bouw[!k]", true}, PatternCase{"bouwkunde", "bouw[!k]", false},
+        PatternCase{"bouw", "bouw[!k]", false}, PatternCase{"a-b", "a[-]b", true},
+        PatternCase{"axb", "a[xyz]b", true}, PatternCase{"awb", "a[xyz]b", false},
+        PatternCase{"a9b", "a[!a-z]b", true}, PatternCase{"aqb", "a[!a-z]b", false},
         // an opening "[" that is never closed is a plain character
-        PatroonGeval{"bouw [kunst]", "[kun", true}, PatroonGeval{"bouw kunst", "[kun", false},
-        PatroonGeval{"[a-", "[a-", true}));
+        PatternCase{"bouw [kunst]", "[kun", true}, PatternCase{"bouw kunst", "[kun", false},
+        PatternCase{"[a-", "[a-", true}));
 
 TEST(NietLeegTest, OnlySpacesAreEmpty) {
     EXPECT_FALSE(MFormMainActies::NietLeeg(""));

@@ -1,7 +1,7 @@
 #include "rules/search/TrigramIndex.h"
 
 #include "rules/common/ProgramFolder.h"
-#include "rules/search/ZoekRegels.h"
+#include "rules/search/SearchRules.h"
 #include "rules/settings/CReadIniFile.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,10 @@ class TrigramIndexTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         SetProgramFolder(VEM_SAMPLE_DIR);
-        sC = new Classificatie(LaadClassificatie(CReadIniFile()));
+        sC = new Classification(LoadClassification(CReadIniFile()));
         SetProgramFolder({});
         sMetAccenten = new TrigramIndex(sC->teksten, sC->tekstBegin, 3);
-        const auto& gevouwen = sC->TekstenZonderAccenten();
+        const auto& gevouwen = sC->TextsWithoutAccents();
         sZonderAccenten = new TrigramIndex(gevouwen.teksten, gevouwen.tekstBegin, 1);
     }
     static void TearDownTestSuite() {
@@ -25,26 +25,26 @@ protected:
         delete sC;
     }
 
-    static Classificatie* sC;
+    static Classification* sC;
     static TrigramIndex* sMetAccenten;
     static TrigramIndex* sZonderAccenten;
 };
-Classificatie* TrigramIndexTest::sC = nullptr;
+Classification* TrigramIndexTest::sC = nullptr;
 TrigramIndex* TrigramIndexTest::sMetAccenten = nullptr;
 TrigramIndex* TrigramIndexTest::sZonderAccenten = nullptr;
 
 TEST_F(TrigramIndexTest, TheRulesOverTheCandidatesListWhatTheWholeFillLists) {
     ASSERT_FALSE(sC->laadFout);
-    NiveauKeuze alles{{"Alle niveaus"}, {true}};
-    NiveauKeuze niveau4{{"Alle niveaus"}, {false}};
+    LevelChoice alles{{"Alle niveaus"}, {true}};
+    LevelChoice niveau4{{"Alle niveaus"}, {false}};
     for (const std::string& regel : sC->niveauRegels) {
         alles.entries.push_back(regel);
         alles.geselecteerd.push_back(false);
         niveau4.entries.push_back(regel);
-        niveau4.geselecteerd.push_back(NiveauCode(regel) == "4");
+        niveau4.geselecteerd.push_back(LevelCode(regel) == "4");
     }
-    const NodeRegel root = BepaalNodeRegel(std::vector<std::string>{"Sectoren"});
-    const NodeRegel subsector = BepaalNodeRegel(std::vector<std::string>{"12  Leraren", "10  Onderwijs", "Sectoren"});
+    const NodeRule root = DetermineNodeRule(std::vector<std::string>{"Sectoren"});
+    const NodeRule subsector = DetermineNodeRule(std::vector<std::string>{"12  Leraren", "10  Onderwijs", "Sectoren"});
     const char* filters[] = {
         "leraar wiskunde", "LERAAR", "financien", "financi\xEBn", "basis*wijs", "wis?unde", "#",
         "10061",           "en",     "opleiding richting", "xyzzyq", "[bw]ouw", "mbo 28", "(deeltijd)",
@@ -52,27 +52,27 @@ TEST_F(TrigramIndexTest, TheRulesOverTheCandidatesListWhatTheWholeFillLists) {
     };
     for (const char* filter : filters)
         for (bool accentenNegeren : {false, true})
-            for (const NodeRegel* knoop : {&root, &subsector})
-                for (const NiveauKeuze* keuze : {&alles, &niveau4}) {
+            for (const NodeRule* knoop : {&root, &subsector})
+                for (const LevelChoice* keuze : {&alles, &niveau4}) {
                     SCOPED_TRACE(std::string(filter) + (accentenNegeren ? ", accents ignored" : ""));
-                    const FilterOpties opties{accentenNegeren};
+                    const FilterOptions opties{accentenNegeren};
                     const std::vector<std::string> woorden = VullenFilterArray(filter);
-                    const std::vector<int32_t> verwacht = VulLijst(*sC, *knoop, *keuze, woorden, {}, opties);
+                    const std::vector<int32_t> verwacht = FillList(*sC, *knoop, *keuze, woorden, {}, opties);
                     const TrigramIndex& index = accentenNegeren ? *sZonderAccenten : *sMetAccenten;
-                    const auto kandidaten = index.Kandidaten(VerplichteStukken(woorden, opties));
+                    const auto kandidaten = index.Candidates(RequiredPieces(woorden, opties));
                     if (!kandidaten)
                         continue; // no piece of three characters: the whole fill it is
                     EXPECT_TRUE(std::is_sorted(kandidaten->begin(), kandidaten->end()));
-                    EXPECT_EQ(VulLijstUit(*sC, *knoop, *keuze, woorden, *kandidaten, opties), verwacht);
+                    EXPECT_EQ(FillListOut(*sC, *knoop, *keuze, woorden, *kandidaten, opties), verwacht);
                 }
 }
 
 TEST_F(TrigramIndexTest, NoCandidatesWithoutAPieceOfThreeCharacters) {
-    EXPECT_EQ(sMetAccenten->Kandidaten(VerplichteStukken(VullenFilterArray("en 28 w?s"))), std::nullopt);
-    EXPECT_EQ(sMetAccenten->Kandidaten(std::vector<std::string>{}), std::nullopt);
-    const auto een = sMetAccenten->Kandidaten(VerplichteStukken(VullenFilterArray("en wiskunde")));
+    EXPECT_EQ(sMetAccenten->Candidates(RequiredPieces(VullenFilterArray("en 28 w?s"))), std::nullopt);
+    EXPECT_EQ(sMetAccenten->Candidates(std::vector<std::string>{}), std::nullopt);
+    const auto een = sMetAccenten->Candidates(RequiredPieces(VullenFilterArray("en wiskunde")));
     ASSERT_TRUE(een);
-    EXPECT_LT(een->size(), static_cast<size_t>(sC->Aantal()) / 10);
+    EXPECT_LT(een->size(), static_cast<size_t>(sC->Count()) / 10);
 }
 
 TEST(TrigramIndex, EveryThreadCountGivesTheSameIndex) {
@@ -86,13 +86,13 @@ TEST(TrigramIndex, EveryThreadCountGivesTheSameIndex) {
     const TrigramIndex vijf(teksten, begin, 5);
     for (const char* stuk : {"abc", "xyz", "rec", "123", "d 1"}) {
         const std::vector<std::string> stukken{stuk};
-        EXPECT_EQ(een.Kandidaten(stukken), vijf.Kandidaten(stukken)) << stuk;
+        EXPECT_EQ(een.Candidates(stukken), vijf.Candidates(stukken)) << stuk;
     }
-    const auto xyz = een.Kandidaten(std::vector<std::string>{"xyz"});
+    const auto xyz = een.Candidates(std::vector<std::string>{"xyz"});
     ASSERT_TRUE(xyz);
     EXPECT_GE(xyz->size(), 6667u);
     EXPECT_EQ(xyz->front(), 0);
-    EXPECT_EQ(een.Kandidaten(std::vector<std::string>{"c\nr"}), std::vector<int32_t>{})
+    EXPECT_EQ(een.Candidates(std::vector<std::string>{"c\nr"}), std::vector<int32_t>{})
         << "no run reaches into the next record";
 }
 

@@ -1,0 +1,221 @@
+#include "cli/Help.h"
+
+#include "cli/Options.h"
+
+#include <cstdio>
+
+namespace VemZoek {
+
+namespace {
+
+constexpr std::string_view kOverzicht[] = {
+    "vem-zoek [OPTIES] [WOORD...]",
+    "vem-zoek --decodeer [--formaat txt|json] CODE...",
+    "vem-zoek --codeer BESTAND|- [--max N] [--formaat tsv|json]",
+};
+
+constexpr std::string_view kBeschrijving[] = {
+    "Zoekt in de classificatie van opleidingen zoals het zoekvenster van VEM: het toont de opleidingen "
+    "onder de gekozen knoop, voor de gekozen niveaus, waarvan de tekst (VEM-code, opleidingsnummer, "
+    "volgnummer, naam en hoofdnaam) elk WOORD bevat, in de volgorde van het zoekvenster. Hoofdletters "
+    "tellen niet mee; in een woord staat ? voor een teken, * voor een reeks tekens, # voor een cijfer en "
+    "[a-c] of [!x] voor een teken uit of buiten een lijst. Zonder woorden toont het alles onder de knoop.",
+    "Met --decodeer ontleedt het elke CODE in zijn zes delen, met code en omschrijving uit de codelijsten.",
+    "Met --codeer leest het per regel een omschrijving van een opleiding (UTF-8 of Windows-1252) en "
+    "schrijft het per regel het regelnummer, de tekst, het aantal gevonden opleidingen en de eerste "
+    "daarvan met VEM-code, opleidingsnummer en naam. Woorden van een teken tellen niet mee, accenten "
+    "worden genegeerd; een regel zonder woorden vindt niets.",
+    "Het leest dezelfde programmamap als VEM: VEM.ini en de gegevensbestanden die daarin staan.",
+};
+
+constexpr std::string_view kAfsluitstatus[] = {
+    "0  er is iets gevonden (bij --decodeer: elke code is bekend)",
+    "1  er is niets gevonden, of een code is onbekend",
+    "2  een fout: onbekende optie, ontbrekende map of bestand, onbruikbare gegevens",
+};
+
+constexpr size_t kBreedte = 79;
+constexpr size_t kUitlegKolom = 26;
+
+// The length of a UTF-8 text in characters.
+size_t Characters(std::string_view tekst) {
+    size_t n = 0;
+    for (unsigned char c : tekst)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// Appends text wrapped at kBreedte, the first line from column `begin`, the others indented
+// to `inspringen`.
+void Wrap(std::string& uit, std::string_view tekst, size_t begin, size_t inspringen) {
+    size_t kolom = begin;
+    bool eersteWoord = true;
+    while (!tekst.empty()) {
+        const size_t spatie = std::min(tekst.find(' '), tekst.size());
+        const std::string_view woord = tekst.substr(0, spatie);
+        tekst.remove_prefix(std::min(spatie + 1, tekst.size()));
+        if (!eersteWoord && kolom + 1 + Characters(woord) > kBreedte) {
+            uit += '\n';
+            uit.append(inspringen, ' ');
+            kolom = inspringen;
+        } else if (!eersteWoord) {
+            uit += ' ';
+            ++kolom;
+        }
+        uit += woord;
+        kolom += Characters(woord);
+        eersteWoord = false;
+    }
+    uit += '\n';
+}
+
+std::string OptionHeading(const Option& optie) {
+    std::string kop;
+    if (!optie.kort.empty())
+        kop += std::string(optie.kort) + ", ";
+    kop += optie.naam;
+    if (!optie.argument.empty())
+        kop += " " + std::string(optie.argument);
+    return kop;
+}
+
+// Roff: backslashes, hyphens and characters outside ASCII escaped, a leading dot or
+// apostrophe neutralised.
+std::string Roff(std::string_view tekst) {
+    std::string uit;
+    if (!tekst.empty() && (tekst[0] == '.' || tekst[0] == '\''))
+        uit += "\\&";
+    for (size_t i = 0; i < tekst.size(); ++i) {
+        const auto c = static_cast<unsigned char>(tekst[i]);
+        if (c == '\\')
+            uit += "\\e";
+        else if (c == '-')
+            uit += "\\-";
+        else if (c < 0x80)
+            uit += static_cast<char>(c);
+        else {
+            // A two-byte UTF-8 sequence (all the texts here are Latin letters).
+            const unsigned code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(tekst[++i]) & 0x3F);
+            char naam[16];
+            std::snprintf(naam, sizeof naam, "\\[u%04X]", code);
+            uit += naam;
+        }
+    }
+    return uit;
+}
+
+std::string OptionNames() {
+    std::string namen;
+    for (const Option& optie : OptionTable())
+        namen += (namen.empty() ? "" : " ") + std::string(optie.naam);
+    return namen;
+}
+
+} // namespace
+
+std::string HelpText() {
+    std::string uit = "Gebruik: ";
+    for (size_t i = 0; i < std::size(kOverzicht); ++i)
+        uit += (i == 0 ? "" : "         ") + std::string(kOverzicht[i]) + "\n";
+    for (std::string_view alinea : kBeschrijving) {
+        uit += '\n';
+        Wrap(uit, alinea, 0, 0);
+    }
+    uit += "\nOpties:\n";
+    for (const Option& optie : OptionTable()) {
+        const std::string kop = "  " + OptionHeading(optie);
+        uit += kop;
+        if (kop.size() + 2 > kUitlegKolom) {
+            uit += '\n';
+            uit.append(kUitlegKolom, ' ');
+        } else {
+            uit.append(kUitlegKolom - kop.size(), ' ');
+        }
+        Wrap(uit, optie.uitleg, kUitlegKolom, kUitlegKolom);
+    }
+    uit += "\nVoorbeelden:\n";
+    for (const Example& voorbeeld : Examples()) {
+        uit += "  " + std::string(voorbeeld.opdracht) + "\n      ";
+        Wrap(uit, voorbeeld.uitleg, 6, 6);
+    }
+    uit += "\nAfsluitstatus:\n";
+    for (std::string_view regel : kAfsluitstatus)
+        uit += "  " + std::string(regel) + "\n";
+    return uit;
+}
+
+std::string VersionText(std::string_view versie) {
+    return "vem-zoek " + std::string(versie) + "\n";
+}
+
+std::string ManPage(std::string_view versie) {
+    std::string uit = ".TH VEM-ZOEK 1 \"\" \"vem-zoek " + Roff(versie) + "\" \"VEM\"\n";
+    uit += ".nh\n.SH NAAM\nvem-zoek \\- de classificatie van opleidingen doorzoeken vanaf de opdrachtregel\n";
+    uit += ".SH OVERZICHT\n";
+    for (std::string_view regel : kOverzicht)
+        uit += ".nf\n" + Roff(regel) + "\n.fi\n";
+    uit += ".SH BESCHRIJVING\n";
+    for (std::string_view alinea : kBeschrijving)
+        uit += ".PP\n" + Roff(alinea) + "\n";
+    uit += ".SH OPTIES\n";
+    for (const Option& optie : OptionTable()) {
+        uit += ".TP\n.B " + Roff(OptionHeading(optie)) + "\n" + Roff(optie.uitleg) + "\n";
+        if (optie.soort == Argument::Choice)
+            uit += "Keuzes: " + Roff(optie.keuzes) + ".\n";
+    }
+    uit += ".SH VOORBEELDEN\n";
+    for (const Example& voorbeeld : Examples())
+        uit += ".TP\n.B " + Roff(voorbeeld.opdracht) + "\n" + Roff(voorbeeld.uitleg) + "\n";
+    uit += ".SH AFSLUITSTATUS\n";
+    for (std::string_view regel : kAfsluitstatus)
+        uit += ".TP\n.B " + Roff(regel.substr(0, 1)) + "\n" + Roff(regel.substr(3)) + "\n";
+    uit += ".SH ZIE OOK\n.BR vem (1)\n";
+    return uit;
+}
+
+std::string BashCompletion() {
+    std::string mappen, bestanden, keuzes, waarden;
+    for (const Option& optie : OptionTable()) {
+        const std::string naam(optie.naam);
+        switch (optie.soort) {
+        case Argument::Map:
+            mappen += (mappen.empty() ? "" : "|") + naam;
+            break;
+        case Argument::File:
+            bestanden += (bestanden.empty() ? "" : "|") + naam;
+            break;
+        case Argument::Choice:
+            keuzes += "        " + naam + ") COMPREPLY=($(compgen -W \"" + std::string(optie.keuzes) +
+                      "\" -- \"$cur\")); return ;;\n";
+            break;
+        case Argument::Number:
+        case Argument::Text:
+            waarden += (waarden.empty() ? "" : "|") + naam;
+            break;
+        case Argument::Nothing:
+            break;
+        }
+    }
+    std::string uit = "# bash completion for vem-zoek, made by vem-zoek --bash-completion\n"
+                      "_vem_zoek() {\n"
+                      "    local cur=\"${COMP_WORDS[COMP_CWORD]}\" prev=\"${COMP_WORDS[COMP_CWORD-1]}\"\n"
+                      "    case \"$prev\" in\n";
+    if (!mappen.empty())
+        uit += "        " + mappen + ") compopt -o filenames; COMPREPLY=($(compgen -d -- \"$cur\")); return ;;\n";
+    if (!bestanden.empty())
+        uit += "        " + bestanden + ") compopt -o filenames; COMPREPLY=($(compgen -f -- \"$cur\")); return ;;\n";
+    uit += keuzes;
+    if (!waarden.empty())
+        uit += "        " + waarden + ") COMPREPLY=(); return ;;\n";
+    uit += "    esac\n"
+           "    if [[ \"$cur\" == -* ]]; then\n"
+           "        COMPREPLY=($(compgen -W \"" +
+           OptionNames() +
+           "\" -- \"$cur\"))\n"
+           "    fi\n"
+           "}\n"
+           "complete -F _vem_zoek vem-zoek\n";
+    return uit;
+}
+
+} // namespace VemZoek

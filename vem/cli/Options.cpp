@@ -1,0 +1,248 @@
+#include "cli/Options.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace VemZoek {
+
+namespace {
+
+constexpr Option kOpties[] = {
+    {"--map", "", "MAP", Argument::Map, "",
+     "De programmamap met VEM.ini en de gegevensbestanden (standaard de map van het programma)."},
+    {"--niveau", "", "CODES", Argument::Text, "",
+     "Alleen deze niveaus uit de niveaulijst, met komma's gescheiden (bijvoorbeeld 3,41); standaard alle "
+     "niveaus."},
+    {"--knoop", "", "CODE", Argument::Text, "",
+     "Alleen de opleidingen onder deze sector, subsector, rubrieksgroep of rubriek (standaard de hele "
+     "classificatie)."},
+    {"--formaat", "", "FORMAAT", Argument::Choice, "txt csv tsv json",
+     "Uitvoer als txt of csv (zoals \"Opslaan volledige selectie\" in het zoekvenster), tsv of json; "
+     "standaard txt, bij --codeer tsv."},
+    {"--accenten-negeren", "", "", Argument::Nothing, "",
+     "Letters zonder hun accenten vergelijken, zodat financiele ook financi\u00eble vindt."},
+    {"--utf8", "", "", Argument::Nothing, "", "txt en csv in UTF-8 schrijven in plaats van Windows-1252."},
+    {"--decodeer", "", "", Argument::Nothing, "",
+     "De gegeven VEM-codes ontleden in niveau, subniveau, sector, subsector, rubrieksgroep en rubriek."},
+    {"--codeer", "", "BESTAND", Argument::File, "",
+     "Elke regel van BESTAND (- voor standaardinvoer) als omschrijving van een opleiding opzoeken."},
+    {"--max", "", "N", Argument::Number, "", "Bij --codeer: hoogstens N opleidingen per regel (standaard 5)."},
+    {"--draden", "", "N", Argument::Number, "",
+     "Bij --codeer: het aantal regels dat tegelijk wordt opgezocht (standaard een per processor)."},
+    {"--help", "-h", "", Argument::Nothing, "", "Deze hulptekst tonen."},
+    {"--version", "-V", "", Argument::Nothing, "", "De versie tonen."},
+    {"--bash-completion", "", "", Argument::Nothing, "", "Het aanvulscript voor bash schrijven."},
+    {"--man", "", "", Argument::Nothing, "", "De handleiding (man-pagina vem-zoek.1) schrijven."},
+};
+
+constexpr Example kVoorbeelden[] = {
+    {"vem-zoek leraar wiskunde", "De opleidingen met zowel leraar als wiskunde, in txt zoals het zoekvenster ze opslaat."},
+    {"vem-zoek --niveau 42 --knoop 12 --formaat csv > hbo.csv",
+     "De hbo-bachelors onder subsector 12 als csv-bestand."},
+    {"vem-zoek --accenten-negeren --formaat json financiele", "Zoeken zonder op accenten te letten, als JSON."},
+    {"vem-zoek --decodeer 204311 100611", "Twee VEM-codes ontleden."},
+    {"vem-zoek --codeer antwoorden.txt --max 3 > codes.tsv",
+     "Elke regel van antwoorden.txt coderen, met hoogstens drie opleidingen per regel."},
+};
+
+const Option* FindOption(std::string_view naam) {
+    for (const Option& optie : kOpties)
+        if (optie.naam == naam || (!optie.kort.empty() && optie.kort == naam))
+            return &optie;
+    return nullptr;
+}
+
+std::string Text(std::string_view s) {
+    return std::string(s);
+}
+
+int32_t ReadNumber(std::string_view optie, std::string_view waarde, int32_t minimum) {
+    int32_t getal = 0;
+    const auto [eind, fout] = std::from_chars(waarde.data(), waarde.data() + waarde.size(), getal);
+    if (waarde.empty() || fout != std::errc() || eind != waarde.data() + waarde.size() || getal < minimum)
+        throw OptionError(Text(optie) + " verwacht een geheel getal van minstens " + std::to_string(minimum) +
+                        ", niet '" + Text(waarde) + "'.");
+    return getal;
+}
+
+bool IsChoice(const Option& optie, std::string_view waarde) {
+    std::string_view keuzes = optie.keuzes;
+    while (!keuzes.empty()) {
+        const size_t spatie = std::min(keuzes.find(' '), keuzes.size());
+        if (keuzes.substr(0, spatie) == waarde)
+            return true;
+        keuzes.remove_prefix(std::min(spatie + 1, keuzes.size()));
+    }
+    return false;
+}
+
+Format FormatOf(std::string_view waarde) {
+    if (waarde == "csv")
+        return Format::Csv;
+    if (waarde == "tsv")
+        return Format::Tsv;
+    if (waarde == "json")
+        return Format::Json;
+    return Format::Txt;
+}
+
+const char* ModeOption(Mode modus) {
+    switch (modus) {
+    case Mode::Decoding:
+        return "--decodeer";
+    case Mode::Encoding:
+        return "--codeer";
+    default:
+        return "";
+    }
+}
+
+// The command line as read, before the checks of what goes together.
+struct ReadValue {
+    Command opdracht;
+    std::optional<std::string> formaat;
+    std::vector<std::string_view> gezien; // option names in the order given
+    bool Seen(std::string_view naam) const {
+        return std::find(gezien.begin(), gezien.end(), naam) != gezien.end();
+    }
+};
+
+void SetMode(ReadValue& g, Mode modus, std::string_view naam) {
+    if (g.opdracht.modus != Mode::Search && g.opdracht.modus != modus)
+        throw OptionError(Text(naam) + " gaat niet samen met " + ModeOption(g.opdracht.modus) + ".");
+    g.opdracht.modus = modus;
+}
+
+void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
+    Command& o = g.opdracht;
+    const std::string_view naam = optie.naam;
+    g.gezien.push_back(naam);
+    if (optie.soort == Argument::Choice && !IsChoice(optie, waarde))
+        throw OptionError("Onbekende waarde '" + Text(waarde) + "' voor " + Text(naam) + "; kies uit: " +
+                        Text(optie.keuzes) + ".");
+    if (naam == "--map")
+        o.map = Text(waarde);
+    else if (naam == "--niveau")
+        o.niveau = Text(waarde);
+    else if (naam == "--knoop")
+        o.knoop = Text(waarde);
+    else if (naam == "--formaat")
+        g.formaat = Text(waarde);
+    else if (naam == "--accenten-negeren")
+        o.accentenNegeren = true;
+    else if (naam == "--utf8")
+        o.utf8 = true;
+    else if (naam == "--decodeer")
+        SetMode(g, Mode::Decoding, naam);
+    else if (naam == "--codeer") {
+        SetMode(g, Mode::Encoding, naam);
+        o.codeerBestand = Text(waarde);
+    } else if (naam == "--max")
+        o.max = ReadNumber(naam, waarde, 0);
+    else if (naam == "--draden")
+        o.draden = ReadNumber(naam, waarde, 1);
+}
+
+// Options that only one way of working takes.
+void CheckConsistency(ReadValue& g) {
+    Command& o = g.opdracht;
+    auto alleenBij = [&](std::string_view optie, const char* bij) {
+        if (g.Seen(optie))
+            throw OptionError(Text(optie) + " geldt alleen " + bij + ".");
+    };
+    auto formaatUit = [&](std::initializer_list<Format> toegestaan, const char* lijst) {
+        if (!g.formaat)
+            return;
+        o.formaat = FormatOf(*g.formaat);
+        if (std::find(toegestaan.begin(), toegestaan.end(), o.formaat) == toegestaan.end())
+            throw OptionError("--formaat " + *g.formaat + " kan hier niet; kies uit: " + lijst + ".");
+    };
+    switch (o.modus) {
+    case Mode::Search:
+        alleenBij("--max", "bij --codeer");
+        alleenBij("--draden", "bij --codeer");
+        formaatUit({Format::Txt, Format::Csv, Format::Tsv, Format::Json}, "txt csv tsv json");
+        if (o.utf8 && o.formaat != Format::Txt && o.formaat != Format::Csv)
+            throw OptionError("--utf8 geldt alleen voor --formaat txt en csv (tsv en json zijn altijd UTF-8).");
+        break;
+    case Mode::Decoding:
+        for (std::string_view optie : {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden"})
+            alleenBij(optie, "bij het zoeken of coderen, niet bij --decodeer");
+        formaatUit({Format::Txt, Format::Json}, "txt json");
+        if (o.woorden.empty())
+            throw OptionError("--decodeer verwacht een of meer VEM-codes.");
+        break;
+    case Mode::Encoding:
+        alleenBij("--utf8", "bij het zoeken met --formaat txt of csv");
+        o.formaat = Format::Tsv;
+        formaatUit({Format::Tsv, Format::Json}, "tsv json");
+        if (!o.woorden.empty())
+            throw OptionError("--codeer leest de zoekwoorden uit het bestand; '" + o.woorden.front() +
+                            "' is te veel.");
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+std::span<const Option> OptionTable() {
+    return kOpties;
+}
+
+std::span<const Example> Examples() {
+    return kVoorbeelden;
+}
+
+Command ReadCommand(std::span<const std::string_view> argumenten) {
+    ReadValue g;
+    std::optional<Mode> info; // help, version, completion or manual page: no other work
+    bool alleenWoorden = false;
+    for (size_t i = 0; i < argumenten.size(); ++i) {
+        const std::string_view arg = argumenten[i];
+        if (alleenWoorden || arg == "-" || arg.empty() || arg[0] != '-') {
+            g.opdracht.woorden.push_back(Text(arg));
+            continue;
+        }
+        if (arg == "--") {
+            alleenWoorden = true;
+            continue;
+        }
+        const size_t is = arg.find('=');
+        const std::string_view naam = arg.substr(0, is);
+        const Option* optie = FindOption(naam);
+        if (!optie)
+            throw OptionError("Onbekende optie '" + Text(naam) + "'.");
+        if (optie->soort == Argument::Nothing) {
+            if (is != std::string_view::npos)
+                throw OptionError(Text(optie->naam) + " neemt geen waarde.");
+            if (optie->naam == "--help")
+                info = Mode::Help;
+            else if (optie->naam == "--version" && info != Mode::Help)
+                info = Mode::Version;
+            else if (optie->naam == "--bash-completion" && !info)
+                info = Mode::BashCompletion;
+            else if (optie->naam == "--man" && !info)
+                info = Mode::Man;
+            Apply(g, *optie, {});
+            continue;
+        }
+        std::string_view waarde;
+        if (is != std::string_view::npos)
+            waarde = arg.substr(is + 1);
+        else if (i + 1 < argumenten.size())
+            waarde = argumenten[++i];
+        else
+            throw OptionError(Text(optie->naam) + " verwacht " + Text(optie->argument) + ".");
+        Apply(g, *optie, waarde);
+    }
+    if (info) {
+        g.opdracht.modus = *info;
+        return g.opdracht;
+    }
+    CheckConsistency(g);
+    return g.opdracht;
+}
+
+} // namespace VemZoek

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The command line of vem-zoek: one table of options, from which the parser, the help
+// text, the manual page and the shell completion are all made.
+namespace VemZoek {
+
+// What follows an option on the command line.
+enum class Argument {
+    Nothing,    // a switch
+    Map,     // a folder
+    File, // a file, or "-" for standard input
+    Choice,   // one of the option's choices
+    Number,   // a whole number
+    Text,   // any text
+};
+
+struct Option {
+    std::string_view naam;     // "--formaat"
+    std::string_view kort;     // "-h", or empty
+    std::string_view argument; // the argument's name in the help ("FORMAAT"); empty for a switch
+    Argument soort;
+    std::string_view keuzes; // the choices, separated by spaces (Argument::Keuze)
+    std::string_view uitleg; // one sentence in Dutch
+};
+
+std::span<const Option> OptionTable();
+
+// An example command line with what it does, for the help text and the manual page.
+struct Example {
+    std::string_view opdracht;
+    std::string_view uitleg;
+};
+std::span<const Example> Examples();
+
+enum class Mode { Search, Decoding, Encoding, Help, Version, BashCompletion, Man };
+enum class Format { Txt, Csv, Tsv, Json };
+
+// One parsed command line.
+struct Command {
+    Mode modus = Mode::Search;
+    std::optional<std::string> map;    // --map: the program folder
+    std::optional<std::string> niveau; // --niveau: level codes separated by commas
+    std::optional<std::string> knoop;  // --knoop: a code of the tree
+    Format formaat = Format::Txt;
+    bool accentenNegeren = false;
+    bool utf8 = false;
+    std::string codeerBestand; // --codeer: a file, or "-"
+    int32_t max = 5;           // --max: matches written per line
+    int32_t draden = 0;        // --draden: worker threads; 0 = one per processor
+    std::vector<std::string> woorden; // search words, or the codes to decode
+};
+
+// A command line that cannot be run: unknown option, missing or wrong argument, options
+// that do not go together. The message is Dutch and names what is wrong.
+class OptionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses the arguments after the program name. Throws OptionError.
+Command ReadCommand(std::span<const std::string_view> argumenten);
+
+} // namespace VemZoek

@@ -1,0 +1,335 @@
+#include "cli/Search.h"
+
+#include "cli/Characters.h"
+#include "cli/Output.h"
+#include "cli/Order.h"
+#include "rules/common/ListRows.h"
+#include "rules/common/Text.h"
+#include "rules/export/ExportEncoding.h"
+#include "rules/export/ExportContent.h"
+#include "rules/search/Decode.h"
+#include "rules/search/ListColumns.h"
+#include "rules/search/MFormMainActies_Tekst.h"
+#include "rules/search/TrigramIndex.h"
+#include "rules/search/SearchRules.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <numeric>
+#include <thread>
+#include <unordered_map>
+
+namespace VemZoek {
+
+namespace {
+
+constexpr const char* kVeldNamen[] = {"vemcode", "opleidingsnummer", "volgnummer", "naam", "hoofdnaam"};
+
+// The level list as the window fills it: entry 0 and the lines of the level file.
+LevelChoice LevelList(const Program& p) {
+    LevelChoice keuze{{p.ini->LBoxNiveau0()}, {false}};
+    for (const std::string& regel : p.classificatie.niveauRegels) {
+        keuze.entries.push_back(regel);
+        keuze.geselecteerd.push_back(false);
+    }
+    return keuze;
+}
+
+std::string KnownLevels(const LevelChoice& keuze) {
+    std::string lijst;
+    for (size_t i = 1; i < keuze.entries.size(); ++i)
+        if (const std::string code = LevelCode(keuze.entries[i]); !code.empty())
+            lijst += (lijst.empty() ? "" : ", ") + Utf8(code);
+    return lijst;
+}
+
+// --niveau 3,41: the entries with those level codes selected; none given selects entry 0
+// (all levels), as the window opens.
+LevelChoice ChooseLevels(const Program& p, const std::optional<std::string>& niveaus) {
+    LevelChoice keuze = LevelList(p);
+    if (!niveaus) {
+        keuze.geselecteerd[0] = true;
+        return keuze;
+    }
+    std::string_view rest = *niveaus;
+    do {
+        const size_t komma = std::min(rest.find(','), rest.size());
+        const std::string code = TrimSpaces(rest.substr(0, komma));
+        rest.remove_prefix(std::min(komma + 1, rest.size()));
+        size_t i = 1;
+        while (i < keuze.entries.size() && (code.empty() || LevelCode(keuze.entries[i]) != Cp1252(code)))
+            ++i;
+        if (i == keuze.entries.size())
+            throw Failure("Onbekend niveau '" + code + "'; de niveaulijst kent: " + KnownLevels(keuze) + ".");
+        keuze.geselecteerd[i] = true;
+    } while (!rest.empty());
+    if (keuze.SelectedCount() >= 2 && Refusal(keuze))
+        throw Failure(MessageText(p.ini->FoutieveSelectie()));
+    return keuze;
+}
+
+// The texts from the node to the root, as the node rule takes them; nothing when the tree
+// for these levels does not show the node.
+std::optional<std::vector<std::string>> PathTo(const std::vector<TreeRow>& boom, const std::string& key) {
+    std::map<std::string, const TreeRow*> opKey;
+    for (const TreeRow& rij : boom)
+        opKey.emplace(rij.key, &rij);
+    auto gevonden = opKey.find(key);
+    if (gevonden == opKey.end())
+        return std::nullopt;
+    std::vector<std::string> pad;
+    for (const TreeRow* rij = gevonden->second; rij;) {
+        pad.push_back(rij->text);
+        auto ouder = opKey.find(rij->parentKey);
+        rij = ouder == opKey.end() ? nullptr : ouder->second;
+    }
+    return pad;
+}
+
+// The list as the export reads it: every row selected, the window's column headers.
+class AllRows final : public IListRows {
+public:
+    AllRows(const Program& p, const std::vector<int32_t>& rijen)
+        : mLijst(p.classificatie.moSynoniemList)
+        , mRijen(rijen)
+        , mKoppen{p.ini->Col1(), p.ini->Col2(), p.ini->Col3(), p.ini->Col4(),
+                  p.ini->Col5(), p.ini->Col6(), p.ini->Col7()} {}
+
+    int32_t RowCount() const override { return static_cast<int32_t>(mRijen.size()); }
+    std::string_view Text(int32_t row, int column) const override {
+        return ListColumns::Text(mLijst, mRijen[static_cast<size_t>(row - 1)] + 1, column);
+    }
+    bool IsSelected(int32_t) const override { return true; }
+    std::string HeaderText(int column) const override {
+        return column >= 1 && column <= ListColumns::kAantal ? mKoppen[static_cast<size_t>(column - 1)] : "";
+    }
+
+private:
+    const vemkern::CSynoniemList& mLijst;
+    const std::vector<int32_t>& mRijen;
+    std::array<std::string, ListColumns::kAantal> mKoppen;
+};
+
+void JsonParts(std::string& uit, const Decode::Parts& delen) {
+    for (size_t i = 0; i < delen.size(); ++i) {
+        uit += ",\"" + std::string(Decode::kPanelLists[i]) + "\":{\"code\":";
+        JsonText(uit, Utf8(delen[i].code));
+        uit += ",\"omschrijving\":";
+        JsonText(uit, Utf8(delen[i].omschrijving));
+        uit += '}';
+    }
+}
+
+void WriteJson(const Program& p, const std::vector<int32_t>& rijen, const Writer& schrijf) {
+    const auto& lijst = p.classificatie.moSynoniemList;
+    std::unordered_map<std::string, Decode::Parts> ontleed; // per VEM code: the code book is a list
+    std::string uit = "[";
+    for (size_t r = 0; r < rijen.size(); ++r) {
+        const int32_t k = rijen[r] + 1;
+        uit += r == 0 ? "\n{" : ",\n{";
+        for (int kolom = 1; kolom <= 5; ++kolom) {
+            uit += std::string(kolom == 1 ? "\"" : ",\"") + kVeldNamen[kolom - 1] + "\":";
+            JsonText(uit, Utf8(ListColumns::Text(lijst, k, kolom)));
+        }
+        const std::string& code = lijst.SynVEMCode(k);
+        auto delen = ontleed.find(code);
+        if (delen == ontleed.end())
+            delen = ontleed.emplace(code, Decode::PartsOf(code, p.classificatie.moCodering)).first;
+        JsonParts(uit, delen->second);
+        uit += '}';
+        if (uit.size() > (1u << 20)) {
+            schrijf(uit);
+            uit.clear();
+        }
+    }
+    uit += rijen.empty() ? "]\n" : "\n]\n";
+    schrijf(uit);
+}
+
+void WriteTsv(const Program& p, const std::vector<int32_t>& rijen, const Writer& schrijf) {
+    std::string uit;
+    for (int kolom = 1; kolom <= 5; ++kolom)
+        uit += std::string(kVeldNamen[kolom - 1]) + (kolom < 5 ? "\t" : "\n");
+    for (int32_t opleiding : rijen) {
+        for (int kolom = 1; kolom <= 5; ++kolom) {
+            TsvField(uit, Utf8(ListColumns::Text(p.classificatie.moSynoniemList, opleiding + 1, kolom)));
+            uit += kolom < 5 ? '\t' : '\n';
+        }
+        if (uit.size() > (1u << 20)) {
+            schrijf(uit);
+            uit.clear();
+        }
+    }
+    schrijf(uit);
+}
+
+// txt and csv as the window saves the whole list; nothing at all for an empty list, which
+// the window cannot save.
+void WriteExport(const Program& p, const std::vector<int32_t>& rijen, Format formaat, bool utf8,
+                   const Writer& schrijf) {
+    if (rijen.empty())
+        return;
+    const AllRows rows(p, rijen);
+    const auto format = formaat == Format::Csv ? ExportFormats::Format::Csv : ExportFormats::Format::Text;
+    const auto codering = utf8 ? ExportEncoding::Encoding::Utf8 : ExportEncoding::Encoding::Windows1252;
+    if (ExportEncoding::StartsWithBom(codering, format))
+        schrijf(ExportEncoding::kUtf8Bom);
+    ExportContent::Write(ExportCommands::Command::SaveSelection, format, rows,
+                         ExportEncoding::InEncoding(codering, schrijf));
+}
+
+void DecodeText(std::string& uit, const std::string& code, const Decode::Parts& delen) {
+    uit += code + "\n";
+    for (size_t i = 0; i < delen.size(); ++i) {
+        std::string regel = Decode::kPanelLabels[i];
+        if (delen[i].bekend) {
+            regel.resize(15, ' ');
+            regel += Utf8(delen[i].code) + " " + Utf8(delen[i].omschrijving);
+        }
+        uit += regel + "\n";
+    }
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> FilterWords(const std::vector<std::string>& woorden) {
+    std::string filter;
+    for (const std::string& woord : woorden) {
+        const auto cp1252 = Cp1252(woord);
+        if (!cp1252)
+            return std::nullopt;
+        filter += (filter.empty() ? "" : " ") + *cp1252;
+    }
+    const std::string filterTekst = LowerCp1252(filter);
+    if (!MFormMainActies::NietLeeg(filterTekst))
+        return std::vector<std::string>{};
+    return VullenFilterArray(filterTekst);
+}
+
+Selection ChooseSelection(const Program& p, const Command& o) {
+    const Classification& c = p.classificatie;
+    Selection selectie{ChooseLevels(p, o.niveau), std::nullopt};
+    const std::vector<TreeRow> boom = TreeForLevels(*c.moTopNode, LevelTokens(selectie.keuze));
+    const std::string knoop = o.knoop ? Cp1252(*o.knoop).value_or("?") : c.moTopNode->Code();
+    if (o.knoop && knoop != c.moTopNode->Code() && !c.moTopNode->FindNode(knoop))
+        throw Failure("Onbekende knoop '" + *o.knoop +
+                   "': geen sector, subsector, rubrieksgroep of rubriek van de classificatie.");
+    if (const auto pad = PathTo(boom, "K" + knoop))
+        selectie.knoop = DetermineNodeRule(*pad);
+    return selectie;
+}
+
+std::vector<int32_t> SearchList(const Program& p, const Command& o) {
+    const Selection selectie = ChooseSelection(p, o);
+    const auto woorden = FilterWords(o.woorden);
+    if (!selectie.knoop || !woorden)
+        return {};
+    std::vector<int32_t> rijen =
+        FillList(p.classificatie, *selectie.knoop, selectie.keuze, *woorden, {}, FilterOptions{o.accentenNegeren});
+    WindowOrder(p.classificatie).Sort(rijen);
+    return rijen;
+}
+
+namespace {
+
+// What the lines of one coding have found, by their words: a line that repeats another's
+// words is not looked up again.
+class Memory {
+public:
+    template <class Search> Hits Recall(const std::vector<std::string>& woorden, Search&& zoek) {
+        std::string sleutel;
+        for (const std::string& woord : woorden)
+            sleutel += woord + '\n';
+        {
+            std::lock_guard lock(mMutex);
+            if (auto gevonden = mTreffers.find(sleutel); gevonden != mTreffers.end())
+                return gevonden->second;
+        }
+        Hits treffers = zoek();
+        std::lock_guard lock(mMutex);
+        mTreffers.emplace(std::move(sleutel), treffers);
+        return treffers;
+    }
+
+private:
+    std::mutex mMutex;
+    std::unordered_map<std::string, Hits> mTreffers;
+};
+
+} // namespace
+
+Searcher EncodeSearcher(const Program& p, const Command& o, unsigned draden) {
+    const Classification& c = p.classificatie;
+    auto selectie = std::make_shared<const Selection>(ChooseSelection(p, o));
+    // The window's order and the index of the texts without accents, made side by side
+    // before the lines are looked up.
+    std::shared_ptr<const WindowOrder> volgorde;
+    std::jthread rangen([&] { volgorde = std::make_shared<const WindowOrder>(c); });
+    const Classification::Texts& gevouwen = c.TextsWithoutAccents();
+    auto index = std::make_shared<const TrigramIndex>(gevouwen.teksten, gevouwen.tekstBegin, draden);
+    rangen.join();
+    auto geheugen = std::make_shared<Memory>();
+    // A line whose words have no piece of three characters (say "en") may match any
+    // education: the rules then go over all of them, which here beats the window's jumps
+    // from one occurrence to the next of such a short piece.
+    auto alle = std::make_shared<std::vector<int32_t>>(c.Count());
+    std::iota(alle->begin(), alle->end(), 0);
+    return [=, &c](const std::vector<std::string>& woorden, int32_t max) {
+        if (!selectie->knoop)
+            return Hits{};
+        return geheugen->Recall(woorden, [&] {
+            const FilterOptions opties{true};
+            const auto kandidaten = index->Candidates(RequiredPieces(woorden, opties));
+            const std::vector<int32_t> rijen =
+                FillListOut(c, *selectie->knoop, selectie->keuze, woorden, kandidaten ? *kandidaten : *alle, opties);
+            return Hits{static_cast<int64_t>(rijen.size()), volgorde->First(rijen, static_cast<size_t>(max))};
+        });
+    };
+}
+
+void WriteList(const Program& p, const std::vector<int32_t>& rijen, Format formaat, bool utf8,
+                  const Writer& schrijf) {
+    switch (formaat) {
+    case Format::Txt:
+    case Format::Csv:
+        WriteExport(p, rijen, formaat, utf8, schrijf);
+        break;
+    case Format::Tsv:
+        WriteTsv(p, rijen, schrijf);
+        break;
+    case Format::Json:
+        WriteJson(p, rijen, schrijf);
+        break;
+    }
+}
+
+bool Decode(const Program& p, const std::vector<std::string>& codes, Format formaat,
+              const Writer& schrijf) {
+    bool alles = true;
+    std::string uit = formaat == Format::Json ? "[" : "";
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const auto code = Cp1252(codes[i]);
+        const Decode::Parts delen = code ? Decode::PartsOf(*code, p.classificatie.moCodering) : Decode::Parts{};
+        const bool bekend = std::all_of(delen.begin(), delen.end(), [](const Decode::Part& d) { return d.bekend; });
+        alles = alles && bekend;
+        if (formaat == Format::Json) {
+            uit += i == 0 ? "\n{\"vemcode\":" : ",\n{\"vemcode\":";
+            JsonText(uit, codes[i]);
+            uit += std::string(",\"bekend\":") + (bekend ? "true" : "false");
+            JsonParts(uit, delen);
+            uit += '}';
+        } else {
+            if (i > 0)
+                uit += '\n';
+            DecodeText(uit, codes[i], delen);
+        }
+    }
+    if (formaat == Format::Json)
+        uit += codes.empty() ? "]\n" : "\n]\n";
+    schrijf(uit);
+    return alles;
+}
+
+} // namespace VemZoek

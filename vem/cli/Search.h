@@ -1,0 +1,50 @@
+#pragma once
+
+#include "cli/Encode.h"
+#include "cli/Options.h"
+#include "cli/Program.h"
+#include "rules/search/SearchRules.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+// Searching and decoding as the search window does, for vem-zoek.
+namespace VemZoek {
+
+using Writer = std::function<void(std::string_view bytes)>;
+
+// The level selection and the node of the options (--niveau, --knoop). A level or node
+// that the classification does not have, or a refused level combination, raises Fout.
+struct Selection {
+    LevelChoice keuze;
+    std::optional<NodeRule> knoop; // nothing when the tree for these levels does not show the node
+};
+Selection ChooseSelection(const Program& programma, const Command& opdracht);
+
+// The educations (0-based indices into the synonym list) that the search window lists for
+// the options' levels, node and words, in the window's order.
+std::vector<int32_t> SearchList(const Program& programma, const Command& opdracht);
+
+// The look-up of --codeer: every line's words against the options' selection, accents
+// ignored, matches in the window's order. Its index is built on `draden` threads.
+Searcher EncodeSearcher(const Program& programma, const Command& opdracht, unsigned draden);
+
+// Writes the list: txt and csv exactly as the window's "Opslaan volledige selectie"
+// writes them with every row selected (Windows-1252, or UTF-8 with utf8), tsv and json
+// in UTF-8.
+void WriteList(const Program& programma, const std::vector<int32_t>& rijen, Format formaat, bool utf8,
+                  const Writer& schrijf);
+
+// Decodes each code into its six parts, as text or json. True when the code book knows
+// every part of every code.
+bool Decode(const Program& programma, const std::vector<std::string>& codes, Format formaat,
+              const Writer& schrijf);
+
+// The filter words of the command line's words, as the filter box would take them typed
+// one after another with spaces; nothing when a word holds a character that Windows-1252
+// does not have (such a word matches no education).
+std::optional<std::vector<std::string>> FilterWords(const std::vector<std::string>& woorden);
+
+} // namespace VemZoek

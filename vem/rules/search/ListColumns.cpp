@@ -1,0 +1,11 @@
+#include "rules/search/ListColumns.h"
+
+namespace ListColumns {
+
+std::string_view Text(const vemkern::CSynoniemList& list, int32_t k, int column) {
+    if (column < 1 || column > kAantal)
+        return {};
+    return list.View(k, static_cast<vemkern::CSynoniemList::Field>(column - 1));
+}
+
+} // namespace ListColumns

@@ -1,0 +1,129 @@
+#include "search/HighlightDelegate.h"
+
+#include "rules/common/Text.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+#include <cmath>
+
+namespace {
+
+constexpr double kLeesbaar = 4.5; // text on the tint
+constexpr double kZichtbaar = 1.2; // the tint on the row
+
+double Linear(double kanaal) {
+    return kanaal <= 0.03928 ? kanaal / 12.92 : std::pow((kanaal + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& c) {
+    return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
+}
+
+QColor Mix(const QColor& a, const QColor& b, double deelB) {
+    return QColor::fromRgbF(static_cast<float>(a.redF() * (1 - deelB) + b.redF() * deelB),
+                            static_cast<float>(a.greenF() * (1 - deelB) + b.greenF() * deelB),
+                            static_cast<float>(a.blueF() * (1 - deelB) + b.blueF() * deelB));
+}
+
+} // namespace
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The tint leans from the row's background towards the highlight colour (from the
+// selection colour away from the text, in a selected row), and further away from the text
+// until the text reads on it.
+HighlightColours ColoursForHighlight(const QPalette& palette, bool geselecteerd) {
+    const QColor tekst = palette.color(geselecteerd ? QPalette::HighlightedText : QPalette::Text);
+    const QColor achter = palette.color(geselecteerd ? QPalette::Highlight : QPalette::Base);
+    const QColor weg = Luminance(tekst) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor naar = geselecteerd ? weg : palette.color(QPalette::Highlight);
+    // As little of the lean as shows against the row, then away from the text as it needs.
+    QColor tint = Mix(achter, naar, 0.35);
+    for (double deel = 0.45; deel <= 1.0 && Contrast(tint, achter) < kZichtbaar; deel += 0.1)
+        if (const QColor meer = Mix(achter, naar, deel); Contrast(tekst, meer) >= kLeesbaar)
+            tint = meer;
+    for (int stap = 0; stap < 10 && Contrast(tekst, tint) < kLeesbaar; ++stap)
+        tint = Mix(tint, weg, 0.25);
+    return {tint, tekst};
+}
+
+void HighlightDelegate::SetWords(std::vector<std::string> woorden, const FilterOptions& opties) {
+    mWoorden = std::move(woorden);
+    mOpties = opties;
+    mRij = -1;
+}
+
+void HighlightDelegate::SetOn(bool aan) {
+    mAan = aan;
+}
+
+ColumnRanges HighlightDelegate::RangesFor(const QModelIndex& index) const {
+    if (!mAan || mWoorden.empty() || !index.isValid())
+        return {};
+    if (index.row() != mRij || index.model() != mModel) {
+        std::array<std::string, 5> teksten;
+        RowColumns kolommen;
+        for (int k = 0; k < 5; ++k) {
+            teksten[k] = FromQt(index.siblingAtColumn(k).data().toString());
+            kolommen[k] = teksten[k];
+        }
+        mBereiken = Matches(kolommen, mWoorden, mOpties);
+        mRij = index.row();
+        mModel = index.model();
+    }
+    return mBereiken;
+}
+
+void HighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const size_t kolom = static_cast<size_t>(index.column());
+    const ColumnRanges bereiken = kolom < 5 ? RangesFor(index) : ColumnRanges{};
+    if (kolom >= 5 || bereiken[kolom].empty()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString tekst = opt.text;
+    opt.text.clear();
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    const bool geselecteerd = opt.state & QStyle::State_Selected;
+    const HighlightColours kleuren = ColoursForHighlight(opt.palette, geselecteerd);
+    const QColor gewoon = opt.palette.color(geselecteerd ? QPalette::HighlightedText : QPalette::Text);
+    const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect vak = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(marge, 0, -marge, 0);
+    QFont vet = opt.font;
+    vet.setBold(true);
+
+    painter->save();
+    painter->setClipRect(vak);
+    int x = vak.left();
+    size_t positie = 0;
+    const auto teken = [&](size_t begin, size_t eind, bool gemarkeerd) {
+        if (begin >= eind || begin >= static_cast<size_t>(tekst.size()))
+            return;
+        const QString stuk = tekst.mid(static_cast<qsizetype>(begin), static_cast<qsizetype>(eind - begin));
+        const QFont& font = gemarkeerd ? vet : opt.font;
+        const int breedte = QFontMetrics(font).horizontalAdvance(stuk);
+        const QRect plek(x, vak.top(), breedte, vak.height());
+        if (gemarkeerd)
+            painter->fillRect(plek, kleuren.tint);
+        painter->setFont(font);
+        painter->setPen(gemarkeerd ? kleuren.tekst : gewoon);
+        painter->drawText(plek, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, stuk);
+        x += breedte;
+    };
+    for (const Range& deel : bereiken[kolom]) {
+        teken(positie, deel.begin, false);
+        teken(deel.begin, deel.begin + deel.lengte, true);
+        positie = deel.begin + deel.lengte;
+    }
+    teken(positie, static_cast<size_t>(tekst.size()), false);
+    painter->restore();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QSplashScreen;
+
+// Shown while a long load of the classification runs, so that the program never looks
+// dead: a small window naming the file being read and the educations read so far. It
+// appears only once the load has taken longer than wachtMs and goes with the object.
+class LoadScreen {
+public:
+    explicit LoadScreen(int wachtMs = 500);
+    ~LoadScreen();
+    LoadScreen(const LoadScreen&) = delete;
+    LoadScreen& operator=(const LoadScreen&) = delete;
+
+    // The progress of LoadClassification (its LoadProgress).
+    void Progress(const QString& pad, int32_t gelezen);
+    // The window, once shown; nothing before.
+    const QSplashScreen* Window() const { return mVenster.get(); }
+
+    static QString Text(const QString& pad, int32_t gelezen);
+
+private:
+    QElapsedTimer mKlok;
+    int mWachtMs;
+    std::unique_ptr<QSplashScreen> mVenster;
+};

@@ -1,0 +1,71 @@
+#include "search/SearchWhileTyping.h"
+
+bool SearchWhileTyping::Request::operator==(const Request& ander) const {
+    return filterTekst == ander.filterTekst && keuze.entries == ander.keuze.entries &&
+           keuze.geselecteerd == ander.keuze.geselecteerd && opties.accentenNegeren == ander.opties.accentenNegeren &&
+           vullingen == ander.vullingen;
+}
+
+SearchWhileTyping::SearchWhileTyping(std::function<Answer(Request)> zoekOp, std::function<Request()> huidigeVraag,
+                                       std::function<void(Answer)> toepassen, QObject* parent)
+    : QObject(parent)
+    , mZoekOp(std::move(zoekOp))
+    , mHuidigeVraag(std::move(huidigeVraag))
+    , mToepassen(std::move(toepassen)) {
+    mPauze.setSingleShot(true);
+    mPauze.setInterval(kPauzeMs);
+    connect(&mPauze, &QTimer::timeout, this, [this] { PauseOver(); });
+}
+
+SearchWhileTyping::~SearchWhileTyping() {
+    if (mDraad.joinable())
+        mDraad.join();
+}
+
+void SearchWhileTyping::Typed() {
+    mPauze.start();
+}
+
+void SearchWhileTyping::Stop() {
+    mPauze.stop();
+    mNogEens = false;
+}
+
+SearchWhileTyping::Answer SearchWhileTyping::LookUp(const Classification& c, Request vraag) {
+    Answer antwoord;
+    try {
+        if (vraag.filterTekst) {
+            antwoord.woorden = VullenFilterArray(*vraag.filterTekst);
+            antwoord.rijen =
+                FillList(c, NodeRule{NodeRule::Kind::Root, {}, {}}, vraag.keuze, antwoord.woorden, {}, vraag.opties);
+        }
+        antwoord.gelukt = true;
+    } catch (...) {
+        antwoord.rijen.clear();
+    }
+    antwoord.vraag = std::move(vraag);
+    return antwoord;
+}
+
+void SearchWhileTyping::PauseOver() {
+    if (mDraad.joinable()) {
+        mNogEens = true;
+        return;
+    }
+    mDraad = std::thread([this, vraag = mHuidigeVraag()]() mutable {
+        Answer antwoord = mZoekOp(std::move(vraag));
+        QMetaObject::invokeMethod(
+            this, [this, antwoord = std::move(antwoord)]() mutable { Done(std::move(antwoord)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void SearchWhileTyping::Done(Answer antwoord) {
+    mDraad.join();
+    if (mNogEens) {
+        mNogEens = false;
+        PauseOver();
+        return;
+    }
+    mToepassen(std::move(antwoord));
+}

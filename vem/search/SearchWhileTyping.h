@@ -1,0 +1,72 @@
+#pragma once
+
+#include "rules/search/Classification.h"
+#include "rules/search/SearchRules.h"
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Search while typing: a pause in typing runs the filter as Enter does. The educations are
+// looked up on a thread of their own over the read-only classification, so that a key press
+// never waits for them; the window applies an answer only while it still matches what is
+// typed and selected. One look-up runs at a time: text typed meanwhile is looked up when it
+// ends, and only the last text is.
+class SearchWhileTyping final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kPauzeMs = 150;
+
+    // What a look-up is for: the filter text in lower case (nothing when it holds a character
+    // that no data file can hold), the level list and the options, and the window's count of
+    // fills when it was asked, so that an answer overtaken by another fill is told apart.
+    struct Request {
+        std::optional<std::string> filterTekst;
+        LevelChoice keuze;
+        FilterOptions opties;
+        uint64_t vullingen = 0;
+
+        bool operator==(const Request& ander) const;
+    };
+    // The root's educations for the question; gelukt is false when the look-up failed (the
+    // window then fills as Enter does, which reports the failure).
+    struct Answer {
+        Request vraag;
+        std::vector<std::string> woorden;
+        std::vector<int32_t> rijen;
+        bool gelukt = false;
+    };
+
+    // zoekOp runs on the look-up thread (LookUp over the window's classification);
+    // huidigeVraag and toepassen on the window's.
+    SearchWhileTyping(std::function<Answer(Request)> zoekOp, std::function<Request()> huidigeVraag,
+                       std::function<void(Answer)> toepassen, QObject* parent = nullptr);
+    ~SearchWhileTyping() override; // waits for a look-up that runs
+
+    // A key press changed the text: the pause starts again.
+    void Typed();
+    // Drops the pause that runs (the option was turned off, the window closes).
+    void Stop();
+    bool IsPauseRunning() const { return mPauze.isActive(); }
+    bool IsSearchRunning() const { return mDraad.joinable(); }
+
+    // The look-up itself, as the thread runs it.
+    static Answer LookUp(const Classification& c, Request vraag);
+
+private:
+    void PauseOver();
+    void Done(Answer antwoord);
+
+    std::function<Answer(Request)> mZoekOp;
+    std::function<Request()> mHuidigeVraag;
+    std::function<void(Answer)> mToepassen;
+    QTimer mPauze;
+    std::thread mDraad;
+    bool mNogEens = false; // the pause ended while a look-up ran
+};
