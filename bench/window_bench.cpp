@@ -252,6 +252,11 @@ private:
                 Fail("a sort with " + c.name + " selected kept " + std::to_string(kept) + " of " +
                      std::to_string(c.selected) + " rows selected");
         }
+        // The steps after these start with every row selected, as they did before them (an
+        // empty selection first: the selection model then has nothing to compare with).
+        selectie.clearSelection();
+        lijst.selectAll();
+        Settle();
         fs::remove(mWork + "/sorted.txt");
     }
 

@@ -9,6 +9,9 @@
 
 namespace {
 constexpr int kVoorruit = 16; // rows, as far as a reader asks ahead
+// More selected rows than this are kept through a reorder from the mapping (see
+// TakeManySelected).
+constexpr int64_t kKeptByPersistentIndexes = 1000;
 }
 
 EducationsModel::EducationsModel(QObject* parent)
@@ -80,6 +83,7 @@ void EducationsModel::SetSortState(Ordering ordering) {
 // The same rows in another order, as a layout change: the persistent indexes (the view's
 // selection and current row among them) follow their educations to their new rows.
 void EducationsModel::ShowInOrder(std::vector<int32_t> rijen) {
+    const std::vector<int32_t> gekozen = TakeManySelected();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList oud = persistentIndexList();
     std::vector<int32_t> opleidingen;
@@ -95,6 +99,52 @@ void EducationsModel::ShowInOrder(std::vector<int32_t> rijen) {
         nieuw.push_back(IndexOf(opleidingen[static_cast<size_t>(i)], oud[i].column()));
     changePersistentIndexList(oud, nieuw);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    SelectAgain(gekozen);
+}
+
+// The selection model keeps a selection through a layout change by a persistent index for
+// each selected row, which costs microseconds a row; so many selected rows (but not every
+// row: the selection model keeps those at once) are taken out of the selection before and
+// selected again after, in one call each.
+std::vector<int32_t> EducationsModel::TakeManySelected() {
+    if (!mSelection)
+        return {};
+    const QItemSelection selection = mSelection->selection();
+    int64_t rows = 0;
+    for (const QItemSelectionRange& range : selection)
+        rows += range.height();
+    if (rows <= kKeptByPersistentIndexes || (selection.size() == 1 && rows == rowCount()))
+        return {};
+    std::vector<int32_t> opleidingen;
+    opleidingen.reserve(static_cast<size_t>(rows));
+    for (const QItemSelectionRange& range : selection)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            opleidingen.push_back(Education(row));
+    mSelection->clearSelection();
+    return opleidingen;
+}
+
+void EducationsModel::SelectAgain(const std::vector<int32_t>& opleidingen) {
+    if (opleidingen.empty())
+        return;
+    std::vector<uint8_t> gekozen(mRijen.size(), 0);
+    for (int32_t opleiding : opleidingen)
+        if (const QModelIndex index = IndexOf(opleiding); index.isValid())
+            gekozen[static_cast<size_t>(index.row())] = 1;
+    QItemSelection selection;
+    for (size_t row = 0; row < gekozen.size();) {
+        if (!gekozen[row]) {
+            ++row;
+            continue;
+        }
+        size_t eind = row;
+        while (eind + 1 < gekozen.size() && gekozen[eind + 1])
+            ++eind;
+        selection.append(QItemSelectionRange(index(static_cast<int>(row), 0),
+                                             index(static_cast<int>(eind), ColumnCount - 1)));
+        row = eind + 1;
+    }
+    mSelection->select(selection, QItemSelectionModel::Select);
 }
 
 void EducationsModel::Sort(std::vector<int32_t>& rijen) {

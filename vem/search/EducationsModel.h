@@ -38,7 +38,9 @@ public:
     explicit EducationsModel(QObject* parent = nullptr);
 
     void SetClassification(const Classification* c) { mC = c; }
-    void SetSelectionModel(const QItemSelectionModel* selection) { mSelection = selection; }
+    // The selection of the view that shows the rows: read as the list's selected rows, and
+    // kept with its educations when the rows are reordered.
+    void SetSelectionModel(QItemSelectionModel* selection) { mSelection = selection; }
     void SetHeaders(const std::array<std::string, ColumnCount>& headers);
 
     // Replaces every row in one reset: the given educations (0-based indices).
@@ -90,6 +92,8 @@ public:
 private:
     void Sort(std::vector<int32_t>& rijen);
     void ShowInOrder(std::vector<int32_t> rijen);
+    std::vector<int32_t> TakeManySelected();
+    void SelectAgain(const std::vector<int32_t>& opleidingen);
     const std::vector<int32_t>& RowOf() const;
     // Column 1 to 7 of education i (0-based).
     std::string_view ColumnText(int32_t opleiding, int column) const;
@@ -102,7 +106,7 @@ private:
     std::array<std::shared_future<SortKeys::ColumnRanks>, ColumnCount> mRangen;
     std::future<void> mVooruit; // the work of MakeRanksAhead
     const Classification* mC = nullptr;
-    const QItemSelectionModel* mSelection = nullptr;
+    QItemSelectionModel* mSelection = nullptr;
     std::vector<int32_t> mRijen;
     uint64_t mRowsVersion = 0; // counts the replacements of mRijen
     // Education -> row, made when first asked after the rows changed (-1: not listed).
