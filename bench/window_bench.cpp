@@ -1,9 +1,9 @@
 // What a user waits for, measured on the program's own windows: the start until the search
 // window is loaded, the root fill (a click on the level list), a filter typed and Enter, the
 // first and a later click on the name and the code column headers, the first click on a
-// column whose sort keys are not made ahead (the main name), a sort that keeps no, one,
-// every and half the rows selected, and every save and append command after a name sort. Each step is timed end to end, events and repaint
-// included, and next to it a peer command on the same data (wc, grep, sort, cp of the
+// column whose sort keys are not made ahead (the main name), sorts that keep no, one, every
+// and half the rows selected, and every save and append command after a name sort. Each
+// step is timed end to end, events and repaint included, and next to it a peer command on the same data (wc, grep, sort, cp of the
 // written file) in the same run.
 //
 // A run is one fresh program process (so every first call is a real first call, and the
@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,8 +51,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -461,6 +460,13 @@ void PrintGrowth(const std::map<long, SizeResult>& results) {
         });
 }
 
+fs::path MaakWerkmap() {
+    std::string pattern = (fs::temp_directory_path() / "window_bench.XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        Fail("cannot make a work folder from " + pattern + ": " + std::strerror(errno));
+    return pattern;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -492,15 +498,14 @@ int main(int argc, char** argv) {
     const char* root = std::getenv("VEM_BENCH_DATA");
     const fs::path dataRoot = fs::absolute(root != nullptr ? root : "build/benchdata");
     const std::string self = fs::canonical("/proc/self/exe").string();
-    // The written lists go to a folder of this bench's own, never into the shared data:
-    // several benches may run at once.
-    const fs::path work = fs::temp_directory_path() / ("vem_window_bench." + std::to_string(getpid()));
+    // A folder of this run's own: the data folders may be shared by benchmarks running
+    // beside this one, and stay as they were generated.
+    const fs::path work = MaakWerkmap();
     std::map<long, SizeResult> results;
     for (long n : sizes) {
         const fs::path folder = dataRoot / ("e" + std::to_string(n));
         if (!fs::exists(folder / "Programma" / "opleidingen.txt"))
             continue;
-        fs::create_directories(work);
         results[n] = Repeat(self, folder.string(), work.string(), repetitions);
         PrintSize(std::to_string(n), results[n]);
         std::fflush(stdout);

@@ -78,26 +78,65 @@ ColumnRanges HighlightDelegate::RangesFor(const QModelIndex& index) const {
     return mBereiken;
 }
 
+namespace {
+
+// A cell of one line of text, left aligned, without picture or check box: the cells of
+// the list, which PlainText draws. Not the cell with the focus, whose focus mark the style
+// draws over its text.
+bool IsPlainLine(const QStyleOptionViewItem& opt) {
+    const auto anders = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDecoration |
+                        QStyleOptionViewItem::HasCheckIndicator;
+    return !(opt.features & anders) && !(opt.state & QStyle::State_HasFocus) && opt.direction == Qt::LeftToRight &&
+           (opt.displayAlignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft && !opt.text.contains(u'\n');
+}
+
+// The text of a cell as the style draws it (in the colour of its state, cut off at the end
+// with an ellipsis where it is too wide), measured once instead of the style's three
+// times: a list repaints every cell shown after each fill.
+void PlainText(QPainter* painter, const QStyleOptionViewItem& opt, const QRect& vak, const QString& tekst) {
+    QPalette::ColorGroup groep = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (groep == QPalette::Normal && !(opt.state & QStyle::State_Active))
+        groep = QPalette::Inactive;
+    const auto rol = opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+    const QFontMetrics& maat = opt.fontMetrics;
+    const QRect regel = QStyle::alignedRect(opt.direction, opt.displayAlignment & Qt::AlignVertical_Mask,
+                                            QSize(vak.width(), maat.height()), vak);
+    painter->save();
+    painter->setPen(opt.palette.color(groep, rol));
+    painter->setFont(opt.font);
+    painter->drawText(QPoint(vak.left(), regel.top() + maat.ascent()),
+                      maat.elidedText(tekst, opt.textElideMode, vak.width()));
+    painter->restore();
+}
+
+} // namespace
+
 void HighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const size_t kolom = static_cast<size_t>(index.column());
     const ColumnRanges bereiken = kolom < 5 ? RangesFor(index) : ColumnRanges{};
-    if (kolom >= 5 || bereiken[kolom].empty()) {
+    const bool gemarkeerd = kolom < 5 && !bereiken[kolom].empty();
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (!gemarkeerd && !IsPlainLine(opt)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
     const QString tekst = opt.text;
     opt.text.clear();
     const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect vak = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(marge, 0, -marge, 0);
+    if (!gemarkeerd) {
+        if (!tekst.isEmpty())
+            PlainText(painter, opt, vak, tekst);
+        return;
+    }
 
     const bool geselecteerd = opt.state & QStyle::State_Selected;
     const HighlightColours kleuren = ColoursForHighlight(opt.palette, geselecteerd);
     const QColor gewoon = opt.palette.color(geselecteerd ? QPalette::HighlightedText : QPalette::Text);
-    const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect vak = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(marge, 0, -marge, 0);
     QFont vet = opt.font;
     vet.setBold(true);
 

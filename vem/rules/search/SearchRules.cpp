@@ -1,13 +1,14 @@
 #include "rules/search/SearchRules.h"
 
 #include "rules/common/MErrorHandler.h"
+#include "rules/common/Parallel.h"
 #include "rules/common/Text.h"
 #include "rules/search/Accents.h"
+#include "rules/search/TextScan.h"
 
 #include <vemkern/VemError.h>
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_set>
 
 using vemkern::VemError;
@@ -251,16 +252,14 @@ private:
     // piece some word must contain) to the next; only the records it hits are examined.
     void SearchWithAnchor(int32_t van, int32_t tot, std::vector<int32_t>& rijen) const {
         const std::string& anker = mAnker->RequiredPiece();
-        const char* basis = mTeksten.data();
         const auto& begin = mTekstBegin;
         size_t pos = begin[van];
-        const size_t eind = begin[tot];
+        const std::string_view teksten = std::string_view(mTeksten).substr(0, begin[tot]);
         int32_t i = van;
-        while (pos < eind) {
-            const void* hit = memmem(basis + pos, eind - pos, anker.data(), anker.size());
-            if (!hit)
+        while (pos < teksten.size()) {
+            const size_t plaats = FindPiece(teksten, anker, pos);
+            if (plaats == std::string_view::npos)
                 break;
-            const auto plaats = static_cast<size_t>(static_cast<const char*>(hit) - basis);
             i = static_cast<int32_t>(std::upper_bound(begin.begin() + i, begin.begin() + tot + 1, plaats) -
                                      begin.begin() - 1);
             const bool binnenRecord = plaats + anker.size() < begin[i + 1];
@@ -281,6 +280,24 @@ private:
 };
 
 constexpr int32_t kTussendoorNa = 5000;
+constexpr int32_t kPerDeel = 16384; // educations a thread examines in one go
+
+// Educations van to tot - 1, in parts on several threads; the parts' rows are joined in
+// order, so the rows are those of one pass.
+void FillInParts(const Filling& vulling, int32_t van, int32_t tot, std::vector<int32_t>& rijen) {
+    const auto delen = static_cast<size_t>((tot - van + kPerDeel - 1) / kPerDeel);
+    if (delen <= 1) {
+        vulling.Fill(van, tot, rijen);
+        return;
+    }
+    std::vector<std::vector<int32_t>> gevonden(delen);
+    ParallelFor(delen, [&](size_t d) {
+        const int32_t begin = van + static_cast<int32_t>(d) * kPerDeel;
+        vulling.Fill(begin, std::min(tot, begin + kPerDeel), gevonden[d]);
+    });
+    for (const std::vector<int32_t>& deel : gevonden)
+        rijen.insert(rijen.end(), deel.begin(), deel.end());
+}
 
 } // namespace
 
@@ -294,7 +311,7 @@ std::vector<int32_t> FillList(const Classification& c, const NodeRule& node, con
     vulling.Fill(0, eersteDeel, rijen);
     if (aantal >= kTussendoorNa && tussendoor)
         tussendoor();
-    vulling.Fill(eersteDeel, aantal, rijen);
+    FillInParts(vulling, eersteDeel, aantal, rijen);
     return rijen;
 }
 

@@ -5,6 +5,7 @@
 #include <vemkern/VemError.h>
 
 #include <gtest/gtest.h>
+#include <numeric>
 #include <vemkern/testing/Raised.h>
 
 namespace {
@@ -166,6 +167,59 @@ TEST_F(FillListTest, PausesOnceAfterTheFirst5000Educations) {
                           [&] { ++pauzes; });
     EXPECT_EQ(rijen.size(), 5001u);
     EXPECT_EQ(pauzes, 1);
+}
+
+// A classification made in memory, long enough that a fill shares its educations out over
+// several threads: educations with a few names, codes and levels in turn, the filter's
+// words at the start, in the middle and at the end of their texts.
+Classification LongClassification(int32_t aantal) {
+    const char* const namen[] = {"wiskunde leraar", "leraar wiskunde", "bouw\xe9 wis", "kunde", "havo 7a9"};
+    const char* const codes[] = {"310711", "421211", "511111", "321112", "301011"};
+    Classification c;
+    for (int32_t i = 0; i < aantal; ++i) {
+        const std::string code = codes[(i / 3) % 5];
+        EducationKey sleutel{};
+        std::copy(code.begin(), code.end(), sleutel.code);
+        sleutel.lengte = 6;
+        sleutel.sector = static_cast<int8_t>(std::stoi(code.substr(2, 2)) / 5 * 5);
+        c.sleutels.push_back(sleutel);
+        c.teksten += code + " " + std::to_string(100000 + i) + " 01 " + namen[i % 5] + " " + namen[(i / 7) % 5] + "\n";
+        c.tekstBegin.push_back(static_cast<uint32_t>(c.teksten.size()));
+    }
+    return c;
+}
+
+TEST(FillListInPartsTest, ListsTheRowsOfOneExaminationOfEveryEducation) {
+    const Classification c = LongClassification(60000);
+    std::vector<int32_t> iedereen(60000);
+    std::iota(iedereen.begin(), iedereen.end(), 0);
+    struct Case {
+        std::vector<std::string> pad;
+        std::vector<size_t> niveaus;
+        const char* filter;
+        bool accentenNegeren;
+    };
+    const Case gevallen[] = {
+        {{kRoot}, {0}, "wiskunde", false},
+        {{kRoot}, {0}, "wis kunde", false},
+        {{kRoot}, {1}, "leraar", false},
+        {{kSector, kRoot}, {0}, "kunde", false},
+        {{kRubriek, kGroep, kSubsector, kSector, kRoot}, {0}, "bouw", false},
+        {{kRoot}, {3}, "7?9", false}, // no plain piece to look for first
+        {{kRoot}, {0}, "bouwe", true}, // only with the accent left out
+        {{kRoot}, {0}, "", false},
+    };
+    for (const Case& g : gevallen) {
+        LevelChoice keuze = Choice({});
+        for (size_t i : g.niveaus)
+            keuze.geselecteerd[i] = true;
+        const NodeRule regel = DetermineNodeRule(g.pad);
+        const std::vector<std::string> woorden = VullenFilterArray(g.filter);
+        const FilterOptions opties{g.accentenNegeren};
+        const std::vector<int32_t> rijen = FillList(c, regel, keuze, woorden, {}, opties);
+        EXPECT_EQ(rijen, FillListOut(c, regel, keuze, woorden, iedereen, opties)) << g.filter;
+        EXPECT_GT(rijen.size(), 1000u) << g.filter;
+    }
 }
 
 // ---- tree, level tokens, panel and refusals ----

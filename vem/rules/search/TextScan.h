@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The first place at or after `from` where `piece` occurs in `text` (bytes compared as they
+// are), or std::string_view::npos; as text.find(piece, from), sixteen places a time.
+size_t FindPiece(std::string_view text, std::string_view piece, size_t from = 0);
