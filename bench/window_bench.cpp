@@ -1,8 +1,9 @@
 // What a user waits for, measured on the program's own windows: the start until the search
 // window is loaded, the root fill (a click on the level list), a filter typed and Enter, the
-// first and a later click on the name and the code column headers, and every save and
-// append command after a name sort. Each step is timed end to end, events and repaint
-// included, and next to it a peer command on the same data (wc, grep, sort, cp of the
+// first and a later click on the name and the code column headers, the first click on a
+// column whose sort keys are not made ahead (the main name), sorts that keep no, one, every
+// and half the rows selected, and every save and append command after a name sort. Each
+// step is timed end to end, events and repaint included, and next to it a peer command on the same data (wc, grep, sort, cp of the
 // written file) in the same run.
 //
 // A run is one fresh program process (so every first call is a real first call, and the
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
@@ -104,6 +106,8 @@ public:
         SortClicks(EducationsModel::Naam, "name", "-k1.18,1.111");
         Saves();
         SortClicks(EducationsModel::VEMCode, "code", "-k1.1,1.6");
+        FirstClickNotMadeAhead();
+        SortsKeepingSelections();
         FilterFills();
         mFrame->close();
     }
@@ -176,11 +180,82 @@ private:
 
     // The first click sorts ascending, the later ones reverse; the last leaves it ascending.
     void SortClicks(int column, const std::string& name, const std::string& sortKey) {
-        const std::string peer = "LC_ALL=C sort -s -t \"$(printf '\\t')\" " + sortKey + " " +
-                                 Quoted(mOpleidingen) + " > " + Quoted(mWork + "/sorted.txt");
+        const std::string peer = SortPeer(sortKey);
         Report("first click " + name, Time([&] { ClickHeader(column); }), "sort -s", Peer(peer));
         for (int i = 0; i < 2; ++i)
             Report("later click " + name, Time([&] { ClickHeader(column); }), "sort -s", Peer(peer));
+        fs::remove(mWork + "/sorted.txt");
+    }
+
+    std::string SortPeer(const std::string& sortKey) const {
+        return "LC_ALL=C sort -s -t \"$(printf '\\t')\" " + sortKey + " " + Quoted(mOpleidingen) + " > " +
+               Quoted(mWork + "/sorted.txt");
+    }
+
+    // The main name's sort keys are made at its first sort, as the user waits.
+    void FirstClickNotMadeAhead() {
+        Report("first click main name", Time([&] { ClickHeader(EducationsModel::Hoofdnaam); }), "sort -s",
+               Peer(SortPeer("-k1.113,1.205")));
+        fs::remove(mWork + "/sorted.txt");
+    }
+
+    // Sorts that keep a selection: none, the current row only, every row (Ctrl+A), half the
+    // rows in 1000 ranges, and every other row (half the rows, each a range of its own). Each
+    // sort moves every row (name order from code order and back, both made ahead), and the
+    // same number of rows is selected after it.
+    void SortsKeepingSelections() {
+        QTreeView& lijst = *Search().lvListView;
+        QItemSelectionModel& selectie = *lijst.selectionModel();
+        const QAbstractItemModel& model = *lijst.model();
+        // Selects ranges of `lengte` rows, one every `stap` rows; an empty selection first,
+        // so that the selection model has nothing to compare the new one with.
+        auto ranges = [&](int lengte, int stap) {
+            selectie.clearSelection();
+            QItemSelection gekozen;
+            for (int row = 0; row < mRows; row += stap)
+                gekozen.select(model.index(row, 0), model.index(std::min(row + lengte, mRows) - 1, model.columnCount() - 1));
+            selectie.select(gekozen, QItemSelectionModel::Select);
+        };
+        auto geselecteerd = [&](int lengte, int stap) {
+            return (mRows / stap) * lengte + std::min(mRows % stap, lengte);
+        };
+        const int stap = std::max(2, mRows / 1000);
+        struct Case {
+            std::string name;
+            std::function<void()> select;
+            int32_t selected;
+        };
+        const Case cases[] = {
+            {"none", [&] { selectie.clearSelection(); }, 0},
+            {"one",
+             [&] {
+                 selectie.setCurrentIndex(model.index(mRows / 2, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+             },
+             1},
+            {"every", [&] { lijst.selectAll(); }, mRows},
+            {"half in 1000", [&] { ranges(stap / 2, stap); }, geselecteerd(stap / 2, stap)},
+            {"every other", [&] { ranges(1, 2); }, geselecteerd(1, 2)},
+        };
+        const std::string codePeer = SortPeer("-k1.1,1.6"), naamPeer = SortPeer("-k1.18,1.111");
+        bool opNaam = true;
+        for (const Case& c : cases) {
+            c.select();
+            Settle();
+            const int kolom = opNaam ? EducationsModel::Naam : EducationsModel::VEMCode;
+            Report("sort, " + c.name + " selected", Time([&] { ClickHeader(kolom); }), "sort -s",
+                   Peer(opNaam ? naamPeer : codePeer));
+            opNaam = !opNaam;
+            const auto kept = static_cast<int32_t>(Search().ListRows().SelectedRows().size());
+            if (kept != c.selected)
+                Fail("a sort with " + c.name + " selected kept " + std::to_string(kept) + " of " +
+                     std::to_string(c.selected) + " rows selected");
+        }
+        // The steps after these start with every row selected, as they did before them (an
+        // empty selection first: the selection model then has nothing to compare with).
+        selectie.clearSelection();
+        lijst.selectAll();
+        Settle();
         fs::remove(mWork + "/sorted.txt");
     }
 

@@ -9,6 +9,9 @@
 
 namespace {
 constexpr int kVoorruit = 16; // rows, as far as a reader asks ahead
+// More selected rows than this are kept through a reorder from the mapping (see
+// TakeManySelected).
+constexpr int64_t kKeptByPersistentIndexes = 1000;
 }
 
 EducationsModel::EducationsModel(QObject* parent)
@@ -23,6 +26,8 @@ void EducationsModel::SetRows(std::vector<int32_t> rijen) {
     Sort(rijen);
     beginResetModel();
     mRijen = std::move(rijen);
+    ++mRowsVersion;
+    mRowOfMade = false;
     mGeenResultaat = false;
     endResetModel();
 }
@@ -30,17 +35,116 @@ void EducationsModel::SetRows(std::vector<int32_t> rijen) {
 void EducationsModel::SetNoResult(const std::string& tekst) {
     beginResetModel();
     mRijen.clear();
+    ++mRowsVersion;
+    mRowOfMade = false;
     mGeenResultaat = true;
     mGeenResultaatTekst = tekst;
     endResetModel();
 }
 
 void EducationsModel::SetSortState(const SortKeys::ListSortState& state) {
-    if (state == mSortState)
-        return; // the rows are in this order already
-    mSortState = state;
-    if (!mGeenResultaat)
-        SetRows(std::move(mRijen));
+    SetSortState(Order(state));
+}
+
+EducationsModel::Ordering EducationsModel::Order(const SortKeys::ListSortState& state) {
+    Ordering ordering{state, mRowsVersion, {}};
+    if (state == mSortState || !state.sorted || mGeenResultaat || mRijen.empty())
+        return ordering;
+    const int column = state.SortColumn() + 1;
+    ordering.rows = std::async(std::launch::async,
+                               [rijen = mRijen, rangen = RanksInTheMaking(column), order = state.order]() mutable {
+                                   SortKeys::SortRows(rijen, rangen.get(), order);
+                                   return std::move(rijen);
+                               });
+    return ordering;
+}
+
+void EducationsModel::SetSortState(Ordering ordering) {
+    const bool reordered = ordering.rows.valid();
+    std::vector<int32_t> rijen;
+    if (reordered) {
+        try {
+            rijen = ordering.rows.get();
+        } catch (...) {
+            mRangen[static_cast<size_t>(ordering.state.SortColumn())] = {}; // a later sort tries again
+            throw;
+        }
+    }
+    mSortState = ordering.state;
+    if (ordering.rowsVersion != mRowsVersion && !mGeenResultaat && !mRijen.empty()) {
+        rijen = mRijen;
+        Sort(rijen);
+        ShowInOrder(std::move(rijen));
+    } else if (reordered) {
+        ShowInOrder(std::move(rijen));
+    }
+}
+
+// The same rows in another order, as a layout change: the persistent indexes (the view's
+// selection and current row among them) follow their educations to their new rows.
+void EducationsModel::ShowInOrder(std::vector<int32_t> rijen) {
+    const std::vector<int32_t> gekozen = TakeManySelected();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList oud = persistentIndexList();
+    std::vector<int32_t> opleidingen;
+    opleidingen.reserve(static_cast<size_t>(oud.size()));
+    for (const QModelIndex& index : oud)
+        opleidingen.push_back(Education(index.row()));
+    mRijen = std::move(rijen);
+    ++mRowsVersion;
+    mRowOfMade = false;
+    QModelIndexList nieuw;
+    nieuw.reserve(oud.size());
+    for (qsizetype i = 0; i < oud.size(); ++i)
+        nieuw.push_back(IndexOf(opleidingen[static_cast<size_t>(i)], oud[i].column()));
+    changePersistentIndexList(oud, nieuw);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    SelectAgain(gekozen);
+}
+
+// The selection model keeps a selection through a layout change by a persistent index for
+// each selected row, which costs microseconds a row; so many selected rows (but not every
+// row: the selection model keeps those at once) are taken out of the selection before and
+// selected again after, in one call each.
+std::vector<int32_t> EducationsModel::TakeManySelected() {
+    if (!mSelection)
+        return {};
+    const QItemSelection selection = mSelection->selection();
+    int64_t rows = 0;
+    for (const QItemSelectionRange& range : selection)
+        rows += range.height();
+    if (rows <= kKeptByPersistentIndexes || (selection.size() == 1 && rows == rowCount()))
+        return {};
+    std::vector<int32_t> opleidingen;
+    opleidingen.reserve(static_cast<size_t>(rows));
+    for (const QItemSelectionRange& range : selection)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            opleidingen.push_back(Education(row));
+    mSelection->clearSelection();
+    return opleidingen;
+}
+
+void EducationsModel::SelectAgain(const std::vector<int32_t>& opleidingen) {
+    if (opleidingen.empty())
+        return;
+    std::vector<uint8_t> gekozen(mRijen.size(), 0);
+    for (int32_t opleiding : opleidingen)
+        if (const QModelIndex index = IndexOf(opleiding); index.isValid())
+            gekozen[static_cast<size_t>(index.row())] = 1;
+    QItemSelection selection;
+    for (size_t row = 0; row < gekozen.size();) {
+        if (!gekozen[row]) {
+            ++row;
+            continue;
+        }
+        size_t eind = row;
+        while (eind + 1 < gekozen.size() && gekozen[eind + 1])
+            ++eind;
+        selection.append(QItemSelectionRange(index(static_cast<int>(row), 0),
+                                             index(static_cast<int>(eind), ColumnCount - 1)));
+        row = eind + 1;
+    }
+    mSelection->select(selection, QItemSelectionModel::Select);
 }
 
 void EducationsModel::Sort(std::vector<int32_t>& rijen) {
@@ -55,13 +159,21 @@ SortKeys::ColumnRanks EducationsModel::MakeRanks(int column) const {
 
 // A column made ahead (MakeRanksAhead) is taken when its work is done.
 const SortKeys::ColumnRanks& EducationsModel::Ranks(int column) {
-    auto& rangen = mRangen[static_cast<size_t>(column - 1)];
-    if (!rangen.valid()) {
-        std::promise<SortKeys::ColumnRanks> gemaakt;
-        gemaakt.set_value(MakeRanks(column));
-        rangen = gemaakt.get_future().share();
+    const std::shared_future<SortKeys::ColumnRanks> rangen = RanksInTheMaking(column);
+    try {
+        return rangen.get(); // kept by mRangen
+    } catch (...) {
+        mRangen[static_cast<size_t>(column - 1)] = {}; // a later sort tries again
+        throw;
     }
-    return rangen.get();
+}
+
+// The column's ranks, made ahead, or else started now on a thread of their own.
+std::shared_future<SortKeys::ColumnRanks> EducationsModel::RanksInTheMaking(int column) {
+    auto& rangen = mRangen[static_cast<size_t>(column - 1)];
+    if (!rangen.valid())
+        rangen = std::async(std::launch::async, [this, column] { return MakeRanks(column); }).share();
+    return rangen;
 }
 
 void EducationsModel::MakeRanksAhead() {
@@ -90,6 +202,9 @@ void EducationsModel::MakeRanksAhead() {
 void EducationsModel::WaitForRanks() {
     if (mVooruit.valid())
         mVooruit.wait();
+    for (const auto& rangen : mRangen)
+        if (rangen.valid())
+            rangen.wait();
 }
 
 void EducationsModel::Clear() {
@@ -100,6 +215,24 @@ int32_t EducationsModel::Education(int row) const {
     if (mGeenResultaat || row < 0 || static_cast<size_t>(row) >= mRijen.size())
         return -1;
     return mRijen[static_cast<size_t>(row)];
+}
+
+QModelIndex EducationsModel::IndexOf(int32_t opleiding, int column) const {
+    const std::vector<int32_t>& rowOf = RowOf();
+    if (opleiding < 0 || static_cast<size_t>(opleiding) >= rowOf.size() || rowOf[static_cast<size_t>(opleiding)] < 0)
+        return {};
+    return index(rowOf[static_cast<size_t>(opleiding)], column);
+}
+
+const std::vector<int32_t>& EducationsModel::RowOf() const {
+    if (!mRowOfMade) {
+        const auto meeste = std::max_element(mRijen.begin(), mRijen.end());
+        mRowOf.assign(meeste == mRijen.end() ? 0 : static_cast<size_t>(*meeste) + 1, -1);
+        for (size_t row = 0; row < mRijen.size(); ++row)
+            mRowOf[static_cast<size_t>(mRijen[row])] = static_cast<int32_t>(row);
+        mRowOfMade = true;
+    }
+    return mRowOf;
 }
 
 int EducationsModel::rowCount(const QModelIndex& parent) const {

@@ -17,7 +17,8 @@ class QItemSelectionModel;
 // The list of the search window: its rows are indices into the synonym list (plus, when
 // nothing was found, the one no-result row). Columns 1 to 7: VEM code, education number,
 // sequence number, name, main name, education+sequence number, field+level part. The
-// sort state lives here, for the sort commands.
+// sort state lives here, for the sort commands. A sort moves the rows as a layout change, so
+// that the view's selection and current row stay with their educations.
 class EducationsModel final : public QAbstractTableModel, public IListRows {
     Q_OBJECT
 
@@ -37,7 +38,9 @@ public:
     explicit EducationsModel(QObject* parent = nullptr);
 
     void SetClassification(const Classification* c) { mC = c; }
-    void SetSelectionModel(const QItemSelectionModel* selection) { mSelection = selection; }
+    // The selection of the view that shows the rows: read as the list's selected rows, and
+    // kept with its educations when the rows are reordered.
+    void SetSelectionModel(QItemSelectionModel* selection) { mSelection = selection; }
     void SetHeaders(const std::array<std::string, ColumnCount>& headers);
 
     // Replaces every row in one reset: the given educations (0-based indices).
@@ -48,11 +51,26 @@ public:
     bool IsNoResult() const { return mGeenResultaat; }
     // The education (0-based index) shown at a row; -1 for the no-result row.
     int32_t Education(int row) const;
+    // The index of an education's row at a column; invalid when the education is not listed.
+    // (An education is listed once at most.)
+    QModelIndex IndexOf(int32_t opleiding, int column = 0) const;
 
     // The sort state; while it is on, every fill is shown in its order.
     const SortKeys::ListSortState& SortState() const { return mSortState; }
-    // Takes a new sort state and orders the shown rows by it (one reset).
+    // Takes a new sort state and orders the shown rows by it.
     void SetSortState(const SortKeys::ListSortState& state);
+    // The same in two steps, so that the window can wait for the ordering as it likes: Order
+    // orders the shown rows by a state on a thread of its own (the column's sort keys too, if
+    // they were not made yet); SetSortState(Ordering) waits for that, takes the state and
+    // shows the rows so ordered; rows that were replaced meanwhile are ordered anew by the
+    // state.
+    struct Ordering {
+        SortKeys::ListSortState state;
+        uint64_t rowsVersion = 0;
+        std::future<std::vector<int32_t>> rows; // not valid: the rows keep their order
+    };
+    Ordering Order(const SortKeys::ListSortState& state);
+    void SetSortState(Ordering ordering);
     // Once the classification is loaded: makes the sort keys of the code and name columns
     // on a thread of its own, so that the first sorts on them find them made (or wait only
     // for the rest of that work). The classification must not change until WaitForRanks.
@@ -73,9 +91,14 @@ public:
 
 private:
     void Sort(std::vector<int32_t>& rijen);
+    void ShowInOrder(std::vector<int32_t> rijen);
+    std::vector<int32_t> TakeManySelected();
+    void SelectAgain(const std::vector<int32_t>& opleidingen);
+    const std::vector<int32_t>& RowOf() const;
     // Column 1 to 7 of education i (0-based).
     std::string_view ColumnText(int32_t opleiding, int column) const;
     const SortKeys::ColumnRanks& Ranks(int column);
+    std::shared_future<SortKeys::ColumnRanks> RanksInTheMaking(int column);
     SortKeys::ColumnRanks MakeRanks(int column) const;
 
     SortKeys::ListSortState mSortState;
@@ -83,8 +106,12 @@ private:
     std::array<std::shared_future<SortKeys::ColumnRanks>, ColumnCount> mRangen;
     std::future<void> mVooruit; // the work of MakeRanksAhead
     const Classification* mC = nullptr;
-    const QItemSelectionModel* mSelection = nullptr;
+    QItemSelectionModel* mSelection = nullptr;
     std::vector<int32_t> mRijen;
+    uint64_t mRowsVersion = 0; // counts the replacements of mRijen
+    // Education -> row, made when first asked after the rows changed (-1: not listed).
+    mutable std::vector<int32_t> mRowOf;
+    mutable bool mRowOfMade = false;
     bool mGeenResultaat = false;
     std::string mGeenResultaatTekst;
     std::array<std::string, ColumnCount> mHeaders;

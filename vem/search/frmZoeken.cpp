@@ -18,6 +18,7 @@
 #include "search/EducationsModel.h"
 #include "ui/Globals.h"
 #include "ui/IMainFrame.h"
+#include "ui/KeepPainted.h"
 #include "ui/PlainText.h"
 #include "ui/Twips.h"
 #include "ui/WaitCursor.h"
@@ -905,11 +906,23 @@ bool frmZoeken::imgSplitter_Muis(const QMouseEvent& event) {
     }
 }
 
+// The rows are ordered on a thread while the window keeps painting; what is asked for
+// meanwhile (a fill for typed text, a node reached with the keys) waits for the sort. The
+// selected educations stay selected and the current one current, and in view as the
+// current row is after a click.
 void frmZoeken::SortOnColumn(int32_t n) {
     SortKeys::ListSortState sortState = mModel->SortState();
     sortState.SortOnColumn(n);
-    KeepSelection([&] { mModel->SetSortState(sortState); });
+    {
+        FillScheduler::Running sorteren(mVulPlanner);
+        EducationsModel::Ordering ordering = mModel->Order(sortState);
+        if (ordering.rows.valid())
+            WaitKeepingPainted(*this, ordering.rows);
+        mModel->SetSortState(std::move(ordering));
+    }
     ShowSortColumn();
+    if (const QModelIndex current = lvListView->currentIndex(); current.isValid())
+        lvListView->scrollTo(current);
 }
 
 int32_t frmZoeken::mlColumnSorted() const {
@@ -922,41 +935,6 @@ void frmZoeken::ShowSortColumn() {
     lvListView->header()->setSortIndicator(state.SortColumn(), state.order == SortKeys::SortOrder::Ascending
                                                                    ? Qt::AscendingOrder
                                                                    : Qt::DescendingOrder);
-}
-
-// Reorders the rows (herschik) and selects the same educations again, the current one
-// current again.
-void frmZoeken::KeepSelection(const std::function<void()>& herschik) {
-    QItemSelectionModel* selection = lvListView->selectionModel();
-    std::vector<uint8_t> gekozen(static_cast<size_t>(mClassificatie.Count()), 0);
-    for (const QItemSelectionRange& range : selection->selection())
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            if (int32_t i = mModel->Education(row); i >= 0)
-                gekozen[static_cast<size_t>(i)] = 1;
-    const int32_t huidige = mModel->Education(selection->currentIndex().row());
-    herschik();
-    QItemSelection nieuw;
-    const int rijen = mModel->rowCount();
-    const int laatsteKolom = EducationsModel::ColumnCount - 1;
-    for (int row = 0; row < rijen;) {
-        auto isGekozen = [&](int r) {
-            int32_t i = mModel->Education(r);
-            return i >= 0 && gekozen[static_cast<size_t>(i)];
-        };
-        if (!isGekozen(row)) {
-            ++row;
-            continue;
-        }
-        int eind = row;
-        while (eind + 1 < rijen && isGekozen(eind + 1))
-            ++eind;
-        nieuw.select(mModel->index(row, 0), mModel->index(eind, laatsteKolom));
-        row = eind + 1;
-    }
-    selection->select(nieuw, QItemSelectionModel::ClearAndSelect);
-    for (int row = 0; huidige >= 0 && row < rijen; ++row)
-        if (mModel->Education(row) == huidige)
-            selection->setCurrentIndex(mModel->index(row, 0), QItemSelectionModel::NoUpdate);
 }
 
 void frmZoeken::ClearSelection() {

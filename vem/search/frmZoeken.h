@@ -13,7 +13,6 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -179,7 +178,6 @@ private:
     void lvListView_ColumnClick(int section);
     int64_t SelectedRowCount() const;
     void ShowSortColumn();
-    void KeepSelection(const std::function<void()>& herschik);
 
     IMainFrame& mMain;
     std::unique_ptr<CReadIniFile> moIniFile;

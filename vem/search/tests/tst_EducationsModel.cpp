@@ -2,10 +2,16 @@
 #include "search/EducationsModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
 #include <QTest>
 
+#include <algorithm>
+
 // The list model under Qt's model checker: every reset, sort and clear must keep the
-// model consistent for the views that show it.
+// model consistent for the views that show it. Educations of the fixture by index:
+//   0 310711 100001 01 Havo natuur      3 421211 100004 02 Constructie 7a9
+//   1 321111 100002 01 Bouwkunde        4 511111 100005 01 Bouw [kunst]
+//   2 411112 100003 01 Wegenbouw E-kl.  5 311211 100006 01 Machinist
 class tst_EducationsModel : public QObject {
     Q_OBJECT
 
@@ -60,6 +66,89 @@ private slots:
         mModel->Clear();
         QCOMPARE(mModel->rowCount(), 0);
         QVERIFY(!mModel->IsNoResult());
+    }
+
+    void indexOfFindsTheRowOfAListedEducationOnly() {
+        mModel->SetRows({4, 1, 3});
+        for (int row = 0; row < 3; ++row) {
+            const QModelIndex index = mModel->IndexOf(mModel->Education(row), EducationsModel::Naam);
+            QCOMPARE(index.row(), row);
+            QCOMPARE(index.column(), int(EducationsModel::Naam));
+        }
+        for (int32_t unlisted : {-1, 0, 2, 5, 99})
+            QVERIFY(!mModel->IndexOf(unlisted).isValid());
+        mModel->SetNoResult("Geen opleidingen gevonden");
+        QVERIFY(!mModel->IndexOf(4).isValid());
+    }
+
+    // The rows listed (educations, in the order given), the educations selected and the
+    // current one (-1: none), the sort commands on columns 1 to 7, and the educations in
+    // row order after them.
+    void aSortKeepsTheSelectedEducationsAndTheCurrentOne_data() {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<int>>("commands");
+        QTest::addColumn<QList<int>>("order");
+        const QList<int> all{0, 1, 2, 3, 4, 5};
+        QTest::newRow("nothing selected, number descending") << all << QList<int>{} << -1 << QList<int>{2, 2}
+                                                             << QList<int>{5, 4, 3, 2, 1, 0};
+        QTest::newRow("the current row alone, by name") << all << QList<int>{3} << 3 << QList<int>{4}
+                                                        << QList<int>{4, 1, 3, 0, 5, 2};
+        QTest::newRow("every row, by code") << all << all << 5 << QList<int>{1} << QList<int>{0, 5, 1, 2, 3, 4};
+        QTest::newRow("every other row, by field and level") << all << QList<int>{0, 2, 4} << 2 << QList<int>{7}
+                                                             << QList<int>{0, 1, 4, 2, 5, 3};
+        QTest::newRow("current not selected, equal numbers keep their order")
+            << all << QList<int>{1, 2} << 4 << QList<int>{3} << QList<int>{0, 1, 2, 4, 5, 3};
+        QTest::newRow("some educations listed, back and forth") << QList<int>{5, 3, 1} << QList<int>{5} << 1
+                                                                << QList<int>{2, 2, 4} << QList<int>{1, 3, 5};
+    }
+
+    void aSortKeepsTheSelectedEducationsAndTheCurrentOne() {
+        QFETCH(QList<int>, rows);
+        QFETCH(QList<int>, selected);
+        QFETCH(int, current);
+        QFETCH(QList<int>, commands);
+        QFETCH(QList<int>, order);
+        QItemSelectionModel selection(mModel.get());
+        mModel->SetSelectionModel(&selection);
+        mModel->SetRows(std::vector<int32_t>(rows.begin(), rows.end()));
+        for (int education : selected)
+            selection.select(mModel->IndexOf(education), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection.setCurrentIndex(mModel->IndexOf(current), QItemSelectionModel::NoUpdate);
+
+        SortKeys::ListSortState state = mModel->SortState();
+        for (int column : commands) {
+            state.SortOnColumn(column);
+            mModel->SetSortState(state);
+        }
+
+        QList<int> shown, kept;
+        for (int row = 0; row < mModel->rowCount(); ++row) {
+            shown << mModel->Education(row);
+            QCOMPARE(mModel->IndexOf(mModel->Education(row)).row(), row);
+            if (selection.isRowSelected(row))
+                kept << mModel->Education(row);
+        }
+        QCOMPARE(shown, order);
+        std::sort(kept.begin(), kept.end());
+        std::sort(selected.begin(), selected.end());
+        QCOMPARE(kept, selected);
+        QCOMPARE(mModel->Education(selection.currentIndex().row()), current);
+        QCOMPARE(int(mModel->SelectedRows().size()), int(selected.size()));
+    }
+
+    // A fill that comes between the ordering and its taking: the state is taken and the new
+    // rows are shown in its order.
+    void anOrderingOvertakenByAFillOrdersTheNewRows() {
+        mModel->SetRows({0, 1, 2, 3, 4, 5});
+        SortKeys::ListSortState state = mModel->SortState();
+        state.SortOnColumn(4);
+        EducationsModel::Ordering ordering = mModel->Order(state);
+        mModel->SetRows({2, 5, 1});
+        mModel->SetSortState(std::move(ordering));
+        QVERIFY(mModel->SortState() == state);
+        QCOMPARE(QList<int>({mModel->Education(0), mModel->Education(1), mModel->Education(2)}), QList<int>({1, 5, 2}));
     }
 
 private:
