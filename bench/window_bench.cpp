@@ -333,12 +333,19 @@ private:
             }
     }
 
+    // The word typed into the filter box, and Enter there: a user's Enter reaches the box
+    // while it has the focus (Ctrl+F or a click), and each Enter hands the focus on to the
+    // tree, so it is given back before the next one (untimed).
     void FilterFills() {
         frmZoeken& zoeken = Search();
         zoeken.txtFilter->setText(kFilterWoord);
         const std::string peer = std::string("LC_ALL=C grep -ci ") + kFilterWoord + " " +
                                  Quoted(mOpleidingen) + " | cat > /dev/null";
         for (int i = 0; i < 3; ++i) {
+            zoeken.txtFilter->setFocus(Qt::ShortcutFocusReason);
+            Settle();
+            if (!zoeken.txtFilter->hasFocus())
+                Fail("the filter box did not take the focus");
             const double ms = Time([&] {
                 QTest::keyClick(zoeken.txtFilter, Qt::Key_Return);
                 Settle();
