@@ -3,8 +3,10 @@
 // first and a later click on the name and the code column headers, the first click on a
 // column whose sort keys are not made ahead (the main name), sorts that keep no, one, every
 // and half the rows selected, and every save and append command after a name sort. Each
-// step is timed end to end, events and repaint included, and next to it a peer command on the same data (wc, grep, sort, cp of the
-// written file) in the same run.
+// step is timed end to end, events and repaint included, and next to it a peer command on
+// the same data (wc, grep, sort, cp of the written file) in the same run. During the first
+// click on the main name the list is asked to repaint every 20 ms, and the longest it went
+// without painting is told as well.
 //
 // A run is one fresh program process (so every first call is a real first call, and the
 // run's peak resident size is its own): the parent starts `window_bench --run <folder>
@@ -34,6 +36,7 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -92,6 +95,18 @@ double Peer(const std::string& command) {
 }
 
 // ---- one run: the program's windows ---------------------------------------------------
+
+// When a widget painted.
+class PaintTimes : public QObject {
+public:
+    std::vector<double> times;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            times.push_back(Now());
+        return false;
+    }
+};
 
 class Run {
 public:
@@ -192,10 +207,28 @@ private:
                Quoted(mWork + "/sorted.txt");
     }
 
-    // The main name's sort keys are made at its first sort, as the user waits.
+    // The main name's sort keys are made at its first sort, as the user waits; meanwhile the
+    // list is asked to repaint every 20 ms, as a window that something covered would be.
     void FirstClickNotMadeAhead() {
-        Report("first click main name", Time([&] { ClickHeader(EducationsModel::Hoofdnaam); }), "sort -s",
-               Peer(SortPeer("-k1.113,1.205")));
+        QWidget& lijst = *Search().lvListView->viewport();
+        PaintTimes paints;
+        lijst.installEventFilter(&paints);
+        QTimer herhaal;
+        QObject::connect(&herhaal, &QTimer::timeout, &lijst, [&] { lijst.update(); });
+        herhaal.start(20);
+        const double begin = Now();
+        ClickHeader(EducationsModel::Hoofdnaam);
+        const double end = Now();
+        herhaal.stop();
+        lijst.removeEventFilter(&paints);
+        double longest = 0, previous = begin;
+        for (double t : paints.times) {
+            longest = std::max(longest, t - previous);
+            previous = t;
+        }
+        longest = std::max(longest, end - previous);
+        Report("first click main name", end - begin, "sort -s", Peer(SortPeer("-k1.113,1.205")));
+        std::printf("U\tfirst click main name\t%.3f\n", longest);
         fs::remove(mWork + "/sorted.txt");
     }
 
@@ -352,6 +385,7 @@ struct SizeResult {
     std::vector<std::string> order; // steps as first reported
     std::map<std::string, Samples> steps;
     std::map<std::string, std::vector<double>> memory;
+    std::map<std::string, std::vector<double>> unpainted; // ms, by step
 };
 
 SizeResult Repeat(const std::string& self, const std::string& folder, const std::string& work,
@@ -383,6 +417,10 @@ SizeResult Repeat(const std::string& self, const std::string& folder, const std:
                 std::string mib;
                 std::getline(in, mib);
                 result.memory[step].push_back(std::stod(mib));
+            } else if (kind == "U") {
+                std::string ms;
+                std::getline(in, ms);
+                result.unpainted[step].push_back(std::stod(ms));
             }
         }
         if (pclose(child) != 0)
@@ -423,6 +461,8 @@ void PrintSize(const std::string& n, const SizeResult& r) {
                         what == std::string("loaded") ? "memory: loaded" : "memory: peak (HWM)", mib, file,
                         mib / file, goal);
         }
+    for (const auto& [step, ms] : r.unpainted)
+        std::printf("%s: at most %.0f ms without a repaint (one asked for every 20 ms)\n", step.c_str(), Median(ms));
 }
 
 void PrintGrowth(const std::map<long, SizeResult>& results) {

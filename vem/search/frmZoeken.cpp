@@ -18,7 +18,7 @@
 #include "search/EducationsModel.h"
 #include "ui/Globals.h"
 #include "ui/IMainFrame.h"
-#include "ui/KeepPainted.h"
+#include "ui/PaintedWait.h"
 #include "ui/PlainText.h"
 #include "ui/Twips.h"
 #include "ui/WaitCursor.h"
@@ -932,18 +932,19 @@ bool frmZoeken::imgSplitter_Muis(const QMouseEvent& event) {
     }
 }
 
-// The rows are ordered on a thread while the window keeps painting; what is asked for
-// meanwhile (a fill for typed text, a node reached with the keys) waits for the sort. The
-// selected educations stay selected and the current one current, and in view as the
-// current row is after a click.
+// The rows are ordered on a thread while the window keeps painting, with the wait pointer
+// once that takes longer than half a second; what is asked for meanwhile (a fill for typed
+// text, a node reached with the keys) waits for the sort. The selected educations stay
+// selected and the current one current, and in view as the current row is after a click.
 void frmZoeken::SortOnColumn(int32_t n) {
     SortKeys::ListSortState sortState = mModel->SortState();
     sortState.SortOnColumn(n);
+    PaintedWait wait(*this);
     {
         FillScheduler::Running sorteren(mVulPlanner);
         EducationsModel::Ordering ordering = mModel->Order(sortState);
         if (ordering.rows.valid())
-            WaitKeepingPainted(*this, ordering.rows);
+            wait.For(ordering.rows);
         mModel->SetSortState(std::move(ordering));
     }
     ShowSortColumn();

@@ -1,4 +1,4 @@
-#include "ui/KeepPainted.h"
+#include "ui/PaintedWait.h"
 
 #include <QTest>
 #include <QWidget>
@@ -39,7 +39,7 @@ std::future<int> WorkUntilPainted(const Window& window) {
     });
 }
 
-TEST(KeepPainted, TheWindowPaintsWhileTheWorkRunsWithTheWaitPointerOnlyAfterItsTime) {
+TEST(PaintedWait, TheWindowPaintsWhileTheWorkRunsWithTheWaitPointerAfterItsTimeUntilTheWaitGoes) {
     struct Case {
         std::chrono::milliseconds pointerAfter;
         bool waitPointer;
@@ -50,13 +50,17 @@ TEST(KeepPainted, TheWindowPaintsWhileTheWorkRunsWithTheWaitPointerOnlyAfterItsT
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
-        window.update();
         std::future<int> work = WorkUntilPainted(window);
         const int paints = window.paints;
-        WaitKeepingPainted(window, work, c.pointerAfter);
-        ASSERT_EQ(work.wait_for(0s), std::future_status::ready);
-        EXPECT_GT(window.paints, paints) << "no paint while the work ran";
-        EXPECT_EQ(window.waitPointerWhilePainting, c.waitPointer) << c.pointerAfter.count();
+        {
+            PaintedWait wait(window, c.pointerAfter);
+            window.update();
+            wait.For(work);
+            ASSERT_EQ(work.wait_for(0s), std::future_status::ready);
+            EXPECT_GT(window.paints, paints) << "no paint while the work ran";
+            EXPECT_EQ(window.waitPointerWhilePainting, c.waitPointer) << c.pointerAfter.count();
+            EXPECT_EQ(window.cursor().shape() == Qt::WaitCursor, c.waitPointer) << "after the work";
+        }
         EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor) << "the window's own pointer is back";
         EXPECT_EQ(work.get(), 42);
     }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/WaitCursor.h"
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <optional>
+
+class QWidget;
+
+// Waits on the window's thread for work that runs on another, and keeps the windows painted
+// meanwhile: the events other than user input run (paint, expose, timers), so that no second
+// command can start inside the work. A wait that lasts longer than `pointerAfter` shows the
+// wait pointer on the window from then until this object goes, so that what the command does
+// after the wait still shows it.
+class PaintedWait {
+public:
+    explicit PaintedWait(QWidget& window, std::chrono::milliseconds pointerAfter = std::chrono::milliseconds(500));
+
+    // `done(wait)` tells whether the work is done, waiting at most `wait` for it.
+    void Until(const std::function<bool(std::chrono::milliseconds wait)>& done);
+
+    template <class T> void For(const std::future<T>& work) {
+        Until([&](std::chrono::milliseconds wait) { return work.wait_for(wait) == std::future_status::ready; });
+    }
+
+private:
+    QWidget& mWindow;
+    std::chrono::steady_clock::time_point mBegin;
+    std::chrono::milliseconds mPointerAfter;
+    std::optional<WaitCursor> mPointer;
+};
