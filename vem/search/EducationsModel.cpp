@@ -103,9 +103,9 @@ void EducationsModel::ShowInOrder(std::vector<int32_t> rijen) {
 }
 
 // The selection model keeps a selection through a layout change by a persistent index for
-// each selected row, which costs microseconds a row; so many selected rows (but not every
-// row: the selection model keeps those at once) are taken out of the selection before and
-// selected again after, in one call each.
+// each selected row, which costs microseconds a row (it keeps a whole list at once, but only
+// while that selection is still the one made last); so many selected rows are taken out of
+// the selection before and selected again after, in one call each.
 std::vector<int32_t> EducationsModel::TakeManySelected() {
     if (!mSelection)
         return {};
@@ -113,7 +113,7 @@ std::vector<int32_t> EducationsModel::TakeManySelected() {
     int64_t rows = 0;
     for (const QItemSelectionRange& range : selection)
         rows += range.height();
-    if (rows <= kKeptByPersistentIndexes || (selection.size() == 1 && rows == rowCount()))
+    if (rows <= kKeptByPersistentIndexes)
         return {};
     std::vector<int32_t> opleidingen;
     opleidingen.reserve(static_cast<size_t>(rows));

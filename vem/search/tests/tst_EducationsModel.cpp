@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
+#include <string>
 
 // The list model under Qt's model checker: every reset, sort and clear must keep the
 // model consistent for the views that show it. Educations of the fixture by index:
@@ -136,6 +138,48 @@ private slots:
         QCOMPARE(kept, selected);
         QCOMPARE(mModel->Education(selection.currentIndex().row()), current);
         QCOMPARE(int(mModel->SelectedRows().size()), int(selected.size()));
+    }
+
+    // More selected rows than the selection model keeps one by one (they are taken out and
+    // selected again): 1600 educations whose names run against their numbers.
+    void aSortKeepsManySelectedRows_data() {
+        QTest::addColumn<int>("skipped"); // every so many educations is not selected; 0: none is
+        QTest::newRow("two of every three") << 3;
+        QTest::newRow("every row") << 0;
+    }
+
+    void aSortKeepsManySelectedRows() {
+        QFETCH(int, skipped);
+        constexpr int kEducations = 1600;
+        std::string lines = "VEMcod OplCod vn Opleidingsbenaming\r\n";
+        for (int i = 0; i < kEducations; ++i)
+            lines += EducationLine("310711", std::to_string(100000 + i), "01",
+                                   "Naam " + std::to_string(20000 - i), "Hoofd");
+        mFixture->folder.Write("opleidingen.txt", lines);
+        mClassificatie = mFixture->Load();
+        QCOMPARE(mClassificatie.Count(), kEducations);
+        QItemSelectionModel selection(mModel.get());
+        mModel->SetSelectionModel(&selection);
+        std::vector<int32_t> all(kEducations);
+        std::iota(all.begin(), all.end(), 0);
+        mModel->SetRows(all);
+        QItemSelection chosen;
+        for (int32_t education : all)
+            if (skipped == 0 || education % skipped != 0)
+                chosen.select(mModel->IndexOf(education), mModel->IndexOf(education, EducationsModel::ColumnCount - 1));
+        selection.select(chosen, QItemSelectionModel::Select);
+        selection.setCurrentIndex(mModel->IndexOf(7), QItemSelectionModel::NoUpdate);
+
+        SortKeys::ListSortState state = mModel->SortState();
+        state.SortOnColumn(4);
+        mModel->SetSortState(state);
+
+        QCOMPARE(mModel->Education(0), kEducations - 1);
+        for (int row = 0; row < kEducations; ++row) {
+            const int32_t education = mModel->Education(row);
+            QCOMPARE(selection.isRowSelected(row), skipped == 0 || education % skipped != 0);
+        }
+        QCOMPARE(mModel->Education(selection.currentIndex().row()), 7);
     }
 
     // A fill that comes between the ordering and its taking: the state is taken and the new
