@@ -141,15 +141,22 @@ private slots:
     }
 
     // More selected rows than the selection model keeps one by one (they are taken out and
-    // selected again): 1600 educations whose names run against their numbers.
+    // selected again, or kept at once when they are every row): 1600 educations whose names
+    // run against their numbers.
     void aSortKeepsManySelectedRows_data() {
         QTest::addColumn<int>("skipped"); // every so many educations is not selected; 0: none is
-        QTest::newRow("two of every three") << 3;
-        QTest::newRow("every row") << 0;
+        QTest::addColumn<bool>("oneRange");
+        QTest::addColumn<int>("again");   // an education selected once more after that; -1: none
+        QTest::newRow("two of every three") << 3 << false << -1;
+        QTest::newRow("every row, row by row") << 0 << false << -1;
+        QTest::newRow("every row in one range") << 0 << true << -1;
+        QTest::newRow("every row, then one of them again") << 0 << true << 5;
     }
 
     void aSortKeepsManySelectedRows() {
         QFETCH(int, skipped);
+        QFETCH(bool, oneRange);
+        QFETCH(int, again);
         constexpr int kEducations = 1600;
         std::string lines = "VEMcod OplCod vn Opleidingsbenaming\r\n";
         for (int i = 0; i < kEducations; ++i)
@@ -163,11 +170,17 @@ private slots:
         std::vector<int32_t> all(kEducations);
         std::iota(all.begin(), all.end(), 0);
         mModel->SetRows(all);
+        const int last = EducationsModel::ColumnCount - 1;
         QItemSelection chosen;
-        for (int32_t education : all)
-            if (skipped == 0 || education % skipped != 0)
-                chosen.select(mModel->IndexOf(education), mModel->IndexOf(education, EducationsModel::ColumnCount - 1));
+        if (oneRange)
+            chosen.select(mModel->index(0, 0), mModel->index(kEducations - 1, last));
+        else
+            for (int32_t education : all)
+                if (skipped == 0 || education % skipped != 0)
+                    chosen.select(mModel->IndexOf(education), mModel->IndexOf(education, last));
         selection.select(chosen, QItemSelectionModel::Select);
+        if (again >= 0)
+            selection.select(mModel->IndexOf(again), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         selection.setCurrentIndex(mModel->IndexOf(7), QItemSelectionModel::NoUpdate);
 
         SortKeys::ListSortState state = mModel->SortState();
