@@ -273,6 +273,15 @@ std::string_view EducationsModel::Text(int32_t row, int column) const {
     return ColumnText(opleiding, column);
 }
 
+void EducationsModel::Columns(int32_t row, std::span<std::string_view> columns) const {
+    const int32_t opleiding = mGeenResultaat || !mC ? -1 : Education(row - 1);
+    if (opleiding < 0) {
+        IListRows::Columns(row, columns);
+        return;
+    }
+    ListColumns::Texts(mC->moSynoniemList, opleiding + 1, columns);
+}
+
 std::string_view EducationsModel::ColumnText(int32_t opleiding, int column) const {
     return ListColumns::Text(mC->moSynoniemList, opleiding + 1, column);
 }

@@ -84,6 +84,7 @@ public:
 
     int32_t RowCount() const override;
     std::string_view Text(int32_t row, int column) const override;
+    void Columns(int32_t row, std::span<std::string_view> columns) const override;
     bool IsSelected(int32_t row) const override;
     std::vector<int32_t> SelectedRows() const override;
     void Prefetch(int32_t row) const override;

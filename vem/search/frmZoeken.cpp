@@ -47,6 +47,7 @@
 #include <QStatusBar>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -409,7 +410,6 @@ void frmZoeken::Selecteer() {
             // The fill needs the list's first order, and its memory had better not come on
             // top of the sort keys still in the making.
             mModel->WaitForRanks();
-            tvTreeView->clear();
             mModel->Clear();
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);
             const LevelChoice keuze = CurrentLevelChoice();
@@ -437,9 +437,22 @@ void frmZoeken::Selecteer() {
         });
 }
 
+// The tree is made again only when its nodes change: the same nodes are left as making
+// them again would leave them (ResetTree).
 void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
     WithErrorTrap(ErrorRows::VulTreeView, [&] {
-        const std::vector<TreeRow> rijen = TreeForLevels(*mClassificatie.moTopNode, tokens);
+        std::vector<TreeRow> rijen;
+        try {
+            rijen = TreeForLevels(*mClassificatie.moTopNode, tokens);
+        } catch (...) {
+            tvTreeView->clear(); // a failed rebuild leaves no tree
+            throw;
+        }
+        if (!rijen.empty() && rijen == mShownTree && tvTreeView->topLevelItemCount() > 0) {
+            ResetTree();
+            return;
+        }
+        tvTreeView->clear();
         std::map<std::string, QTreeWidgetItem*> items;
         for (const TreeRow& rij : rijen) {
             auto* item = rij.parentKey.empty() ? new QTreeWidgetItem(tvTreeView)
@@ -450,15 +463,28 @@ void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
             item->setIcon(0, imlToolbarIcons["Closed"]);
             items[rij.key] = item;
         }
-        if (rijen.empty()) {
+        mShownTree = std::move(rijen);
+        if (mShownTree.empty()) {
             SetStatus(CountText(*mModel));
-            tvTreeView->clear();
             ShowNoResult(false);
             // The list was emptied without a fill: the save commands must not see the
             // no-result row.
             SetMenus(MenuFlagsAfterFill(0));
         }
     });
+}
+
+// As a tree made again: every node collapsed with the "Closed" picture, none current or
+// selected, and the view's own state (scrolling, the current node the focus brings) as
+// after a new model.
+void frmZoeken::ResetTree() {
+    for (QTreeWidgetItemIterator it(tvTreeView); *it; ++it)
+        if ((*it)->data(0, kImageRole).toString() != QLatin1String("Closed")) {
+            (*it)->setData(0, kImageRole, QString("Closed"));
+            (*it)->setIcon(0, imlToolbarIcons["Closed"]);
+        }
+    tvTreeView->clearSelection(); // told to the nodes, which a reset of the view leaves selected
+    tvTreeView->reset();
 }
 
 void frmZoeken::VullenListView(QTreeWidgetItem* node) {

@@ -145,6 +145,7 @@ private:
 
     void Selecteer();
     void VulTreeView(const std::vector<std::string>& tokens);
+    void ResetTree();
     void VullenListView(QTreeWidgetItem* node);
     void ShowNoResult(bool geselecteerd);
     void SetReportView(bool rapport);
@@ -195,6 +196,8 @@ private:
     std::shared_ptr<SearchWhileTyping::Answer> mVoorberekend;
     // The level entries' selected flags that the tree and the list show.
     std::vector<bool> mToegepasteNiveaus;
+    // The nodes the tree shows, as made by VulTreeView.
+    std::vector<TreeRow> mShownTree;
 
     SearchLayout::UpperBand mBoven = SearchLayout::DesignUpperBand();
     SearchLayout::LowerBand mOnder = SearchLayout::DesignLowerBand();

@@ -14,6 +14,9 @@ namespace detail {
 namespace {
 constexpr std::size_t kBlockEntries = 1024;
 constexpr std::size_t kArenaPiece = std::size_t{1} << 20;
+// What Prefetch fetches of an entry: an education's fields up to its main name, mostly.
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kPrefetchLines = 3;
 // A field's length: one byte below kLongField, else kLongField and four bytes.
 constexpr unsigned char kLongField = 0xFF;
 
@@ -124,24 +127,34 @@ void TextTable::PrefetchLocation(int32_t i) const {
         __builtin_prefetch(&mBlocks[block][entry % kBlockEntries]);
 }
 
-void TextTable::Prefetch(int32_t i) const {
+// Where entry i lies; nothing for an empty slot or an index without a block.
+const char* TextTable::Location(int32_t i) const {
     const auto entry = static_cast<std::size_t>(i - 1); // i < 1 wraps to a block that does not exist
     const std::size_t block = entry / kBlockEntries;
-    if (block < mBlocks.size())
-        if (const char* at = mBlocks[block][entry % kBlockEntries])
-            __builtin_prefetch(at);
+    return block < mBlocks.size() ? mBlocks[block][entry % kBlockEntries] : nullptr;
+}
+
+void TextTable::Prefetch(int32_t i) const {
+    if (const char* at = Location(i))
+        for (std::size_t line = 0; line < kPrefetchLines; ++line)
+            __builtin_prefetch(at + line * kCacheLine);
 }
 
 std::string_view TextTable::Field(int32_t i, std::size_t field, const char* member) const {
     CheckIndex(i, member);
-    const auto entry = static_cast<std::size_t>(i - 1);
-    const std::size_t block = entry / kBlockEntries;
-    const char* at = block < mBlocks.size() ? mBlocks[block][entry % kBlockEntries] : nullptr;
+    const char* at = Location(i);
     if (!at)
         return {};
     for (std::size_t skip = 0; skip < field; ++skip)
         Decode(at);
     return Decode(at);
+}
+
+void TextTable::Fields(int32_t i, std::span<std::string_view> fields, const char* member) const {
+    CheckIndex(i, member);
+    const char* at = Location(i);
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        fields[f] = at && f < mFieldCount ? Decode(at) : std::string_view();
 }
 
 } // namespace detail
@@ -190,6 +203,10 @@ void CSynoniemList::Add(const std::string& sSynVEMCode, const std::string& sOple
 std::string_view CSynoniemList::View(int32_t k, Field field) const {
     const auto f = static_cast<std::size_t>(field);
     return mTable.Field(k, f, kSynoniemMembers[f]);
+}
+
+void CSynoniemList::Views(int32_t k, std::span<std::string_view> fields) const {
+    mTable.Fields(k, fields, "Views");
 }
 
 std::string CSynoniemList::SynVEMCode(int32_t k) const {

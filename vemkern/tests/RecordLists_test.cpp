@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <vemkern/testing/Raised.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,31 @@ TEST(SynoniemList, KeepsEveryFieldApart) {
     EXPECT_EQ(list.View(1, CSynoniemList::Field::RichtingEnNiveau), "101031");
     EXPECT_EQ(list.View(2, CSynoniemList::Field::Naam), "");
     EXPECT_THROW(list.View(0, CSynoniemList::Field::Naam), VemError);
+}
+
+// Many fields at once read the same texts as one by one: a long field (its length kept in
+// more bytes) and the fields after it, empty texts beyond the seventh field and for a slot
+// never filled, and the index check.
+TEST(SynoniemList, ViewsReadsTheFirstFieldsAtOnce) {
+    CSynoniemList list;
+    const std::string longName(300, 'n');
+    list.Add("311010", "123456", "01", longName, "Bouw en hout", "12345601", "101031", 1);
+    list.Add("", "", "", "", "", "", "x", 3);
+    std::array<std::string_view, 9> fields;
+    list.Views(1, fields);
+    EXPECT_EQ(fields, (std::array<std::string_view, 9>{"311010", "123456", "01", longName, "Bouw en hout",
+                                                       "12345601", "101031", "", ""}));
+    std::array<std::string_view, 2> firstTwo;
+    list.Views(1, firstTwo);
+    EXPECT_EQ(firstTwo, (std::array<std::string_view, 2>{"311010", "123456"}));
+    for (const int32_t k : {2, 3}) {
+        fields.fill("stale");
+        list.Views(k, fields);
+        EXPECT_EQ(fields[6], k == 3 ? "x" : "") << k;
+        EXPECT_EQ(fields[5], "") << k;
+        EXPECT_EQ(fields[8], "") << k;
+    }
+    EXPECT_THROW(list.Views(0, fields), VemError);
 }
 
 TEST(VEMList, KeepsEveryFieldApart) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,12 @@ public:
     // Column 1 to 7 of row 1 to RowCount(), 8-bit text, valid while the list is unchanged.
     // Safe to call from several threads at once while the list does not change.
     virtual std::string_view Text(int32_t row, int column) const = 0;
+    // Columns 1 to columns.size() of a row at once: the texts Text gives, for readers of
+    // many rows.
+    virtual void Columns(int32_t row, std::span<std::string_view> columns) const {
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            columns[c] = Text(row, static_cast<int>(c) + 1);
+    }
     virtual bool IsSelected(int32_t row) const = 0;
     // A hint: the row will be read soon (readers going through many rows ask ahead).
     virtual void Prefetch(int32_t /*row*/) const {}

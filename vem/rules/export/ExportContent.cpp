@@ -3,7 +3,6 @@
 #include "rules/common/Parallel.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,9 @@ Columns HeaderColumns(const IListRows& rows, std::array<std::string, 5>& storage
 }
 
 Columns RowColumns(const IListRows& rows, int32_t row) {
-    return {rows.Text(row, 1), rows.Text(row, 2), rows.Text(row, 3), rows.Text(row, 4), rows.Text(row, 5)};
+    Columns columns;
+    rows.Columns(row, columns);
+    return columns;
 }
 
 void AppendHeader(std::string& out, HeaderLine header, const IListRows& rows) {
@@ -69,25 +70,22 @@ void Write(Command command, Format format, const IListRows& rows, const Sink& si
     if (!header.empty())
         sink(header);
 
-    std::vector<int32_t> written;
-    if (WritesEveryRow(command)) {
-        written.resize(static_cast<size_t>(rows.RowCount()));
-        std::iota(written.begin(), written.end(), 1);
-    } else {
-        written = rows.SelectedRows();
-    }
+    const bool everyRow = WritesEveryRow(command);
+    const std::vector<int32_t> selected = everyRow ? std::vector<int32_t>() : rows.SelectedRows();
+    const size_t count = everyRow ? static_cast<size_t>(rows.RowCount()) : selected.size();
+    const auto rowAt = [&](size_t i) { return everyRow ? static_cast<int32_t>(i + 1) : selected[i]; };
     constexpr size_t kRowsPerPiece = 4096;
     constexpr size_t kAhead = 16; // rows of a sorted list lie anywhere in memory
     MakeInOrder(
-        (written.size() + kRowsPerPiece - 1) / kRowsPerPiece,
+        (count + kRowsPerPiece - 1) / kRowsPerPiece,
         [&](size_t piece, std::string& out) {
             const size_t first = piece * kRowsPerPiece;
-            const size_t last = std::min(written.size(), first + kRowsPerPiece);
+            const size_t last = std::min(count, first + kRowsPerPiece);
             out.reserve((last - first) * 256);
             for (size_t i = first; i < last; ++i) {
                 if (i + kAhead < last)
-                    rows.Prefetch(written[i + kAhead]);
-                appendRecord(out, RowColumns(rows, written[i]));
+                    rows.Prefetch(rowAt(i + kAhead));
+                appendRecord(out, RowColumns(rows, rowAt(i)));
             }
         },
         sink);

@@ -8,10 +8,13 @@
 #include <QRandomGenerator>
 #include <vemkern/VemError.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -89,6 +92,95 @@ ExportContent::Sink SinkInto(int fd, const Target& target) {
     return [fd, &target](std::string_view bytes) {
         WriteAll(fd, bytes, target);
     };
+}
+
+// Has the system start putting a file's bytes on disk while more are written, on a thread
+// of its own, so that the sync that completes the file only waits for the last of them. A
+// hint: the sync still decides, and a file system that takes none is synced as before.
+class EarlyWriteback {
+public:
+    explicit EarlyWriteback(int fd)
+        : mFd(fd)
+        , mThread([this] { Run(); }) {}
+    ~EarlyWriteback() {
+        {
+            std::lock_guard lock(mMutex);
+            mStop = true;
+        }
+        mAsked.notify_one();
+        mThread.join();
+    }
+
+    // The file's bytes before `length` are complete and may go to disk.
+    void CompleteUpTo(off_t length) {
+        {
+            std::lock_guard lock(mMutex);
+            mComplete = length;
+        }
+        mAsked.notify_one();
+    }
+
+private:
+    void Run() {
+        off_t started = 0;
+        std::unique_lock lock(mMutex);
+        for (;;) {
+            mAsked.wait(lock, [&] { return mStop || mComplete > started; });
+            if (mStop)
+                return;
+            const off_t upTo = mComplete;
+            lock.unlock();
+            (void)::sync_file_range(mFd, started, upTo - started, SYNC_FILE_RANGE_WRITE);
+            started = upTo;
+            lock.lock();
+        }
+    }
+
+    const int mFd;
+    std::mutex mMutex;
+    std::condition_variable mAsked;
+    off_t mComplete = 0;
+    bool mStop = false;
+    std::thread mThread; // last: it starts once everything above is made
+};
+
+// Writes a regular file that is synced once complete, handing every few megabytes written
+// to an EarlyWriteback.
+class DiskWriter {
+public:
+    DiskWriter(int fd, const Target& target)
+        : mFd(fd)
+        , mTarget(target)
+        , mWritten(std::max<off_t>(0, ::lseek(fd, 0, SEEK_CUR)))
+        , mWriteback(fd) {}
+
+    ExportContent::Sink Sink() {
+        return [this](std::string_view bytes) { Write(bytes); };
+    }
+
+private:
+    static constexpr off_t kStartEvery = off_t{8} << 20;
+
+    void Write(std::string_view bytes) {
+        WriteAll(mFd, bytes, mTarget);
+        mWritten += static_cast<off_t>(bytes.size());
+        if (mWritten - mHanded >= kStartEvery) {
+            mWriteback.CompleteUpTo(mWritten);
+            mHanded = mWritten;
+        }
+    }
+
+    const int mFd;
+    const Target& mTarget;
+    off_t mWritten;    // the file's length so far
+    off_t mHanded = 0; // the length last handed to mWriteback
+    EarlyWriteback mWriteback;
+};
+
+// Produces the content into a regular file that is synced once it is complete.
+void ProduceToDisk(int fd, const Target& target, const Producer& produce) {
+    DiskWriter writer(fd, target);
+    produce(writer.Sink());
 }
 
 // Copies `size` bytes from the start of `from` to the current end of `to`: in the kernel
@@ -268,7 +360,7 @@ void AppendInPlace(const Locked& file, const Target& target, const Producer& pro
     if (::lseek(fd, 0, SEEK_END) < 0)
         Fail(kErrPathFileAccess, target, "Cannot open for appending", errno);
     try {
-        produce(SinkInto(fd, target));
+        ProduceToDisk(fd, target, produce);
         SyncToDisk(fd, target);
     } catch (...) {
         (void)::ftruncate(fd, file.status.st_size);
@@ -318,7 +410,7 @@ void ReplaceContent(const Locked& file, const Target& target, const char* what, 
         Fail(kErrPathFileAccess, target, what, errno);
     if (keepOld)
         CopyContent(file.fd.get(), beside->fd(), file.status.st_size, target);
-    produce(SinkInto(beside->fd(), target));
+    ProduceToDisk(beside->fd(), target, produce);
     SetMode(beside->fd(), file.status.st_mode, target);
     SyncToDisk(beside->fd(), target);
     beside->PutInPlace(target, true);
@@ -335,7 +427,7 @@ bool CreateNew(const QString& path, const Producer& produce) {
     auto beside = Beside::Make(target.folder);
     if (!beside)
         Fail(kErrPathFileAccess, target, "Cannot create", errno);
-    produce(SinkInto(beside->fd(), target));
+    ProduceToDisk(beside->fd(), target, produce);
     SetMode(beside->fd(), NewFileMode(), target);
     SyncToDisk(beside->fd(), target);
     return beside->PutInPlace(target, false);

@@ -8,4 +8,8 @@ std::string_view Text(const vemkern::CSynoniemList& list, int32_t k, int column)
     return list.View(k, static_cast<vemkern::CSynoniemList::Field>(column - 1));
 }
 
+void Texts(const vemkern::CSynoniemList& list, int32_t k, std::span<std::string_view> columns) {
+    list.Views(k, columns);
+}
+
 } // namespace ListColumns

@@ -45,6 +45,7 @@ struct TreeRow {
     std::string key;       // "K" + code
     std::string text;      // the root's description; otherwise code, two spaces, description
     std::string parentKey; // empty for the root
+    bool operator==(const TreeRow&) const = default;
 };
 // The tree for the tokens: every node below the root that matches a token, with its
 // matching descendants. No row at all when no node below the root matches. Two nodes with

@@ -20,7 +20,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -236,6 +238,47 @@ TEST_F(SearchWindowTest, ExpandAndCollapseSwitchTheNodePicture) {
     root->setExpanded(false);
     EXPECT_EQ(root->data(0, Qt::UserRole + 1).toString(), "Closed");
     EXPECT_EQ(zoeken->imlToolbarIcons.size(), 2u);
+}
+
+// The tree as the user sees and reaches it: per node its text, whether it is expanded,
+// selected or current, and its picture; and where the view is scrolled to.
+std::vector<std::string> TreeState(QTreeWidget& boom) {
+    std::vector<std::string> staat;
+    for (QTreeWidgetItemIterator it(&boom); *it; ++it) {
+        QTreeWidgetItem* node = *it;
+        staat.push_back(node->text(0).toStdString() + (node->isExpanded() ? " open" : "") +
+                        (node->isSelected() ? " selected" : "") + (boom.currentItem() == node ? " current" : "") +
+                        " " + node->data(0, Qt::UserRole + 1).toString().toStdString());
+    }
+    staat.push_back("scrolled " + std::to_string(boom.verticalScrollBar()->value()));
+    return staat;
+}
+
+// Enter for the same levels keeps the tree's nodes, and leaves them as a tree made again:
+// as a level click that changes the tree leaves it.
+TEST_F(SearchWindowTest, EnterForTheSameLevelsLeavesTheTreeAsMadeAgain) {
+    QTreeWidget& boom = *zoeken->tvTreeView;
+    const auto verander = [&] {
+        QTreeWidgetItem* sector = boom.topLevelItem(0)->child(1);
+        boom.topLevelItem(0)->setExpanded(true);
+        sector->setExpanded(true);
+        ClickNode(sector->child(0));
+        boom.verticalScrollBar()->setValue(boom.verticalScrollBar()->maximum());
+    };
+    ClickLevel(3);
+    verander();
+    ClickLevel(0); // another tree: made again
+    const std::vector<std::string> gemaakt = TreeState(boom);
+    ASSERT_GT(gemaakt.size(), 10u);
+    EXPECT_EQ(gemaakt.front(), "Sectoren current Closed");
+
+    const QTreeWidgetItem* root = boom.topLevelItem(0);
+    verander();
+    zoeken->txtFilter->setFocus();
+    QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
+    EXPECT_EQ(boom.topLevelItem(0), root) << "the same nodes";
+    EXPECT_EQ(TreeState(boom), gemaakt);
+    EXPECT_TRUE(boom.hasFocus() || !QApplication::focusWidget());
 }
 
 TEST_F(SearchWindowTest, ClickingAnEducationDecodesItsCodeAndShowsItsPosition) {

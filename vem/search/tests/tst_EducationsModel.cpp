@@ -6,8 +6,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <string>
+#include <string_view>
 
 // The list model under Qt's model checker: every reset, sort and clear must keep the
 // model consistent for the views that show it. Educations of the fixture by index:
@@ -68,6 +70,28 @@ private slots:
         mModel->Clear();
         QCOMPARE(mModel->rowCount(), 0);
         QVERIFY(!mModel->IsNoResult());
+    }
+
+    // What a reader of many rows gets at once is what it gets column by column: for listed
+    // educations (after a sort), for the no-result row, beyond the seventh column.
+    void columnsAtOnceAreTheColumnsTexts() {
+        const auto expectColumnsAsTexts = [&] {
+            for (int32_t row = 1; row <= mModel->RowCount(); ++row) {
+                std::array<std::string_view, 9> columns;
+                columns.fill("stale");
+                mModel->Columns(row, columns);
+                for (int column = 1; column <= 9; ++column)
+                    QCOMPARE(columns[static_cast<size_t>(column - 1)], mModel->Text(row, column));
+            }
+        };
+        mModel->SetRows({4, 0, 2});
+        SortKeys::ListSortState state = mModel->SortState();
+        state.SortOnColumn(4);
+        mModel->SetSortState(state);
+        expectColumnsAsTexts();
+        QCOMPARE(mModel->Text(1, 8), std::string_view());
+        mModel->SetNoResult("Geen opleidingen gevonden");
+        expectColumnsAsTexts();
     }
 
     void indexOfFindsTheRowOfAListedEducationOnly() {

@@ -34,14 +34,19 @@ public:
     void Add(int32_t i, std::span<const std::string_view> fields, const char* member);
     // The field's text in place: valid while the table lives and entry i is not added again.
     std::string_view Field(int32_t i, std::size_t field, const char* member) const;
+    // The first fields.size() fields of entry i in place, read in one pass (empty beyond
+    // the table's fields).
+    void Fields(int32_t i, std::span<std::string_view> fields, const char* member) const;
     int32_t Count() const { return mCount; }
     // Start fetching into the cache where entry i lies (its location), or the entry itself
-    // (best once its location was fetched), for a reader that will soon want it.
+    // (best once its location was fetched; its first few cache lines, which hold the
+    // fields most readers want), for a reader that will soon want it.
     void PrefetchLocation(int32_t i) const;
     void Prefetch(int32_t i) const;
 
 private:
     void CheckIndex(int64_t i, const char* member) const;
+    const char* Location(int32_t i) const;
     char* Room(std::size_t bytes);
 
     const char* mClassName = "";
@@ -92,6 +97,8 @@ public:
     // the list lives and entry k is not added again; the index is checked as above.
     enum class Field { SynVEMCode, Opleidingsnummer, Volgnummer, Naam, Hoofdnaam, OpleidingEnVolgNummer, RichtingEnNiveau };
     std::string_view View(int32_t k, Field field) const;
+    // The first fields.size() fields of entry k in place, in the order of Field, at once.
+    void Views(int32_t k, std::span<std::string_view> fields) const;
     // Hints: entry k will be read soon. A reader going through the entries in another
     // order than theirs asks for the locations of entries further ahead than for the
     // entries themselves. Any k may be given.

@@ -8,6 +8,7 @@
 #include <vemkern/testing/Raised.h>
 
 #include <csignal>
+#include <functional>
 #include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -202,6 +203,48 @@ TEST_F(ExportFileWriters, ASecondWriterIsToldTheFileIsInUse) {
     }
     ::close(fd);
     EXPECT_EQ(Content(), kOld);
+}
+
+// A content of many megabytes goes to disk in steps while it is still being written: the
+// file gets every byte in order, and a failure after some of the steps leaves the old file
+// (or no file) as it was, with nothing else left in the folder.
+TEST_F(ExportFileWriters, ALongContentArrivesWholeOrLeavesTheOldFile) {
+    const std::string rows = Rows('A', 200000); // about 20 MB
+    constexpr size_t kPiece = 700 * 1024;
+    const auto produce = [&](size_t failAt) -> ExportFile::Producer {
+        return [&rows, failAt](const ExportContent::Sink& sink) {
+            for (size_t at = 0; at < rows.size(); at += kPiece) {
+                if (at >= failAt)
+                    throw vemkern::VemError(ExportFile::kErrPathFileAccess, "test", "the rows ran out");
+                sink(std::string_view(rows).substr(at, kPiece));
+            }
+        };
+    };
+    const struct {
+        const char* name;
+        bool old;
+        std::function<void(const ExportFile::Producer&)> write;
+        std::string whole;
+    } cases[] = {
+        {"new file", false, [&](const auto& p) { EXPECT_TRUE(ExportFile::CreateNew(Path(), p)); }, rows},
+        {"overwrite", true, [&](const auto& p) { EXPECT_TRUE(ExportFile::Overwrite(Path(), p)); }, rows},
+        {"append", true, [&](const auto& p) { ExportFile::AppendToExisting(Path(), p); }, kOld + rows},
+    };
+    for (const auto& c : cases) {
+        for (const bool fails : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fails ? ", failing" : ""));
+            QFile::remove(Path());
+            if (c.old)
+                WriteOld();
+            if (fails)
+                EXPECT_THROW(c.write(produce(12 << 20)), vemkern::VemError);
+            else
+                c.write(produce(rows.size()));
+            const std::string expected = !fails ? c.whole : c.old ? kOld : "(none)";
+            EXPECT_TRUE(Content() == expected) << Content().size() << " bytes";
+            EXPECT_EQ(Entries(), expected == "(none)" ? QStringList() : QStringList{"lijst.txt"});
+        }
+    }
 }
 
 } // namespace
