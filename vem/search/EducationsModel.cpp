@@ -83,7 +83,7 @@ void EducationsModel::SetSortState(Ordering ordering) {
 // The same rows in another order, as a layout change: the persistent indexes (the view's
 // selection and current row among them) follow their educations to their new rows.
 void EducationsModel::ShowInOrder(std::vector<int32_t> rijen) {
-    const std::vector<int32_t> gekozen = TakeManySelected();
+    const std::vector<uint8_t> gekozen = TakeManySelected();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList oud = persistentIndexList();
     std::vector<int32_t> opleidingen;
@@ -103,42 +103,47 @@ void EducationsModel::ShowInOrder(std::vector<int32_t> rijen) {
 }
 
 // The selection model keeps a selection through a layout change by a persistent index for
-// each selected row, which costs microseconds a row; so many selected rows (but not every
-// row: the selection model keeps those at once) are taken out of the selection before and
+// each selected row, which costs microseconds a row. A selection of every row it keeps at
+// once, as long as that is the selection it was given last, so that is made sure of; many
+// other selected rows are taken out of the selection before (marked by education) and
 // selected again after, in one call each.
-std::vector<int32_t> EducationsModel::TakeManySelected() {
-    if (!mSelection)
+std::vector<uint8_t> EducationsModel::TakeManySelected() {
+    if (!mSelection || !mC)
         return {};
     const QItemSelection selection = mSelection->selection();
+    if (selection.size() == 1 && selection.front().top() == 0 && selection.front().bottom() == rowCount() - 1 &&
+        selection.front().left() == 0 && selection.front().right() == ColumnCount - 1) {
+        mSelection->select(selection, QItemSelectionModel::ClearAndSelect); // the same: no signal
+        return {};
+    }
     int64_t rows = 0;
     for (const QItemSelectionRange& range : selection)
         rows += range.height();
-    if (rows <= kKeptByPersistentIndexes || (selection.size() == 1 && rows == rowCount()))
+    if (rows <= kKeptByPersistentIndexes)
         return {};
-    std::vector<int32_t> opleidingen;
-    opleidingen.reserve(static_cast<size_t>(rows));
+    std::vector<uint8_t> gekozen(static_cast<size_t>(mC->Count()), 0);
     for (const QItemSelectionRange& range : selection)
         for (int row = range.top(); row <= range.bottom(); ++row)
-            opleidingen.push_back(Education(row));
+            if (const int32_t opleiding = Education(row); opleiding >= 0)
+                gekozen[static_cast<size_t>(opleiding)] = 1;
     mSelection->clearSelection();
-    return opleidingen;
+    return gekozen;
 }
 
-void EducationsModel::SelectAgain(const std::vector<int32_t>& opleidingen) {
-    if (opleidingen.empty())
+void EducationsModel::SelectAgain(const std::vector<uint8_t>& gekozen) {
+    if (gekozen.empty())
         return;
-    std::vector<uint8_t> gekozen(mRijen.size(), 0);
-    for (int32_t opleiding : opleidingen)
-        if (const QModelIndex index = IndexOf(opleiding); index.isValid())
-            gekozen[static_cast<size_t>(index.row())] = 1;
+    auto isGekozen = [&](size_t row) {
+        return gekozen[static_cast<size_t>(mRijen[row])] != 0;
+    };
     QItemSelection selection;
-    for (size_t row = 0; row < gekozen.size();) {
-        if (!gekozen[row]) {
+    for (size_t row = 0; row < mRijen.size();) {
+        if (!isGekozen(row)) {
             ++row;
             continue;
         }
         size_t eind = row;
-        while (eind + 1 < gekozen.size() && gekozen[eind + 1])
+        while (eind + 1 < mRijen.size() && isGekozen(eind + 1))
             ++eind;
         selection.append(QItemSelectionRange(index(static_cast<int>(row), 0),
                                              index(static_cast<int>(eind), ColumnCount - 1)));

@@ -93,8 +93,8 @@ public:
 private:
     void Sort(std::vector<int32_t>& rijen);
     void ShowInOrder(std::vector<int32_t> rijen);
-    std::vector<int32_t> TakeManySelected();
-    void SelectAgain(const std::vector<int32_t>& opleidingen);
+    std::vector<uint8_t> TakeManySelected();
+    void SelectAgain(const std::vector<uint8_t>& gekozen);
     const std::vector<int32_t>& RowOf() const;
     // Column 1 to 7 of education i (0-based).
     std::string_view ColumnText(int32_t opleiding, int column) const;

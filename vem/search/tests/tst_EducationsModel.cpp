@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
+#include <string>
 #include <string_view>
 
 // The list model under Qt's model checker: every reset, sort and clear must keep the
@@ -160,6 +162,61 @@ private slots:
         QCOMPARE(kept, selected);
         QCOMPARE(mModel->Education(selection.currentIndex().row()), current);
         QCOMPARE(int(mModel->SelectedRows().size()), int(selected.size()));
+    }
+
+    // More selected rows than the selection model keeps one by one (they are taken out and
+    // selected again, or kept at once when they are every row): 1600 educations whose names
+    // run against their numbers.
+    void aSortKeepsManySelectedRows_data() {
+        QTest::addColumn<int>("skipped"); // every so many educations is not selected; 0: none is
+        QTest::addColumn<bool>("oneRange");
+        QTest::addColumn<int>("again");   // an education selected once more after that; -1: none
+        QTest::newRow("two of every three") << 3 << false << -1;
+        QTest::newRow("every row, row by row") << 0 << false << -1;
+        QTest::newRow("every row in one range") << 0 << true << -1;
+        QTest::newRow("every row, then one of them again") << 0 << true << 5;
+    }
+
+    void aSortKeepsManySelectedRows() {
+        QFETCH(int, skipped);
+        QFETCH(bool, oneRange);
+        QFETCH(int, again);
+        constexpr int kEducations = 1600;
+        std::string lines = "VEMcod OplCod vn Opleidingsbenaming\r\n";
+        for (int i = 0; i < kEducations; ++i)
+            lines += EducationLine("310711", std::to_string(100000 + i), "01",
+                                   "Naam " + std::to_string(20000 - i), "Hoofd");
+        mFixture->folder.Write("opleidingen.txt", lines);
+        mClassificatie = mFixture->Load();
+        QCOMPARE(mClassificatie.Count(), kEducations);
+        QItemSelectionModel selection(mModel.get());
+        mModel->SetSelectionModel(&selection);
+        std::vector<int32_t> all(kEducations);
+        std::iota(all.begin(), all.end(), 0);
+        mModel->SetRows(all);
+        const int last = EducationsModel::ColumnCount - 1;
+        QItemSelection chosen;
+        if (oneRange)
+            chosen.select(mModel->index(0, 0), mModel->index(kEducations - 1, last));
+        else
+            for (int32_t education : all)
+                if (skipped == 0 || education % skipped != 0)
+                    chosen.select(mModel->IndexOf(education), mModel->IndexOf(education, last));
+        selection.select(chosen, QItemSelectionModel::Select);
+        if (again >= 0)
+            selection.select(mModel->IndexOf(again), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection.setCurrentIndex(mModel->IndexOf(7), QItemSelectionModel::NoUpdate);
+
+        SortKeys::ListSortState state = mModel->SortState();
+        state.SortOnColumn(4);
+        mModel->SetSortState(state);
+
+        QCOMPARE(mModel->Education(0), kEducations - 1);
+        for (int row = 0; row < kEducations; ++row) {
+            const int32_t education = mModel->Education(row);
+            QCOMPARE(selection.isRowSelected(row), skipped == 0 || education % skipped != 0);
+        }
+        QCOMPARE(mModel->Education(selection.currentIndex().row()), 7);
     }
 
     // A fill that comes between the ordering and its taking: the state is taken and the new
