@@ -38,20 +38,22 @@ public:
     void TakeAll(const std::function<void(std::string_view)>& take) {
         for (std::size_t i = 0; i < mCount; ++i) {
             Slot& slot = mSlots[i % mSlots.size()];
-            {
+            // Mostly the piece is made by then: the caller goes on without sleeping and
+            // being woken again (which costs a virtual machine up to a millisecond).
+            if (!slot.ready.load(std::memory_order_acquire)) {
                 std::unique_lock lock(mMutex);
-                mDone.wait(lock, [&] { return slot.ready; });
+                mDone.wait(lock, [&] { return slot.ready.load(std::memory_order_relaxed); });
             }
             if (slot.failure)
                 std::rethrow_exception(slot.failure);
             take(slot.text);
-            {
+            slot.text.clear(); // its room is used again: fresh memory for every piece would
+            slot.ready.store(false, std::memory_order_relaxed); // have the workers queue for
+            {                                                   // the system's memory map
                 std::lock_guard lock(mMutex);
-                slot.text.clear(); // its room is used again: fresh memory for every piece would
-                slot.ready = false; // have the workers queue for the system's memory map
-                ++mTaken;
+                ++mTaken; // the slot is free from here on
             }
-            mFreed.notify_all();
+            mFreed.notify_one(); // one slot is free: one worker can go on
         }
     }
 
@@ -59,7 +61,7 @@ private:
     struct Slot {
         std::string text;
         std::exception_ptr failure;
-        bool ready = false;
+        std::atomic<bool> ready = false;
     };
 
     void Work() {
@@ -83,9 +85,9 @@ private:
             {
                 std::lock_guard lock(mMutex);
                 slot.failure = failure;
-                slot.ready = true;
+                slot.ready.store(true, std::memory_order_release);
             }
-            mDone.notify_all();
+            mDone.notify_one(); // only the caller waits for pieces
         }
     }
 

@@ -39,6 +39,23 @@ TEST(MakeInOrderTest, PiecesArriveWholeAndInOrderWhateverTheirCount) {
     }
 }
 
+// A taker slower than the workers: they wait for room (one piece each) and are let on one
+// at a time as pieces are taken; none is left waiting and every piece arrives in order.
+TEST(MakeInOrderTest, WorkersWaitingForRoomGoOnAsPiecesAreTaken) {
+    for (std::size_t threads : {2u, 8u}) {
+        std::string taken;
+        MakeInOrder(
+            400, MakeNumber,
+            [&](std::string_view piece) {
+                if (taken.size() % 5 == 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                taken += piece;
+            },
+            threads, 1);
+        EXPECT_EQ(taken, Numbers(0, 400)) << threads << " workers";
+    }
+}
+
 // A failure is raised after the pieces before it, and nothing after it is taken.
 TEST(MakeInOrderTest, AFailingPieceStopsTheOutputThere) {
     for (std::size_t failing : {0u, 1u, 500u, 999u}) {
