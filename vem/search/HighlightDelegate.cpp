@@ -125,8 +125,12 @@ void HighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     opt.text.clear();
     const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    // Under the text of a cell that is not selected, hovered or coloured there is nothing
+    // to draw.
+    const auto onder = QStyle::State_Selected | QStyle::State_MouseOver;
+    if (gemarkeerd || (opt.state & onder) || opt.backgroundBrush.style() != Qt::NoBrush)
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     const QRect vak = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(marge, 0, -marge, 0);
     if (!gemarkeerd) {
         if (!tekst.isEmpty())
