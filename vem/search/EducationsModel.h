@@ -66,7 +66,7 @@ public:
     // state.
     struct Ordering {
         SortKeys::ListSortState state;
-        uint64_t rowsVersion = 0;
+        uint64_t rowsVersion = 0; // of the rows it orders
         std::future<std::vector<int32_t>> rows; // not valid: the rows keep their order
     };
     Ordering Order(const SortKeys::ListSortState& state);

@@ -54,7 +54,7 @@ HighlightColours ColoursForHighlight(const QPalette& palette, bool geselecteerd)
 void HighlightDelegate::SetWords(std::vector<std::string> woorden, const FilterOptions& opties) {
     mWoorden = std::move(woorden);
     mOpties = opties;
-    mRij = -1;
+    mRij = QPersistentModelIndex();
 }
 
 void HighlightDelegate::SetOn(bool aan) {
@@ -64,7 +64,7 @@ void HighlightDelegate::SetOn(bool aan) {
 ColumnRanges HighlightDelegate::RangesFor(const QModelIndex& index) const {
     if (!mAan || mWoorden.empty() || !index.isValid())
         return {};
-    if (index.row() != mRij || index.model() != mModel) {
+    if (index.row() != mRij.row() || index.model() != mRij.model()) {
         std::array<std::string, 5> teksten;
         RowColumns kolommen;
         for (int k = 0; k < 5; ++k) {
@@ -72,8 +72,7 @@ ColumnRanges HighlightDelegate::RangesFor(const QModelIndex& index) const {
             kolommen[k] = teksten[k];
         }
         mBereiken = Matches(kolommen, mWoorden, mOpties);
-        mRij = index.row();
-        mModel = index.model();
+        mRij = index;
     }
     return mBereiken;
 }

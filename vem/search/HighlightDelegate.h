@@ -4,6 +4,7 @@
 #include "rules/search/SearchRules.h"
 
 #include <QColor>
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 #include <string>
 #include <vector>
@@ -44,8 +45,8 @@ private:
     bool mAan = false;
     std::vector<std::string> mWoorden;
     FilterOptions mOpties;
-    // The row painted last, since a row's cells are painted one after another.
-    mutable int mRij = -1;
-    mutable const QAbstractItemModel* mModel = nullptr;
+    // The row painted last, since a row's cells are painted one after another; persistent,
+    // so that it follows its texts when a sort moves them.
+    mutable QPersistentModelIndex mRij;
     mutable ColumnRanges mBereiken;
 };

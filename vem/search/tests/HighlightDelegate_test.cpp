@@ -46,4 +46,23 @@ TEST(HighlightDelegateTest, DrawsCellsWithoutMarksAsTheStandardDelegate) {
     }
 }
 
+// A row's marks are those of what it shows, also after a sort moved other texts into the row
+// that was worked out last.
+TEST(HighlightDelegateTest, MarksFollowTheRowsWhenASortMovesThem) {
+    QStandardItemModel model;
+    for (const char* naam : {"wiskunde", "leraar wiskunde"})
+        model.appendRow({new QStandardItem("310711"), new QStandardItem("100001"), new QStandardItem("01"),
+                         new QStandardItem(naam), new QStandardItem("")});
+    HighlightDelegate markeer;
+    markeer.SetWords({"wiskunde"}, {});
+    markeer.SetOn(true);
+    auto naamDelen = [&](int row) {
+        return markeer.RangesFor(model.index(row, 3))[3];
+    };
+    EXPECT_EQ(naamDelen(0), (std::vector<Range>{{0, 8}}));
+    model.sort(3, Qt::AscendingOrder);
+    EXPECT_EQ(naamDelen(0), (std::vector<Range>{{7, 8}}));
+    EXPECT_EQ(naamDelen(1), (std::vector<Range>{{0, 8}}));
+}
+
 } // namespace
