@@ -507,7 +507,7 @@ void PrintGrowth(const std::map<long, SizeResult>& results) {
         });
 }
 
-fs::path MaakWerkmap() {
+fs::path MakeWorkFolder() {
     std::string pattern = (fs::temp_directory_path() / "window_bench.XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         Fail("cannot make a work folder from " + pattern + ": " + std::strerror(errno));
@@ -547,7 +547,7 @@ int main(int argc, char** argv) {
     const std::string self = fs::canonical("/proc/self/exe").string();
     // A folder of this run's own: the data folders may be shared by benchmarks running
     // beside this one, and stay as they were generated.
-    const fs::path work = MaakWerkmap();
+    const fs::path work = MakeWorkFolder();
     std::map<long, SizeResult> results;
     for (long n : sizes) {
         const fs::path folder = dataRoot / ("e" + std::to_string(n));

@@ -11,11 +11,11 @@ constexpr size_t kNergens = std::string_view::npos;
 
 TEST(FindPiece, FindsWhatFindFinds) {
     const std::string lang = std::string(40, 'a') + "wiskunde" + std::string(3, 'b');
-    struct Geval {
+    struct Case {
         std::string_view tekst, stuk;
         size_t vanaf, plek;
     };
-    const Geval gevallen[] = {
+    const Case gevallen[] = {
         {"", "", 0, 0},
         {"abc", "", 3, 3},
         {"abc", "", 4, kNergens},
@@ -31,7 +31,7 @@ TEST(FindPiece, FindsWhatFindFinds) {
         {lang, "wiskunde", 41, kNergens},
         {lang, "eb", 0, 47}, // the end of a piece beyond the last whole block
     };
-    for (const Geval& g : gevallen)
+    for (const Case& g : gevallen)
         EXPECT_EQ(FindPiece(g.tekst, g.stuk, g.vanaf), g.plek)
             << "'" << g.tekst << "' '" << g.stuk << "' from " << g.vanaf;
 }
