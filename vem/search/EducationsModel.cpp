@@ -27,7 +27,6 @@ void EducationsModel::SetRows(std::vector<int32_t> rijen) {
     beginResetModel();
     mRijen = std::move(rijen);
     ++mRowsVersion;
-    mRowOfMade = false;
     mGeenResultaat = false;
     endResetModel();
 }
@@ -36,7 +35,6 @@ void EducationsModel::SetNoResult(const std::string& tekst) {
     beginResetModel();
     mRijen.clear();
     ++mRowsVersion;
-    mRowOfMade = false;
     mGeenResultaat = true;
     mGeenResultaatTekst = tekst;
     endResetModel();
@@ -92,7 +90,6 @@ void EducationsModel::ShowInOrder(std::vector<int32_t> rijen) {
         opleidingen.push_back(Education(index.row()));
     mRijen = std::move(rijen);
     ++mRowsVersion;
-    mRowOfMade = false;
     QModelIndexList nieuw;
     nieuw.reserve(oud.size());
     for (qsizetype i = 0; i < oud.size(); ++i)
@@ -230,12 +227,12 @@ QModelIndex EducationsModel::IndexOf(int32_t opleiding, int column) const {
 }
 
 const std::vector<int32_t>& EducationsModel::RowOf() const {
-    if (!mRowOfMade) {
+    if (mRowOfVersion != mRowsVersion) {
         const auto meeste = std::max_element(mRijen.begin(), mRijen.end());
         mRowOf.assign(meeste == mRijen.end() ? 0 : static_cast<size_t>(*meeste) + 1, -1);
         for (size_t row = 0; row < mRijen.size(); ++row)
             mRowOf[static_cast<size_t>(mRijen[row])] = static_cast<int32_t>(row);
-        mRowOfMade = true;
+        mRowOfVersion = mRowsVersion;
     }
     return mRowOf;
 }

@@ -112,7 +112,7 @@ private:
     uint64_t mRowsVersion = 0; // counts the replacements of mRijen
     // Education -> row, made when first asked after the rows changed (-1: not listed).
     mutable std::vector<int32_t> mRowOf;
-    mutable bool mRowOfMade = false;
+    mutable uint64_t mRowOfVersion = ~uint64_t{0}; // the mRowsVersion mRowOf was made for
     bool mGeenResultaat = false;
     std::string mGeenResultaatTekst;
     std::array<std::string, ColumnCount> mHeaders;

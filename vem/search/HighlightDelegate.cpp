@@ -80,7 +80,7 @@ ColumnRanges HighlightDelegate::RangesFor(const QModelIndex& index) const {
 namespace {
 
 // A cell of one line of text, left aligned, without picture or check box: the cells of
-// the list, which PlainText draws. Not the cell with the focus, whose focus mark the style
+// the list, which DrawPlainLine draws. Not the cell with the focus, whose focus mark the style
 // draws over its text.
 bool IsPlainLine(const QStyleOptionViewItem& opt) {
     const auto anders = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDecoration |
@@ -92,7 +92,7 @@ bool IsPlainLine(const QStyleOptionViewItem& opt) {
 // The text of a cell as the style draws it (in the colour of its state, cut off at the end
 // with an ellipsis where it is too wide), measured once instead of the style's three
 // times: a list repaints every cell shown after each fill.
-void PlainText(QPainter* painter, const QStyleOptionViewItem& opt, const QRect& vak, const QString& tekst) {
+void DrawPlainLine(QPainter* painter, const QStyleOptionViewItem& opt, const QRect& vak, const QString& tekst) {
     QPalette::ColorGroup groep = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (groep == QPalette::Normal && !(opt.state & QStyle::State_Active))
         groep = QPalette::Inactive;
@@ -133,7 +133,7 @@ void HighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QRect vak = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(marge, 0, -marge, 0);
     if (!gemarkeerd) {
         if (!tekst.isEmpty())
-            PlainText(painter, opt, vak, tekst);
+            DrawPlainLine(painter, opt, vak, tekst);
         return;
     }
 
