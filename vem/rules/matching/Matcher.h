@@ -1,0 +1,79 @@
+#pragma once
+
+#include "rules/search/Classification.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Ranked, forgiving matching of what people type (an answer in a survey, a search box)
+// against the classification's education names: a score from 0 to 100 per education, and
+// for each typed word which word of the name it matched, and how.
+namespace Matching {
+
+enum class How { Exact, WithoutAccents, Typo, Prefix, Plural, Abbreviation, Level };
+
+// One typed word that matched one word of a name.
+struct WordMatch {
+    int32_t typed = 0;  // the typed word's index in Words(text)
+    bool inHoofdnaam = false; // the word lies in the main name, not in the name
+    uint32_t begin = 0; // the name word's place in that field's 8-bit text (0-based)
+    uint32_t length = 0;
+    How how = How::Exact;
+    bool operator==(const WordMatch&) const = default;
+};
+
+// One education found: its best-matching name (a 0-based index into the synonym list),
+// its score and what matched.
+struct Candidate {
+    int32_t education = 0;
+    int32_t score = 0; // 1 to 100; 100 only when the name is exactly what was typed
+    std::vector<WordMatch> matches;
+};
+
+// The typed text's words as the engine compares them (8-bit, Windows-1252): lowered,
+// without accents and punctuation, split at spaces, hyphens and slashes.
+std::vector<std::string> Words(std::string_view cp1252);
+
+struct RankOptions {
+    size_t max = 10;                          // at most this many candidates; 0: all
+    std::function<bool(int32_t)> admits = {}; // when set, only educations (0-based) it admits
+};
+
+// The index over one loaded classification; made once, read by any thread afterwards.
+class MatchIndex {
+public:
+    // abbreviations: lines of the classification's abbreviations document ("abbreviation
+    // words"), in Windows-1252; empty when there is none.
+    explicit MatchIndex(const Classification& c, std::string_view abbreviations = {});
+    ~MatchIndex();
+    MatchIndex(const MatchIndex&) = delete;
+    MatchIndex& operator=(const MatchIndex&) = delete;
+
+    // The educations that match the typed text (Windows-1252), best first, one per
+    // education number; ties go to the name the text covers most, then to the main
+    // name, then to the synonym list's order.
+    std::vector<Candidate> Rank(std::string_view cp1252, const RankOptions& opties = {}) const;
+
+    // The text with every typed word that matches no word of the classification replaced
+    // by the nearest word that does; nothing when no word was replaced.
+    std::optional<std::string> Suggestion(std::string_view cp1252) const;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+// What becomes of an answer at a threshold (0 to 100): coded automatically when its best
+// score reaches the threshold and is clearly ahead of the second, to be checked otherwise,
+// and nothing without a candidate.
+enum class Status { Automatisch, Controleren, Geen };
+Status Decide(const std::vector<Candidate>& ranked, int32_t drempel);
+// The status as the files and the windows write it: "automatisch", "controleren", "geen".
+std::string_view StatusText(Status status);
+
+} // namespace Matching
