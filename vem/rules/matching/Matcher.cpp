@@ -57,6 +57,16 @@ struct MatchIndex::Data {
 MatchIndex::MatchIndex(const Classification& c, std::string_view) : d(std::make_unique<Data>(Data{&c})) {}
 MatchIndex::~MatchIndex() = default;
 
+} // namespace Matching
+
+const Matching::MatchIndex& Classification::MatchIndex(std::string_view abbreviations) const {
+    std::call_once(mMatchIndex->gemaakt,
+                   [&] { mMatchIndex->index = std::make_shared<const Matching::MatchIndex>(*this, abbreviations); });
+    return *mMatchIndex->index;
+}
+
+namespace Matching {
+
 std::vector<Candidate> MatchIndex::Rank(std::string_view cp1252, const RankOptions& opties) const {
     const std::vector<std::string> getypt = Words(cp1252);
     const vemkern::CSynoniemList& lijst = d->c->moSynoniemList;

@@ -47,6 +47,7 @@ struct RankOptions {
 // The index over one loaded classification; made once, read by any thread afterwards.
 class MatchIndex {
 public:
+    // The index reads the educations of c while it lives: c must outlive it.
     // abbreviations: lines of the classification's abbreviations document ("abbreviation
     // words"), in Windows-1252; empty when there is none.
     explicit MatchIndex(const Classification& c, std::string_view abbreviations = {});

@@ -14,6 +14,9 @@
 #include <vector>
 
 class CReadIniFile;
+namespace Matching {
+class MatchIndex;
+}
 
 // The data files the search window loads, as full native paths.
 struct SourceFiles {
@@ -73,7 +76,16 @@ struct Classification {
     };
     const Texts& TextsWithoutAccents() const;
 
+    // The matching index over these educations, made at the first call (from any thread,
+    // once, with the abbreviations of that call) and shared by every copy.
+    const Matching::MatchIndex& MatchIndex(std::string_view abbreviations = {}) const;
+
 private:
+    struct MadeIndex {
+        std::once_flag gemaakt;
+        std::shared_ptr<const Matching::MatchIndex> index;
+    };
+    std::shared_ptr<MadeIndex> mMatchIndex = std::make_shared<MadeIndex>();
     struct MadeOnce {
         std::once_flag gemaakt;
         Texts teksten;
