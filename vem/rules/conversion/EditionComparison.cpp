@@ -121,3 +121,20 @@ Result CompareEditions(const vemkern::CSynoniemList& oud, const vemkern::CSynoni
 }
 
 } // namespace Comparison
+
+namespace Comparison {
+
+std::array<std::string_view, 9> FieldsOf(const Difference& v) {
+    return {KindName(v.soort), v.opleidingsnummer, v.volgnummer, v.oud.vemcode, v.oud.naam,
+            v.oud.hoofdnaam,   v.nieuw.vemcode,    v.nieuw.naam, v.nieuw.hoofdnaam};
+}
+
+std::string CountsText(const std::array<int64_t, 4>& aantallen) {
+    std::string tekst;
+    for (Kind soort : kKinds)
+        tekst += (tekst.empty() ? "" : ", ") + std::to_string(aantallen[static_cast<size_t>(soort)]) + " " +
+                 KindName(soort);
+    return tekst;
+}
+
+} // namespace Comparison

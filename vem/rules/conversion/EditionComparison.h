@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Comparison {
@@ -51,5 +52,18 @@ struct Result {
 // The differences of this edition (nieuw) against the other one (oud): added are the
 // records only this edition has, removed those only the other one has.
 Result CompareEditions(const vemkern::CSynoniemList& oud, const vemkern::CSynoniemList& nieuw);
+
+} // namespace Comparison
+
+namespace Comparison {
+
+// The columns of a difference in the outputs, and its fields in that order.
+inline constexpr std::array<const char*, 9> kColumns = {
+    "soort",      "opleidingsnummer", "volgnummer",   "oud_vemcode",    "oud_naam",
+    "oud_hoofdnaam", "nieuw_vemcode",  "nieuw_naam", "nieuw_hoofdnaam"};
+std::array<std::string_view, 9> FieldsOf(const Difference& verschil);
+
+// "<n> toegevoegd, <n> verwijderd, <n> hernoemd, <n> hergecodeerd".
+std::string CountsText(const std::array<int64_t, 4>& aantallen);
 
 } // namespace Comparison
