@@ -20,7 +20,8 @@ constexpr std::string_view kBeschrijving[] = {
     "volgnummer, naam en hoofdnaam) elk WOORD bevat, in de volgorde van het zoekvenster. Hoofdletters "
     "tellen niet mee; in een woord staat ? voor een teken, * voor een reeks tekens, # voor een cijfer en "
     "[a-c] of [!x] voor een teken uit of buiten een lijst. Zonder woorden toont het alles onder de knoop.",
-    "Met --decodeer ontleedt het elke CODE in zijn zes delen, met code en omschrijving uit de codelijsten.",
+    "Met --decodeer ontleedt het elke CODE in zijn zes delen, met code en omschrijving uit de codelijsten; "
+    "een CODE van meer of minder dan zes tekens is onbekend.",
     "Met --codeer leest het per regel een omschrijving van een opleiding (UTF-8 of Windows-1252) en "
     "schrijft het per regel het regelnummer, de tekst, het aantal gevonden opleidingen en de eerste "
     "daarvan met VEM-code, opleidingsnummer en naam. Woorden van een teken tellen niet mee, accenten "

@@ -311,7 +311,8 @@ bool Decode(const Program& p, const std::vector<std::string>& codes, Format form
     std::string uit = formaat == Format::Json ? "[" : "";
     for (size_t i = 0; i < codes.size(); ++i) {
         const auto code = Cp1252(codes[i]);
-        const Decode::Parts delen = code ? Decode::PartsOf(*code, p.classificatie.moCodering) : Decode::Parts{};
+        const bool vemCode = code && Decode::HasCodeLength(*code);
+        const Decode::Parts delen = vemCode ? Decode::PartsOf(*code, p.classificatie.moCodering) : Decode::Parts{};
         const bool bekend = std::all_of(delen.begin(), delen.end(), [](const Decode::Part& d) { return d.bekend; });
         alles = alles && bekend;
         if (formaat == Format::Json) {

@@ -37,8 +37,9 @@ Searcher EncodeSearcher(const Program& programma, const Command& opdracht, unsig
 void WriteList(const Program& programma, const std::vector<int32_t>& rijen, Format formaat, bool utf8,
                   const Writer& schrijf);
 
-// Decodes each code into its six parts, as text or json. True when the code book knows
-// every part of every code.
+// Decodes each code into its six parts, as text or json; a code that has not exactly six
+// characters has no parts. True when every code has six characters and the code book
+// knows every part of each.
 bool Decode(const Program& programma, const std::vector<std::string>& codes, Format formaat,
               const Writer& schrijf);
 
