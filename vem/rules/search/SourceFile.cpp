@@ -13,8 +13,16 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-[[noreturn]] void CannotOpen(const QString& path, int32_t number) {
-    throw vemkern::VemError(number, "frmZoeken.BepalenTreeEnListInfo", "Failed to open file: " + FileSystemName(path));
+[[noreturn]] void CannotOpen(const QString& path, int32_t number, const std::string& reason) {
+    throw vemkern::VemError(number, "frmZoeken.BepalenTreeEnListInfo",
+                            "Failed to open file: " + FileSystemName(path) + " (" + reason + ")");
+}
+
+// The system's reason why the file cannot be opened for reading, asked once it failed.
+[[noreturn]] void CannotOpen(const QString& path) {
+    const std::optional<ReadProblem> problem = ProblemReading(path);
+    const int number = problem && problem->error != 0 ? problem->error : ENOENT;
+    CannotOpen(path, number, problem ? problem->Reason() : std::strerror(ENOENT));
 }
 
 } // namespace
@@ -30,14 +38,14 @@ SourceFile::SourceFile(const QString& path)
     , mLeesNaam(FileSystemName(path)) {
     QFile file;
     if (!OpenRegularFile(file, path))
-        CannotOpen(path, ENOENT);
+        CannotOpen(path);
     const qint64 size = file.size();
     const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
     QByteArray read;
     if (size > 0 && !mapped) {
         read = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            CannotOpen(path, EIO);
+            CannotOpen(path, EIO, FromQt(file.errorString()));
     }
     const std::string_view bytes = mapped ? std::string_view(reinterpret_cast<const char*>(mapped), size_t(size))
                                           : std::string_view(read.constData(), size_t(read.size()));

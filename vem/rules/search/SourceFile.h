@@ -20,7 +20,8 @@ SourceForm FormOf(std::string_view bytes);
 // byte-order mark left out), which lives as long as this object.
 class SourceFile {
 public:
-    // Raises VemError "Failed to open file: " for what is no readable regular file.
+    // Raises VemError "Failed to open file: " for what is no readable regular file, with
+    // the system's reason after the path.
     explicit SourceFile(const QString& path);
 
     const QString& Path() const { return mPad; }
