@@ -5,6 +5,7 @@
 #include "rules/common/UserStore.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -135,4 +136,11 @@ std::optional<double> UsableDivider(std::optional<double> opgeslagen, double ven
     if (!opgeslagen || *opgeslagen > vensterBreedte)
         return std::nullopt;
     return opgeslagen;
+}
+
+std::vector<double> UsableColumnWidths(const std::vector<double>& opgeslagen, double schermBreedte) {
+    const bool zichtbaar = std::all_of(opgeslagen.begin(), opgeslagen.end(), [&](double breedte) {
+        return breedte >= 0 && breedte <= schermBreedte;
+    });
+    return zichtbaar ? opgeslagen : std::vector<double>{};
 }
