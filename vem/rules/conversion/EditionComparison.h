@@ -8,6 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,5 +68,17 @@ std::array<std::string_view, 9> FieldsOf(const Difference& verschil);
 
 // "<n> toegevoegd, <n> verwijderd, <n> hernoemd, <n> hergecodeerd".
 std::string CountsText(const std::array<int64_t, 4>& aantallen);
+
+} // namespace Comparison
+
+namespace Comparison {
+
+// The file the comparison window saves: its header line and one line per difference, in
+// Windows-1252 with CR LF; csv separated by ';' as the list's exports are, tsv by tabs.
+enum class FileFormat { Csv, Tsv };
+// By the file name's extension, in any letter case; nothing for another one.
+std::optional<FileFormat> FileFormatOfPath(std::string_view path);
+void WriteFile(FileFormat formaat, std::span<const Difference* const> rijen,
+               const std::function<void(std::string_view bytes)>& sink);
 
 } // namespace Comparison
