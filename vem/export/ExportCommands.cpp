@@ -30,15 +30,6 @@ const ErrorRow& ErrorRowOf(Command command) {
     return ErrorRows::mnuToevoegenRecords_Click;
 }
 
-// The save dialog opens in the program folder; an installed program's folder is not the
-// user's to write into, and then it opens in the user's home folder.
-QString SaveStartFolder() {
-    const QString folder = ProgramFolder();
-    if (QFileInfo(folder).isWritable())
-        return folder;
-    return QDir::homePath();
-}
-
 SaveDialogRequest SaveDialog(const Texts& texts) {
     return {"Opslaan van geselecteerde records",
             {{"Text (*.txt)", "*.txt"}, {"CSV (*.csv)", "*.csv"}},
@@ -50,20 +41,6 @@ SaveDialogRequest SaveDialog(const Texts& texts) {
 // Yes goes on; No and Cancel leave the existing file alone.
 bool MayOverwrite(const QString& path) {
     return ShowMessage(OverwriteQuestion(path), MsgButtons::YesNoCancel) == MsgAnswer::Yes;
-}
-
-// A new file, or a new content for an existing one after a Yes. A file that appears
-// between the look and the writing is asked about in its turn, and one that goes after
-// the Yes is made anew.
-void CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce) {
-    bool exists = ExportFile::Exists(path);
-    for (;;) {
-        if (exists && !MayOverwrite(path))
-            return;
-        if (exists ? ExportFile::Overwrite(path, produce) : ExportFile::CreateNew(path, produce))
-            return;
-        exists = !exists;
-    }
 }
 
 // The command's lines in the encoding, after a byte-order mark when asked.
@@ -118,6 +95,24 @@ void Run(Command command, const IListRows& rows, const CReadIniFile& ini, Export
 
 void Run(Command command, const IListRows& rows, const Texts& texts, ExportEncoding::Encoding codering) {
     WithErrorTrap(ErrorRowOf(command), [&] { RunCommand(command, rows, texts, codering); });
+}
+
+QString SaveStartFolder() {
+    const QString folder = ProgramFolder();
+    if (QFileInfo(folder).isWritable())
+        return folder;
+    return QDir::homePath();
+}
+
+bool CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce) {
+    bool exists = ExportFile::Exists(path);
+    for (;;) {
+        if (exists && !MayOverwrite(path))
+            return false;
+        if (exists ? ExportFile::Overwrite(path, produce) : ExportFile::CreateNew(path, produce))
+            return true;
+        exists = !exists;
+    }
 }
 
 QString OverwriteQuestion(const QString& path) {

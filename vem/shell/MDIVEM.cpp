@@ -2,6 +2,7 @@
 
 #include "rules/common/WindowState.h"
 
+#include "compare/frmVergelijken.h"
 #include "export/ExportCommands.h"
 #include "opening/DocumentCommands.h"
 #include "ui/Pictures.h"
@@ -318,6 +319,8 @@ void MDIVEM::BuildMenus() {
     mMenus.mnuNaarOpeningsScherm = AddItem(mMenus.mnuExtra, "mnuNaarOpeningsScherm", "Openingsscherm tonen");
     mMenus.mnuNaarZoekenScherm = AddItem(mMenus.mnuExtra, "mnuNaarZoekenScherm", "Zoekvenster tonen");
     BuildOptionsMenu();
+    mMenus.mnuVergelijken =
+        AddItem(mMenus.mnuExtra, "mnuVergelijken", "Verge&lijken met een andere editie\x85");
     bar->addMenu(mMenus.mnuExtra);
 
     mMenus.mnuHelponderwerpen = AddMenu(this, "mnuHelponderwerpen", "&Help");
@@ -366,6 +369,7 @@ void MDIVEM::ConnectMenus() {
         {mMenus.mnuSelectieWissen, &MDIVEM::mnuSelectieWissen_Click},
         {mMenus.mnuNaarOpeningsScherm, &MDIVEM::mnuNaarOpeningsScherm_Click},
         {mMenus.mnuNaarZoekenScherm, &MDIVEM::mnuNaarZoekenScherm_Click},
+        {mMenus.mnuVergelijken, &MDIVEM::mnuVergelijken_Click},
         {mMenus.mnuHelp, &MDIVEM::mnuHelp_Click},
         {mMenus.mnuInfo, &MDIVEM::mnuInfo_Click},
     };
@@ -504,6 +508,10 @@ void MDIVEM::mnuSluiten_Click() {
 
 void MDIVEM::mnuNaarOpeningsScherm_Click() {
     MErrorHandler::AtEventEdge([&] { Openingsscherm().Show(); });
+}
+
+void MDIVEM::mnuVergelijken_Click() {
+    CompareWithOtherEdition(*this);
 }
 
 void MDIVEM::mnuNaarZoekenScherm_Click() {

@@ -52,6 +52,7 @@ struct FrameMenus {
     QAction* mnuNaarZoekenScherm = nullptr;
     QAction* mnu5 = nullptr;
     std::array<QAction*, kAantalOpties> mnuOpties{}; // checkable, in the order of kOpties
+    QAction* mnuVergelijken = nullptr;
     QMenu* mnuHelponderwerpen = nullptr;
     QAction* mnuHelp = nullptr;
     QAction* mnu3 = nullptr;
@@ -140,6 +141,7 @@ private:
     void mnuSelectieWissen_Click();
     void mnuNaarOpeningsScherm_Click();
     void mnuNaarZoekenScherm_Click();
+    void mnuVergelijken_Click();
     void mnuHelp_Click();
     void mnuInfo_Click();
 

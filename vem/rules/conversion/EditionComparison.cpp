@@ -138,6 +138,19 @@ std::string CountsText(const std::array<int64_t, 4>& aantallen) {
     return tekst;
 }
 
+std::vector<int32_t> ShownRows(const Result& r, std::optional<Kind> soort, int column, bool aflopend) {
+    std::vector<int32_t> rijen;
+    for (size_t i = 0; i < r.verschillen.size(); ++i)
+        if (!soort || r.verschillen[i].soort == *soort)
+            rijen.push_back(static_cast<int32_t>(i));
+    if (column < 0 || column >= static_cast<int>(kColumns.size()))
+        return rijen;
+    const auto veld = [&](int32_t i) { return FieldsOf(r.verschillen[static_cast<size_t>(i)])[static_cast<size_t>(column)]; };
+    std::stable_sort(rijen.begin(), rijen.end(),
+                     [&](int32_t a, int32_t b) { return aflopend ? veld(b) < veld(a) : veld(a) < veld(b); });
+    return rijen;
+}
+
 std::optional<FileFormat> FileFormatOfPath(std::string_view path) {
     auto eindigtOp = [&](std::string_view extensie) {
         return path.size() >= extensie.size() &&

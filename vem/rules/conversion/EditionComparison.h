@@ -73,6 +73,12 @@ std::string CountsText(const std::array<int64_t, 4>& aantallen);
 
 namespace Comparison {
 
+// The rows (indices into r.verschillen) the comparison window shows: those of one kind, or
+// all, sorted on a column (0-based, by kColumns' order), ascending or descending; rows
+// with equal values keep their order by education and sequence number. column -1: that
+// order itself.
+std::vector<int32_t> ShownRows(const Result& r, std::optional<Kind> soort, int column = -1, bool aflopend = false);
+
 // The file the comparison window saves: its header line and one line per difference, in
 // Windows-1252 with CR LF; csv separated by ';' as the list's exports are, tsv by tabs.
 enum class FileFormat { Csv, Tsv };

@@ -70,10 +70,11 @@ protected:
     frmZoeken* zoeken = nullptr;
 };
 
-TEST_F(ConversionsTest, TheOptionIsTheLastOfTheExtraMenuOffByDefaultAndRemembered) {
+TEST_F(ConversionsTest, TheOptionFollowsTheOtherOptionsOffByDefaultAndRemembered) {
     QAction* optie = main.findChild<QAction*>("mnuConversiesTonen");
     ASSERT_NE(optie, nullptr);
-    EXPECT_EQ(main.Menus().mnuExtra->actions().back(), optie);
+    const QList<QAction*> extra = main.Menus().mnuExtra->actions();
+    EXPECT_EQ(extra.indexOf(optie), extra.indexOf(main.findChild<QAction*>("mnuZoekenOpGelijkenis")) + 1);
     EXPECT_EQ(optie->text(), "&Conversies tonen");
     EXPECT_TRUE(optie->isCheckable());
     EXPECT_FALSE(optie->isChecked());

@@ -88,3 +88,24 @@ TEST(EditionComparison, TheSavedFileInCsvAndTsv) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EditionComparison, TheRowsShownByKindAndColumn) {
+    Result r;
+    r.verschillen = {
+        {Kind::Renamed, "100001", "01", {"311111", "Kok", "Kok"}, {"311111", "Kok, bol", "Kok"}},
+        {Kind::Removed, "100002", "01", {"421211", "Leraar", "Leraar"}, {}},
+        {Kind::Renamed, "100003", "01", {"421211", "Bakker", "Bakker"}, {"421211", "Bakker, bol", "Bakker"}},
+        {Kind::Added, "100004", "01", {}, {"311112", "Kapper", "Kapper"}},
+    };
+    EXPECT_EQ(ShownRows(r, std::nullopt), (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(ShownRows(r, Kind::Renamed), (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(ShownRows(r, Kind::Recoded), (std::vector<int32_t>{}));
+    EXPECT_EQ(ShownRows(r, std::nullopt, 4), (std::vector<int32_t>{3, 2, 0, 1})) << "by old name, empty first";
+    EXPECT_EQ(ShownRows(r, std::nullopt, 0, true), (std::vector<int32_t>{1, 3, 0, 2}))
+        << "by kind descending, equal kinds by number";
+    EXPECT_EQ(ShownRows(r, Kind::Renamed, 7, true), (std::vector<int32_t>{0, 2}));
+}
+
+} // namespace
