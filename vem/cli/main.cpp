@@ -75,7 +75,9 @@ int Execute(const Command& o) {
     default:
         break;
     }
-    const Program p = LoadProgram(o.map);
+    const Program p = LoadProgram(o.map, o.modus == Mode::Decoding   ? LoadScope{.codeBookOnly = true, .pieces = {}, .withoutAccents = false}
+                                         : o.modus == Mode::Encoding ? LoadScope{}
+                                                                     : SearchScope(o));
     switch (o.modus) {
     case Mode::Decoding:
         return Decode(p, o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
