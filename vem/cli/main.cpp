@@ -1,3 +1,4 @@
+#include "cli/Conversions.h"
 #include "cli/Encode.h"
 #include "cli/Help.h"
 #include "cli/Options.h"
@@ -58,6 +59,23 @@ int Encode(const Program& p, const Command& o) {
     return kGevonden;
 }
 
+// What the command needs loaded: decoding and the old codes only the code lists (the
+// conversion tables are read apart), a search only the educations its words can match.
+LoadScope ScopeOf(const Command& o) {
+    switch (o.modus) {
+    case Mode::Decoding:
+    case Mode::OldCode: {
+        LoadScope scope;
+        scope.codeBookOnly = true;
+        return scope;
+    }
+    case Mode::Search:
+        return SearchScope(o);
+    default:
+        return {};
+    }
+}
+
 int Execute(const Command& o) {
     switch (o.modus) {
     case Mode::Help:
@@ -75,12 +93,14 @@ int Execute(const Command& o) {
     default:
         break;
     }
-    const Program p = LoadProgram(o.map, o.modus == Mode::Decoding   ? LoadScope{.codeBookOnly = true, .pieces = {}, .withoutAccents = false}
-                                         : o.modus == Mode::Encoding ? LoadScope{}
-                                                                     : SearchScope(o));
+    const Program p = LoadProgram(o.map, ScopeOf(o));
     switch (o.modus) {
     case Mode::Decoding:
-        return Decode(p, o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
+        return Decode(p, LoadConversions(*p.ini), o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
+    case Mode::OldCode:
+        return WriteOldCode(LoadConversions(*p.ini), o.oudeCode, o.formaat, Write) ? kGevonden : kNietsGevonden;
+    case Mode::Compare:
+        return CompareWith(p, o.vergelijkMap, o.formaat, Write) ? kGevonden : kNietsGevonden;
     case Mode::Encoding:
         return Encode(p, o);
     default: {
