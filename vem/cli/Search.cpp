@@ -41,7 +41,7 @@ std::string KnownLevels(const LevelChoice& keuze) {
     std::string lijst;
     for (size_t i = 1; i < keuze.entries.size(); ++i)
         if (const std::string code = LevelCode(keuze.entries[i]); !code.empty())
-            lijst += (lijst.empty() ? "" : ", ") + Utf8(code);
+            lijst += (lijst.empty() ? "" : ", ") + MessageText(code);
     return lijst;
 }
 

@@ -290,6 +290,21 @@ TEST(VemZoekSearch, CsvFieldsThatLookLikeFormulasStartWithAnApostrophe) {
     EXPECT_FALSE(txt.uit.contains('\'')) << txt.uit.toStdString();
 }
 
+// A NUL byte in a code of a data file would end the message on standard error there.
+TEST(VemZoekExit, ANulByteInACodeIsShownEscaped) {
+    TempProgramFolder folder;
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    QFile subsectoren(folder.Full("Programma/subsector.txt"));
+    ASSERT_TRUE(subsectoren.open(QIODevice::Append));
+    subsectoren.write(QByteArray("0\0" "6 Nul\r\n", 9));
+    subsectoren.close();
+    const Outcome u = VemZoek({"--map", ToQt(folder.Path()), "x"});
+    EXPECT_EQ(u.exitCode, 2);
+    EXPECT_EQ(u.fout.toStdString(), "vem-zoek: Type mismatch: subsector code '0\\x006' is not a number in file: " +
+                                        folder.Path() + "/Programma/subsector.txt\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \n\tEr is een fout opgetreden bij het "
+                                        "samenstellen van de treeview of de listview.\n");
+}
+
 TEST(VemZoekExit, AMissingDataFileIsTheProgramsOwnMessage) {
     TempProgramFolder folder;
     folder.CopyFrom(VEM_SAMPLE_DIR);

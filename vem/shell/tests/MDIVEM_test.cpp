@@ -4,6 +4,8 @@
 #include "rules/startup/StartupCheck.h"
 #include "search/frmZoeken.h"
 #include "shell/tests/FreshStart.h"
+#include "rules/common/UserStore.h"
+#include "testsupport/FifoWatch.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 #include "ui/Globals.h"
@@ -11,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +134,7 @@ TEST_F(MainWindow, MenuTreeWithNamesCaptionsAndShortcuts) {
         {1, "mnuVensterOnthouden", "&Venster en zoekopdracht onthouden", ""},
         {1, "mnuOpslaanUTF8", "Opslaan in &UTF-8", ""},
         {1, "mnuZoekenOpGelijkenis", "Zoeken op &gelijkenis", ""},
+        {1, "mnuConversiesTonen", "&Conversies tonen", ""},
         {0, "mnuHelponderwerpen", "&Help", ""},
         {1, "mnuHelp", "&Help", "F1"},
         {1, "mnu3", "-", ""},
@@ -187,7 +192,7 @@ TEST_F(MainWindow, OptionCaptionsFromTheSettingsOrBuiltIn) {
             continue;
         EXPECT_TRUE(keys.insert(text.at(amp + 1).toLower()).second) << FromQt(text);
     }
-    EXPECT_EQ(keys.size(), 7u);
+    EXPECT_EQ(keys.size(), 8u);
 }
 
 // With "Venster en zoekopdracht onthouden" on, closing stores the frame, the divider, the
@@ -556,6 +561,27 @@ TEST_F(MainWindow, ClosingStoresTheStartUpChoiceAndClosesEveryWindow) {
         EXPECT_EQ(frame.SearchWindow(), nullptr);
         EXPECT_FALSE(frame.isVisible());
     }
+}
+
+// A FIFO in place of the per-user settings would block the start for good, before any
+// window: it counts as no stored choice (the search window opens) and is left alone.
+TEST_F(MainWindow, AFifoInPlaceOfThePerUserSettingsIsNoStoredChoice) {
+    QFile::remove(UserStore::FilePath());
+    QDir().mkpath(QFileInfo(UserStore::FilePath()).path());
+    FifoWatch fifo(UserStore::FilePath());
+    ASSERT_TRUE(fifo.made);
+    {
+        MDIVEM frame;
+        ASSERT_TRUE(frame.Start());
+        Settle();
+        EXPECT_NE(frame.SearchWindow(), nullptr);
+        EXPECT_FALSE(frame.IsOpeningScreenLoaded());
+        frame.close();
+        Settle();
+    }
+    EXPECT_EQ(fifo.readers, 0);
+    EXPECT_TRUE(fifo.StillAFifo());
+    QFile::remove(UserStore::FilePath());
 }
 
 TEST_F(MainWindow, AfsluitenClosesSearchWindowOpeningScreenAndFrame) {
