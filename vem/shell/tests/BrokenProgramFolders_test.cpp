@@ -277,7 +277,7 @@ const Row kRows[] = {
     {"EducationsMissing", Remove(O), Start::Stops, {DataMessage("\\Programma\\opleidingen.txt")}},
 
     {"SectorUnreadable", Permissions(S, QFileDevice::WriteOwner), Start::Opens,
-     {LoadMessage("Failed to open file: " + Full(S) + " (Permission denied)")}, Listing::NoResult, nullptr, "", true},
+     {LoadMessage("Failed to open file: " + Full(S) + " (Permission denied)")}, Listing::NotLoaded, nullptr, "", true},
     {"SectorEmpty", Content(S, ""), Start::Opens,
      {LoadMessage("Sector 05 of subsector 06 is not in the tree in file: " + Full(SS))}, Listing::NotLoaded},
     {"SubsectorEmpty", Content(SS, ""), Start::Opens,
