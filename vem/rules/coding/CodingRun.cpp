@@ -21,9 +21,14 @@ CodingRun::CodingRun(const Matching::MatchIndex& index, std::vector<Job> werk, i
 }
 
 CodingRun::~CodingRun() {
+    Stop();
+}
+
+void CodingRun::Stop() {
     Cancel();
     for (std::thread& werker : mWerkers)
-        werker.join();
+        if (werker.joinable())
+            werker.join();
 }
 
 // A line that fails to code is left open, and the failure kept for the window to tell.

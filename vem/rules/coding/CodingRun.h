@@ -29,7 +29,7 @@ public:
 
     // Starts coding at once. The index (and the classification it reads) must outlive the run.
     CodingRun(const Matching::MatchIndex& index, std::vector<Job> werk, int32_t drempel, size_t threads = 0);
-    // Stops the workers (what they code meanwhile is dropped) and waits for them.
+    // Stops the workers (Stop); what was not taken is dropped.
     ~CodingRun();
     CodingRun(const CodingRun&) = delete;
     CodingRun& operator=(const CodingRun&) = delete;
@@ -42,6 +42,8 @@ public:
     bool IsDone() const { return Finished() == Count(); }
     // Asks the workers to stop after their current lines.
     void Cancel() { mStoppen = true; }
+    // Cancels and waits for the workers: what they coded can be taken then.
+    void Stop();
     bool IsCancelled() const { return mStoppen.load(); }
 
     // The lines that failed to code (they stay open) and what the first failure was.

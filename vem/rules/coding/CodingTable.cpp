@@ -133,17 +133,20 @@ void CodeLine(const Matching::MatchIndex& index, CodedLine& regel, int32_t dremp
 }
 
 // The two best scores are all that Decide weighs.
+void Redecide(CodedLine& regel, int32_t drempel) {
+    if (regel.doorPersoon || regel.status == LineStatus::Open)
+        return;
+    std::vector<Matching::Candidate> beste;
+    if (regel.opleiding >= 0)
+        beste.push_back({regel.opleiding, regel.score, {}});
+    if (regel.opleiding >= 0 && regel.tweede >= 0)
+        beste.push_back({-1, regel.tweede, {}});
+    ApplyCandidates(regel, beste, drempel);
+}
+
 void ApplyThreshold(std::vector<CodedLine>& regels, int32_t drempel) {
-    for (CodedLine& regel : regels) {
-        if (regel.doorPersoon || regel.status == LineStatus::Open)
-            continue;
-        std::vector<Matching::Candidate> beste;
-        if (regel.opleiding >= 0)
-            beste.push_back({regel.opleiding, regel.score, {}});
-        if (regel.opleiding >= 0 && regel.tweede >= 0)
-            beste.push_back({-1, regel.tweede, {}});
-        ApplyCandidates(regel, beste, drempel);
-    }
+    for (CodedLine& regel : regels)
+        Redecide(regel, drempel);
 }
 
 void Choose(CodedLine& regel, const Matching::Candidate& kandidaat) {

@@ -49,7 +49,8 @@ int32_t ClampThreshold(int32_t drempel);
 void ApplyCandidates(CodedLine& regel, const std::vector<Matching::Candidate>& gerangschikt, int32_t drempel);
 // Codes a line with the engine (its two best candidates).
 void CodeLine(const Matching::MatchIndex& index, CodedLine& regel, int32_t drempel);
-// The lines the engine coded, decided again at another threshold.
+// A line the engine coded, decided again at another threshold from its two best scores.
+void Redecide(CodedLine& regel, int32_t drempel);
 void ApplyThreshold(std::vector<CodedLine>& regels, int32_t drempel);
 
 // A person's decisions.
