@@ -325,7 +325,7 @@ void MDIVEM::BuildMenus() {
     mMenus.mnuNaarZoekenScherm = AddItem(mMenus.mnuExtra, "mnuNaarZoekenScherm", "Zoekvenster tonen");
     BuildOptionsMenu();
     mMenus.mnu6 = AddItem(mMenus.mnuExtra, "mnu6", "-");
-    mMenus.mnuCoderen = AddItem(mMenus.mnuExtra, "mnuCoderen", "Antwoorden &coderen\x85", Qt::CTRL | Qt::Key_K);
+    mMenus.mnuCoderen = AddItem(mMenus.mnuExtra, "mnuCoderen", "Antwoorden co&deren\x85", Qt::CTRL | Qt::Key_K);
     bar->addMenu(mMenus.mnuExtra);
 
     mMenus.mnuHelponderwerpen = AddMenu(this, "mnuHelponderwerpen", "&Help");
