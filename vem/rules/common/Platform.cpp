@@ -37,10 +37,6 @@ IPlatform* gPlatform = gDefaultPlatform;
 
 } // namespace
 
-std::optional<QString> IPlatform::FolderName(const FolderDialogRequest&) {
-    return std::nullopt;
-}
-
 QString WithTypeExtension(const QString& path, const std::string& pattern, const std::string& defaultExtension) {
     if (QFileInfo(path).fileName().contains('.'))
         return path;
