@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/search/Classification.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 
 #include <QString>
 #include <memory>
@@ -26,7 +26,7 @@ struct Program {
 };
 
 // Loads the program folder `map` (the program's own folder when none is given). The
-// program's start-up and load messages become the Fout raised here.
+// program's start-up and load messages become the Failure raised here.
 Program LoadProgram(const std::optional<std::string>& map);
 
 // The program's message text (Windows-1252, or Unicode where it names paths; CR LF) as

@@ -16,7 +16,7 @@ namespace VemZoek {
 using Writer = std::function<void(std::string_view bytes)>;
 
 // The level selection and the node of the options (--niveau, --knoop). A level or node
-// that the classification does not have, or a refused level combination, raises Fout.
+// that the classification does not have, or a refused level combination, raises Failure.
 struct Selection {
     LevelChoice keuze;
     std::optional<NodeRule> knoop; // nothing when the tree for these levels does not show the node

@@ -48,18 +48,18 @@ std::string ReadInput(const std::string& bestand) {
 }
 
 int Encode(const Program& p, const Command& o) {
-    const std::string inhoud = ReadInput(o.codeerBestand);
+    const std::string inhoud = ReadInput(o.encodeFile);
     EncodeSettings instellingen;
     instellingen.max = o.max;
-    instellingen.draden = o.draden > 0 ? static_cast<unsigned>(o.draden) : std::max(1u, std::thread::hardware_concurrency());
-    instellingen.formaat = o.formaat;
+    instellingen.draden = o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
+    instellingen.formaat = o.format;
     instellingen.voortgang = isatty(fileno(stderr)) ? stderr : nullptr;
     VemZoek::Encode(inhoud, EncodeSearcher(p, o, instellingen.draden), p.classificatie.moSynoniemList, instellingen, Write);
     return kGevonden;
 }
 
 int Execute(const Command& o) {
-    switch (o.modus) {
+    switch (o.mode) {
     case Mode::Help:
         Write(HelpText());
         return kGevonden;
@@ -75,15 +75,15 @@ int Execute(const Command& o) {
     default:
         break;
     }
-    const Program p = LoadProgram(o.map);
-    switch (o.modus) {
+    const Program p = LoadProgram(o.folder);
+    switch (o.mode) {
     case Mode::Decoding:
-        return Decode(p, o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
+        return Decode(p, o.words, o.format, Write) ? kGevonden : kNietsGevonden;
     case Mode::Encoding:
         return Encode(p, o);
     default: {
         const std::vector<int32_t> rijen = SearchList(p, o);
-        WriteList(p, rijen, o.formaat, o.utf8, Write);
+        WriteList(p, rijen, o.format, o.utf8, Write);
         return rijen.empty() ? kNietsGevonden : kGevonden;
     }
     }

@@ -1,5 +1,7 @@
 #include "shell/MDIVEM.h"
 
+#include "io/common/UserStore.h"
+#include "io/startup/FilePresence.h"
 #include "rules/common/WindowState.h"
 
 #include "export/ExportCommands.h"
@@ -32,7 +34,7 @@
 namespace {
 
 constexpr TwipsRect kDesignGeometry{60, 630, 9480, 5805};
-const char* const kOpstartschermKey = "Settings/Opstartscherm";
+
 
 
 // The windows a program window may hand the focus to and back without it counting as
@@ -75,14 +77,6 @@ TwipsRect LimitFrameSize(TwipsRect outer) {
     if (outer.width <= kMinimumWindowWidth)
         outer.width = kMinimumWindowWidth;
     return outer;
-}
-
-std::string ReadOpstartscherm() {
-    return FromQt(QSettings("VEM", "VEM").value(kOpstartschermKey, QStringLiteral("0")).toString());
-}
-
-void StoreOpstartscherm(bool bTonen) {
-    QSettings("VEM", "VEM").setValue(kOpstartschermKey, bTonen ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 MDIVEM::MDIVEM(QWidget* parent)

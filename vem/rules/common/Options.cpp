@@ -1,9 +1,8 @@
 #include "rules/common/Options.h"
 
 #include "rules/common/Text.h"
-#include "rules/settings/CReadIniFile.h"
+#include "rules/settings/SettingsTexts.h"
 
-#include <QSettings>
 
 namespace {
 
@@ -11,17 +10,17 @@ struct OptionRow {
     const char* naam;
     const char* sleutel;
     const char* bijschrift;
-    std::string (CReadIniFile::*uitInstellingen)() const;
+    std::string (SettingsTexts::*uitInstellingen)() const;
 };
 
 constexpr OptionRow kRijen[kAantalOpties] = {
-    {"mnuZoekenTijdensTypen", "ZoekenTijdensTypen", "Zoeken tijdens &typen", &CReadIniFile::OptZoekenTijdensTypen},
-    {"mnuAccentenNegeren", "AccentenNegeren", "Accenten &negeren", &CReadIniFile::OptAccentenNegeren},
+    {"mnuZoekenTijdensTypen", "ZoekenTijdensTypen", "Zoeken tijdens &typen", &SettingsTexts::OptZoekenTijdensTypen},
+    {"mnuAccentenNegeren", "AccentenNegeren", "Accenten &negeren", &SettingsTexts::OptAccentenNegeren},
     {"mnuOvereenkomstenMarkeren", "OvereenkomstenMarkeren", "Overeenkomsten &markeren",
-     &CReadIniFile::OptOvereenkomstenMarkeren},
+     &SettingsTexts::OptOvereenkomstenMarkeren},
     {"mnuVensterOnthouden", "VensterOnthouden", "&Venster en zoekopdracht onthouden",
-     &CReadIniFile::OptVensterOnthouden},
-    {"mnuOpslaanUTF8", "OpslaanUTF8", "Opslaan in &UTF-8", &CReadIniFile::OptOpslaanUTF8},
+     &SettingsTexts::OptVensterOnthouden},
+    {"mnuOpslaanUTF8", "OpslaanUTF8", "Opslaan in &UTF-8", &SettingsTexts::OptOpslaanUTF8},
 };
 
 const OptionRow& Row(Option optie) {
@@ -42,18 +41,6 @@ bool IsOptionOn(std::string_view opgeslagen) {
     return opgeslagen == "1" || LowerCp1252(opgeslagen) == "true";
 }
 
-Options ReadOptions() {
-    const QSettings store("VEM", "VEM");
-    Options opties;
-    for (Option optie : kOpties)
-        opties.Set(optie, IsOptionOn(FromQt(store.value(ToQt(OptionKey(optie))).toString())));
-    return opties;
-}
-
-void StoreOption(Option optie, bool aan) {
-    QSettings("VEM", "VEM").setValue(ToQt(OptionKey(optie)), aan ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 std::string TextOrBuiltIn(const std::string& uitInstellingen, std::string_view ingebouwd) {
     return uitInstellingen.empty() || uitInstellingen == "LEEG" ? std::string(ingebouwd) : uitInstellingen;
 }
@@ -62,6 +49,6 @@ std::string BuiltInCaption(Option optie) {
     return Row(optie).bijschrift;
 }
 
-std::string OptionCaption(Option optie, const CReadIniFile& ini) {
+std::string OptionCaption(Option optie, const SettingsTexts& ini) {
     return TextOrBuiltIn((ini.*Row(optie).uitInstellingen)(), Row(optie).bijschrift);
 }

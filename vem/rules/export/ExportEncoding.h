@@ -65,12 +65,4 @@ struct Append {
 };
 Append AppendTo(Detected bestand, bool leeg, Encoding gekozen, ExportFormats::Format format);
 
-// What an existing file's bytes tell (a file that cannot be read tells nothing: the
-// append itself then reports it).
-struct FileEncoding {
-    Detected herkend;
-    bool leeg;
-};
-FileEncoding DetectFile(const QString& path);
-
 } // namespace ExportEncoding

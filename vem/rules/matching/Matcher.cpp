@@ -60,7 +60,7 @@ MatchIndex::~MatchIndex() = default;
 } // namespace Matching
 
 const Matching::MatchIndex& Classification::MatchIndex(std::string_view abbreviations) const {
-    std::call_once(mMatchIndex->gemaakt,
+    std::call_once(mMatchIndex->made,
                    [&] { mMatchIndex->index = std::make_shared<const Matching::MatchIndex>(*this, abbreviations); });
     return *mMatchIndex->index;
 }

@@ -1,7 +1,7 @@
-#include "rules/search/SourceFile.h"
+#include "io/search/SourceFile.h"
 
 #include "rules/common/ProgramFolder.h"
-#include "rules/common/RegularFile.h"
+#include "io/common/RegularFile.h"
 #include "rules/common/Text.h"
 
 #include <QDir>

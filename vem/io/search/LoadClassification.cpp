@@ -1,0 +1,312 @@
+#include "io/search/LoadClassification.h"
+
+#include "rules/common/MErrorHandler.h"
+#include "rules/common/Parallel.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
+#include "rules/search/Accents.h"
+#include "rules/search/Decode.h"
+#include "io/search/SourceFile.h"
+#include "rules/settings/SettingsTexts.h"
+
+#include <vemkern/RecordFiles.h>
+#include <vemkern/VemError.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <unordered_set>
+
+using vemkern::CGroupNode;
+using vemkern::VemError;
+
+namespace {
+
+const std::string& LineOf(const vemkern::CTxtFile& file) {
+    return file.Record();
+}
+const std::string& LineOf(const vemkern::CSynoniemFile& file) {
+    return file.RecordString();
+}
+
+// What the loader is told of the files it reads: the paths whose text had characters
+// that Windows-1252 lacks, each reported once.
+struct Loading {
+    Classification& c;
+    const LoadProgress& voortgang;
+    std::unordered_set<QString> gemeld;
+
+    void ReportLoss(const SourceFile& bestand) {
+        if (bestand.FirstLossLine() == 0 || !gemeld.insert(bestand.Path()).second)
+            return;
+        c.loadNotices.push_back(
+            "Het bestand " + ShownPath(bestand.Path()) +
+            " bevat tekens die in Windows-1252 niet bestaan (het eerste in regel " +
+            QString::number(bestand.FirstLossLine()) + "); ze worden als \"?\" getoond.");
+    }
+};
+
+// Reads every record of the file to its true end: a blank line (empty or only spaces) is
+// skipped, not taken for the end. A record that cannot be added fails naming the file.
+// Only CR LF and CR end a line, so a file whose lines end in bare LF throughout would read
+// as one long record and lose every line after the first: it fails instead. A stray LF
+// inside a line stays part of it.
+template <class Reader, class PerRecord>
+void ReadAllRecords(Loading& laden, Reader& reader, const QString& path, PerRecord&& perRecord) {
+    const SourceFile bestand(path);
+    const std::string naam = FileSystemName(path);
+    if (bestand.Form().kaleLineFeeds)
+        throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load",
+                       "Line feed without carriage return in file: " + naam);
+    laden.ReportLoss(bestand);
+    try {
+        reader.SetFileName(bestand.ReadName());
+        while (!reader.EndOfFile())
+            if (reader.ReadRecord() && !vemkern::IsBlank(LineOf(reader))) {
+                try {
+                    perRecord();
+                } catch (const VemError& e) {
+                    throw VemError(e.Number(), e.Source(), e.Description() + " in file: " + naam);
+                }
+            }
+        reader.CloseFileName();
+    } catch (const VemError& e) {
+        reader.CloseFileName();
+        throw VemError(e.Number(), e.Source(), bestand.WithOwnName(e.Description()));
+    }
+}
+
+[[noreturn]] void NoNode(const std::string& wat) {
+    throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.BepalenTreeEnListInfo",
+                   wat + " is not in the tree");
+}
+
+std::shared_ptr<CGroupNode> GroupWithCode(const CGroupNode& root, const std::string& sCode) {
+    return std::dynamic_pointer_cast<CGroupNode>(root.FindNode(sCode));
+}
+
+void ReadSectors(Loading& laden, const QString& path) {
+    Classification& c = laden.c;
+    vemkern::CTxtFile file;
+    ReadAllRecords(laden, file, path, [&] { c.moTopNode->AddGroupNode(file.Code(), file.Omschrijving()); });
+}
+
+void ReadSubsectors(Loading& laden, const QString& path) {
+    Classification& c = laden.c;
+    vemkern::CTxtFile file;
+    ReadAllRecords(laden, file, path, [&] {
+        std::string sector = RequireSectorCode(file.Code());
+        auto parent = GroupWithCode(*c.moTopNode, sector);
+        if (!parent)
+            NoNode("Sector " + sector + " of subsector " + file.Code());
+        parent->AddGroupNode(file.Code(), file.Omschrijving());
+    });
+}
+
+// Rubrieksgroepen and rubrieken: a record whose parent is not in the tree is left out.
+template <class AddChild>
+void ReadParts(Loading& laden, const QString& path, size_t ouderLengte, AddChild&& addChild) {
+    Classification& c = laden.c;
+    vemkern::CTxtFile file;
+    ReadAllRecords(laden, file, path, [&] {
+        if (auto parent = GroupWithCode(*c.moTopNode, Mid(file.Code(), 1, ouderLengte)))
+            addChild(*parent, file.Code(), file.Omschrijving());
+    });
+}
+
+int8_t SectorValue(std::string_view sCode) {
+    auto sector = Decode::BepaalSectorCode(Mid(sCode, 3, 2));
+    return sector ? SectorNumber(*sector) : int8_t{-1};
+}
+
+// The fields of the record text, in its order.
+constexpr vemkern::CSynoniemList::Field kTekstVelden[] = {
+    vemkern::CSynoniemList::Field::SynVEMCode, vemkern::CSynoniemList::Field::Opleidingsnummer,
+    vemkern::CSynoniemList::Field::Volgnummer, vemkern::CSynoniemList::Field::Naam,
+    vemkern::CSynoniemList::Field::Hoofdnaam};
+
+// The key of the education just read, and where its record text will end.
+void AddKey(Classification& c, const vemkern::CSynoniemFile& file) {
+    EducationKey key{};
+    std::string_view code = file.SynVEMCode();
+    key.length = static_cast<uint8_t>(std::min<size_t>(code.size(), sizeof key.code));
+    std::copy_n(code.begin(), key.length, key.code);
+    key.sector = SectorValue(code);
+    if (key.sector < 0 && c.firstInvalidSector < 0)
+        c.firstInvalidSector = c.Count();
+    c.keys.push_back(key);
+
+    size_t lengte = 0;
+    for (const std::string* veld : {&file.SynVEMCode(), &file.Opleidingsnummer(), &file.Volgnummer(), &file.Naam(),
+                                    &file.Hoofdnaam()})
+        lengte += veld->size() + 1;
+    c.textBegin.push_back(static_cast<uint32_t>(c.textBegin.back() + lengte));
+}
+
+// The record texts in lower case, from the synonym list, part by part on several threads:
+// the fields joined by spaces, a newline at the end (a match never runs across it).
+void MakeTexts(Classification& c) {
+    c.texts.resize(c.textBegin.back());
+    constexpr size_t kPerDeel = 1 << 16;
+    const size_t aantal = static_cast<size_t>(c.Count());
+    ParallelFor((aantal + kPerDeel - 1) / kPerDeel, [&](size_t deel) {
+        for (size_t i = deel * kPerDeel; i < std::min(aantal, (deel + 1) * kPerDeel); ++i) {
+            char* const begin = c.texts.data() + c.textBegin[i];
+            char* tekst = begin;
+            for (const auto veld : kTekstVelden) {
+                const std::string_view waarde = c.moSynoniemList.View(static_cast<int32_t>(i) + 1, veld);
+                tekst = std::copy(waarde.begin(), waarde.end(), tekst);
+                *tekst++ = ' ';
+            }
+            const std::string_view record(begin, static_cast<size_t>(tekst - begin) - 1);
+            LowerCp1252Into(record, begin);
+            if (record.find('\n') != std::string_view::npos) // a stray LF of a line is searched as the space it shows as
+                std::replace(begin, tekst, '\n', ' ');
+            tekst[-1] = '\n';
+        }
+    });
+}
+
+void ReadEducations(Loading& laden, const QString& path) {
+    Classification& c = laden.c;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(std::filesystem::path(FileSystemName(path)), ec);
+    if (!ec) {
+        // There are no more records than lines of a few bytes; room reserved and never
+        // written takes no memory.
+        c.keys.reserve(size / 16);
+        c.textBegin.reserve(size / 16);
+    }
+    vemkern::CSynoniemFile file;
+    int32_t k = 0;
+    try {
+        ReadAllRecords(laden, file, path, [&] {
+            if (file.SynVEMCode().starts_with("VEM"))
+                return;
+            c.moSynoniemList.Add(file.SynVEMCode(), file.Opleidingsnummer(), file.Volgnummer(), file.Naam(),
+                                 file.Hoofdnaam(), file.OpleidingEnVolgNummer(), file.RichtingEnNiveau(), ++k);
+            AddKey(c, file);
+            if (k % kVoortgangPer == 0 && laden.voortgang)
+                laden.voortgang(path, k);
+        });
+    } catch (...) {
+        MakeTexts(c); // the educations read before the failure stay searchable
+        throw;
+    }
+    MakeTexts(c);
+    if (k == 0)
+        throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.BepalenTreeEnListInfo",
+                       "No educations in file: " + FileSystemName(path));
+}
+
+std::shared_ptr<CGroupNode> ChildGroup(const CGroupNode& parent, const std::string& sKey) {
+    auto kind = std::dynamic_pointer_cast<CGroupNode>(parent.SubNodes().ItemByKey(sKey));
+    if (!kind)
+        throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.BepalenTreeEnListInfo",
+                       "Node " + sKey + " has no children");
+    return kind;
+}
+
+// Records positions 1-2 of every education's code on the five nodes of its path. The
+// marks of one VEM code are the same for every education that has it, so each code is
+// marked once.
+void MarkLevels(Classification& c, const QString& path) {
+    std::unordered_set<std::string_view> gemarkeerd;
+    for (int32_t i = 0; i < c.Count(); ++i) {
+        std::string_view code = c.keys[i].Code();
+        if (!gemarkeerd.insert(code).second)
+            continue;
+        try {
+            std::string niveau = Mid(code, 1, 2);
+            auto sector = ChildGroup(*c.moTopNode, RequireSectorCode(Mid(code, 3, 2)));
+            auto subsector = ChildGroup(*sector, Mid(code, 3, 2));
+            auto groep = ChildGroup(*subsector, Mid(code, 3, 3));
+            auto rubriek = groep->SubNodes().ItemByKey(Mid(code, 3));
+            for (vemkern::INode* node :
+                 {static_cast<vemkern::INode*>(c.moTopNode.get()), static_cast<vemkern::INode*>(sector.get()),
+                  static_cast<vemkern::INode*>(subsector.get()), static_cast<vemkern::INode*>(groep.get()),
+                  rubriek.get()})
+                node->AddNiveauSubNiveau(niveau);
+        } catch (const VemError& e) {
+            throw VemError(e.Number(), e.Source(),
+                           e.Description() + " (VEM-code " + std::string(code) + " in " + FileSystemName(path) + ")");
+        }
+    }
+}
+
+void ReadCodeBook(Loading& laden, const SourceFiles& b) {
+    Classification& c = laden.c;
+    const std::pair<const QString*, const char*> lijsten[] = {
+        {&b.niveau, "niveau"},       {&b.subniveau, "subniveau"},         {&b.sector, "sector"},
+        {&b.subsector, "subsector"}, {&b.rubrieksgroep, "rubrieksgroep"}, {&b.rubriek, "rubriek"}};
+    vemkern::CTxtFile file;
+    int32_t i = 0;
+    for (const auto& lijst : lijsten) {
+        const char* tag = lijst.second; // a plain name: clang 14 cannot capture a structured binding
+        ReadAllRecords(laden, file, *lijst.first,
+                        [&] { c.moCodering.Add(file.Code(), file.Omschrijving(), tag, ++i); });
+    }
+}
+
+void BepalenTreeEnListInfo(Loading& laden, const SourceFiles& b) {
+    ReadSectors(laden, b.sector);
+    ReadSubsectors(laden, b.subsector);
+    ReadParts(laden, b.rubrieksgroep, 2,
+                   [](CGroupNode& parent, const std::string& code, const std::string& oms) {
+                       parent.AddGroupNode(code, oms);
+                   });
+    ReadParts(laden, b.rubriek, 3, [](CGroupNode& parent, const std::string& code, const std::string& oms) {
+        parent.AddEndNode(code, oms);
+    });
+    ReadEducations(laden, b.opleidingen);
+    MarkLevels(laden.c, b.opleidingen);
+    ReadCodeBook(laden, b);
+}
+
+void ReadLevelLines(Loading& laden, const QString& path) {
+    Classification& c = laden.c;
+    vemkern::CTxtFile file;
+    ReadAllRecords(laden, file, path, [&] { c.levelLines.push_back(file.Record()); });
+    if (c.levelLines.empty())
+        throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load",
+                       "No levels in file: " + FileSystemName(path));
+}
+
+} // namespace
+
+SourceFiles SourceFilesOf(const SettingsTexts& ini) {
+    const std::string folder = ini.PadProgBestanden();
+    auto pad = [&](const std::string& file) {
+        return ProgramPath(folder, file);
+    };
+    return {pad(ini.FileNiveauSubniveauApplicatie()), pad(ini.FileNiveauApplicatie()),
+            pad(ini.FileSubNiveauApplicatie()),       pad(ini.FileSectorApplicatie()),
+            pad(ini.FileSubSectorApplicatie()),       pad(ini.FileRubrieksGroepApplicatie()),
+            pad(ini.FileRubriekApplicatie()),         pad(ini.FileOpleidingenApplicatie())};
+}
+
+Classification LoadClassification(const SourceFiles& bestanden, const std::string& sTopnodeOmschrijving,
+                                const LoadProgress& voortgang) {
+    Classification c;
+    // The root exists even when the load fails before the tree is read: the window then
+    // shows an empty tree.
+    c.moTopNode = std::make_shared<CGroupNode>();
+    c.moTopNode->SetCode("0");
+    c.moTopNode->SetOmschrijving(sTopnodeOmschrijving);
+    Loading laden{c, voortgang, {}};
+    try {
+        ReadLevelLines(laden, bestanden.niveauSubniveau);
+        WithErrorTrap(ErrorRows::BepalenTreeEnListInfo, [&] { BepalenTreeEnListInfo(laden, bestanden); });
+    } catch (...) {
+        auto fout = MErrorHandler::Caught(std::current_exception());
+        c.loadError = TextNamingPaths(fout.description,
+                                     {bestanden.niveauSubniveau, bestanden.niveau, bestanden.subniveau,
+                                      bestanden.sector, bestanden.subsector, bestanden.rubrieksgroep,
+                                      bestanden.rubriek, bestanden.opleidingen});
+        c.loadErrorNumber = fout.number;
+    }
+    return c;
+}
+
+Classification LoadClassification(const SettingsTexts& ini, const LoadProgress& voortgang) {
+    return LoadClassification(SourceFilesOf(ini), ini.ZSTopnodeOmschrijving(), voortgang);
+}
