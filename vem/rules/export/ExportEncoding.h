@@ -2,7 +2,6 @@
 
 #include "rules/export/ExportFormats.h"
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <string>
