@@ -40,7 +40,7 @@ struct Example {
 };
 std::span<const Example> Examples();
 
-enum class Mode { Search, Decoding, Encoding, Help, Version, BashCompletion, Man };
+enum class Mode { Search, Decoding, Encoding, OldCode, Compare, Help, Version, BashCompletion, Man };
 enum class Format { Txt, Csv, Tsv, Json };
 
 // One parsed command line.
@@ -52,7 +52,9 @@ struct Command {
     Format format = Format::Txt;
     bool ignoreAccents = false;
     bool utf8 = false;
-    std::string encodeFile;   // --codeer: a file, or "-"
+    std::string encodeFile;    // --codeer: a file, or "-"
+    std::string oldCode;        // --oude-code: an old field code
+    std::string compareFolder;  // --vergelijk: the other edition's program folder
     int32_t max = 5;           // --max: matches written per line
     int32_t threads = 0;        // --draden: worker threads; 0 = one per processor
     std::vector<std::string> words; // search words, or the codes to decode

@@ -1,3 +1,4 @@
+#include "cli/Conversions.h"
 #include "cli/Encode.h"
 #include "cli/Help.h"
 #include "cli/Options.h"
@@ -78,7 +79,11 @@ int Execute(const Command& o) {
     const Program p = LoadProgram(o.folder);
     switch (o.mode) {
     case Mode::Decoding:
-        return Decode(p, o.words, o.format, Write) ? kGevonden : kNietsGevonden;
+        return Decode(p, LoadConversions(*p.ini), o.words, o.format, Write) ? kGevonden : kNietsGevonden;
+    case Mode::OldCode:
+        return WriteOldCode(LoadConversions(*p.ini), o.oldCode, o.format, Write) ? kGevonden : kNietsGevonden;
+    case Mode::Compare:
+        return CompareWith(p, o.compareFolder, o.format, Write) ? kGevonden : kNietsGevonden;
     case Mode::Encoding:
         return Encode(p, o);
     default: {

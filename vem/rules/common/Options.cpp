@@ -21,6 +21,7 @@ constexpr OptionRow kRijen[kAantalOpties] = {
     {"mnuVensterOnthouden", "VensterOnthouden", "&Venster en zoekopdracht onthouden",
      &SettingsTexts::OptVensterOnthouden},
     {"mnuOpslaanUTF8", "OpslaanUTF8", "Opslaan in &UTF-8", &SettingsTexts::OptOpslaanUTF8},
+    {"mnuZoekenOpGelijkenis", "ZoekenOpGelijkenis", "Zoeken op &gelijkenis", &SettingsTexts::OptZoekenOpGelijkenis},
 };
 
 const OptionRow& Row(Option optie) {
