@@ -12,6 +12,7 @@
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
+#include "io/common/UserStore.h"
 #include "rules/common/WindowSize.h"
 #include "rules/startup/StartupCheck.h"
 #include "search/frmZoeken.h"
@@ -27,7 +28,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QSettings>
 #include <QWindow>
 #include <algorithm>
 

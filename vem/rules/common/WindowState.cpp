@@ -1,5 +1,6 @@
 #include "rules/common/WindowState.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -79,4 +80,11 @@ std::optional<double> UsableDivider(std::optional<double> opgeslagen, double ven
     if (!opgeslagen || *opgeslagen > vensterBreedte)
         return std::nullopt;
     return opgeslagen;
+}
+
+std::vector<double> UsableColumnWidths(const std::vector<double>& opgeslagen, double schermBreedte) {
+    const bool zichtbaar = std::all_of(opgeslagen.begin(), opgeslagen.end(), [&](double breedte) {
+        return breedte >= 0 && breedte <= schermBreedte;
+    });
+    return zichtbaar ? opgeslagen : std::vector<double>{};
 }

@@ -108,15 +108,6 @@ std::optional<Message> ComposeMessage(const MissingFiles& missing, const Message
     return std::nullopt;
 }
 
-std::optional<Message> UnusableSettingsMessage(const SettingsTexts& ini) {
-    if (ini.PadProgBestanden() != "LEEG")
-        return std::nullopt;
-    return Message{"Het instellingenbestand " + ShownPath(ProgramPath("/", ini.InifileNaam())) +
-                       " ontbreekt of is onbruikbaar: het noemt geen map voor de gegevensbestanden." + kCrLf +
-                       "Het programma wordt afgesloten.",
-                   MsgButtons::Ok, MsgIcon::Critical, true};
-}
-
 bool GoesOn(const std::optional<Message>& message, MsgAnswer answer) {
     if (!message)
         return true;

@@ -59,11 +59,6 @@ struct Message {
 // documents are missing, else nothing.
 std::optional<Message> ComposeMessage(const MissingFiles& missing, const MessageTexts& texts);
 
-// A message naming the settings file when it is missing or names no folder for the data
-// files (an empty, damaged or foreign file): every text and path would read "LEEG" then,
-// and the data message would name no real file. Nothing when the settings are usable.
-std::optional<Message> UnusableSettingsMessage(const SettingsTexts& ini);
-
 // Whether the start goes on after the message (if any) got the answer.
 bool GoesOn(const std::optional<Message>& message, MsgAnswer answer);
 
