@@ -22,6 +22,7 @@ constexpr OptionRow kRijen[kAantalOpties] = {
      &SettingsTexts::OptVensterOnthouden},
     {"mnuOpslaanUTF8", "OpslaanUTF8", "Opslaan in &UTF-8", &SettingsTexts::OptOpslaanUTF8},
     {"mnuZoekenOpGelijkenis", "ZoekenOpGelijkenis", "Zoeken op &gelijkenis", &SettingsTexts::OptZoekenOpGelijkenis},
+    {"mnuConversiesTonen", "ConversiesTonen", "&Conversies tonen", &SettingsTexts::OptConversiesTonen},
 };
 
 const OptionRow& Row(Option optie) {
