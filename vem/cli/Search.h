@@ -3,6 +3,7 @@
 #include "cli/Encode.h"
 #include "cli/Options.h"
 #include "cli/Program.h"
+#include "io/search/LoadClassification.h"
 #include "rules/conversion/ConversionTables.h"
 #include "rules/search/SearchRules.h"
 
@@ -50,5 +51,10 @@ bool Decode(const Program& programma, const Conversion::Tables& tabellen, const 
 // one after another with spaces; nothing when a word holds a character that Windows-1252
 // does not have (such a word matches no education).
 std::optional<std::vector<std::string>> FilterWords(const std::vector<std::string>& woorden);
+
+// What a search needs loaded: the educations that can match its words (they hold every
+// word's required piece) and the whole tree. The fill over them lists what it lists over
+// all, so the rest is never kept.
+LoadScope SearchScope(const Command& o);
 
 } // namespace VemZoek
