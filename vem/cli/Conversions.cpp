@@ -2,7 +2,8 @@
 
 #include "cli/Characters.h"
 #include "cli/Output.h"
-#include "rules/conversion/Edition.h"
+#include "io/conversion/Edition.h"
+#include "io/conversion/LoadConversionTables.h"
 #include "rules/conversion/EditionComparison.h"
 
 #include <QFile>
@@ -19,9 +20,9 @@ void Tell(const std::string& tekst) {
 // The other edition, as the program loads its own folder.
 Classification LoadOtherEdition(const std::string& map) {
     Classification ander = Comparison::LoadEdition(QFile::decodeName(QByteArray::fromStdString(map)));
-    if (ander.laadFout)
-        throw Failure("De editie in '" + map + "' kan niet worden vergeleken: " + MessageText(*ander.laadFout));
-    for (const QString& melding : ander.laadMeldingen)
+    if (ander.loadError)
+        throw Failure("De editie in '" + map + "' kan niet worden vergeleken: " + MessageText(*ander.loadError));
+    for (const QString& melding : ander.loadNotices)
         Tell(MessageText(melding));
     return ander;
 }

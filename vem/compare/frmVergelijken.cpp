@@ -6,7 +6,7 @@
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
-#include "rules/conversion/Edition.h"
+#include "io/conversion/Edition.h"
 #include "ui/PaintedWait.h"
 #include "ui/PlainText.h"
 
@@ -141,11 +141,11 @@ void CompareWithOtherEdition(QWidget& frame) {
             };
             auto werk = std::async(std::launch::async, [=, map = *andereMap] {
                 const Classification ander = Comparison::LoadEdition(map);
-                if (ander.laadFout)
-                    return Loaded{*ander.laadFout, nullptr};
+                if (ander.loadError)
+                    return Loaded{*ander.loadError, nullptr};
                 const Classification deze = Comparison::LoadEdition(dezeMap);
-                if (deze.laadFout)
-                    return Loaded{*deze.laadFout, nullptr};
+                if (deze.loadError)
+                    return Loaded{*deze.loadError, nullptr};
                 return Loaded{std::nullopt, std::make_shared<const Comparison::Result>(Comparison::CompareEditions(
                                                 ander.moSynoniemList, deze.moSynoniemList))};
             });
