@@ -1,8 +1,8 @@
 #include "rules/coding/StoredThreshold.h"
 
 #include "rules/coding/CodingTable.h"
+#include "rules/common/UserStore.h"
 
-#include <QSettings>
 #include <charconv>
 
 namespace Coding {
@@ -16,11 +16,11 @@ int32_t ThresholdOf(std::string_view opgeslagen) {
 }
 
 int32_t ReadThreshold() {
-    return ThresholdOf(QSettings("VEM", "VEM").value(kDrempelKey).toString().toStdString());
+    return ThresholdOf(UserStore().Value(kDrempelKey).toString().toStdString());
 }
 
 void StoreThreshold(int32_t drempel) {
-    QSettings("VEM", "VEM").setValue(kDrempelKey, QString::number(ClampThreshold(drempel)));
+    UserStore().SetValue(kDrempelKey, QString::number(ClampThreshold(drempel)));
 }
 
 } // namespace Coding
