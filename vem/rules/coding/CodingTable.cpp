@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <unordered_map>
 
 namespace Coding {
@@ -125,6 +126,14 @@ std::vector<CodedLine> LinesOf(std::vector<Answer> antwoorden) {
 
 int32_t ClampThreshold(int32_t drempel) {
     return std::clamp(drempel, 0, 100);
+}
+
+int32_t ThresholdOf(std::string_view opgeslagen) {
+    int32_t waarde = 0;
+    const auto [eind, fout] = std::from_chars(opgeslagen.data(), opgeslagen.data() + opgeslagen.size(), waarde);
+    if (fout != std::errc() || eind != opgeslagen.data() + opgeslagen.size())
+        return kStandaardDrempel;
+    return ClampThreshold(waarde);
 }
 
 void ApplyCandidates(CodedLine& regel, const std::vector<Matching::Candidate>& gerangschikt, int32_t drempel) {
