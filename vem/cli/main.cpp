@@ -81,6 +81,9 @@ int Execute(const Command& o) {
         return Decode(p, o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
     case Mode::Encoding:
         return Encode(p, o);
+    case Mode::CompletionValues:
+        Write(CompletionValues(p, o.aanvulwaarden));
+        return kGevonden;
     default: {
         const std::vector<int32_t> rijen = SearchList(p, o);
         WriteList(p, rijen, o.formaat, o.utf8, Write);
