@@ -246,6 +246,8 @@ int EducationsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant EducationsModel::data(const QModelIndex& index, int role) const {
+    if (role == EducationRole && index.isValid())
+        return Education(index.row());
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
     return ToQtLine(Text(index.row() + 1, index.column() + 1));

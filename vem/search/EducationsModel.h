@@ -35,6 +35,9 @@ public:
         ColumnCount
     };
 
+    // The role under which a row's education (0-based; -1 for the no-result row) is read.
+    static constexpr int EducationRole = Qt::UserRole + 1;
+
     explicit EducationsModel(QObject* parent = nullptr);
 
     void SetClassification(const Classification* c) { mC = c; }

@@ -1,6 +1,7 @@
 #include "search/HighlightDelegate.h"
 
 #include "rules/common/Text.h"
+#include "search/EducationsModel.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -54,6 +55,12 @@ HighlightColours ColoursForHighlight(const QPalette& palette, bool geselecteerd)
 void HighlightDelegate::SetWords(std::vector<std::string> woorden, const FilterOptions& opties) {
     mWoorden = std::move(woorden);
     mOpties = opties;
+    mGerangschikt.reset();
+    mRij = QPersistentModelIndex();
+}
+
+void HighlightDelegate::SetRankedMarks(std::shared_ptr<const RankedMarks> gemarkeerd) {
+    mGerangschikt = std::move(gemarkeerd);
     mRij = QPersistentModelIndex();
 }
 
@@ -62,7 +69,13 @@ void HighlightDelegate::SetOn(bool aan) {
 }
 
 ColumnRanges HighlightDelegate::RangesFor(const QModelIndex& index) const {
-    if (!mAan || mWoorden.empty() || !index.isValid())
+    if (!mAan || !index.isValid())
+        return {};
+    if (mGerangschikt) {
+        const auto gevonden = mGerangschikt->find(index.data(EducationsModel::EducationRole).toInt());
+        return gevonden == mGerangschikt->end() ? ColumnRanges{} : gevonden->second;
+    }
+    if (mWoorden.empty())
         return {};
     if (index.row() != mRij.row() || index.model() != mRij.model()) {
         std::array<std::string, 5> teksten;

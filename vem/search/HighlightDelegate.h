@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QPalette;
@@ -33,6 +35,10 @@ public:
 
     // The words of the fill shown and how it compared.
     void SetWords(std::vector<std::string> woorden, const FilterOptions& opties);
+    // What the matching engine matched per listed education (0-based), for a ranked list:
+    // marked in place of the words' matches; nothing for a list the words filtered.
+    using RankedMarks = std::unordered_map<int32_t, ColumnRanges>;
+    void SetRankedMarks(std::shared_ptr<const RankedMarks> gemarkeerd);
     void SetOn(bool aan);
     bool IsOn() const { return mAan; }
 
@@ -45,6 +51,7 @@ private:
     bool mAan = false;
     std::vector<std::string> mWoorden;
     FilterOptions mOpties;
+    std::shared_ptr<const RankedMarks> mGerangschikt;
     // The row painted last, since a row's cells are painted one after another; persistent,
     // so that it follows its texts when a sort moves them.
     mutable QPersistentModelIndex mRij;

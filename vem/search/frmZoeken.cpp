@@ -8,6 +8,7 @@
 #include "rules/frame/MenuStates.h"
 #include "rules/search/Decode.h"
 #include "rules/search/MFormMainActies_Tekst.h"
+#include "rules/search/RankedSearch.h"
 #include "rules/settings/CReadIniFile.h"
 #include "ui/Pictures.h"
 #include "search/KeyMoves.h"
@@ -73,11 +74,26 @@ const char* const kBeschrijvingBoom = "Richtingen; de pijltoetsen vullen de lijs
 const char* const kBeschrijvingLijst = "Opleidingen; de pijltoetsen tonen de code van de opleiding in de huidige selectie";
 const char* const kBeschrijvingStatus = "Aantal records of positie in de lijst";
 const char* const kNaamScheiding = "Scheiding tussen richtingen en opleidingen";
+const char* const kTipSuggestie = "Klik of druk op Alt+B om hiermee te zoeken";
 
 // The status bar's count: the listed educations, so the no-result row counts for none.
 std::string CountText(const EducationsModel& model) {
     return RecordCountText(model.IsNoResult() ? 0 : model.RowCount());
 }
+
+// Hands the events of whatever it watches to a function; true ends an event there.
+class EventWatcher final : public QObject {
+public:
+    EventWatcher(QObject* parent, std::function<bool(QObject*, QEvent*)> kijk)
+        : QObject(parent)
+        , mKijk(std::move(kijk)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return mKijk(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> mKijk;
+};
 
 // Clears the window's icon: it shows the icon of what holds it (the frame's), as a window
 // that never had one does; a null icon would show the toolkit's logo in the title and
@@ -119,6 +135,7 @@ frmZoeken::frmZoeken(IMainFrame& main, QWidget* parent)
 // list's sort keys may still be in the making from the classification.
 frmZoeken::~frmZoeken() {
     disconnect(qApp, nullptr, this, nullptr);
+    qApp->removeEventFilter(mAltB);
     mModel->WaitForRanks();
 }
 
@@ -184,6 +201,17 @@ void frmZoeken::BuildControls() {
     sbStatusBar->addWidget(mStatusPanel1, 1);
     mStatusPanel2 = NewPlainLabel(sbStatusBar);
     sbStatusBar->addWidget(mStatusPanel2);
+    mStatusPanel2->setObjectName("sbStatusBar_Panel2");
+    mStatusPanel2->installEventFilter(this);
+    mAltB = new EventWatcher(this, [this](QObject* watched, QEvent* event) {
+        if (!IsTakeSuggestionKey(watched, *event))
+            return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            TakeSuggestion();
+        return true;
+    });
+    qApp->installEventFilter(mAltB);
 
     // The labels are as wide as the widest of their texts.
     int labelBreedte = 0;
@@ -415,6 +443,11 @@ void frmZoeken::Selecteer() {
             const LevelChoice keuze = CurrentLevelChoice();
             mToegepasteNiveaus = keuze.geselecteerd;
             ShowLevelChoicePending(false);
+            ShowSuggestion(std::nullopt);
+            const bool gerangschikt = IsRankedSearch();
+            if (gerangschikt)
+                mModel->SetSortState(RankedOrder(mModel->SortState()));
+            mbGerangschikt = gerangschikt;
             tvTreeView->setEnabled(false);
             VulTreeView(LevelTokens(keuze));
             tvTreeView->setEnabled(true);
@@ -424,9 +457,11 @@ void frmZoeken::Selecteer() {
             txtHuidigeSelectie[0]->setText(ToQtLine(panel[0]));
             if (!panel[1].empty())
                 txtHuidigeSelectie[1]->setText(ToQtLine(panel[1]));
-            SortKeys::ListSortState sortState = mModel->SortState();
-            sortState.Selecteer();
-            mModel->SetSortState(sortState);
+            if (!gerangschikt) {
+                SortKeys::ListSortState sortState = mModel->SortState();
+                sortState.Selecteer();
+                mModel->SetSortState(sortState);
+            }
             ShowSortColumn();
             SelectFirstRow();
             mbBezig = false;
@@ -512,7 +547,14 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             std::vector<int32_t> rijen;
             const FilterOptions opties{mMain.CurrentOptions().IsOn(Option::IgnoreAccents)};
             mMarkeer->SetWords(woorden, opties);
-            if (auto klaar = TakePrecomputedRows(regel, keuze, woorden, opties))
+            if (IsRankedSearch() && getypt)
+                WithErrorTrap(ErrorRows::AddToListView, [&] {
+                    RankedRows gerangschikt = RankedFill(mClassificatie, regel, keuze, *getypt);
+                    rijen = std::move(gerangschikt.rijen);
+                    mMarkeer->SetRankedMarks(
+                        std::make_shared<const HighlightDelegate::RankedMarks>(std::move(gerangschikt.gemarkeerd)));
+                });
+            else if (auto klaar = TakePrecomputedRows(regel, keuze, woorden, opties))
                 rijen = std::move(*klaar);
             else if (getypt)
                 WithErrorTrap(ErrorRows::AddToListView, [&] {
@@ -584,6 +626,55 @@ QString frmZoeken::StatusText2() const {
 void frmZoeken::ShowLevelChoicePending(bool wacht) {
     mStatusPanel2->setText(wacht ? ToQt(kNiveauKeuzeWacht) : QString());
     AnnounceStatus();
+}
+
+// ---- the search on likeness -----------------------------------------------------------
+
+// With the option on, a filter text is answered by the matching engine; a blank one
+// lists as ever.
+bool frmZoeken::IsRankedSearch() const {
+    return mMain.CurrentOptions().IsOn(Option::SimilaritySearch) && MFormMainActies::NietLeeg(FromQt(txtFilter->text()));
+}
+
+// Status panel 2 offers the suggestion, to be taken by a click or Alt+B; nothing clears it.
+void frmZoeken::ShowSuggestion(std::optional<std::string> suggestie) {
+    if (!suggestie && !mSuggestie)
+        return;
+    mSuggestie = std::move(suggestie);
+    mStatusPanel2->setText(mSuggestie ? ToQt(DidYouMeanText(*mSuggestie)) : QString());
+    mStatusPanel2->setCursor(mSuggestie ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    mStatusPanel2->setToolTip(mSuggestie ? ToQt(kTipSuggestie) : QString());
+    AnnounceStatus();
+}
+
+// After a fill by Enter that found nothing, the nearest words of the classification.
+void frmZoeken::OfferSuggestion() {
+    if (!mModel->IsNoResult())
+        return;
+    const std::optional<std::string> getypt = FromQtExact(txtFilter->text());
+    if (getypt && MFormMainActies::NietLeeg(*getypt))
+        ShowSuggestion(DidYouMean(mClassificatie, CurrentLevelChoice(), *getypt));
+}
+
+void frmZoeken::TakeSuggestion() {
+    if (!mSuggestie || mbBezig)
+        return;
+    txtFilter->setText(ToQt(*mSuggestie));
+    txtFilter_KeyPress();
+}
+
+std::optional<std::string> frmZoeken::Suggestion() const {
+    return mSuggestie;
+}
+
+// Alt+B takes the suggestion while one is shown, before the menu's access key.
+bool frmZoeken::IsTakeSuggestionKey(QObject* watched, const QEvent& event) const {
+    if (!mSuggestie || (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress))
+        return false;
+    const auto& toets = static_cast<const QKeyEvent&>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return toets.key() == Qt::Key_B && (toets.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && widget &&
+           (widget == this || isAncestorOf(widget));
 }
 
 void frmZoeken::SetMenus(const MenuFlags& standen) {
@@ -684,6 +775,7 @@ void frmZoeken::txtFilter_KeyPress() {
         Selecteer();
         if (mModel->RowCount() == 0)
             ShowNoResult(false);
+        OfferSuggestion();
         tvTreeView->setFocus();
     });
 }
@@ -771,6 +863,15 @@ void frmZoeken::RestoreQuery() {
 void frmZoeken::OptionsChanged() {
     if (!mMain.CurrentOptions().IsOn(Option::SearchWhileTyping))
         mTypen->Stop();
+    if (mbGerangschikt && !mMain.CurrentOptions().IsOn(Option::SimilaritySearch)) {
+        // Sorted again as the last Enter would have left an exact list.
+        SortKeys::ListSortState sortState = mModel->SortState();
+        if (!sortState.sorted)
+            sortState.Selecteer();
+        mModel->SetSortState(sortState);
+        ShowSortColumn();
+        mbGerangschikt = false;
+    }
     mMarkeer->SetOn(mMain.CurrentOptions().IsOn(Option::HighlightMatches));
     lvListView->viewport()->update();
 }
@@ -981,6 +1082,10 @@ void frmZoeken::ClearSelection() {
 // ---- the list's own events ------------------------------------------------------------
 
 bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mStatusPanel2 && event->type() == QEvent::MouseButtonRelease && mSuggestie) {
+        TakeSuggestion();
+        return true;
+    }
     if (watched == imgSplitter && dynamic_cast<QMouseEvent*>(event))
         return imgSplitter_Muis(*static_cast<QMouseEvent*>(event));
     if (event->type() == QEvent::KeyPress && watched == tvTreeView)

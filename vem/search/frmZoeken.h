@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,10 @@ public:
     // The text of status panel 2: says when a level selection made with the keyboard is not
     // applied yet; empty otherwise.
     QString StatusText2() const;
+    // The text status panel 2 offers after Enter found nothing ("Bedoelde u"), if any.
+    std::optional<std::string> Suggestion() const;
+    // Puts the offered text in the filter box and runs it, as a click on the panel does.
+    void TakeSuggestion();
     // Fills asked for by keyboard moves in the tree wait here.
     const FillScheduler& FillPlanner() const { return mVulPlanner; }
     const SearchWhileTyping& TypingSearcher() const { return *mTypen; }
@@ -160,6 +165,10 @@ private:
     void RequestNodeClickCurrentNode();
     bool lstNiveau_KeyDown(QKeyEvent& event);
     void ShowLevelChoicePending(bool wacht);
+    bool IsRankedSearch() const;
+    void ShowSuggestion(std::optional<std::string> suggestie);
+    void OfferSuggestion();
+    bool IsTakeSuggestionKey(QObject* watched, const QEvent& event) const;
     void tvTreeView_Expand(QTreeWidgetItem* node);
     void tvTreeView_Collapse(QTreeWidgetItem* node);
     void lstNiveau_MouseUp();
@@ -212,4 +221,8 @@ private:
 
     bool mbBezig = false;
     bool mbCtrlIngedrukt = false;
+    bool mbGerangschikt = false;          // the list was filled by the matching engine, in its order
+    std::optional<std::string> mSuggestie; // offered in status panel 2
+    QObject* mAltB = nullptr;              // watches the application's keys for Alt+B
+
 };

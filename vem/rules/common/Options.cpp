@@ -22,6 +22,7 @@ constexpr OptionRow kRijen[kAantalOpties] = {
     {"mnuVensterOnthouden", "VensterOnthouden", "&Venster en zoekopdracht onthouden",
      &CReadIniFile::OptVensterOnthouden},
     {"mnuOpslaanUTF8", "OpslaanUTF8", "Opslaan in &UTF-8", &CReadIniFile::OptOpslaanUTF8},
+    {"mnuZoekenOpGelijkenis", "ZoekenOpGelijkenis", "Zoeken op &gelijkenis", &CReadIniFile::OptZoekenOpGelijkenis},
 };
 
 const OptionRow& Row(Option optie) {

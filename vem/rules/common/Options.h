@@ -15,11 +15,12 @@ enum class Option {
     HighlightMatches, // the list shows what the filter words matched
     RememberWindow,       // the window and the last search come back at the next start
     SaveUtf8,            // the save commands write UTF-8
+    SimilaritySearch,    // the filter lists what the matching engine finds, best first
 };
-inline constexpr size_t kAantalOpties = 5;
+inline constexpr size_t kAantalOpties = 6;
 inline constexpr std::array<Option, kAantalOpties> kOpties = {
     Option::SearchWhileTyping, Option::IgnoreAccents, Option::HighlightMatches,
-    Option::RememberWindow, Option::SaveUtf8};
+    Option::RememberWindow, Option::SaveUtf8, Option::SimilaritySearch};
 
 struct Options {
     std::array<bool, kAantalOpties> aan{};

@@ -128,6 +128,7 @@ TEST_F(MainWindow, MenuTreeWithNamesCaptionsAndShortcuts) {
         {1, "mnuOvereenkomstenMarkeren", "Overeenkomsten &markeren", ""},
         {1, "mnuVensterOnthouden", "&Venster en zoekopdracht onthouden", ""},
         {1, "mnuOpslaanUTF8", "Opslaan in &UTF-8", ""},
+        {1, "mnuZoekenOpGelijkenis", "Zoeken op &gelijkenis", ""},
         {0, "mnuHelponderwerpen", "&Help", ""},
         {1, "mnuHelp", "&Help", "F1"},
         {1, "mnu3", "-", ""},
@@ -185,7 +186,7 @@ TEST_F(MainWindow, OptionCaptionsFromTheSettingsOrBuiltIn) {
             continue;
         EXPECT_TRUE(keys.insert(text.at(amp + 1).toLower()).second) << FromQt(text);
     }
-    EXPECT_EQ(keys.size(), 6u);
+    EXPECT_EQ(keys.size(), 7u);
 }
 
 // With "Venster en zoekopdracht onthouden" on, closing stores the frame, the divider, the
