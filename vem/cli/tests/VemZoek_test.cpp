@@ -265,6 +265,32 @@ TEST(VemZoekExit, ExitCodesAndMessagesTable) {
     }
 }
 
+// An education line in the fixed columns of the education file.
+std::string EducationLine(const std::string& code, const std::string& nummer, const std::string& naam,
+                          const std::string& hoofdnaam) {
+    auto column = [](std::string text) {
+        text.resize(94, ' ');
+        return text;
+    };
+    return code + " " + nummer + " 01 " + column(naam) + column(hoofdnaam) + "\r\n";
+}
+
+// A name that a spreadsheet would run as a formula is made text in CSV, and left alone in txt.
+TEST(VemZoekSearch, CsvFieldsThatLookLikeFormulasStartWithAnApostrophe) {
+    TempProgramFolder folder;
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    QFile opleidingen(folder.Full("Programma/opleidingen.txt"));
+    ASSERT_TRUE(opleidingen.open(QIODevice::Append));
+    opleidingen.write(EducationLine("100611", "999999", "=HYPERLINK(\"http://x\";\"klik\")", "-2+3 formule").c_str());
+    opleidingen.close();
+    const Outcome csv = VemZoek({"--map", ToQt(folder.Path()), "--formaat", "csv", "klik"});
+    EXPECT_EQ(csv.exitCode, 0) << csv.fout.toStdString();
+    EXPECT_EQ(csv.uit.toStdString(), "100611;999999;01;\"'=HYPERLINK(\"\"http://x\"\";\"\"klik\"\")\";'-2+3 formule;\r\n");
+    const Outcome txt = VemZoek({"--map", ToQt(folder.Path()), "--formaat", "txt", "klik"});
+    EXPECT_TRUE(txt.uit.contains("100611 999999 01 =HYPERLINK(\"http://x\";\"klik\")")) << txt.uit.toStdString();
+    EXPECT_FALSE(txt.uit.contains('\'')) << txt.uit.toStdString();
+}
+
 TEST(VemZoekExit, AMissingDataFileIsTheProgramsOwnMessage) {
     TempProgramFolder folder;
     folder.CopyFrom(VEM_SAMPLE_DIR);

@@ -235,6 +235,32 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Every command: a name or main name that a spreadsheet would run as a formula is written
+// as text in CSV (an apostrophe in front) and byte for byte in a text file.
+TEST_F(ExportCommandTest, FormulaLikeFieldsAreTextInCsvAndUnchangedInText) {
+    FakeListRows list;
+    list.rows = {{{"311110", "100001", "01", "=HYPERLINK(\"http://x\")", "@SUM(A1)"}, true},
+                 {{"421230", "200002", "02", "+1+cmd|' /C calc'!A0", "\tTab"}, true}};
+    const std::string csv = "311110;100001;01;\"'=HYPERLINK(\"\"http://x\"\")\";'@SUM(A1);\r\n"
+                            "421230;200002;02;'+1+cmd|' /C calc'!A0;'\tTab;\r\n";
+    const auto padded = [](const std::string& name) { return name + std::string(95 - name.size(), ' '); };
+    const std::string text = "311110 100001 01 " + padded("=HYPERLINK(\"http://x\")") + "@SUM(A1) \r\n" +
+                             "421230 200002 02 " + padded("+1+cmd|' /C calc'!A0") + "\tTab \r\n";
+    for (Command command : kAllCommands) {
+        for (const std::string name : {"lijst.csv", "lijst.txt"}) {
+            folder.Write(name, "");
+            platform.answers = {MsgAnswer::Yes};
+            Run(command, name, list);
+            const std::string header = !ExportContent::CreatesFile(command) ? ""
+                                       : name == "lijst.txt"               ? kTextHeader
+                                       : command == Command::SaveRecords   ? kCsvHeader
+                                                                           : "";
+            EXPECT_EQ(Disk().at(name), header + (name == "lijst.csv" ? csv : text)) << NameOf(command) << " " << name;
+            folder.Remove(name);
+        }
+    }
+}
+
 TEST_F(ExportCommandTest, AListOfManyChunksIsWrittenWhole) {
     std::string expected = kTextHeader;
     for (int32_t i = 0; i < 40000; ++i)

@@ -53,19 +53,31 @@ bool NeedsQuotes(std::string_view field) {
     return Contains(field, ';') || Contains(field, '"');
 }
 
-// A field holding the separator or a quote is quoted, its quotes doubled.
+// A spreadsheet opening the file runs a field that begins with one of these as a formula
+// (=HYPERLINK(...), +1+cmd|...); an apostrophe before it makes it text.
+bool StartsLikeAFormula(std::string_view field) {
+    return !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
+}
+
+bool WrittenAsItIs(std::string_view field) {
+    return !NeedsQuotes(field) && !StartsLikeAFormula(field);
+}
+
+// A field holding the separator or a quote is quoted, its quotes doubled; one that a
+// spreadsheet would take for a formula starts with an apostrophe.
 void AppendCsvField(std::string& out, std::string_view field) {
-    if (!NeedsQuotes(field)) {
-        out.append(field);
-        return;
-    }
-    out.push_back('"');
+    const bool quoted = NeedsQuotes(field);
+    if (quoted)
+        out.push_back('"');
+    if (StartsLikeAFormula(field))
+        out.push_back('\'');
     for (char c : field) {
         if (c == '"')
             out.push_back('"');
         out.push_back(c);
     }
-    out.push_back('"');
+    if (quoted)
+        out.push_back('"');
 }
 
 } // namespace
@@ -87,7 +99,7 @@ void AppendTextRecordLine(std::string& out, const Columns& row) {
 }
 
 void AppendCsvRecordLine(std::string& out, const Columns& row) {
-    if (std::none_of(row.begin(), row.end(), NeedsQuotes)) { // the usual line, laid out at once
+    if (std::all_of(row.begin(), row.end(), WrittenAsItIs)) { // the usual line, laid out at once
         size_t size = kLineEnd.size();
         for (std::string_view field : row)
             size += field.size() + 1;

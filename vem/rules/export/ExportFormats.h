@@ -32,6 +32,9 @@ std::optional<Format> FormatOfPath(std::string_view path);
 // kNameWidth and throw vemkern::VemError(kErrNameTooLong) for a longer column 4.
 void AppendTextHeaderLine(std::string& out, const Columns& headers);
 void AppendTextRecordLine(std::string& out, const Columns& row);
+// A CSV field holding ";" or '"' is quoted (its quotes doubled), and one beginning with
+// "=", "+", "-", "@", a tab or a CR gets an apostrophe in front, so that a spreadsheet
+// shows it as text instead of running it as a formula. Every other field is written as it is.
 void AppendCsvRecordLine(std::string& out, const Columns& row);
 void AppendCsvHeaderLine(std::string& out);
 

@@ -28,12 +28,26 @@ const std::string& LineOf(const vemkern::CSynoniemFile& file) {
     return file.RecordString();
 }
 
+// Raised when a file read by the load is no longer the file it was when it was opened.
+struct ChangedWhileRead {
+    QString path;
+};
+
 // What the loader is told of the files it reads: the paths whose text had characters
-// that Windows-1252 lacks, each reported once.
+// that Windows-1252 lacks, each reported once, and every file read as it was opened.
 struct Loading {
     Classification& c;
     const LoadProgress& voortgang;
     std::unordered_set<QString> gemeld;
+    std::vector<std::pair<QString, FileStamp>> gelezen;
+
+    // A file that was truncated, rewritten or replaced while the load ran may have been
+    // read in part, or in parts of two versions.
+    void ThrowIfChanged() const {
+        for (const auto& [path, stempel] : gelezen)
+            if (StampOfRegularFile(path) != stempel)
+                throw ChangedWhileRead{path};
+    }
 
     void ReportLoss(const SourceFile& bestand) {
         if (bestand.FirstLossLine() == 0 || !gemeld.insert(bestand.Path()).second)
@@ -53,6 +67,7 @@ struct Loading {
 template <class Reader, class PerRecord>
 void ReadAllRecords(Loading& laden, Reader& reader, const QString& path, PerRecord&& perRecord) {
     const SourceFile bestand(path);
+    laden.gelezen.emplace_back(path, bestand.Stamp());
     const std::string naam = FileSystemName(path);
     if (bestand.Form().kaleLineFeeds)
         throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load",
@@ -271,6 +286,46 @@ void ReadLevelLines(Loading& laden, const QString& path) {
                        "No levels in file: " + FileSystemName(path));
 }
 
+// Reads every file; a file that changed meanwhile raises ChangedWhileRead, whatever else
+// went wrong (a shrinking file may well fail in the middle of a line).
+void ReadEveryFile(Loading& laden, const SourceFiles& b) {
+    try {
+        ReadLevelLines(laden, b.niveauSubniveau);
+        WithErrorTrap(ErrorRows::BepalenTreeEnListInfo, [&] { BepalenTreeEnListInfo(laden, b); });
+    } catch (const ChangedWhileRead&) {
+        throw;
+    } catch (...) {
+        laden.ThrowIfChanged();
+        throw;
+    }
+    laden.ThrowIfChanged();
+}
+
+// A load from scratch; a file that changed while it was read is read again once, and
+// fails as a file being changed when it changes again.
+void LoadInto(Classification& c, const SourceFiles& b, const std::string& sTopnodeOmschrijving,
+              const LoadProgress& voortgang) {
+    for (int poging = 1;; ++poging) {
+        c = Classification{};
+        // The root exists even when the load fails before the tree is read: the window
+        // then shows an empty tree.
+        c.moTopNode = std::make_shared<CGroupNode>();
+        c.moTopNode->SetCode("0");
+        c.moTopNode->SetOmschrijving(sTopnodeOmschrijving);
+        Loading laden{c, voortgang, {}, {}};
+        try {
+            ReadEveryFile(laden, b);
+            return;
+        } catch (const ChangedWhileRead& veranderd) {
+            if (poging == 1)
+                continue;
+            throw VemError(vemkern::kErrFailedOpen, "frmZoeken.Form_Load",
+                           "File is being changed (it changed while it was read, twice): " +
+                               FileSystemName(veranderd.path));
+        }
+    }
+}
+
 } // namespace
 
 SourceFiles SourceFilesOf(const CReadIniFile& ini) {
@@ -287,15 +342,8 @@ SourceFiles SourceFilesOf(const CReadIniFile& ini) {
 Classification LoadClassification(const SourceFiles& bestanden, const std::string& sTopnodeOmschrijving,
                                 const LoadProgress& voortgang) {
     Classification c;
-    // The root exists even when the load fails before the tree is read: the window then
-    // shows an empty tree.
-    c.moTopNode = std::make_shared<CGroupNode>();
-    c.moTopNode->SetCode("0");
-    c.moTopNode->SetOmschrijving(sTopnodeOmschrijving);
-    Loading laden{c, voortgang, {}};
     try {
-        ReadLevelLines(laden, bestanden.niveauSubniveau);
-        WithErrorTrap(ErrorRows::BepalenTreeEnListInfo, [&] { BepalenTreeEnListInfo(laden, bestanden); });
+        LoadInto(c, bestanden, sTopnodeOmschrijving, voortgang);
     } catch (...) {
         auto fout = MErrorHandler::Caught(std::current_exception());
         c.laadFout = TextNamingPaths(fout.description,

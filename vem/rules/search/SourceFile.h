@@ -1,9 +1,9 @@
 #pragma once
 
+#include "rules/common/RegularFile.h"
+
 #include <QString>
-#include <QTemporaryFile>
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,13 +17,21 @@ SourceForm FormOf(std::string_view bytes);
 // A data file made ready for the library's readers, which read Windows-1252 byte for
 // byte: only a regular file is read (anything else fails as a file that cannot be
 // opened), and a file in UTF-8 is read through a copy converted to Windows-1252 (its
-// byte-order mark left out), which lives as long as this object.
+// byte-order mark left out), which lives as long as this object. The copy has no name in
+// any folder, so nothing of it is left behind however the process ends.
+//
+// The file is read with plain reads, never mapped: a file that shrinks meanwhile reads
+// short instead of killing the process. Stamp() tells the file as it was opened, so that
+// the caller can tell whether it changed while it was read.
 class SourceFile {
 public:
-    // Raises VemError "Failed to open file: " for what is no readable regular file.
+    // Raises VemError "Failed to open file: " for what is no readable regular file, and
+    // "Cannot convert the UTF-8 file ..." with the system's reason when the copy cannot
+    // be written.
     explicit SourceFile(const QString& path);
 
     const QString& Path() const { return mPad; }
+    const FileStamp& Stamp() const { return mStempel; }
     // The name to hand to a reader.
     const std::string& ReadName() const { return mLeesNaam; }
     const SourceForm& Form() const { return mVorm; }
@@ -33,9 +41,19 @@ public:
     std::string WithOwnName(std::string description) const;
 
 private:
+    void WriteCopy(std::string_view cp1252);
+
     QString mPad;
     std::string mLeesNaam;
+    FileStamp mStempel;
     SourceForm mVorm;
     size_t mEersteVerliesRegel = 0;
-    std::unique_ptr<QTemporaryFile> mKopie;
+    struct Descriptor {
+        int fd = -1;
+        Descriptor() = default;
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        ~Descriptor();
+    };
+    Descriptor mKopie; // the converted copy
 };

@@ -63,11 +63,15 @@ std::optional<std::string_view> SectionName(std::string_view line) {
 
 // The file's text in Windows-1252: a file with a UTF-8 or UTF-16 LE byte-order mark, or
 // one that is valid UTF-8 with other than ASCII characters, is decoded as such; any other
-// file is Windows-1252 already. Characters Windows-1252 lacks become "?".
+// file is Windows-1252 already. Characters Windows-1252 lacks become "?". A UTF-8 mark
+// before text that is no valid UTF-8 was put in front of a Windows-1252 file.
 std::string Cp1252Text(const QByteArray& bytes) {
     const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
-    if (text.starts_with("\xEF\xBB\xBF"))
-        return FromQt(QString::fromUtf8(bytes.mid(3)));
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        const std::string_view body = text.substr(3);
+        return IsUtf8Text(body) ? FromQt(QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size())))
+                                : std::string(body);
+    }
     if (text.starts_with("\xFF\xFE"))
         return FromQt(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
                                          (bytes.size() - 2) / 2));

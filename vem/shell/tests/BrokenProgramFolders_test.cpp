@@ -158,6 +158,11 @@ Breaking ReplaceAt(std::string relative, int line, size_t column, std::string by
         f.Write(relative, bytes);
     };
 }
+Breaking Prepend(std::string relative, std::string bytes) {
+    return [=](const TempProgramFolder& f) {
+        f.Write(relative, bytes + ReadAll(f, relative));
+    };
+}
 Breaking Both(Breaking first, Breaking second) {
     return [=](const TempProgramFolder& f) {
         first(f);
@@ -340,6 +345,12 @@ const Row kRows[] = {
     {"SettingsInUtf8WithMark", Reencode("VEM.ini", Encoding::Utf8Mark), Start::Opens, {}},
     {"SettingsInUtf8", Reencode("VEM.ini", Encoding::Utf8), Start::Opens, {}},
     {"SettingsInUtf16WithMark", Reencode("VEM.ini", Encoding::Utf16Mark), Start::Opens, {}},
+    {"SettingsInWindows1252WithAUtf8Mark",
+     Both(Both(Setting("FoutMDIInitialize3a", "Financi\xEBle gegevens ontbreken:"), Remove(S)),
+          Prepend("VEM.ini", "\xEF\xBB\xBF")),
+     Start::Stops,
+     {"Financi\xEBle gegevens ontbreken:\r\n\r\n - \\Programma\\sector.txt\r\n\r\n" + kCannotWork + "\r\n" +
+      kStopping}},
     {"SectorIsAFifo", Fifo(S), Start::Stops, {DataMessage("\\Programma\\sector.txt")}},
     {"EducationsLinkToDevZero", LinkTo(O, "/dev/zero"), Start::Stops, {DataMessage("\\Programma\\opleidingen.txt")}},
     {"LevelFileLinkToAFifo", Both(Fifo("pijp"), LinkTo(NS, "pijp")), Start::Stops,

@@ -2,6 +2,9 @@
 #include "testsupport/TempProgramFolder.h"
 
 #include <QDateTime>
+#include <chrono>
+#include <fcntl.h>
+#include <time.h>
 #include <cctype>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
@@ -87,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "PADEN", "PADProgBestanden", "\\P\\"},
         IniCase{"UTF-8 mark, values in Windows-1252", "\xEF\xBB\xBF[S]\r\nA=caf\xC3\xA9 \xE2\x82\xAC\r\n", "S", "A",
                 "caf\xE9 \x80"},
+        IniCase{"UTF-8 mark before Windows-1252 text", "\xEF\xBB\xBF[S]\r\nA=Financi\xEBle caf\xE9 \x80\r\n", "S",
+                "A", "Financi\xEBle caf\xE9 \x80"},
+        IniCase{"UTF-8 mark before ASCII text", "\xEF\xBB\xBF[S]\r\nA=plain\r\n", "S", "A", "plain"},
         IniCase{"UTF-8 without mark", "[S]\r\nA=Belgi\xC3\xAB\r\n", "S", "A", "Belgi\xEB"},
         IniCase{"UTF-8 names ignore case", "[SECTI\xC3\x89]\r\n\xC3\x89\xC3\x89N=x\r\n", "secti\xE9", "\xE9\xE9n",
                 "x"},
@@ -157,6 +163,45 @@ TEST(ReadIniString, KeepsTheParsedFileWhileSizeAndTimeAreUnchanged) {
     EXPECT_EQ(read("A"), "vijfde") << "written again within the same tick of the clock";
     folder.Remove("VEM.ini");
     EXPECT_EQ(read("A"), kDefault);
+}
+
+// A file changed within a second before it was read may be changed again without its
+// time stamp moving (a coarse clock tick, or a time set by a tool): such a file is read
+// again at every look-up, while its size, its identity and the stamp itself stay the same.
+TEST(ReadIniString, AFileRewrittenAtTheSameSizeAndTimeWithinASecondIsReadAgain) {
+    using namespace std::chrono;
+    const struct {
+        const char* name;
+        nanoseconds beforeNow; // the file's time, so long before the read
+    } cases[] = {
+        {"just now", 0ns},
+        {"half a second ago", 500ms},
+        {"ahead of the clock", -1h},
+    };
+    for (const auto& c : cases) {
+        TempProgramFolder folder;
+        struct stat first {};
+        auto write = [&](const std::string& value, timespec time) {
+            folder.Write("VEM.ini", "[S]\r\nA=" + value + "\r\n");
+            const timespec times[2] = {time, time};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder.Full("VEM.ini")).constData(), times, 0), 0);
+        };
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const auto at = nanoseconds(seconds(now.tv_sec)) + nanoseconds(now.tv_nsec) - c.beforeNow;
+        const timespec time{static_cast<time_t>(duration_cast<seconds>(at).count()),
+                            static_cast<long>((at % seconds(1)).count())};
+        write("eerste", time);
+        ASSERT_EQ(::stat(QFile::encodeName(folder.Full("VEM.ini")).constData(), &first), 0);
+        EXPECT_EQ(mWinApi::ReadIniString(folder.Path(), "VEM.ini", "S", "A", kDefault), "eerste") << c.name;
+        write("tweede", time);
+        struct stat second {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder.Full("VEM.ini")).constData(), &second), 0);
+        ASSERT_TRUE(first.st_ino == second.st_ino && first.st_size == second.st_size &&
+                    first.st_mtim.tv_sec == second.st_mtim.tv_sec && first.st_mtim.tv_nsec == second.st_mtim.tv_nsec)
+            << c.name << ": the file must look unchanged";
+        EXPECT_EQ(mWinApi::ReadIniString(folder.Path(), "VEM.ini", "S", "A", kDefault), "tweede") << c.name;
+    }
 }
 
 TEST(ReadIniString, JoinsFolderAndFileAcceptingBothSeparators) {
