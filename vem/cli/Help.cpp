@@ -13,8 +13,10 @@ namespace {
 
 constexpr std::string_view kOverzicht[] = {
     "vem-zoek [OPTIES] [WOORD...]",
-    "vem-zoek --decodeer [--formaat txt|json] CODE...",
+    "vem-zoek --decodeer [--formaat txt|tsv|json] CODE...",
     "vem-zoek --codeer BESTAND|- [--max N] [--formaat tsv|json]",
+    "vem-zoek --oude-code CODE [--formaat txt|tsv|json]",
+    "vem-zoek --vergelijk MAP [--formaat tsv|json]",
 };
 
 constexpr std::string_view kBeschrijving[] = {
@@ -23,7 +25,15 @@ constexpr std::string_view kBeschrijving[] = {
     "volgnummer, naam en hoofdnaam) elk WOORD bevat, in de volgorde van het zoekvenster. Hoofdletters "
     "tellen niet mee; in een woord staat ? voor een teken, * voor een reeks tekens, # voor een cijfer en "
     "[a-c] of [!x] voor een teken uit of buiten een lijst. Zonder woorden toont het alles onder de knoop.",
-    "Met --decodeer ontleedt het elke CODE in zijn zes delen, met code en omschrijving uit de codelijsten.",
+    "Met --decodeer ontleedt het elke CODE in zijn zes delen, met code en omschrijving uit de codelijsten; "
+    "tsv en json geven er het ISCED-niveau (uit de conversie VEM - ISCED), het aggregaat van de sector (uit "
+    "het aggregatieschema) en de oude veldcode (uit de wijzigingen t.o.v. de vorige editie) bij, leeg "
+    "wanneer de tabel het niet weet of ontbreekt.",
+    "Met --oude-code schrijft het de nieuwe code en de toelichting van een oude veldcode uit de wijzigingen.",
+    "Met --vergelijk vergelijkt het deze programmamap met de programmamap MAP van een andere (meestal de "
+    "vorige) editie, per opleidingsnummer en volgnummer: toegevoegd (alleen in deze editie), verwijderd "
+    "(alleen in MAP), hernoemd (andere naam of hoofdnaam) en hergecodeerd (andere VEM-code), met beide "
+    "kanten; het aantal per soort komt op de standaardfoutuitvoer.",
     "Met --codeer leest het per regel een omschrijving van een opleiding (UTF-8 of Windows-1252) en "
     "schrijft het per regel het regelnummer, de tekst, het aantal gevonden opleidingen en de eerste "
     "daarvan met VEM-code, opleidingsnummer en naam. Woorden van een teken tellen niet mee, accenten "
@@ -32,8 +42,8 @@ constexpr std::string_view kBeschrijving[] = {
 };
 
 constexpr std::string_view kAfsluitstatus[] = {
-    "0  er is iets gevonden (bij --decodeer: elke code is bekend)",
-    "1  er is niets gevonden, of een code is onbekend",
+    "0  er is iets gevonden (bij --decodeer: elke code is bekend; bij --vergelijk: er is een verschil)",
+    "1  er is niets gevonden, een code is onbekend, of de edities verschillen niet",
     "2  een fout: onbekende optie, ontbrekende map of bestand, onbruikbare gegevens",
 };
 
@@ -82,8 +92,10 @@ std::string HelpText() {
         Wrap(uit, voorbeeld.uitleg, 6, 6);
     }
     uit += "\nAfsluitstatus:\n";
-    for (std::string_view regel : kAfsluitstatus)
-        uit += "  " + std::string(regel) + "\n";
+    for (std::string_view regel : kAfsluitstatus) {
+        uit += "  ";
+        Wrap(uit, regel, 2, 5);
+    }
     return uit;
 }
 

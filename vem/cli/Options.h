@@ -48,7 +48,7 @@ struct Example {
 };
 std::span<const Example> Examples();
 
-enum class Mode { Search, Decoding, Encoding, Help, Version, BashCompletion, Man, CompletionValues };
+enum class Mode { Search, Decoding, Encoding, OldCode, Compare, Help, Version, BashCompletion, Man, CompletionValues };
 enum class Format { Txt, Csv, Tsv, Json };
 
 // One parsed command line.
@@ -61,6 +61,8 @@ struct Command {
     bool accentenNegeren = false;
     bool utf8 = false;
     std::string codeerBestand; // --codeer: a file, or "-"
+    std::string oudeCode;      // --oude-code: an old field code
+    std::string vergelijkMap;  // --vergelijk: the other edition's program folder
     int32_t max = 5;           // --max: matches written per line
     int32_t draden = 0;        // --draden: worker threads; 0 = one per processor
     std::vector<std::string> woorden; // search words, or the codes to decode

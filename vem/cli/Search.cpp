@@ -192,6 +192,26 @@ void DecodeText(std::string& uit, const std::string& code, const Decode::Parts& 
     }
 }
 
+// What the conversion tables say of a code: ISCED level, aggregate, old field codes.
+constexpr std::array<const char*, 3> kConversieVelden = {"isced", "aggregaat", "gewijzigd_van"};
+using ConversionFields = std::array<std::string, 3>;
+
+ConversionFields ConversionFieldsOf(const Conversion::Tables& tabellen, const std::string& code) {
+    std::string oud;
+    for (const Conversion::Change& wijziging : tabellen.ChangesTo(code))
+        oud += (oud.empty() ? "" : ",") + wijziging.oud;
+    return {tabellen.IscedOf(code), tabellen.AggregaatOf(code), oud};
+}
+
+std::string DecodeTsvHeader() {
+    std::string kop = "vemcode\tbekend";
+    for (const char* lijst : Decode::kPanelLists)
+        kop += std::string("\t") + lijst + "_code\t" + lijst + "_omschrijving";
+    for (const char* veld : kConversieVelden)
+        kop += std::string("\t") + veld;
+    return kop + "\n";
+}
+
 } // namespace
 
 std::optional<std::vector<std::string>> FilterWords(const std::vector<std::string>& woorden) {
@@ -331,21 +351,39 @@ void WriteList(const Program& p, const std::vector<int32_t>& rijen, Format forma
     }
 }
 
-bool Decode(const Program& p, const std::vector<std::string>& codes, Format formaat,
-              const Writer& schrijf) {
+bool Decode(const Program& p, const Conversion::Tables& tabellen, const std::vector<std::string>& codes,
+            Format formaat, const Writer& schrijf) {
     bool alles = true;
-    std::string uit = formaat == Format::Json ? "[" : "";
+    std::string uit = formaat == Format::Json ? "[" : formaat == Format::Tsv ? DecodeTsvHeader() : "";
     for (size_t i = 0; i < codes.size(); ++i) {
         const auto code = Cp1252(codes[i]);
         const Decode::Parts delen = code ? Decode::PartsOf(*code, p.classificatie.moCodering) : Decode::Parts{};
         const bool bekend = std::all_of(delen.begin(), delen.end(), [](const Decode::Part& d) { return d.bekend; });
         alles = alles && bekend;
+        const ConversionFields conversie = code ? ConversionFieldsOf(tabellen, *code) : ConversionFields{};
         if (formaat == Format::Json) {
             uit += i == 0 ? "\n{\"vemcode\":" : ",\n{\"vemcode\":";
             JsonText(uit, codes[i]);
             uit += std::string(",\"bekend\":") + (bekend ? "true" : "false");
             JsonParts(uit, delen);
+            for (size_t j = 0; j < conversie.size(); ++j) {
+                uit += std::string(",\"") + kConversieVelden[j] + "\":";
+                JsonText(uit, Utf8(conversie[j]));
+            }
             uit += '}';
+        } else if (formaat == Format::Tsv) {
+            TsvField(uit, codes[i]);
+            uit += bekend ? "\ttrue" : "\tfalse";
+            for (const Decode::Part& deel : delen)
+                for (const std::string* veld : {&deel.code, &deel.omschrijving}) {
+                    uit += '\t';
+                    TsvField(uit, Utf8(*veld));
+                }
+            for (const std::string& veld : conversie) {
+                uit += '\t';
+                TsvField(uit, Utf8(veld));
+            }
+            uit += '\n';
         } else {
             if (i > 0)
                 uit += '\n';

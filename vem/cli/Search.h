@@ -3,6 +3,7 @@
 #include "cli/Encode.h"
 #include "cli/Options.h"
 #include "cli/Program.h"
+#include "rules/conversion/ConversionTables.h"
 #include "rules/search/SearchRules.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 namespace VemZoek {
 
 using Writer = std::function<void(std::string_view bytes)>;
+
 
 // The level selection and the node of the options (--niveau, --knoop). A level or node
 // that the classification does not have, or a refused level combination, raises Fout.
@@ -37,10 +39,11 @@ Searcher EncodeSearcher(const Program& programma, const Command& opdracht, unsig
 void WriteList(const Program& programma, const std::vector<int32_t>& rijen, Format formaat, bool utf8,
                   const Writer& schrijf);
 
-// Decodes each code into its six parts, as text or json. True when the code book knows
-// every part of every code.
-bool Decode(const Program& programma, const std::vector<std::string>& codes, Format formaat,
-              const Writer& schrijf);
+// Decodes each code into its six parts, as text, tsv or json; tsv and json add the
+// conversions (isced, aggregaat, gewijzigd_van: empty when the tables do not know them).
+// True when the code book knows every part of every code.
+bool Decode(const Program& programma, const Conversion::Tables& tabellen, const std::vector<std::string>& codes,
+            Format formaat, const Writer& schrijf);
 
 // For the shell's completion, one per line in UTF-8: kind "niveau" gives the level codes of
 // the level list, "knoop" the codes of the tree's nodes (sectors to rubrieken), depth first.

@@ -1,3 +1,4 @@
+#include "cli/Conversions.h"
 #include "cli/Encode.h"
 #include "cli/Help.h"
 #include "cli/Options.h"
@@ -78,7 +79,11 @@ int Execute(const Command& o) {
     const Program p = LoadProgram(o.map);
     switch (o.modus) {
     case Mode::Decoding:
-        return Decode(p, o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
+        return Decode(p, LoadConversions(*p.ini), o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
+    case Mode::OldCode:
+        return WriteOldCode(LoadConversions(*p.ini), o.oudeCode, o.formaat, Write) ? kGevonden : kNietsGevonden;
+    case Mode::Compare:
+        return CompareWith(p, o.vergelijkMap, o.formaat, Write) ? kGevonden : kNietsGevonden;
     case Mode::Encoding:
         return Encode(p, o);
     case Mode::CompletionValues:

@@ -1,6 +1,7 @@
 // vem-zoek run as a user runs it, on the sample program folder, against what the search
 // window lists and saves for the same selection.
 
+#include "cli/tests/RunVemZoek.h"
 #include "rules/common/Options.h"
 #include "rules/common/Text.h"
 #include "rules/search/Decode.h"
@@ -24,29 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    QByteArray uit;
-    QByteArray fout;
-};
-
-Outcome VemZoek(const QStringList& argumenten, const QByteArray& invoer = {}) {
-    QProcess proces;
-    proces.start(VEM_ZOEK_EXE, argumenten);
-    proces.write(invoer);
-    proces.closeWriteChannel();
-    if (!proces.waitForFinished(120000))
-        ADD_FAILURE() << "vem-zoek did not finish: " << argumenten.join(' ').toStdString();
-    return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1, proces.readAllStandardOutput(),
-            proces.readAllStandardError()};
-}
-
-Outcome VemZoekOnSample(QStringList argumenten, const QByteArray& invoer = {}) {
-    argumenten.prepend(VEM_SAMPLE_DIR);
-    argumenten.prepend("--map");
-    return VemZoek(argumenten, invoer);
-}
 
 // One selection, as command-line options and as what the user does in the window.
 struct Selection {
@@ -239,7 +217,7 @@ TEST(VemZoekExit, ExitCodesAndMessagesTable) {
         {"unknown option", {"--zoek", "x"}, 2, "Onbekende optie '--zoek'"},
         {"missing argument", {"--knoop"}, 2, "--knoop verwacht CODE"},
         {"wrong format", {"--formaat", "xml"}, 2, "kies uit: txt csv tsv json"},
-        {"format of another command", {"--decodeer", "--formaat", "csv", "100611"}, 2, "kies uit: txt json"},
+        {"format of another command", {"--decodeer", "--formaat", "csv", "100611"}, 2, "kies uit: txt tsv json"},
         {"two commands", {"--decodeer", "--codeer", "-"}, 2, "gaat niet samen met"},
         {"max without codeer", {"--max", "3", "x"}, 2, "--max geldt alleen bij --codeer"},
         {"missing folder", {"--map", "/nonexistent/vem", "x"}, 2, "'/nonexistent/vem' bestaat niet"},
@@ -401,7 +379,7 @@ TEST(VemZoekHelp, ManPageAndCompletionAreMadeFromTheOptionTable) {
     const Outcome completion = VemZoek({"--bash-completion"});
     ASSERT_EQ(completion.exitCode, 0);
     for (const char* optie : {"--map", "--niveau", "--knoop", "--formaat", "--accenten-negeren", "--utf8",
-                              "--decodeer", "--codeer", "--max", "--draden"}) {
+                              "--decodeer", "--oude-code", "--vergelijk", "--codeer", "--max", "--draden"}) {
         EXPECT_TRUE(man.uit.contains(QByteArray(optie).replace("-", "\\-"))) << optie;
         EXPECT_TRUE(hulp.uit.contains(optie)) << optie;
         EXPECT_TRUE(completion.uit.contains(optie)) << optie;

@@ -1,112 +1,661 @@
 #include "rules/matching/Matcher.h"
 
-#include "rules/search/Accents.h"
+#include "rules/common/Text.h"
+#include "rules/matching/DutchWords.h"
+#include "rules/matching/TextWords.h"
+#include "rules/matching/TypoIndex.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
+#include <cmath>
+#include <map>
+#include <functional>
+#include <optional>
+#include <set>
+#include <span>
 #include <unordered_map>
 
 namespace Matching {
 
 namespace {
 
-bool IsWordByte(unsigned char c) {
-    return std::isalnum(c) || c >= 0xC0 || c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A ||
-           c == 0x9C || c == 0x9E || c == 0x9F;
-}
+// How much a typed word counts when it matched in each way (a full, exact match is 1).
+constexpr float kPlural = 0.92f;
+constexpr float kAbbreviation = 0.9f;
+constexpr float kLevel = 0.85f;
+constexpr float kTypo1 = 0.8f;
+constexpr float kTypo2 = 0.65f;
+float PrefixQuality(size_t typed, size_t word) { return 0.6f + 0.3f * static_cast<float>(typed) / static_cast<float>(word); }
+// The weight of filler words against that of the others, and of a typed word found nowhere
+// against the rarest word of the classification.
+constexpr float kFillerShare = 0.2f;
+constexpr float kUnknownShare = 0.5f;
+// How much a name loses when the typed words stand there in another order.
+constexpr float kOrderShare = 0.04f;
+// Prefix completions looked at per typed word (the most frequent words first).
+constexpr size_t kMaxPrefixWords = 64;
+// Long level words ("basisberoepsopleiding") may hold a typo; short ones ("mbo", "havo") never.
+constexpr size_t kLevelWordTypos = 7;
 
-// The words of a field with their places in it.
-struct PlacedWord {
-    std::string word;
-    uint32_t begin;
-    uint32_t length;
+// One way a typed word matches a word of the vocabulary.
+struct Target {
+    uint32_t word;
+    uint8_t typed;
+    How how;
+    float quality;
 };
 
-std::vector<PlacedWord> PlacedWords(std::string_view cp1252) {
-    std::vector<PlacedWord> woorden;
-    size_t i = 0;
-    while (i < cp1252.size()) {
-        while (i < cp1252.size() && !IsWordByte(static_cast<unsigned char>(cp1252[i])))
-            ++i;
-        const size_t begin = i;
-        while (i < cp1252.size() && IsWordByte(static_cast<unsigned char>(cp1252[i])))
-            ++i;
-        if (i > begin) {
-            std::string woord = WithoutAccents(cp1252.substr(begin, i - begin));
-            for (char& c : woord)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            woorden.push_back({std::move(woord), static_cast<uint32_t>(begin), static_cast<uint32_t>(i - begin)});
-        }
-    }
-    return woorden;
+struct Scored {
+    int32_t record;
+    int32_t score;
+    int32_t leftOver; // words of the name that matched nothing typed
+    bool main;
+};
+
+// Better first: score, the name covered most, the main name, the synonym list's order.
+bool Before(const Scored& a, const Scored& b) {
+    if (a.score != b.score)
+        return a.score > b.score;
+    if (a.leftOver != b.leftOver)
+        return a.leftOver < b.leftOver;
+    if (a.main != b.main)
+        return a.main;
+    return a.record < b.record;
 }
 
 } // namespace
 
-std::vector<std::string> Words(std::string_view cp1252) {
-    std::vector<std::string> woorden;
-    for (PlacedWord& w : PlacedWords(cp1252))
-        woorden.push_back(std::move(w.word));
-    return woorden;
-}
+std::vector<std::string> Words(std::string_view cp1252) { return FoldedWords(TypedCp1252(cp1252)); }
 
 struct MatchIndex::Data {
-    const Classification* c;
+    const Classification* c = nullptr;
+    int32_t records = 0;
+
+    // The vocabulary: every folded word of the names, by id.
+    std::unordered_map<std::string, uint32_t> ids;
+    std::vector<std::string_view> words;
+    std::vector<std::string> shown; // the first spelling seen, in lower case with its accents
+    std::vector<uint32_t> frequency; // names holding the word
+    std::vector<float> weight;
+    std::vector<uint32_t> alphabetical; // ids in the order of their words
+    std::unique_ptr<TypoIndex> typos;
+
+    // Per name: its distinct words (in order), laid one after another.
+    std::vector<uint32_t> nameBegin{0};
+    std::vector<uint32_t> nameWords;
+    // Per word: the names that hold it.
+    std::vector<uint32_t> postingBegin;
+    std::vector<uint32_t> postings;
+
+    std::vector<int32_t> numberOf; // a dense id per education number
+    int32_t numbers = 0;
+    std::vector<uint8_t> isMain;   // the name is its education's main name
+    std::vector<uint16_t> levelOf; // a dense id per level (the code's first two characters)
+    std::vector<std::set<std::string>> levelWords; // per level: the words the level file names it by
+
+    std::map<std::string, std::vector<std::vector<std::string>>> abbreviations;
+
+    std::optional<uint32_t> Id(const std::string& folded) const {
+        auto it = ids.find(folded);
+        return it == ids.end() ? std::nullopt : std::optional<uint32_t>(it->second);
+    }
+    std::span<const uint32_t> NameWords(int32_t r) const {
+        return {nameWords.data() + nameBegin[r], nameBegin[r + 1] - nameBegin[r]};
+    }
+    std::span<const uint32_t> Postings(uint32_t w) const {
+        return {postings.data() + postingBegin[w], postingBegin[w + 1] - postingBegin[w]};
+    }
+
+    void AddNames(const vemkern::CSynoniemList& lijst);
+    void AddLevels(const vemkern::CSynoniemList& lijst, const std::vector<std::string>& niveauRegels);
+    void MakePostings();
+    void AddAbbreviation(const Abbreviation& a) { abbreviations[a.abbreviation].push_back(a.words); }
 };
 
-MatchIndex::MatchIndex(const Classification& c, std::string_view) : d(std::make_unique<Data>(Data{&c})) {}
+void MatchIndex::Data::AddNames(const vemkern::CSynoniemList& lijst) {
+    std::unordered_map<std::string, int32_t> nummers;
+    using F = vemkern::CSynoniemList::Field;
+    nameWords.reserve(static_cast<size_t>(records) * 6);
+    for (int32_t k = 1; k <= records; ++k) {
+        const std::string_view naam = lijst.View(k, F::Naam);
+        const size_t begin = nameWords.size();
+        for (TextWord& w : SplitWords(naam)) {
+            auto [plek, nieuw] = ids.try_emplace(std::move(w.folded), static_cast<uint32_t>(ids.size()));
+            if (nieuw) {
+                words.push_back(plek->first);
+                shown.push_back(std::move(w.lowered));
+                frequency.push_back(0);
+            }
+            if (std::find(nameWords.begin() + static_cast<std::ptrdiff_t>(begin), nameWords.end(), plek->second) !=
+                nameWords.end())
+                continue;
+            nameWords.push_back(plek->second);
+            ++frequency[plek->second];
+        }
+        nameBegin.push_back(static_cast<uint32_t>(nameWords.size()));
+        auto [nummer, nieuw] = nummers.try_emplace(std::string(lijst.View(k, F::Opleidingsnummer)), numbers);
+        numbers += nieuw ? 1 : 0;
+        numberOf.push_back(nummer->second);
+        isMain.push_back(TrimSpaces(naam) == TrimSpaces(lijst.View(k, F::Hoofdnaam)));
+    }
+    nameWords.shrink_to_fit();
+}
+
+void MatchIndex::Data::AddLevels(const vemkern::CSynoniemList& lijst, const std::vector<std::string>& niveauRegels) {
+    std::map<std::string, std::string> omschrijving; // level code -> the level file's words for it
+    for (const std::string& regel : niveauRegels)
+        omschrijving[TrimSpaces(regel.substr(0, std::min<size_t>(2, regel.size())))] +=
+            " " + (regel.size() > 2 ? regel.substr(2) : std::string());
+    std::map<std::string, uint16_t> niveaus;
+    for (int32_t k = 1; k <= records; ++k) {
+        const std::string code(lijst.View(k, vemkern::CSynoniemList::Field::SynVEMCode).substr(0, 2));
+        auto [plek, nieuw] = niveaus.try_emplace(code, static_cast<uint16_t>(levelWords.size()));
+        if (nieuw) {
+            std::set<std::string> woorden;
+            for (const std::string& deel : {code.substr(0, 1), code})
+                if (auto o = omschrijving.find(deel); o != omschrijving.end())
+                    for (std::string& w : FoldedWords(o->second))
+                        woorden.insert(std::move(w));
+            levelWords.push_back(std::move(woorden));
+        }
+        levelOf.push_back(plek->second);
+    }
+}
+
+void MatchIndex::Data::MakePostings() {
+    postingBegin.assign(words.size() + 1, 0);
+    for (size_t w = 0; w < words.size(); ++w)
+        postingBegin[w + 1] = postingBegin[w] + frequency[w];
+    postings.resize(nameWords.size());
+    std::vector<uint32_t> vul(postingBegin.begin(), postingBegin.end() - 1);
+    for (int32_t r = 0; r < records; ++r)
+        for (const uint32_t w : NameWords(r))
+            postings[vul[w]++] = static_cast<uint32_t>(r);
+
+    weight.resize(words.size());
+    for (size_t w = 0; w < words.size(); ++w) {
+        const float idf = std::log1p(static_cast<float>(records) / static_cast<float>(frequency[w]));
+        weight[w] = IsFiller(words[w]) ? idf * kFillerShare : idf;
+    }
+    alphabetical.resize(words.size());
+    for (uint32_t w = 0; w < words.size(); ++w)
+        alphabetical[w] = w;
+    std::sort(alphabetical.begin(), alphabetical.end(), [&](uint32_t a, uint32_t b) { return words[a] < words[b]; });
+    std::vector<std::string_view> fouten(words.size());
+    for (size_t w = 0; w < words.size(); ++w)
+        if (!IsLevelWord(words[w]) || words[w].size() >= kLevelWordTypos)
+            fouten[w] = words[w];
+    typos = std::make_unique<TypoIndex>(fouten);
+}
+
+MatchIndex::MatchIndex(const Classification& c, std::string_view abbreviations) : d(std::make_unique<Data>()) {
+    d->c = &c;
+    d->records = c.moSynoniemList.SynCount();
+    d->AddNames(c.moSynoniemList);
+    d->AddLevels(c.moSynoniemList, c.niveauRegels);
+    d->MakePostings();
+    for (const Abbreviation& a : CommonAbbreviations())
+        d->AddAbbreviation(a);
+    for (const Abbreviation& a : AbbreviationsOfDocument(abbreviations))
+        d->AddAbbreviation(a);
+}
+
 MatchIndex::~MatchIndex() = default;
 
-} // namespace Matching
+namespace {
 
-const Matching::MatchIndex& Classification::MatchIndex(std::string_view abbreviations) const {
-    std::call_once(mMatchIndex->gemaakt,
-                   [&] { mMatchIndex->index = std::make_shared<const Matching::MatchIndex>(*this, abbreviations); });
-    return *mMatchIndex->index;
+// One typed text, ready to be scored against names.
+struct Query {
+    std::vector<TextWord> typed; // distinct, at most kMaxWords
+    std::vector<float> weight;
+    std::vector<uint8_t> telling; // not a filler word (or every word is one)
+    std::vector<std::vector<uint8_t>> levelOk; // per typed word: per level, whether the word names it
+    std::vector<Target> targets; // by word
+    float total = 0;
+};
+
+// Scratch space of one thread: marks per name and per education number.
+struct Scratch {
+    const void* owner = nullptr;
+    uint32_t stamp = 0;
+    std::vector<uint32_t> nameSeen;
+    std::vector<uint32_t> numberSeen;
+    std::vector<int32_t> numberSlot;
+
+    void Start(const void* index, size_t names, size_t numbers) {
+        if (owner != index || nameSeen.size() != names || numberSeen.size() != numbers) {
+            owner = index;
+            nameSeen.assign(names, 0);
+            numberSeen.assign(numbers, 0);
+            numberSlot.assign(numbers, 0);
+            stamp = 0;
+        }
+        if (++stamp == 0) {
+            std::fill(nameSeen.begin(), nameSeen.end(), 0);
+            std::fill(numberSeen.begin(), numberSeen.end(), 0);
+            stamp = 1;
+        }
+    }
+};
+
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
 }
 
-namespace Matching {
+} // namespace
+
+struct MatchIndex::Search {
+    const Data& d;
+    Query q;
+
+    Search(const Data& data, std::string_view text) : d(data) { Prepare(text); }
+
+    void Prepare(std::string_view text) {
+        for (TextWord& w : SplitWords(TypedCp1252(text))) {
+            if (q.typed.size() == kMaxWords)
+                break;
+            if (std::none_of(q.typed.begin(), q.typed.end(), [&](const TextWord& t) { return t.folded == w.folded; }))
+                q.typed.push_back(std::move(w));
+        }
+        const bool alleenVulwoorden =
+            std::all_of(q.typed.begin(), q.typed.end(), [](const TextWord& t) { return IsFiller(t.folded); });
+        for (size_t i = 0; i < q.typed.size(); ++i) {
+            q.telling.push_back(alleenVulwoorden || !IsFiller(q.typed[i].folded));
+            AddTargets(static_cast<uint8_t>(i));
+            q.levelOk.push_back(LevelsNamed(i));
+        }
+        std::sort(q.targets.begin(), q.targets.end(), [](const Target& a, const Target& b) { return a.word < b.word; });
+        for (size_t i = 0; i < q.typed.size(); ++i)
+            q.weight.push_back(WeightOf(static_cast<uint8_t>(i)));
+        for (float w : q.weight)
+            q.total += w;
+    }
+
+    void Add(uint32_t word, uint8_t i, How how, float quality) { q.targets.push_back({word, i, how, quality}); }
+
+    void AddTargets(uint8_t i) {
+        const std::string& f = q.typed[i].folded;
+        const bool niveau = IsLevelWord(f);
+        const auto exact = d.Id(f);
+        if (exact)
+            Add(*exact, i, How::Exact, 1.0f);
+        for (const std::string& vorm : NumberForms(f))
+            if (const auto id = d.Id(vorm))
+                Add(*id, i, How::Plural, kPlural);
+        if (!niveau)
+            AddPrefixes(i);
+        if (!niveau || f.size() >= kLevelWordTypos) {
+            if (!exact)
+                for (const auto& [id, afstand] : d.typos->Near(f, d.words))
+                    Add(id, i, How::Typo, afstand == 1 ? kTypo1 : kTypo2);
+        }
+        if (auto a = d.abbreviations.find(f); a != d.abbreviations.end())
+            for (const auto& woorden : a->second)
+                for (const std::string& w : woorden)
+                    if (const auto id = d.Id(w); id && !IsFiller(w))
+                        Add(*id, i, How::Abbreviation, kAbbreviation);
+        AddAbbreviationsTyped(i);
+    }
+
+    void AddPrefixes(uint8_t i) {
+        const std::string& f = q.typed[i].folded;
+        if (f.size() < 4)
+            return;
+        auto begin = std::lower_bound(d.alphabetical.begin(), d.alphabetical.end(), f,
+                                      [&](uint32_t w, const std::string& s) { return d.words[w] < s; });
+        std::vector<uint32_t> langer;
+        for (auto it = begin; it != d.alphabetical.end() && d.words[*it].starts_with(f); ++it)
+            if (d.words[*it].size() > f.size() && !IsLevelWord(d.words[*it]))
+                langer.push_back(*it);
+        if (langer.size() > kMaxPrefixWords) {
+            std::partial_sort(langer.begin(), langer.begin() + kMaxPrefixWords, langer.end(),
+                              [&](uint32_t a, uint32_t b) { return d.frequency[a] > d.frequency[b]; });
+            langer.resize(kMaxPrefixWords);
+        }
+        for (const uint32_t w : langer)
+            Add(w, i, How::Prefix, PrefixQuality(f.size(), d.words[w].size()));
+    }
+
+    // Typed words that together spell out what an abbreviation stands for ("associate
+    // degree") match the abbreviation ("ad") in a name.
+    void AddAbbreviationsTyped(uint8_t i) {
+        const std::string& f = q.typed[i].folded;
+        for (const auto& [afkorting, betekenissen] : d.abbreviations) {
+            const auto id = d.Id(afkorting);
+            if (!id || afkorting == f)
+                continue;
+            for (const auto& woorden : betekenissen) {
+                if (std::find(woorden.begin(), woorden.end(), f) == woorden.end() || IsFiller(f))
+                    continue;
+                const bool alle = std::all_of(woorden.begin(), woorden.end(), [&](const std::string& w) {
+                    return IsFiller(w) || std::any_of(q.typed.begin(), q.typed.end(),
+                                                      [&](const TextWord& t) { return t.folded == w; });
+                });
+                if (alle)
+                    Add(*id, i, How::Abbreviation, kAbbreviation);
+            }
+        }
+    }
+
+    // The words by which a typed word names levels: a level word itself, the level words an
+    // abbreviation stands for, and a digit beside a level word or "niveau" ("mbo 4").
+    std::vector<std::string> LevelNames(size_t i) const {
+        const std::string& f = q.typed[i].folded;
+        std::vector<std::string> namen;
+        if (IsLevelWord(f))
+            namen.emplace_back(LevelFileWord(f));
+        if (auto a = d.abbreviations.find(f); a != d.abbreviations.end())
+            for (const auto& woorden : a->second)
+                for (const std::string& w : woorden)
+                    if (IsLevelWord(w))
+                        namen.emplace_back(LevelFileWord(w));
+        const auto naastNiveau = [&](size_t j) {
+            return j < q.typed.size() && (IsLevelWord(q.typed[j].folded) || q.typed[j].folded == "niveau");
+        };
+        if (f.size() == 1 && f[0] >= '1' && f[0] <= '9' && ((i > 0 && naastNiveau(i - 1)) || naastNiveau(i + 1)))
+            namen.push_back(f);
+        return namen;
+    }
+
+    std::vector<uint8_t> LevelsNamed(size_t i) const {
+        const std::vector<std::string> namen = LevelNames(i);
+        std::vector<uint8_t> ok;
+        if (namen.empty())
+            return ok;
+        for (const std::set<std::string>& woorden : d.levelWords)
+            ok.push_back(std::any_of(namen.begin(), namen.end(), [&](const std::string& n) { return woorden.contains(n); }));
+        return ok;
+    }
+
+    // A typed word weighs as its word (or the word it matched best) is rare; a word found
+    // nowhere as half the rarest.
+    float WeightOf(uint8_t i) const {
+        float beste = -1, gewicht = std::log1p(static_cast<float>(d.records)) * kUnknownShare;
+        for (const Target& t : q.targets)
+            if (t.typed == i && (t.quality > beste || (t.quality == beste && d.weight[t.word] > gewicht))) {
+                beste = t.quality;
+                gewicht = std::log1p(static_cast<float>(d.records) / static_cast<float>(d.frequency[t.word]));
+            }
+        return IsFiller(q.typed[i].folded) ? gewicht * kFillerShare : gewicht;
+    }
+
+    std::span<const Target> TargetsOf(uint32_t word) const {
+        auto [lo, hi] = std::equal_range(q.targets.begin(), q.targets.end(), Target{word, 0, How::Exact, 0},
+                                         [](const Target& a, const Target& b) { return a.word < b.word; });
+        return {q.targets.data() + (lo - q.targets.begin()), static_cast<size_t>(hi - lo)};
+    }
+
+    // The score of one name; nothing when it matches no telling typed word.
+    std::optional<Scored> Score(int32_t r) const {
+        std::array<float, kMaxWords> kwaliteit{};
+        std::array<int32_t, kMaxWords> plaats; // where in the name each typed word matched best
+        plaats.fill(-1);
+        float naamTotaal = 0, naamGevonden = 0;
+        int32_t over = 0;
+        bool telt = false;
+        const auto woorden = d.NameWords(r);
+        for (size_t j = 0; j < woorden.size(); ++j) {
+            const uint32_t w = woorden[j];
+            naamTotaal += d.weight[w];
+            const auto doelen = TargetsOf(w);
+            if (doelen.empty()) {
+                ++over;
+                continue;
+            }
+            naamGevonden += d.weight[w];
+            for (const Target& t : doelen) {
+                if (t.quality > kwaliteit[t.typed]) {
+                    kwaliteit[t.typed] = t.quality;
+                    plaats[t.typed] = static_cast<int32_t>(j);
+                }
+                telt = telt || q.telling[t.typed];
+            }
+        }
+        if (!telt)
+            return std::nullopt;
+        float gevonden = 0;
+        bool alleExact = over == 0;
+        for (size_t i = 0; i < q.typed.size(); ++i) {
+            if (kwaliteit[i] < kLevel && !q.levelOk[i].empty() && q.levelOk[i][d.levelOf[r]])
+                kwaliteit[i] = kLevel;
+            gevonden += q.weight[i] * kwaliteit[i];
+            alleExact = alleExact && kwaliteit[i] == 1.0f;
+        }
+        const float a = q.total > 0 ? gevonden / q.total : 0;
+        const float b = naamTotaal > 0 ? naamGevonden / naamTotaal : 1;
+        const float volgorde = 1 - kOrderShare * (1 - InOrder(plaats));
+        int32_t score = static_cast<int32_t>(std::lround(100 * std::pow(a, 0.7f) * std::pow(b, 0.3f) * volgorde));
+        score = std::clamp(score, 1, alleExact && SameOrder(woorden) ? 100 : 99);
+        return Scored{r, score, over, d.isMain[static_cast<size_t>(r)] != 0};
+    }
+
+    // The share of pairs of typed words found in the name that stand there in the order typed.
+    float InOrder(const std::array<int32_t, kMaxWords>& plaats) const {
+        int paren = 0, opVolgorde = 0;
+        for (size_t i = 0; i < q.typed.size(); ++i)
+            for (size_t j = i + 1; plaats[i] >= 0 && j < q.typed.size(); ++j)
+                if (plaats[j] >= 0 && plaats[j] != plaats[i]) {
+                    ++paren;
+                    opVolgorde += plaats[i] < plaats[j];
+                }
+        return paren == 0 ? 1.0f : static_cast<float>(opVolgorde) / static_cast<float>(paren);
+    }
+
+    bool SameOrder(std::span<const uint32_t> woorden) const {
+        if (woorden.size() != q.typed.size())
+            return false;
+        for (size_t j = 0; j < woorden.size(); ++j)
+            if (d.words[woorden[j]] != q.typed[j].folded)
+                return false;
+        return true;
+    }
+
+    // The typed words that bring names into the ranking, and of them those rare enough to
+    // start from.
+    std::vector<uint8_t> Starting(bool alleenZeldzame) const {
+        const size_t grens = std::max<size_t>(1000, static_cast<size_t>(d.records) / 16);
+        std::vector<uint8_t> start;
+        for (size_t i = 0; i < q.typed.size(); ++i) {
+            if (!q.telling[i])
+                continue;
+            if (alleenZeldzame) {
+                if (!q.levelOk[i].empty())
+                    continue;
+                size_t namen = 0;
+                for (const Target& t : q.targets)
+                    if (t.typed == i)
+                        namen += d.Postings(t.word).size();
+                if (namen > grens)
+                    continue;
+            }
+            start.push_back(static_cast<uint8_t>(i));
+        }
+        return start;
+    }
+
+    Candidate Describe(const Scored& n) const;
+
+    template <class Visit> void EachName(const std::vector<uint8_t>& typed, Scratch& s, Visit&& visit) const {
+        for (const Target& t : q.targets) {
+            if (std::find(typed.begin(), typed.end(), t.typed) == typed.end())
+                continue;
+            for (const uint32_t r : d.Postings(t.word))
+                if (s.nameSeen[r] != s.stamp) {
+                    s.nameSeen[r] = s.stamp;
+                    visit(static_cast<int32_t>(r));
+                }
+        }
+    }
+};
+
+namespace {
+
+// The best name per education number, in ranking order.
+class Best {
+public:
+    Best(Scratch& s, const std::vector<int32_t>& numberOf) : mS(s), mNumberOf(numberOf) {}
+    void Offer(const Scored& n) {
+        const int32_t nummer = mNumberOf[static_cast<size_t>(n.record)];
+        if (mS.numberSeen[nummer] != mS.stamp || mS.numberSlot[nummer] < 0) {
+            mNoted -= mS.numberSeen[nummer] == mS.stamp ? 1 : 0;
+            mS.numberSeen[nummer] = mS.stamp;
+            mS.numberSlot[nummer] = static_cast<int32_t>(mBest.size());
+            mBest.push_back(n);
+        } else if (Before(n, mBest[static_cast<size_t>(mS.numberSlot[nummer])])) {
+            mBest[static_cast<size_t>(mS.numberSlot[nummer])] = n;
+        }
+    }
+    // The first max (all for 0), sorted.
+    std::vector<Scored> First(size_t max) {
+        if (max > 0 && mBest.size() > max) {
+            std::partial_sort(mBest.begin(), mBest.begin() + static_cast<std::ptrdiff_t>(max), mBest.end(), Before);
+            mBest.resize(max);
+        } else {
+            std::sort(mBest.begin(), mBest.end(), Before);
+        }
+        return mBest;
+    }
+    // An education that matches but is not scored: it counts, and no more.
+    void Note(int32_t record) {
+        const int32_t nummer = mNumberOf[static_cast<size_t>(record)];
+        if (mS.numberSeen[nummer] != mS.stamp) {
+            mS.numberSeen[nummer] = mS.stamp;
+            mS.numberSlot[nummer] = -1;
+            ++mNoted;
+        }
+    }
+    size_t Count() const { return mBest.size() + mNoted; }
+    // The max-th best score so far (0 while fewer are known).
+    int32_t ScoreAt(size_t max) const {
+        if (max == 0 || mBest.size() < max)
+            return 0;
+        std::vector<int32_t> scores;
+        for (const Scored& n : mBest)
+            scores.push_back(n.score);
+        std::nth_element(scores.begin(), scores.begin() + static_cast<std::ptrdiff_t>(max - 1), scores.end(),
+                         std::greater<>());
+        return scores[max - 1];
+    }
+
+private:
+    Scratch& mS;
+    const std::vector<int32_t>& mNumberOf;
+    std::vector<Scored> mBest;
+    size_t mNoted = 0;
+};
+
+} // namespace
 
 std::vector<Candidate> MatchIndex::Rank(std::string_view cp1252, const RankOptions& opties) const {
-    const std::vector<std::string> getypt = Words(cp1252);
-    const vemkern::CSynoniemList& lijst = d->c->moSynoniemList;
-    std::vector<Candidate> gevonden;
-    std::unordered_map<std::string, size_t> perNummer;
-    for (int32_t k = 1; !getypt.empty() && k <= lijst.SynCount(); ++k) {
-        if (opties.admits && !opties.admits(k - 1))
-            continue;
-        const std::vector<PlacedWord> naam = PlacedWords(lijst.View(k, vemkern::CSynoniemList::Field::Naam));
-        Candidate kandidaat{k - 1, 0, {}};
-        for (size_t t = 0; t < getypt.size(); ++t) {
-            auto hit = std::find_if(naam.begin(), naam.end(), [&](const PlacedWord& w) { return w.word == getypt[t]; });
-            if (hit != naam.end())
-                kandidaat.matches.push_back({static_cast<int32_t>(t), false, hit->begin, hit->length, How::Exact});
-        }
-        if (kandidaat.matches.empty())
-            continue;
-        const size_t woorden = std::max(getypt.size(), naam.size());
-        kandidaat.score = static_cast<int32_t>(100 * kandidaat.matches.size() / woorden);
-        const std::string nummer(lijst.View(k, vemkern::CSynoniemList::Field::Opleidingsnummer));
-        auto [plek, nieuw] = perNummer.try_emplace(nummer, gevonden.size());
-        if (nieuw)
-            gevonden.push_back(std::move(kandidaat));
-        else if (kandidaat.score > gevonden[plek->second].score)
-            gevonden[plek->second] = std::move(kandidaat);
-    }
-    std::stable_sort(gevonden.begin(), gevonden.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
-    if (opties.max > 0 && gevonden.size() > opties.max)
-        gevonden.resize(opties.max);
-    return gevonden;
+    return Ranked(cp1252, opties, false).first;
 }
 
-std::optional<std::string> MatchIndex::Suggestion(std::string_view) const { return std::nullopt; }
+Ranking MatchIndex::RankCounted(std::string_view cp1252, const RankOptions& opties) const {
+    return Ranked(cp1252, opties, true);
+}
+
+Ranking MatchIndex::Ranked(std::string_view cp1252, const RankOptions& opties, bool tellen) const {
+    const Search zoek(*d, cp1252);
+    Scratch& s = ThreadScratch();
+    s.Start(d.get(), static_cast<size_t>(d->records), static_cast<size_t>(d->numbers));
+    Best best(s, d->numberOf);
+    const auto bied = [&](int32_t r) {
+        if (opties.admits && !opties.admits(r))
+            return;
+        if (const auto n = zoek.Score(r))
+            best.Offer(*n);
+    };
+    if (opties.everyName) {
+        for (int32_t r = 0; r < d->records; ++r)
+            bied(r);
+    } else {
+        // First the names that hold a rare typed word; the others only when one of them
+        // could still reach the ranking: without a rare word, at most that score.
+        const std::vector<uint8_t> zeldzaam = zoek.Starting(true);
+        float zeldzaamGewicht = 0;
+        for (const uint8_t i : zeldzaam)
+            zeldzaamGewicht += zoek.q.weight[i];
+        zoek.EachName(zeldzaam, s, bied);
+        const float rest = zoek.q.total > 0 ? 1 - zeldzaamGewicht / zoek.q.total : 1;
+        const auto hoogste = static_cast<int32_t>(std::lround(100 * std::pow(std::max(rest, 0.0f), 0.7f)));
+        if (zeldzaam.empty() || opties.max == 0 || best.ScoreAt(opties.max) <= hoogste)
+            zoek.EachName(zoek.Starting(false), s, bied);
+        else if (tellen)
+            zoek.EachName(zoek.Starting(false), s, [&](int32_t r) {
+                if (!opties.admits || opties.admits(r))
+                    best.Note(r);
+            });
+    }
+    Ranking uit;
+    uit.count = static_cast<int64_t>(best.Count());
+    for (const Scored& n : best.First(opties.max))
+        uit.first.push_back(zoek.Describe(n));
+    return uit;
+}
+
+Candidate MatchIndex::Search::Describe(const Scored& n) const {
+    const Search& zoek = *this;
+    Candidate c{n.record, n.score, {}};
+    const std::string_view naam = d.c->moSynoniemList.View(n.record + 1, vemkern::CSynoniemList::Field::Naam);
+    std::vector<bool> inNaam(zoek.q.typed.size(), false);
+    for (const TextWord& w : SplitWords(naam)) {
+        const auto id = d.Id(w.folded);
+        if (!id)
+            continue;
+        const Target* beste = nullptr;
+        for (const Target& t : zoek.TargetsOf(*id))
+            if (!beste || t.quality > beste->quality)
+                beste = &t;
+        if (!beste)
+            continue;
+        How how = beste->how;
+        if (how == How::Exact && w.lowered != zoek.q.typed[beste->typed].lowered)
+            how = How::WithoutAccents;
+        inNaam[beste->typed] = true;
+        c.matches.push_back({beste->typed, false, w.begin, w.length, how});
+    }
+    for (size_t i = 0; i < zoek.q.typed.size(); ++i)
+        if (!inNaam[i] && !zoek.q.levelOk[i].empty() && zoek.q.levelOk[i][d.levelOf[static_cast<size_t>(n.record)]])
+            c.matches.push_back({static_cast<int32_t>(i), false, 0, 0, How::Level});
+    return c;
+}
+
+std::optional<std::string> MatchIndex::Suggestion(std::string_view cp1252) const {
+    const std::string tekst = TypedCp1252(cp1252);
+    std::string uit;
+    size_t vanaf = 0;
+    for (const TextWord& w : SplitWords(tekst)) {
+        if (d->Id(w.folded) || d->abbreviations.contains(w.folded))
+            continue;
+        const std::vector<std::string> vormen = NumberForms(w.folded);
+        if (std::any_of(vormen.begin(), vormen.end(), [&](const std::string& v) { return d->Id(v).has_value(); }))
+            continue;
+        std::optional<std::pair<uint32_t, int>> beste;
+        for (const auto& [id, afstand] : d->typos->Near(w.folded, d->words))
+            if (!beste || afstand < beste->second ||
+                (afstand == beste->second && d->frequency[id] > d->frequency[beste->first]))
+                beste = std::make_pair(id, afstand);
+        if (!beste)
+            continue;
+        std::string vervanging = d->shown[beste->first];
+        if (!vervanging.empty() && tekst[w.begin] >= 'A' && tekst[w.begin] <= 'Z' && vervanging[0] >= 'a' &&
+            vervanging[0] <= 'z')
+            vervanging[0] = static_cast<char>(vervanging[0] - 'a' + 'A');
+        uit.append(tekst, vanaf, w.begin - vanaf);
+        uit += vervanging;
+        vanaf = w.begin + w.length;
+    }
+    if (vanaf == 0)
+        return std::nullopt;
+    uit.append(tekst, vanaf);
+    return uit;
+}
 
 Status Decide(const std::vector<Candidate>& ranked, int32_t drempel) {
-    constexpr int32_t kVoorsprong = 10; // points ahead of the second that count as clearly ahead
     if (ranked.empty())
         return Status::Geen;
-    const bool voor = ranked.size() == 1 || ranked[0].score - ranked[1].score >= kVoorsprong;
+    const bool voor = ranked.size() == 1 || ranked[0].score - ranked[1].score >= kClearlyAhead;
     return ranked[0].score >= drempel && voor ? Status::Automatisch : Status::Controleren;
 }
 
@@ -123,3 +672,9 @@ std::string_view StatusText(Status status) {
 }
 
 } // namespace Matching
+
+const Matching::MatchIndex& Classification::MatchIndex(std::string_view abbreviations) const {
+    std::call_once(mMatchIndex->gemaakt,
+                   [&] { mMatchIndex->index = std::make_shared<const Matching::MatchIndex>(*this, abbreviations); });
+    return *mMatchIndex->index;
+}
