@@ -25,8 +25,8 @@ constexpr std::string_view kBeschrijving[] = {
     "volgnummer, naam en hoofdnaam) elk WOORD bevat, in de volgorde van het zoekvenster. Hoofdletters "
     "tellen niet mee; in een woord staat ? voor een teken, * voor een reeks tekens, # voor een cijfer en "
     "[a-c] of [!x] voor een teken uit of buiten een lijst. Zonder woorden toont het alles onder de knoop.",
-    "Met --decodeer ontleedt het elke CODE in zijn zes delen, met code en omschrijving uit de codelijsten; "
-    "tsv en json geven er het ISCED-niveau (uit de conversie VEM - ISCED), het aggregaat van de sector (uit "
+    "Met --decodeer ontleedt het elke CODE in zijn zes delen, met code en omschrijving uit de codelijsten "
+    "(een CODE van meer of minder dan zes tekens is onbekend); tsv en json geven er het ISCED-niveau (uit de conversie VEM - ISCED), het aggregaat van de sector (uit "
     "het aggregatieschema) en de oude veldcode (uit de wijzigingen t.o.v. de vorige editie) bij, leeg "
     "wanneer de tabel het niet weet of ontbreekt.",
     "Met --oude-code schrijft het de nieuwe code en de toelichting van een oude veldcode uit de wijzigingen.",

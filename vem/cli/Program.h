@@ -30,7 +30,7 @@ struct Program {
 Program LoadProgram(const std::optional<std::string>& map);
 
 // The program's message text (Windows-1252, or Unicode where it names paths; CR LF) as
-// UTF-8 lines.
+// UTF-8 lines, its control characters (a NUL in a code from a data file) shown as \xNN.
 std::string MessageText(const std::string& cp1252);
 std::string MessageText(const QString& tekst);
 

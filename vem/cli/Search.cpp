@@ -41,7 +41,7 @@ std::string KnownLevels(const LevelChoice& keuze) {
     std::string lijst;
     for (size_t i = 1; i < keuze.entries.size(); ++i)
         if (const std::string code = LevelCode(keuze.entries[i]); !code.empty())
-            lijst += (lijst.empty() ? "" : ", ") + Utf8(code);
+            lijst += (lijst.empty() ? "" : ", ") + MessageText(code);
     return lijst;
 }
 
@@ -357,10 +357,11 @@ bool Decode(const Program& p, const Conversion::Tables& tabellen, const std::vec
     std::string uit = formaat == Format::Json ? "[" : formaat == Format::Tsv ? DecodeTsvHeader() : "";
     for (size_t i = 0; i < codes.size(); ++i) {
         const auto code = Cp1252(codes[i]);
-        const Decode::Parts delen = code ? Decode::PartsOf(*code, p.classificatie.moCodering) : Decode::Parts{};
+        const bool vemCode = code && Decode::HasCodeLength(*code);
+        const Decode::Parts delen = vemCode ? Decode::PartsOf(*code, p.classificatie.moCodering) : Decode::Parts{};
         const bool bekend = std::all_of(delen.begin(), delen.end(), [](const Decode::Part& d) { return d.bekend; });
         alles = alles && bekend;
-        const ConversionFields conversie = code ? ConversionFieldsOf(tabellen, *code) : ConversionFields{};
+        const ConversionFields conversie = vemCode ? ConversionFieldsOf(tabellen, *code) : ConversionFields{};
         if (formaat == Format::Json) {
             uit += i == 0 ? "\n{\"vemcode\":" : ",\n{\"vemcode\":";
             JsonText(uit, codes[i]);

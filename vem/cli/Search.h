@@ -41,7 +41,8 @@ void WriteList(const Program& programma, const std::vector<int32_t>& rijen, Form
 
 // Decodes each code into its six parts, as text, tsv or json; tsv and json add the
 // conversions (isced, aggregaat, gewijzigd_van: empty when the tables do not know them).
-// True when the code book knows every part of every code.
+// A code that has not exactly six characters has no parts. True when every code has six
+// characters and the code book knows every part of each.
 bool Decode(const Program& programma, const Conversion::Tables& tabellen, const std::vector<std::string>& codes,
             Format formaat, const Writer& schrijf);
 

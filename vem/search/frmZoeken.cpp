@@ -45,6 +45,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -79,6 +80,14 @@ const char* const kTipSuggestie = "Klik of druk op Alt+B om hiermee te zoeken";
 // The status bar's count: the listed educations, so the no-result row counts for none.
 std::string CountText(const EducationsModel& model) {
     return RecordCountText(model.IsNoResult() ? 0 : model.RowCount());
+}
+
+// The width of the widest screen, in pixels.
+int WidestScreen() {
+    int breedte = 0;
+    for (const QScreen* scherm : QGuiApplication::screens())
+        breedte = std::max(breedte, scherm->geometry().width());
+    return breedte;
 }
 
 // Hands the events of whatever it watches to a function; true ends an event there.
@@ -843,8 +852,10 @@ void frmZoeken::RestoreQuery() {
     const WindowState stand = ReadWindowState();
     if (auto x = UsableDivider(stand.scheiding, PixelsToTwipsX(width())))
         SizeControls(*x);
-    for (size_t k = 0; k < stand.kolombreedtes.size(); ++k)
-        lvListView->setColumnWidth(static_cast<int>(k), TwipsToPixelsX(stand.kolombreedtes[k]));
+    const std::vector<double> breedtes =
+        UsableColumnWidths(stand.kolombreedtes, PixelsToTwipsX(WidestScreen()));
+    for (size_t k = 0; k < breedtes.size(); ++k)
+        lvListView->setColumnWidth(static_cast<int>(k), TwipsToPixelsX(breedtes[k]));
     const bool past = !stand.niveaus.empty() && std::all_of(stand.niveaus.begin(), stand.niveaus.end(), [&](int i) {
         return i < lstNiveau->count();
     });

@@ -201,6 +201,27 @@ TEST(VemZoekDecode, PrintsTheSixPartsOfThePanelAsTextAndJson) {
     EXPECT_EQ(codes[1]["subniveau"]["omschrijving"].toString(), "");
 }
 
+// Only a text of exactly six characters is a VEM code: one character more or less, or a
+// space around it, is unknown, even where its first six or its pieces are known codes.
+TEST(VemZoekDecode, ACodeThatHasNotSixCharactersIsUnknown) {
+    for (const char* code : {"1006111", "10061", "100611 ", " 100611", "2043110"}) {
+        SCOPED_TRACE(code);
+        const Outcome tekst = VemZoekOnSample({"--decodeer", code});
+        EXPECT_EQ(tekst.exitCode, 1);
+        EXPECT_EQ(QString::fromUtf8(tekst.uit), QString::fromUtf8(code) +
+                                                    "\nNiveau:\nSubniveau:\nSector:\nSubsector:\nRubrieksgroep:\nRubriek:\n");
+        EXPECT_TRUE(tekst.fout.isEmpty()) << tekst.fout.toStdString();
+        const Outcome json = VemZoekOnSample({"--decodeer", "--formaat", "json", "100611", code});
+        EXPECT_EQ(json.exitCode, 1);
+        const QJsonArray codes = QJsonDocument::fromJson(json.uit).array();
+        ASSERT_EQ(codes.size(), 2) << json.uit.toStdString();
+        EXPECT_TRUE(codes[0]["bekend"].toBool()) << "the six-character code before it";
+        EXPECT_FALSE(codes[1]["bekend"].toBool());
+        EXPECT_EQ(codes[1]["niveau"]["code"].toString(), "");
+        EXPECT_EQ(codes[1]["rubriek"]["code"].toString(), "");
+    }
+}
+
 TEST(VemZoekExit, ExitCodesAndMessagesTable) {
     QTemporaryDir leeg;
     const struct {
@@ -267,6 +288,21 @@ TEST(VemZoekSearch, CsvFieldsThatLookLikeFormulasStartWithAnApostrophe) {
     const Outcome txt = VemZoek({"--map", ToQt(folder.Path()), "--formaat", "txt", "klik"});
     EXPECT_TRUE(txt.uit.contains("100611 999999 01 =HYPERLINK(\"http://x\";\"klik\")")) << txt.uit.toStdString();
     EXPECT_FALSE(txt.uit.contains('\'')) << txt.uit.toStdString();
+}
+
+// A NUL byte in a code of a data file would end the message on standard error there.
+TEST(VemZoekExit, ANulByteInACodeIsShownEscaped) {
+    TempProgramFolder folder;
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    QFile subsectoren(folder.Full("Programma/subsector.txt"));
+    ASSERT_TRUE(subsectoren.open(QIODevice::Append));
+    subsectoren.write(QByteArray("0\0" "6 Nul\r\n", 9));
+    subsectoren.close();
+    const Outcome u = VemZoek({"--map", ToQt(folder.Path()), "x"});
+    EXPECT_EQ(u.exitCode, 2);
+    EXPECT_EQ(u.fout.toStdString(), "vem-zoek: Type mismatch: subsector code '0\\x006' is not a number in file: " +
+                                        folder.Path() + "/Programma/subsector.txt\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \n\tEr is een fout opgetreden bij het "
+                                        "samenstellen van de treeview of de listview.\n");
 }
 
 TEST(VemZoekExit, AMissingDataFileIsTheProgramsOwnMessage) {

@@ -15,8 +15,15 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr const char* kSource = "frmZoeken.BepalenTreeEnListInfo";
 
-[[noreturn]] void CannotOpen(const QString& path, int32_t number) {
-    throw vemkern::VemError(number, kSource, "Failed to open file: " + FileSystemName(path));
+[[noreturn]] void CannotOpen(const QString& path, int32_t number, const std::string& reason) {
+    throw vemkern::VemError(number, kSource, "Failed to open file: " + FileSystemName(path) + " (" + reason + ")");
+}
+
+// The system's reason why the file cannot be opened for reading, asked once it failed.
+[[noreturn]] void CannotOpen(const QString& path) {
+    const std::optional<ReadProblem> problem = ProblemReading(path);
+    const int number = problem && problem->error != 0 ? problem->error : ENOENT;
+    CannotOpen(path, number, problem ? problem->Reason() : std::strerror(ENOENT));
 }
 
 [[noreturn]] void CannotConvert(const QString& path, const std::string& reason) {
@@ -61,10 +68,10 @@ SourceFile::SourceFile(const QString& path)
     , mLeesNaam(FileSystemName(path)) {
     QFile file;
     if (!OpenRegularFile(file, path, &mStempel))
-        CannotOpen(path, ENOENT);
+        CannotOpen(path);
     const QByteArray read = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        CannotOpen(path, EIO);
+        CannotOpen(path, EIO, FromQt(file.errorString()));
     const std::string_view bytes(read.constData(), size_t(read.size()));
     mVorm = FormOf(bytes);
     if (!mVorm.utf8)

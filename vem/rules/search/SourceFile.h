@@ -25,9 +25,9 @@ SourceForm FormOf(std::string_view bytes);
 // the caller can tell whether it changed while it was read.
 class SourceFile {
 public:
-    // Raises VemError "Failed to open file: " for what is no readable regular file, and
-    // "Cannot convert the UTF-8 file ..." with the system's reason when the copy cannot
-    // be written.
+    // Raises VemError "Failed to open file: " for what is no readable regular file (the
+    // system's reason after the path), and "Cannot convert the UTF-8 file ..." with the
+    // system's reason when the copy cannot be written.
     explicit SourceFile(const QString& path);
 
     const QString& Path() const { return mPad; }

@@ -5,6 +5,7 @@
 #include "search/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
+#include "testsupport/ObeyPermissions.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 #include "ui/Globals.h"
@@ -38,10 +39,9 @@ std::string DataMessage(const std::string& relative) {
     return kOneMissing + "\r\n\r\n - " + relative + "\r\n\r\n" + kCannotWork + "\r\n" + kStopping;
 }
 
-std::string UnusableSettingsMessage() {
-    return "Het instellingenbestand {P}/VEM.ini ontbreekt of is onbruikbaar: het noemt geen map voor de "
-           "gegevensbestanden.\r\n" +
-           kStopping;
+std::string UnusableSettingsMessage(
+    const std::string& fault = "ontbreekt of is onbruikbaar: het noemt geen map voor de gegevensbestanden.") {
+    return "Het instellingenbestand {P}/VEM.ini " + fault + "\r\n" + kStopping;
 }
 
 // A load failure shown by the search window.
@@ -163,6 +163,13 @@ Breaking Prepend(std::string relative, std::string bytes) {
         f.Write(relative, bytes + ReadAll(f, relative));
     };
 }
+// The file's permission bits set to mode (the start then runs obeying them, as a user would).
+Breaking Permissions(std::string relative, QFileDevice::Permissions mode) {
+    return [=](const TempProgramFolder& f) {
+        if (!QFile::setPermissions(f.Full(relative), mode))
+            throw std::runtime_error("cannot change the permissions of a test file");
+    };
+}
 Breaking Both(Breaking first, Breaking second) {
     return [=](const TempProgramFolder& f) {
         first(f);
@@ -208,6 +215,7 @@ struct Row {
     Listing listing = Listing::Educations;
     const char* disabledMenu = nullptr; // a menu command the start disables
     const char* folderName = "";        // the program folder's own name (UTF-8), if it matters
+    bool obeyPermissions = false;       // the start obeys file permissions, also as the superuser
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& row) {
@@ -245,7 +253,14 @@ const char* const kJapanese = "\u65e5\u672c \u30d5\u30a9\u30eb\u30c0";
 // clang-format off
 const Row kRows[] = {
     {"SettingsMissing", Remove("VEM.ini"), Start::Stops, {UnusableSettingsMessage()}},
-    {"SettingsEmpty", Content("VEM.ini", ""), Start::Stops, {UnusableSettingsMessage()}},
+    {"SettingsEmpty", Content("VEM.ini", ""), Start::Stops, {UnusableSettingsMessage("is leeg.")}},
+    {"SettingsIsAFolder", FolderInPlace("VEM.ini"), Start::Stops,
+     {UnusableSettingsMessage("is een map, geen bestand.")}},
+    {"SettingsLinkLoop", LinkTo("VEM.ini", "VEM.ini"), Start::Stops,
+     {UnusableSettingsMessage("kan niet worden gelezen: Too many levels of symbolic links.")}},
+    {"SettingsUnreadable", Permissions("VEM.ini", QFileDevice::WriteOwner), Start::Stops,
+     {UnusableSettingsMessage("kan niet worden gelezen: Permission denied.")}, Listing::Educations, nullptr, "", true},
+    {"SettingsLinkToNothing", LinkTo("VEM.ini", "weg.ini"), Start::Stops, {UnusableSettingsMessage()}},
     {"SettingsBinary", Content("VEM.ini", Binary()), Start::Stops, {UnusableSettingsMessage()}},
     {"SettingsOneLineOf5MB", Content("VEM.ini", std::string(5 << 20, 'x')), Start::Stops, {UnusableSettingsMessage()}},
 
@@ -258,6 +273,8 @@ const Row kRows[] = {
     {"LevelFileMissing", Remove(NS), Start::Stops, {DataMessage("\\Programma\\niveausubniveau.txt")}},
     {"EducationsMissing", Remove(O), Start::Stops, {DataMessage("\\Programma\\opleidingen.txt")}},
 
+    {"SectorUnreadable", Permissions(S, QFileDevice::WriteOwner), Start::Opens,
+     {LoadMessage("Failed to open file: " + Full(S) + " (Permission denied)")}, Listing::NoResult, nullptr, "", true},
     {"SectorEmpty", Content(S, ""), Start::Opens,
      {LoadMessage("Sector 05 of subsector 06 is not in the tree in file: " + Full(SS))}, Listing::NoResult},
     {"SubsectorEmpty", Content(SS, ""), Start::Opens,
@@ -494,6 +511,8 @@ protected:
 TEST_P(BrokenProgramFolder, StartsAsTheProgramDoes) {
     const Row& row = GetParam();
     row.breaking(folder);
+    const std::optional<ObeyPermissions> obey =
+        row.obeyPermissions ? std::optional<ObeyPermissions>(std::in_place) : std::nullopt;
     MDIVEM frame;
     const bool started = frame.Start();
     EXPECT_EQ(ShownMessages(), ExpectedMessages());
