@@ -5,6 +5,7 @@
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
+#include "rules/conversion/ConversionTexts.h"
 #include "rules/frame/MenuStates.h"
 #include "rules/search/Decode.h"
 #include "rules/search/MFormMainActies_Tekst.h"
@@ -50,6 +51,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <cstdio>
 
 namespace {
 
@@ -537,6 +539,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
         [&] {
             FillScheduler::Running vulling(mVulPlanner);
             ++mVullingen;
+            ShowConversions({});
             tvTreeView->setEnabled(false);
             std::vector<std::string> pad;
             for (QTreeWidgetItem* item = node; item; item = item->parent())
@@ -576,6 +579,8 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
                         },
                         opties);
                 });
+            if (!IsRankedSearch() && getypt)
+                WithErrorTrap(ErrorRows::AddToListView, [&] { AddOldCodeRows(regel, keuze, woorden, opties, rijen); });
             if (mClassificatie.Count() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
                     if (regel.panel[i])
@@ -633,7 +638,16 @@ QString frmZoeken::StatusText2() const {
 }
 
 void frmZoeken::ShowLevelChoicePending(bool wacht) {
-    mStatusPanel2->setText(wacht ? ToQt(kNiveauKeuzeWacht) : QString());
+    mPanel2.Set(SecondPanel::Source::Window, wacht ? kNiveauKeuzeWacht : "");
+    ShowSecondPanel();
+}
+
+// The one place that writes status panel 2: the text of the first source that has one.
+void frmZoeken::ShowSecondPanel() {
+    mStatusPanel2->setText(ToQt(mPanel2.Shown()));
+    const bool suggestie = mSuggestie && mPanel2.Shows(SecondPanel::Source::AfterFill);
+    mStatusPanel2->setCursor(suggestie ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    mStatusPanel2->setToolTip(suggestie ? ToQt(kTipSuggestie) : QString());
     AnnounceStatus();
 }
 
@@ -650,10 +664,51 @@ void frmZoeken::ShowSuggestion(std::optional<std::string> suggestie) {
     if (!suggestie && !mSuggestie)
         return;
     mSuggestie = std::move(suggestie);
-    mStatusPanel2->setText(mSuggestie ? ToQt(DidYouMeanText(*mSuggestie)) : QString());
-    mStatusPanel2->setCursor(mSuggestie ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    mStatusPanel2->setToolTip(mSuggestie ? ToQt(kTipSuggestie) : QString());
-    AnnounceStatus();
+    mPanel2.Set(SecondPanel::Source::AfterFill, mSuggestie ? DidYouMeanText(*mSuggestie) : "");
+    ShowSecondPanel();
+}
+
+// ---- the conversions ------------------------------------------------------------------
+
+// Read once, when the option first needs them; a table that cannot be read is told on
+// standard error and left out.
+const Conversion::Tables& frmZoeken::Conversions() {
+    if (!mConversies) {
+        Conversion::LoadedTables geladen = Conversion::LoadTables(*moIniFile);
+        for (const QString& melding : geladen.meldingen)
+            std::fprintf(stderr, "vem: %s\n", melding.toUtf8().constData());
+        mConversies = std::move(geladen.tabellen);
+    }
+    return *mConversies;
+}
+
+void frmZoeken::ShowConversions(std::string tekst) {
+    mPanel2.Set(SecondPanel::Source::Conversions, mMain.CurrentOptions().IsOn(Option::ShowConversions) ? std::move(tekst) : "");
+    ShowSecondPanel();
+}
+
+// The conversions of the one selected education; nothing for several or none.
+void frmZoeken::ShowCurrentConversions() {
+    const QModelIndex current = lvListView->currentIndex();
+    const int32_t opleiding = current.isValid() ? mModel->Education(current.row()) : -1;
+    if (opleiding < 0 || SelectedRowCount() != 1 || !mMain.CurrentOptions().IsOn(Option::ShowConversions)) {
+        ShowConversions({});
+        return;
+    }
+    ShowConversions(
+        Conversion::CurrentEducationText(Conversions(), mClassificatie.moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::SynVEMCode)));
+}
+
+// With the option on, a filter word that is an old field code lists the educations under
+// its new code too, and status panel 2 says so.
+void frmZoeken::AddOldCodeRows(const NodeRule& regel, const LevelChoice& keuze, const std::vector<std::string>& woorden,
+                               const FilterOptions& opties, std::vector<int32_t>& rijen) {
+    if (!mMain.CurrentOptions().IsOn(Option::ShowConversions))
+        return;
+    if (auto oud = Conversion::FillOldCode(mClassificatie, Conversions(), regel, keuze, woorden, opties)) {
+        rijen = Conversion::MergedRows(rijen, oud->rijen);
+        ShowConversions(std::move(oud->tekst));
+    }
 }
 
 // After a fill by Enter that found nothing, the nearest words of the classification.
@@ -885,6 +940,10 @@ void frmZoeken::OptionsChanged() {
     }
     mMarkeer->SetOn(mMain.CurrentOptions().IsOn(Option::HighlightMatches));
     lvListView->viewport()->update();
+    if (!mMain.CurrentOptions().IsOn(Option::ShowConversions))
+        ShowConversions({});
+    else if (mPanel2.Text(SecondPanel::Source::Conversions).empty())
+        ShowCurrentConversions();
 }
 
 // ---- layout ---------------------------------------------------------------------------
@@ -1086,6 +1145,7 @@ void frmZoeken::ClearSelection() {
     txtFilter->clear();
     lstNiveau->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     mToegepasteNiveaus.clear(); // nothing is listed until the next Enter or mouse-up
+    ShowConversions({});
     ShowLevelChoicePending(false);
     SetMenus({false, false});
 }
@@ -1093,7 +1153,8 @@ void frmZoeken::ClearSelection() {
 // ---- the list's own events ------------------------------------------------------------
 
 bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mStatusPanel2 && event->type() == QEvent::MouseButtonRelease && mSuggestie) {
+    if (watched == mStatusPanel2 && event->type() == QEvent::MouseButtonRelease && mSuggestie &&
+        mPanel2.Shows(SecondPanel::Source::AfterFill)) {
         TakeSuggestion();
         return true;
     }
@@ -1178,6 +1239,7 @@ void frmZoeken::lvListView_Click() {
         const QModelIndex current = lvListView->currentIndex();
         if (!current.isValid())
             return;
+        ShowCurrentConversions();
         const int32_t opleiding = mModel->Education(current.row());
         if (SelectedRowCount() != 1 || opleiding < 0) {
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);

@@ -23,6 +23,7 @@ constexpr OptionRow kRijen[kAantalOpties] = {
      &CReadIniFile::OptVensterOnthouden},
     {"mnuOpslaanUTF8", "OpslaanUTF8", "Opslaan in &UTF-8", &CReadIniFile::OptOpslaanUTF8},
     {"mnuZoekenOpGelijkenis", "ZoekenOpGelijkenis", "Zoeken op &gelijkenis", &CReadIniFile::OptZoekenOpGelijkenis},
+    {"mnuConversiesTonen", "ConversiesTonen", "&Conversies tonen", &CReadIniFile::OptConversiesTonen},
 };
 
 const OptionRow& Row(Option optie) {

@@ -69,6 +69,18 @@ std::optional<OldCodeSearch> OldCodeSearchOf(const Tables& tabellen, const NodeR
     return std::nullopt;
 }
 
+std::optional<OldCodeRows> FillOldCode(const Classification& c, const Tables& tabellen, const NodeRule& knoop,
+                                       const LevelChoice& keuze, const std::vector<std::string>& woorden,
+                                       const FilterOptions& opties) {
+    const std::optional<OldCodeSearch> zoek = OldCodeSearchOf(tabellen, knoop, woorden);
+    if (!zoek)
+        return std::nullopt;
+    OldCodeRows uitkomst{{}, OldCodeText(zoek->wijziging)};
+    if (zoek->knoop)
+        uitkomst.rijen = FillList(c, *zoek->knoop, keuze, zoek->woorden, {}, opties);
+    return uitkomst;
+}
+
 std::vector<int32_t> MergedRows(const std::vector<int32_t>& eerste, const std::vector<int32_t>& tweede) {
     std::vector<int32_t> rijen;
     rijen.reserve(eerste.size() + tweede.size());

@@ -33,6 +33,17 @@ struct OldCodeSearch {
 std::optional<OldCodeSearch> OldCodeSearchOf(const Tables& tabellen, const NodeRule& knoop,
                                              const std::vector<std::string>& woorden);
 
+// The educations a fill lists besides its own when a filter word is an old code (those
+// under the new code, by the node, the levels and the other words, ascending), and the
+// text for status panel 2 ("<old> is nu <new>"). Nothing when no word is an old code.
+struct OldCodeRows {
+    std::vector<int32_t> rijen;
+    std::string tekst;
+};
+std::optional<OldCodeRows> FillOldCode(const Classification& c, const Tables& tabellen, const NodeRule& knoop,
+                                       const LevelChoice& keuze, const std::vector<std::string>& woorden,
+                                       const FilterOptions& opties);
+
 // The rows of both fills (ascending education indices each) in one ascending list, each
 // education once.
 std::vector<int32_t> MergedRows(const std::vector<int32_t>& eerste, const std::vector<int32_t>& tweede);

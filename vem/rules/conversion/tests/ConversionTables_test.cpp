@@ -1,5 +1,6 @@
 #include "rules/conversion/ConversionTables.h"
 #include "rules/conversion/ConversionTexts.h"
+#include "rules/search/tests/FixtureClassification.h"
 #include "rules/settings/CReadIniFile.h"
 #include "testsupport/TempProgramFolder.h"
 
@@ -171,6 +172,47 @@ TEST(ConversionTexts, AnOldCodeAmongTheFilterWords) {
     }
     EXPECT_FALSE(OldCodeSearchOf(t, node(NodeRule::Kind::Root, "0"), {"3811", "338*"}));
     EXPECT_EQ(MergedRows({1, 4, 7}, {2, 4, 9}), (std::vector<int32_t>{1, 2, 4, 7, 9}));
+}
+
+} // namespace
+
+namespace {
+
+// The old code 9999 is now 1211 (Constructie): the fixture's educations 4 (421211) and
+// 6 (311211) are under it; education 2 (321111) holds "9999" nowhere.
+TEST(ConversionTexts, AFillWithAnOldCodeListsTheEducationsUnderItsNewCode) {
+    const FixtureClassification fixture;
+    const Classification c = fixture.Load();
+    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
+    Tables t;
+    t.SetTable(TableKind::Wijzigingen, ParseTable(TableKind::Wijzigingen, "O;N;T\n9999;1211;samengevoegd\n"));
+    const LevelChoice alle{{"Alle niveaus", "3 Mbo", "4 Hbo"}, {true, false, false}};
+    const LevelChoice hbo{{"Alle niveaus", "3 Mbo", "4 Hbo"}, {false, false, true}};
+    NodeRule root;
+    root.soort = NodeRule::Kind::Root;
+    NodeRule sector05;
+    sector05.soort = NodeRule::Kind::Sector;
+    sector05.code = "05";
+    const struct {
+        const char* naam;
+        const NodeRule& knoop;
+        const LevelChoice& keuze;
+        std::vector<std::string> woorden;
+        std::vector<int32_t> rijen;
+    } gevallen[] = {
+        {"the old code alone", root, alle, {"9999"}, {3, 5}},
+        {"with another word", root, alle, {"machinist", "9999"}, {5}},
+        {"by the levels", root, hbo, {"9999"}, {3}},
+        {"outside the node", sector05, alle, {"9999"}, {}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const auto extra = FillOldCode(c, t, g.knoop, g.keuze, g.woorden, {});
+        ASSERT_TRUE(extra);
+        EXPECT_EQ(extra->rijen, g.rijen);
+        EXPECT_EQ(extra->tekst, "9999 is nu 1211");
+    }
+    EXPECT_FALSE(FillOldCode(c, t, root, alle, {"1211"}, {}));
 }
 
 } // namespace
