@@ -79,11 +79,6 @@ const char* const kBeschrijvingStatus = "Aantal records of positie in de lijst";
 const char* const kNaamScheiding = "Scheiding tussen richtingen en opleidingen";
 const char* const kTipSuggestie = "Klik of druk op Alt+B om hiermee te zoeken";
 
-// The status bar's count: the listed educations, so the no-result row counts for none.
-std::string CountText(const EducationsModel& model) {
-    return RecordCountText(model.IsNoResult() ? 0 : model.RowCount());
-}
-
 // The width of the widest screen, in pixels.
 int WidestScreen() {
     int breedte = 0;
@@ -364,8 +359,10 @@ void frmZoeken::Zoekform_Load() {
         MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
         for (const QString& melding : mClassificatie.laadMeldingen)
             ShowMessage(melding, MsgButtons::Ok, MsgIcon::Information);
-        if (mClassificatie.laadFout)
+        if (mClassificatie.laadFout) {
             ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
+            ShowNotLoaded();
+        }
         LoadNodePictures();
         mMain.OnMenuEvent({MenuEvent::Kind::SearchWindowLoaded});
     } catch (...) {
@@ -440,6 +437,10 @@ LevelChoice frmZoeken::CurrentLevelChoice() const {
 }
 
 void frmZoeken::Selecteer() {
+    if (!IsLoaded()) {
+        ShowNotLoaded();
+        return;
+    }
     WithErrorTrap(
         ErrorRows::Selecteer,
         [&] {
@@ -511,7 +512,7 @@ void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
         }
         mShownTree = std::move(rijen);
         if (mShownTree.empty()) {
-            SetStatus(CountText(*mModel));
+            SetStatus(CountText());
             ShowNoResult(false);
             // The list was emptied without a fill: the save commands must not see the
             // no-result row.
@@ -588,7 +589,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             mModel->SetRows(std::move(rijen));
             tvTreeView->setEnabled(true);
             SelectFirstRow();
-            SetStatus(CountText(*mModel));
+            SetStatus(CountText());
             SetMenus(MenuFlagsAfterFill(mModel->RowCount()));
         },
         [&] {
@@ -599,12 +600,31 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
 
 void frmZoeken::ShowNoResult(bool geselecteerd) {
     mMarkeer->SetWords({}, {}); // the no-result text is no education
-    mModel->SetNoResult(mTeksten.GeenListItemsGevonden);
+    mModel->SetNoResult(NoResultText(IsLoaded(), mTeksten));
     SetReportView(false);
     if (geselecteerd)
         SelectFirstRow();
     else
         lvListView->selectionModel()->clearSelection();
+}
+
+bool frmZoeken::IsLoaded() const {
+    return !mClassificatie.laadFout;
+}
+
+// After a load that failed: no tree, and the list and the status say that the
+// classification could not be loaded.
+void frmZoeken::ShowNotLoaded() {
+    tvTreeView->clear();
+    mShownTree.clear();
+    ShowNoResult(false);
+    SetStatus(CountText());
+    SetMenus(MenuFlagsAfterFill(0));
+}
+
+// The status bar's count: the listed educations, so the no-result row counts for none.
+std::string frmZoeken::CountText() const {
+    return ListCountText(IsLoaded(), mModel->IsNoResult() ? 0 : mModel->RowCount());
 }
 
 // Report view shows the columns under their headers; the no-result row is shown as one
@@ -752,7 +772,7 @@ bool frmZoeken::IsBusyPointer() const {
 // ---- events ---------------------------------------------------------------------------
 
 void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
-    SetStatus(CountText(*mModel));
+    SetStatus(CountText());
     if (IsBusyPointer())
         return;
     try {
@@ -807,7 +827,7 @@ void frmZoeken::lstNiveau_MouseUp() {
             ErrorRows::lstNiveau_MouseUp,
             [&] {
                 const WaitCursor wait(*this);
-                SetStatus(CountText(*mModel));
+                SetStatus(CountText());
                 const LevelChoice keuze = CurrentLevelChoice();
                 const bool meerdere = keuze.SelectedCount() >= 2;
                 if (meerdere) {
@@ -847,7 +867,7 @@ void frmZoeken::txtFilter_KeyPress() {
 // ---- search while typing ----------------------------------------------------------------
 
 void frmZoeken::txtFilter_TextEdited() {
-    if (mMain.CurrentOptions().IsOn(Option::SearchWhileTyping))
+    if (IsLoaded() && mMain.CurrentOptions().IsOn(Option::SearchWhileTyping))
         mTypen->Typed();
 }
 
@@ -1148,6 +1168,8 @@ void frmZoeken::ClearSelection() {
     ShowConversions({});
     ShowLevelChoicePending(false);
     SetMenus({false, false});
+    if (!IsLoaded())
+        ShowNotLoaded(); // as right after the load
 }
 
 // ---- the list's own events ------------------------------------------------------------
@@ -1173,7 +1195,7 @@ bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
         lvListView_KeyUp(*static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::FocusOut:
-        SetStatus(CountText(*mModel));
+        SetStatus(CountText());
         return false;
     default:
         return false;
@@ -1230,7 +1252,7 @@ void frmZoeken::lvListView_ItemClick() {
         const QModelIndex current = lvListView->currentIndex();
         SetStatus(current.isValid() && mModel->Education(current.row()) >= 0
                       ? RecordPositionText(current.row() + 1, mModel->RowCount())
-                      : CountText(*mModel));
+                      : CountText());
     });
 }
 

@@ -155,6 +155,9 @@ private:
     void ResetTree();
     void VullenListView(QTreeWidgetItem* node);
     void ShowNoResult(bool geselecteerd);
+    bool IsLoaded() const;
+    void ShowNotLoaded();
+    std::string CountText() const;
     void SetReportView(bool rapport);
     void SelectFirstRow();
     LevelChoice CurrentLevelChoice() const;
