@@ -63,11 +63,11 @@ std::string MessageText(const QString& tekst) {
     return PrintableLines(tekst.toStdString());
 }
 
-Program LoadProgram(const std::optional<std::string>& map) {
+Program LoadProgram(const std::optional<std::string>& map, const LoadScope& scope) {
     ChooseFolder(map);
     Program p{std::make_unique<CReadIniFile>(), {}};
     CheckDataFiles(*p.ini);
-    p.classificatie = LoadClassification(*p.ini);
+    p.classificatie = LoadClassification(*p.ini, {}, scope);
     for (const QString& melding : p.classificatie.laadMeldingen) // what the search window tells too
         std::fprintf(stderr, "vem-zoek: %s\n", MessageText(melding).c_str());
     if (p.classificatie.laadFout)

@@ -228,6 +228,18 @@ std::optional<std::vector<std::string>> FilterWords(const std::vector<std::strin
     return VullenFilterArray(filterTekst);
 }
 
+LoadScope SearchScope(const Command& o) {
+    LoadScope scope;
+    const auto woorden = FilterWords(o.woorden);
+    if (!woorden)
+        return scope;
+    scope.withoutAccents = o.accentenNegeren;
+    for (std::string& stuk : RequiredPieces(*woorden, FilterOptions{o.accentenNegeren}))
+        if (!stuk.empty())
+            scope.pieces.push_back(std::move(stuk));
+    return scope;
+}
+
 Selection ChooseSelection(const Program& p, const Command& o) {
     const Classification& c = p.classificatie;
     Selection selectie{ChooseLevels(p, o.niveau), std::nullopt};

@@ -55,4 +55,9 @@ std::string CompletionValues(const Program& programma, std::string_view soort);
 // does not have (such a word matches no education).
 std::optional<std::vector<std::string>> FilterWords(const std::vector<std::string>& woorden);
 
+// What a search needs loaded: the educations that can match its words (they hold every
+// word's required piece) and the whole tree. The fill over them lists what it lists over
+// all, so the rest is never kept.
+LoadScope SearchScope(const Command& o);
+
 } // namespace VemZoek

@@ -59,6 +59,23 @@ int Encode(const Program& p, const Command& o) {
     return kGevonden;
 }
 
+// What the command needs loaded: decoding and the old codes only the code lists (the
+// conversion tables are read apart), a search only the educations its words can match.
+LoadScope ScopeOf(const Command& o) {
+    switch (o.modus) {
+    case Mode::Decoding:
+    case Mode::OldCode: {
+        LoadScope scope;
+        scope.codeBookOnly = true;
+        return scope;
+    }
+    case Mode::Search:
+        return SearchScope(o);
+    default:
+        return {};
+    }
+}
+
 int Execute(const Command& o) {
     switch (o.modus) {
     case Mode::Help:
@@ -76,7 +93,7 @@ int Execute(const Command& o) {
     default:
         break;
     }
-    const Program p = LoadProgram(o.map);
+    const Program p = LoadProgram(o.map, ScopeOf(o));
     switch (o.modus) {
     case Mode::Decoding:
         return Decode(p, LoadConversions(*p.ini), o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
