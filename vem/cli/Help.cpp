@@ -5,9 +5,9 @@
 
 namespace VemZoek {
 
+using HelpFormat::AppendOption;
 using HelpFormat::Roff;
 using HelpFormat::Wrap;
-using HelpFormat::AppendOption;
 
 namespace {
 
@@ -49,9 +49,9 @@ constexpr std::string_view kAfsluitstatus[] = {
 
 std::string OptionHeading(const Option& optie) {
     std::string kop;
-    if (!optie.kort.empty())
-        kop += std::string(optie.kort) + ", ";
-    kop += optie.naam;
+    if (!optie.shortName.empty())
+        kop += std::string(optie.shortName) + ", ";
+    kop += optie.name;
     if (!optie.argument.empty())
         kop += " " + std::string(optie.argument);
     return kop;
@@ -60,7 +60,7 @@ std::string OptionHeading(const Option& optie) {
 std::string OptionNames() {
     std::string namen;
     for (const Option& optie : OptionTable())
-        namen += (namen.empty() ? "" : " ") + std::string(optie.naam);
+        namen += (namen.empty() ? "" : " ") + std::string(optie.name);
     return namen;
 }
 
@@ -68,67 +68,10 @@ std::string OptionNames() {
 std::string KindCases() {
     std::string uit;
     for (const Option& optie : OptionTable())
-        if (const std::string_view soort = CompletionKind(optie.soort); !soort.empty())
-            uit += "                " + std::string(optie.naam) + ") soort=" + std::string(soort) + " ;;\n";
+        if (const std::string_view soort = CompletionKind(optie.kind); !soort.empty())
+            uit += "                " + std::string(optie.name) + ") soort=" + std::string(soort) + " ;;\n";
     return uit;
 }
-
-} // namespace
-
-std::string HelpText() {
-    std::string uit = "Gebruik: ";
-    for (size_t i = 0; i < std::size(kOverzicht); ++i)
-        uit += (i == 0 ? "" : "         ") + std::string(kOverzicht[i]) + "\n";
-    for (std::string_view alinea : kBeschrijving) {
-        uit += '\n';
-        Wrap(uit, alinea, 0, 0);
-    }
-    uit += "\nOpties:\n";
-    for (const Option& optie : OptionTable())
-        AppendOption(uit, OptionHeading(optie), optie.uitleg);
-    uit += "\nVoorbeelden:\n";
-    for (const Example& voorbeeld : Examples()) {
-        uit += "  " + std::string(voorbeeld.opdracht) + "\n      ";
-        Wrap(uit, voorbeeld.uitleg, 6, 6);
-    }
-    uit += "\nAfsluitstatus:\n";
-    for (std::string_view regel : kAfsluitstatus) {
-        uit += "  ";
-        Wrap(uit, regel, 2, 5);
-    }
-    return uit;
-}
-
-std::string VersionText(std::string_view versie) {
-    return "vem-zoek " + std::string(versie) + "\n";
-}
-
-std::string ManPage(std::string_view versie) {
-    std::string uit = ".TH VEM-ZOEK 1 \"\" \"vem-zoek " + Roff(versie) + "\" \"VEM\"\n";
-    uit += ".nh\n.SH NAAM\nvem-zoek \\- de classificatie van opleidingen doorzoeken vanaf de opdrachtregel\n";
-    uit += ".SH OVERZICHT\n";
-    for (std::string_view regel : kOverzicht)
-        uit += ".nf\n" + Roff(regel) + "\n.fi\n";
-    uit += ".SH BESCHRIJVING\n";
-    for (std::string_view alinea : kBeschrijving)
-        uit += ".PP\n" + Roff(alinea) + "\n";
-    uit += ".SH OPTIES\n";
-    for (const Option& optie : OptionTable()) {
-        uit += ".TP\n.B " + Roff(OptionHeading(optie)) + "\n" + Roff(optie.uitleg) + "\n";
-        if (optie.soort == Argument::Choice)
-            uit += "Keuzes: " + Roff(optie.keuzes) + ".\n";
-    }
-    uit += ".SH VOORBEELDEN\n";
-    for (const Example& voorbeeld : Examples())
-        uit += ".TP\n.B " + Roff(voorbeeld.opdracht) + "\n" + Roff(voorbeeld.uitleg) + "\n";
-    uit += ".SH AFSLUITSTATUS\n";
-    for (std::string_view regel : kAfsluitstatus)
-        uit += ".TP\n.B " + Roff(regel.substr(0, 1)) + "\n" + Roff(regel.substr(3)) + "\n";
-    uit += ".SH ZIE OOK\n.BR vem (1)\n";
-    return uit;
-}
-
-namespace {
 
 // The completion of an option whose values the program folder holds: the values are asked
 // of vem-zoek itself, for the folder of a --map given before; a list of level codes is
@@ -156,11 +99,64 @@ std::string ValuesFromProgramFolder(const std::string& namen) {
 
 } // namespace
 
-std::string BashCompletion() {
-    std::string mappen, bestanden, keuzes, waarden, uitMap;
+std::string HelpText() {
+    std::string uit = "Gebruik: ";
+    for (size_t i = 0; i < std::size(kOverzicht); ++i)
+        uit += (i == 0 ? "" : "         ") + std::string(kOverzicht[i]) + "\n";
+    for (std::string_view alinea : kBeschrijving) {
+        uit += '\n';
+        Wrap(uit, alinea, 0, 0);
+    }
+    uit += "\nOpties:\n";
+    for (const Option& optie : OptionTable())
+        AppendOption(uit, OptionHeading(optie), optie.explanation);
+    uit += "\nVoorbeelden:\n";
+    for (const Example& voorbeeld : Examples()) {
+        uit += "  " + std::string(voorbeeld.command) + "\n      ";
+        Wrap(uit, voorbeeld.explanation, 6, 6);
+    }
+    uit += "\nAfsluitstatus:\n";
+    for (std::string_view regel : kAfsluitstatus) {
+        uit += "  ";
+        Wrap(uit, regel, 2, 5);
+    }
+    return uit;
+}
+
+std::string VersionText(std::string_view versie) {
+    return "vem-zoek " + std::string(versie) + "\n";
+}
+
+std::string ManPage(std::string_view versie) {
+    std::string uit = ".TH VEM-ZOEK 1 \"\" \"vem-zoek " + Roff(versie) + "\" \"VEM\"\n";
+    uit += ".nh\n.SH NAAM\nvem-zoek \\- de classificatie van opleidingen doorzoeken vanaf de opdrachtregel\n";
+    uit += ".SH OVERZICHT\n";
+    for (std::string_view regel : kOverzicht)
+        uit += ".nf\n" + Roff(regel) + "\n.fi\n";
+    uit += ".SH BESCHRIJVING\n";
+    for (std::string_view alinea : kBeschrijving)
+        uit += ".PP\n" + Roff(alinea) + "\n";
+    uit += ".SH OPTIES\n";
     for (const Option& optie : OptionTable()) {
-        const std::string naam(optie.naam);
-        switch (optie.soort) {
+        uit += ".TP\n.B " + Roff(OptionHeading(optie)) + "\n" + Roff(optie.explanation) + "\n";
+        if (optie.kind == Argument::Choice)
+            uit += "Keuzes: " + Roff(optie.choices) + ".\n";
+    }
+    uit += ".SH VOORBEELDEN\n";
+    for (const Example& voorbeeld : Examples())
+        uit += ".TP\n.B " + Roff(voorbeeld.command) + "\n" + Roff(voorbeeld.explanation) + "\n";
+    uit += ".SH AFSLUITSTATUS\n";
+    for (std::string_view regel : kAfsluitstatus)
+        uit += ".TP\n.B " + Roff(regel.substr(0, 1)) + "\n" + Roff(regel.substr(3)) + "\n";
+    uit += ".SH ZIE OOK\n.BR vem (1)\n";
+    return uit;
+}
+
+std::string BashCompletion() {
+    std::string mappen, bestanden, keuzes, uitMap, waarden;
+    for (const Option& optie : OptionTable()) {
+        const std::string naam(optie.name);
+        switch (optie.kind) {
         case Argument::Map:
             mappen += (mappen.empty() ? "" : "|") + naam;
             break;
@@ -168,7 +164,7 @@ std::string BashCompletion() {
             bestanden += (bestanden.empty() ? "" : "|") + naam;
             break;
         case Argument::Choice:
-            keuzes += "        " + naam + ") COMPREPLY=($(compgen -W \"" + std::string(optie.keuzes) +
+            keuzes += "        " + naam + ") COMPREPLY=($(compgen -W \"" + std::string(optie.choices) +
                       "\" -- \"$cur\")); return ;;\n";
             break;
         case Argument::Levels:
