@@ -38,14 +38,14 @@ std::string TsvLine(size_t nummer, const InputLine& regel, const Hits& treffers,
                      const vemkern::CSynoniemList& lijst) {
     std::string uit = std::to_string(nummer) + "\t";
     TsvField(uit, regel.utf8);
-    uit += "\t" + std::to_string(treffers.aantal);
+    uit += "\t" + std::to_string(treffers.count);
     for (int32_t j = 0; j < max; ++j) {
         uit += '\t';
-        if (static_cast<size_t>(j) >= treffers.eerste.size()) {
+        if (static_cast<size_t>(j) >= treffers.first.size()) {
             uit += "\t\t";
             continue;
         }
-        const int32_t k = treffers.eerste[static_cast<size_t>(j)] + 1;
+        const int32_t k = treffers.first[static_cast<size_t>(j)] + 1;
         TsvField(uit, Utf8(lijst.SynVEMCode(k)));
         uit += '\t';
         TsvField(uit, Utf8(lijst.Opleidingsnummer(k)));
@@ -59,9 +59,9 @@ std::string JsonLine(size_t nummer, const InputLine& regel, const Hits& treffers
                       const vemkern::CSynoniemList& lijst) {
     std::string uit = "{\"regel\":" + std::to_string(nummer) + ",\"tekst\":";
     JsonText(uit, regel.utf8);
-    uit += ",\"aantal\":" + std::to_string(treffers.aantal) + ",\"opleidingen\":[";
-    for (size_t j = 0; j < treffers.eerste.size(); ++j) {
-        const int32_t k = treffers.eerste[j] + 1;
+    uit += ",\"aantal\":" + std::to_string(treffers.count) + ",\"opleidingen\":[";
+    for (size_t j = 0; j < treffers.first.size(); ++j) {
+        const int32_t k = treffers.first[j] + 1;
         uit += j == 0 ? "{\"vemcode\":" : ",{\"vemcode\":";
         JsonText(uit, Utf8(lijst.SynVEMCode(k)));
         uit += ",\"opleidingsnummer\":";

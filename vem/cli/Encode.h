@@ -37,8 +37,8 @@ std::vector<std::string> EncodeWords(const InputLine& regel);
 // What the look-up of one line's words found: how many, and the first ones (0-based
 // indices into the synonym list) in the order the search window lists them.
 struct Hits {
-    int64_t aantal = 0;
-    std::vector<int32_t> eerste;
+    int64_t count = 0;
+    std::vector<int32_t> first;
 };
 using Searcher = std::function<Hits(const std::vector<std::string>& woorden, int32_t max)>;
 

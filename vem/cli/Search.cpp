@@ -30,7 +30,7 @@ constexpr const char* kVeldNamen[] = {"vemcode", "opleidingsnummer", "volgnummer
 // The level list as the window fills it: entry 0 and the lines of the level file.
 LevelChoice LevelList(const Program& p) {
     LevelChoice keuze{{p.ini->LBoxNiveau0()}, {false}};
-    for (const std::string& regel : p.classificatie.niveauRegels) {
+    for (const std::string& regel : p.classificatie.levelLines) {
         keuze.entries.push_back(regel);
         keuze.geselecteerd.push_back(false);
     }
@@ -230,11 +230,11 @@ std::optional<std::vector<std::string>> FilterWords(const std::vector<std::strin
 
 LoadScope SearchScope(const Command& o) {
     LoadScope scope;
-    const auto woorden = FilterWords(o.woorden);
+    const auto woorden = FilterWords(o.words);
     if (!woorden)
         return scope;
-    scope.withoutAccents = o.accentenNegeren;
-    for (std::string& stuk : RequiredPieces(*woorden, FilterOptions{o.accentenNegeren}))
+    scope.withoutAccents = o.ignoreAccents;
+    for (std::string& stuk : RequiredPieces(*woorden, FilterOptions{o.ignoreAccents}))
         if (!stuk.empty())
             scope.pieces.push_back(std::move(stuk));
     return scope;
@@ -242,11 +242,11 @@ LoadScope SearchScope(const Command& o) {
 
 Selection ChooseSelection(const Program& p, const Command& o) {
     const Classification& c = p.classificatie;
-    Selection selectie{ChooseLevels(p, o.niveau), std::nullopt};
+    Selection selectie{ChooseLevels(p, o.levels), std::nullopt};
     const std::vector<TreeRow> boom = TreeForLevels(*c.moTopNode, LevelTokens(selectie.keuze));
-    const std::string knoop = o.knoop ? Cp1252(*o.knoop).value_or("?") : c.moTopNode->Code();
-    if (o.knoop && knoop != c.moTopNode->Code() && !c.moTopNode->FindNode(knoop))
-        throw Failure("Onbekende knoop '" + *o.knoop +
+    const std::string knoop = o.node ? Cp1252(*o.node).value_or("?") : c.moTopNode->Code();
+    if (o.node && knoop != c.moTopNode->Code() && !c.moTopNode->FindNode(knoop))
+        throw Failure("Onbekende knoop '" + *o.node +
                    "': geen sector, subsector, rubrieksgroep of rubriek van de classificatie.");
     if (const auto pad = PathTo(boom, "K" + knoop))
         selectie.knoop = DetermineNodeRule(*pad);
@@ -255,11 +255,11 @@ Selection ChooseSelection(const Program& p, const Command& o) {
 
 std::vector<int32_t> SearchList(const Program& p, const Command& o) {
     const Selection selectie = ChooseSelection(p, o);
-    const auto woorden = FilterWords(o.woorden);
+    const auto woorden = FilterWords(o.words);
     if (!selectie.knoop || !woorden)
         return {};
     std::vector<int32_t> rijen =
-        FillList(p.classificatie, *selectie.knoop, selectie.keuze, *woorden, {}, FilterOptions{o.accentenNegeren});
+        FillList(p.classificatie, *selectie.knoop, selectie.keuze, *woorden, {}, FilterOptions{o.ignoreAccents});
     WindowOrder(p.classificatie).Sort(rijen);
     return rijen;
 }
@@ -300,7 +300,7 @@ Searcher EncodeSearcher(const Program& p, const Command& o, unsigned draden) {
     std::shared_ptr<const WindowOrder> volgorde;
     std::jthread rangen([&] { volgorde = std::make_shared<const WindowOrder>(c); });
     const Classification::Texts& gevouwen = c.TextsWithoutAccents();
-    auto index = std::make_shared<const TrigramIndex>(gevouwen.teksten, gevouwen.tekstBegin, draden);
+    auto index = std::make_shared<const TrigramIndex>(gevouwen.texts, gevouwen.textBegin, draden);
     rangen.join();
     auto geheugen = std::make_shared<Memory>();
     // A line whose words have no piece of three characters (say "en") may match any

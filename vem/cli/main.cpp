@@ -49,11 +49,11 @@ std::string ReadInput(const std::string& bestand) {
 }
 
 int Encode(const Program& p, const Command& o) {
-    const std::string inhoud = ReadInput(o.codeerBestand);
+    const std::string inhoud = ReadInput(o.encodeFile);
     EncodeSettings instellingen;
     instellingen.max = o.max;
-    instellingen.draden = o.draden > 0 ? static_cast<unsigned>(o.draden) : std::max(1u, std::thread::hardware_concurrency());
-    instellingen.formaat = o.formaat;
+    instellingen.draden = o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
+    instellingen.formaat = o.format;
     instellingen.voortgang = isatty(fileno(stderr)) ? stderr : nullptr;
     VemZoek::Encode(inhoud, EncodeSearcher(p, o, instellingen.draden), p.classificatie.moSynoniemList, instellingen, Write);
     return kGevonden;
@@ -62,7 +62,7 @@ int Encode(const Program& p, const Command& o) {
 // What the command needs loaded: decoding and the old codes only the code lists (the
 // conversion tables are read apart), a search only the educations its words can match.
 LoadScope ScopeOf(const Command& o) {
-    switch (o.modus) {
+    switch (o.mode) {
     case Mode::Decoding:
     case Mode::OldCode: {
         LoadScope scope;
@@ -77,7 +77,7 @@ LoadScope ScopeOf(const Command& o) {
 }
 
 int Execute(const Command& o) {
-    switch (o.modus) {
+    switch (o.mode) {
     case Mode::Help:
         Write(HelpText());
         return kGevonden;
@@ -93,19 +93,19 @@ int Execute(const Command& o) {
     default:
         break;
     }
-    const Program p = LoadProgram(o.map, ScopeOf(o));
-    switch (o.modus) {
+    const Program p = LoadProgram(o.folder, ScopeOf(o));
+    switch (o.mode) {
     case Mode::Decoding:
-        return Decode(p, LoadConversions(*p.ini), o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
+        return Decode(p, LoadConversions(*p.ini), o.words, o.format, Write) ? kGevonden : kNietsGevonden;
     case Mode::OldCode:
-        return WriteOldCode(LoadConversions(*p.ini), o.oudeCode, o.formaat, Write) ? kGevonden : kNietsGevonden;
+        return WriteOldCode(LoadConversions(*p.ini), o.oldCode, o.format, Write) ? kGevonden : kNietsGevonden;
     case Mode::Compare:
-        return CompareWith(p, o.vergelijkMap, o.formaat, Write) ? kGevonden : kNietsGevonden;
+        return CompareWith(p, o.compareFolder, o.format, Write) ? kGevonden : kNietsGevonden;
     case Mode::Encoding:
         return Encode(p, o);
     default: {
         const std::vector<int32_t> rijen = SearchList(p, o);
-        WriteList(p, rijen, o.formaat, o.utf8, Write);
+        WriteList(p, rijen, o.format, o.utf8, Write);
         return rijen.empty() ? kNietsGevonden : kGevonden;
     }
     }

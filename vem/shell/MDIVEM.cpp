@@ -1,7 +1,10 @@
 #include "shell/MDIVEM.h"
 
+#include "io/common/UserStore.h"
+#include "io/startup/FilePresence.h"
 #include "rules/common/WindowState.h"
 
+#include "coding/frmCoderen.h"
 #include "export/ExportCommands.h"
 #include "opening/DocumentCommands.h"
 #include "ui/Pictures.h"
@@ -10,7 +13,7 @@
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
-#include "rules/common/UserStore.h"
+#include "io/common/UserStore.h"
 #include "rules/common/WindowSize.h"
 #include "rules/startup/StartupCheck.h"
 #include "search/frmZoeken.h"
@@ -32,7 +35,7 @@
 namespace {
 
 constexpr TwipsRect kDesignGeometry{60, 630, 9480, 5805};
-const char* const kOpstartschermKey = "Settings/Opstartscherm";
+
 
 
 // The windows a program window may hand the focus to and back without it counting as
@@ -75,14 +78,6 @@ TwipsRect LimitFrameSize(TwipsRect outer) {
     if (outer.width <= kMinimumWindowWidth)
         outer.width = kMinimumWindowWidth;
     return outer;
-}
-
-std::string ReadOpstartscherm() {
-    return FromQt(UserStore().Value(kOpstartschermKey, QStringLiteral("0")).toString());
-}
-
-void StoreOpstartscherm(bool bTonen) {
-    UserStore().SetValue(kOpstartschermKey, bTonen ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 MDIVEM::MDIVEM(QWidget* parent)
@@ -247,9 +242,14 @@ void MDIVEM::MDIForm_Unload() {
             window->close();
 }
 
+// Closing is refused only by the coding window, for decisions the user wants to keep.
 void MDIVEM::closeEvent(QCloseEvent* event) {
+    if (frmCoderen* coderen = CodingWindow(); coderen && !coderen->close()) {
+        event->ignore();
+        return;
+    }
     MErrorHandler::AtEventEdge([&] { MDIForm_Unload(); });
-    event->accept(); // closing is never refused
+    event->accept();
 }
 
 void MDIVEM::resizeEvent(QResizeEvent* event) {
@@ -318,6 +318,8 @@ void MDIVEM::BuildMenus() {
     mMenus.mnuNaarOpeningsScherm = AddItem(mMenus.mnuExtra, "mnuNaarOpeningsScherm", "Openingsscherm tonen");
     mMenus.mnuNaarZoekenScherm = AddItem(mMenus.mnuExtra, "mnuNaarZoekenScherm", "Zoekvenster tonen");
     BuildOptionsMenu();
+    mMenus.mnu6 = AddItem(mMenus.mnuExtra, "mnu6", "-");
+    mMenus.mnuCoderen = AddItem(mMenus.mnuExtra, "mnuCoderen", "Antwoorden co&deren\x85", Qt::CTRL | Qt::Key_K);
     bar->addMenu(mMenus.mnuExtra);
 
     mMenus.mnuHelponderwerpen = AddMenu(this, "mnuHelponderwerpen", "&Help");
@@ -368,6 +370,7 @@ void MDIVEM::ConnectMenus() {
         {mMenus.mnuNaarZoekenScherm, &MDIVEM::mnuNaarZoekenScherm_Click},
         {mMenus.mnuHelp, &MDIVEM::mnuHelp_Click},
         {mMenus.mnuInfo, &MDIVEM::mnuInfo_Click},
+        {mMenus.mnuCoderen, &MDIVEM::mnuCoderen_Click},
     };
     for (const auto& [action, handler] : handlers)
         connect(action, &QAction::triggered, this, handler);
@@ -393,6 +396,29 @@ frmZoeken& MDIVEM::EnsureSearchWindow() {
     }
     mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(zoeken->parentWidget()));
     return *zoeken;
+}
+
+// A closed one goes at the next turn of the event loop: it is no longer the coding window.
+frmCoderen* MDIVEM::CodingWindow() const {
+    if (frmZoeken* zoeken = SearchWindow())
+        for (frmCoderen* coderen : zoeken->findChildren<frmCoderen*>(QString(), Qt::FindDirectChildrenOnly))
+            if (coderen->isVisible())
+                return coderen;
+    return nullptr;
+}
+
+// The coding window belongs to the search window, whose classification it codes with.
+void MDIVEM::mnuCoderen_Click() {
+    MErrorHandler::AtEventEdge([&] {
+        frmCoderen* coderen = CodingWindow();
+        if (!coderen) {
+            frmZoeken& zoeken = EnsureSearchWindow();
+            coderen = new frmCoderen(*this, zoeken.LoadedClassification(), &zoeken);
+        }
+        coderen->show();
+        coderen->raise();
+        coderen->activateWindow();
+    });
 }
 
 frmOpeningsScherm& MDIVEM::Openingsscherm() {

@@ -3,7 +3,7 @@
 #include "export/ExportCommands.h"
 #include "rules/common/Options.h"
 #include "rules/frame/MenuStates.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 #include "rules/startup/CFiles.h"
 #include "ui/IMainFrame.h"
 #include "ui/Twips.h"
@@ -19,16 +19,13 @@ class QMdiArea;
 class QMenu;
 class QWindow;
 class frmZoeken;
+class frmCoderen;
 class frmOpeningsScherm;
 struct ErrorRow;
 
 // The frame's outer size after its resize rule: at least 8500 twips wide and 6500 high.
 TwipsRect LimitFrameSize(TwipsRect outer);
 
-// The per-user start-up choice (Settings/Opstartscherm): the stored text ("0" when none)
-// and storing "1" or "0".
-std::string ReadOpstartscherm();
-void StoreOpstartscherm(bool bTonen);
 
 // The main window's menus and commands, each named by its objectName.
 struct FrameMenus {
@@ -52,6 +49,8 @@ struct FrameMenus {
     QAction* mnuNaarZoekenScherm = nullptr;
     QAction* mnu5 = nullptr;
     std::array<QAction*, kAantalOpties> mnuOpties{}; // checkable, in the order of kOpties
+    QAction* mnu6 = nullptr;
+    QAction* mnuCoderen = nullptr;
     QMenu* mnuHelponderwerpen = nullptr;
     QAction* mnuHelp = nullptr;
     QAction* mnu3 = nullptr;
@@ -84,6 +83,8 @@ public:
     frmZoeken* SearchWindow() const;
     // Loads the search window when it is not loaded, and brings it to the front.
     frmZoeken& EnsureSearchWindow();
+    // The coding window, or nullptr when it is not open.
+    frmCoderen* CodingWindow() const;
     // The opening screen object, created (with its creation set-up) on first use.
     frmOpeningsScherm& Openingsscherm();
     bool IsOpeningScreenLoaded() const;
@@ -142,6 +143,7 @@ private:
     void mnuNaarZoekenScherm_Click();
     void mnuHelp_Click();
     void mnuInfo_Click();
+    void mnuCoderen_Click();
 
     Options mOpties;
     FrameMenus mMenus;
