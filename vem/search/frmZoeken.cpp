@@ -49,11 +49,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <future>
 #include <cstdio>
 
 namespace {
@@ -69,6 +71,9 @@ template <class W> W* Named(W* widget, const QString& name) {
 // Status panel 2 while a level selection made with the keyboard waits for Enter in the
 // filter box or a mouse-up in the level list.
 const char* const kNiveauKeuzeWacht = "Niveaukeuze nog niet toegepast (Enter in het tekstvak)";
+
+// The load screen while the search of the last time is listed again at the start.
+const char* const kHerstellen = "De zoekopdracht van de vorige keer wordt uitgevoerd";
 
 // What the controls are for, for a screen reader.
 const char* const kBeschrijvingNiveaus =
@@ -463,7 +468,7 @@ void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed) {
             mVulPlanner.CancelPending();
             // The fill needs the list's first order, and its memory had better not come on
             // top of the sort keys still in the making.
-            mModel->WaitForRanks();
+            WaitPainted([&](std::chrono::milliseconds wacht) { return mModel->WaitForRanks(wacht); });
             mModel->Clear();
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);
             const LevelChoice keuze = CurrentLevelChoice();
@@ -567,18 +572,14 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
             const SearchQuery query = CurrentQuery(FromQt(node->data(0, kKeyRole).toString()));
             if (query.levels.SelectedCount() > 1)
                 MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
-            FillSteps steps;
-            steps.trap = [](const ErrorRow& stap, const std::function<void()>& body) { WithErrorTrap(stap, body); };
-            steps.tussendoor = [] {
-                // Repaints once during a long fill; user input waits until the fill is done,
-                // so that no second fill can start inside this one.
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            const FillStepTrap trap = [](const ErrorRow& stap, const std::function<void()>& body) {
+                WithErrorTrap(stap, body);
             };
             SetReportView(true);
             FillResult vulling;
             if (IsRankedSearch() && query.filterText) {
                 vulling.node = NodeRuleOf(mShownTree, query.nodeKey);
-                vulling.words = FillWords(query, steps);
+                vulling.words = FillWords(query, trap);
                 mMarkeer->SetWords(vulling.words, query.options);
                 if (vulling.node)
                     WithErrorTrap(ErrorRows::AddToListView, [&] {
@@ -588,11 +589,16 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
                         mMarkeer->SetRankedMarks(
                             std::make_shared<const HighlightDelegate::RankedMarks>(std::move(gerangschikt.gemarkeerd)));
                     });
-            } else {
-                vulling = typed && typed->succeeded && typed->request.query == query
-                              ? std::move(typed->fill)
-                              : Fill(mClassificatie, mShownTree, query, steps);
+            } else if (typed && typed->succeeded && typed->request.query == query) {
+                vulling = std::move(typed->fill);
                 mMarkeer->SetWords(vulling.words, query.options);
+            } else {
+                mMarkeer->SetWords(FillWords(query, trap), query.options);
+                auto gevuld = std::async(std::launch::async, [&] { return Fill(mClassificatie, mShownTree, query, trap); });
+                WaitPainted([&](std::chrono::milliseconds wacht) {
+                    return gevuld.wait_for(wacht) == std::future_status::ready;
+                });
+                vulling = gevuld.get();
             }
             if (!IsRankedSearch() && query.filterText && vulling.node)
                 WithErrorTrap(ErrorRows::AddToListView, [&] {
@@ -612,6 +618,18 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
             tvTreeView->setEnabled(true);
             unsetCursor();
         });
+}
+
+// The window keeps painting while work on another thread runs (user input waits until it
+// is done, so that no second fill starts inside this one), with the wait pointer after half
+// a second, and the load screen while a remembered search is restored.
+void frmZoeken::WaitPainted(const std::function<bool(std::chrono::milliseconds wacht)>& klaar) {
+    PaintedWait wacht(*this);
+    wacht.Until([&](std::chrono::milliseconds tijd) {
+        if (mHerstelScherm)
+            mHerstelScherm->Show(ToQt(kHerstellen));
+        return klaar(tijd);
+    });
 }
 
 void frmZoeken::ShowNoResult(bool geselecteerd) {
@@ -938,6 +956,8 @@ void frmZoeken::RestoreQuery() {
     for (int i : stand.niveaus)
         lstNiveau->item(i)->setSelected(true);
     lstNiveau->setCurrentRow(stand.niveaus.front(), QItemSelectionModel::NoUpdate);
+    LoadScreen scherm;
+    const QScopedValueRollback<LoadScreen*> herstel(mHerstelScherm, &scherm);
     lstNiveau_MouseUp();
 }
 

@@ -14,6 +14,8 @@
 #include <QTreeView>
 #include <QWidget>
 #include <array>
+#include <chrono>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -24,6 +26,7 @@
 class CReadIniFile;
 class IMainFrame;
 class HighlightDelegate;
+class LoadScreen;
 class EducationsModel;
 class QFocusFrame;
 class QGroupBox;
@@ -155,6 +158,7 @@ private:
     void ResetTree();
     SearchQuery CurrentQuery(const std::string& nodeKey) const;
     void VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed = nullptr);
+    void WaitPainted(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
     void ShowNoResult(bool geselecteerd);
     bool IsLoaded() const;
     void ShowNotLoaded();
@@ -226,6 +230,7 @@ private:
     bool mbGeopend = false;                // activated once
     bool mbFilterFocusSindsOpenen = false; // the focus stayed in the filter box since then
 
+    LoadScreen* mHerstelScherm = nullptr; // while a remembered search is restored
     bool mbBezig = false;
     bool mbCtrlIngedrukt = false;
     bool mbGerangschikt = false;          // the list was filled by the matching engine, in its order

@@ -7,9 +7,9 @@
 
 namespace {
 
-void RunStep(const FillSteps& steps, const ErrorRow& step, const std::function<void()>& body) {
-    if (steps.trap)
-        steps.trap(step, body);
+void RunStep(const FillStepTrap& trap, const ErrorRow& step, const std::function<void()>& body) {
+    if (trap)
+        trap(step, body);
     else
         body();
 }
@@ -36,27 +36,26 @@ std::optional<NodeRule> NodeRuleOf(const std::vector<TreeRow>& tree, const std::
     return DetermineNodeRule(path);
 }
 
-std::vector<std::string> FillWords(const SearchQuery& query, const FillSteps& steps) {
+std::vector<std::string> FillWords(const SearchQuery& query, const FillStepTrap& trap) {
     std::vector<std::string> words;
     const std::string filterText = LowerCp1252(query.filterText.value_or(""));
     if (MFormMainActies::NietLeeg(filterText))
-        RunStep(steps, ErrorRows::VullenFilterArray, [&] { words = VullenFilterArray(filterText); });
+        RunStep(trap, ErrorRows::VullenFilterArray, [&] { words = VullenFilterArray(filterText); });
     return words;
 }
 
 FillResult Fill(const Classification& c, const std::vector<TreeRow>& tree, const SearchQuery& query,
-                const FillSteps& steps) {
+                const FillStepTrap& trap) {
     FillResult result;
     result.node = NodeRuleOf(tree, query.nodeKey);
-    result.words = FillWords(query, steps);
+    result.words = FillWords(query, trap);
     if (result.node && query.filterText)
-        RunStep(steps, ErrorRows::AddToListView, [&] {
-            result.rows =
-                FillList(c, *result.node, query.levels, result.words, steps.tussendoor, query.options);
+        RunStep(trap, ErrorRows::AddToListView, [&] {
+            result.rows = FillList(c, *result.node, query.levels, result.words, {}, query.options);
         });
     return result;
 }
 
-FillResult Fill(const Classification& c, const SearchQuery& query, const FillSteps& steps) {
-    return Fill(c, TreeForLevels(*c.moTopNode, LevelTokens(query.levels)), query, steps);
+FillResult Fill(const Classification& c, const SearchQuery& query, const FillStepTrap& trap) {
+    return Fill(c, TreeForLevels(*c.moTopNode, LevelTokens(query.levels)), query, trap);
 }

@@ -46,17 +46,12 @@ struct FillResult {
 // step's row (WithErrorTrap); elsewhere a failure travels on as raised.
 using FillStepTrap = std::function<void(const ErrorRow& step, const std::function<void()>& body)>;
 
-struct FillSteps {
-    FillStepTrap trap;                // nothing: failures travel on as raised
-    std::function<void()> tussendoor; // runs once during a long fill (FillList)
-};
-
 // The filter words of the query (nothing for a blank text or one that cannot match).
-std::vector<std::string> FillWords(const SearchQuery& query, const FillSteps& steps = {});
+std::vector<std::string> FillWords(const SearchQuery& query, const FillStepTrap& trap = {});
 
 // The fill of the query's node in the tree (the tree for the query's levels, as the
 // window shows it).
 FillResult Fill(const Classification& c, const std::vector<TreeRow>& tree, const SearchQuery& query,
-                const FillSteps& steps = {});
+                const FillStepTrap& trap = {});
 // The same, with the tree made for the query's levels.
-FillResult Fill(const Classification& c, const SearchQuery& query, const FillSteps& steps = {});
+FillResult Fill(const Classification& c, const SearchQuery& query, const FillStepTrap& trap = {});

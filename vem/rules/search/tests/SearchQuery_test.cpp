@@ -93,14 +93,13 @@ TEST(FillRule, AFailingStepIsReportedWithItsRow) {
     fixture.folder.Write("opleidingen.txt", EducationLine("31ab11", "100001", "01", "Fout", "Fout"));
     const Classification c = fixture.Load();
     std::vector<std::string> stappen;
-    FillSteps steps;
-    steps.trap = [&](const ErrorRow& stap, const std::function<void()>& body) {
+    const FillStepTrap trap = [&](const ErrorRow& stap, const std::function<void()>& body) {
         stappen.push_back(stap.procedureText);
         body();
     };
     const SearchQuery query{Levels(c, {0}), "K05", "fout", {}};
     const std::vector<TreeRow> boom{{"K0", "Sectoren", ""}, {"K05", "05  Algemeen", "K0"}};
-    EXPECT_THROW(Fill(c, boom, query, steps), vemkern::VemError);
+    EXPECT_THROW(Fill(c, boom, query, trap), vemkern::VemError);
     EXPECT_EQ(stappen, (std::vector<std::string>{"VullenFilterArray", "AddToListView"}));
 }
 
