@@ -22,11 +22,19 @@ constexpr Option kOpties[] = {
     {"--accenten-negeren", "", "", Argument::Nothing, "",
      "Letters zonder hun accenten vergelijken, zodat financiele ook financi\u00eble vindt."},
     {"--utf8", "", "", Argument::Nothing, "", "txt en csv in UTF-8 schrijven in plaats van Windows-1252."},
+    {"--gelijkenis", "", "", Argument::Nothing, "",
+     "Zoeken op gelijkenis: de opleidingen die het meest op de woorden lijken, de beste eerst, met hun "
+     "score (tsv en json) in plaats van alleen die met elk woord."},
     {"--decodeer", "", "", Argument::Nothing, "",
      "De gegeven VEM-codes ontleden in niveau, subniveau, sector, subsector, rubrieksgroep en rubriek."},
     {"--codeer", "", "BESTAND", Argument::File, "",
      "Elke regel van BESTAND (- voor standaardinvoer) als omschrijving van een opleiding opzoeken."},
-    {"--max", "", "N", Argument::Number, "", "Bij --codeer: hoogstens N opleidingen per regel (standaard 5)."},
+    {"--max", "", "N", Argument::Number, "",
+     "Bij --codeer: hoogstens N opleidingen per regel (standaard 5; 0: alleen het aantal)."},
+    {"--drempel", "", "N", Argument::Number, "",
+     "Bij --codeer: een regel automatisch coderen als de beste score minstens N is (0 tot 100) en ruim voor "
+     "de tweede ligt (10 punten of meer, of er is geen tweede); anders controleren, en geen zonder "
+     "gevonden opleiding."},
     {"--draden", "", "N", Argument::Number, "",
      "Bij --codeer: het aantal regels dat tegelijk wordt opgezocht (standaard een per processor)."},
     {"--help", "-h", "", Argument::Nothing, "", "Deze hulptekst tonen."},
@@ -43,6 +51,9 @@ constexpr Example kVoorbeelden[] = {
     {"vem-zoek --decodeer 204311 100611", "Twee VEM-codes ontleden."},
     {"vem-zoek --codeer antwoorden.txt --max 3 > codes.tsv",
      "Elke regel van antwoorden.txt coderen, met hoogstens drie opleidingen per regel."},
+    {"vem-zoek --codeer antwoorden.txt --drempel 80 > codes.tsv",
+     "Coderen met een status per regel: automatisch vanaf score 80 met ruime voorsprong, anders controleren."},
+    {"vem-zoek --gelijkenis fysioterapie hbo", "Zoeken op gelijkenis, ook met een tikfout."},
 };
 
 const Option* FindOption(std::string_view naam) {
@@ -56,12 +67,16 @@ std::string Text(std::string_view s) {
     return std::string(s);
 }
 
-int32_t ReadNumber(std::string_view optie, std::string_view waarde, int32_t minimum) {
+int32_t ReadNumber(std::string_view optie, std::string_view waarde, int32_t minimum,
+                   std::optional<int32_t> maximum = std::nullopt) {
     int32_t getal = 0;
     const auto [eind, fout] = std::from_chars(waarde.data(), waarde.data() + waarde.size(), getal);
-    if (waarde.empty() || fout != std::errc() || eind != waarde.data() + waarde.size() || getal < minimum)
-        throw OptionError(Text(optie) + " verwacht een geheel getal van minstens " + std::to_string(minimum) +
-                        ", niet '" + Text(waarde) + "'.");
+    if (waarde.empty() || fout != std::errc() || eind != waarde.data() + waarde.size() || getal < minimum ||
+        (maximum && getal > *maximum))
+        throw OptionError(Text(optie) + " verwacht een geheel getal van " +
+                          (maximum ? std::to_string(minimum) + " tot en met " + std::to_string(*maximum)
+                                   : "minstens " + std::to_string(minimum)) +
+                          ", niet '" + Text(waarde) + "'.");
     return getal;
 }
 
@@ -132,6 +147,10 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
         o.accentenNegeren = true;
     else if (naam == "--utf8")
         o.utf8 = true;
+    else if (naam == "--gelijkenis")
+        o.gelijkenis = true;
+    else if (naam == "--drempel")
+        o.drempel = ReadNumber(naam, waarde, 0, 100);
     else if (naam == "--decodeer")
         SetMode(g, Mode::Decoding, naam);
     else if (naam == "--codeer") {
@@ -161,12 +180,14 @@ void CheckConsistency(ReadValue& g) {
     case Mode::Search:
         alleenBij("--max", "bij --codeer");
         alleenBij("--draden", "bij --codeer");
+        alleenBij("--drempel", "bij --codeer");
         formaatUit({Format::Txt, Format::Csv, Format::Tsv, Format::Json}, "txt csv tsv json");
         if (o.utf8 && o.formaat != Format::Txt && o.formaat != Format::Csv)
             throw OptionError("--utf8 geldt alleen voor --formaat txt en csv (tsv en json zijn altijd UTF-8).");
         break;
     case Mode::Decoding:
-        for (std::string_view optie : {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden"})
+        for (std::string_view optie :
+             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis"})
             alleenBij(optie, "bij het zoeken of coderen, niet bij --decodeer");
         formaatUit({Format::Txt, Format::Json}, "txt json");
         if (o.woorden.empty())
@@ -174,6 +195,7 @@ void CheckConsistency(ReadValue& g) {
         break;
     case Mode::Encoding:
         alleenBij("--utf8", "bij het zoeken met --formaat txt of csv");
+        alleenBij("--gelijkenis", "bij het zoeken; --codeer zoekt altijd op gelijkenis");
         o.formaat = Format::Tsv;
         formaatUit({Format::Tsv, Format::Json}, "tsv json");
         if (!o.woorden.empty())

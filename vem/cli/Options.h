@@ -53,7 +53,9 @@ struct Command {
     bool accentenNegeren = false;
     bool utf8 = false;
     std::string codeerBestand; // --codeer: a file, or "-"
+    bool gelijkenis = false;   // --gelijkenis: a ranked search
     int32_t max = 5;           // --max: matches written per line
+    std::optional<int32_t> drempel; // --drempel: the score from which a line is coded automatically
     int32_t draden = 0;        // --draden: worker threads; 0 = one per processor
     std::vector<std::string> woorden; // search words, or the codes to decode
 };
