@@ -132,6 +132,29 @@ def check_access_keys(captions):
             taken.add(marks[0].lower())
 
 
+def csv_rows(path):
+    """The rows of a ';'-separated document, its header line left out."""
+    return [line.split(";") for line in read_lines(path)[1:] if line.strip()]
+
+
+def check_conversions(docs, values, pairs, sectors, rubrieken):
+    """The conversion tables cover every level pair and sector in use; the changes lead from
+    codes that are gone to rubrieken that exist."""
+    isced = {r[0]: r[2] for r in csv_rows(docs + values["FileISCED"]) if len(r) >= 3}
+    aggregates = {r[0]: r[2] for r in csv_rows(docs + values["FileAggregatieschema"]) if len(r) >= 3}
+    changes = [r for r in csv_rows(docs + values["FileWijzigingen"]) if len(r) >= 3]
+    for pair in pairs:
+        if not isced.get(pair, "").isdigit():
+            fault("ISCED conversion: no level for pair %s" % pair)
+    for sector in sectors:
+        if not aggregates.get(sector):
+            fault("aggregation scheme: no aggregate for sector %s" % sector)
+    for old, new, _ in (r[:3] for r in changes):
+        if old in rubrieken or new not in rubrieken:
+            fault("changes: %s -> %s is not from a code gone to a rubriek" % (old, new))
+    print("conversions: %d ISCED levels, %d aggregates, %d changes" % (len(isced), len(aggregates), len(changes)))
+
+
 def main(root):
     sections, keys = ini_entries(os.path.join(root, "VEM.ini"))
     values = {k: v for _, k, v in keys}
@@ -243,6 +266,7 @@ def main(root):
         else:
             read_lines(path)
     print("documents: %d keys, all present" % len(doc_keys))
+    check_conversions(docs, values, pairs, sectors, rubrieken)
 
     for f in faults[:30]:
         print("FAULT:", f)

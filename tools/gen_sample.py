@@ -12,8 +12,10 @@ Standard library only.
 import argparse
 import collections
 import io
+import itertools
 import os
 import random
+import shutil
 import struct
 import subprocess
 import zipfile
@@ -1276,6 +1278,87 @@ def generate(out, educations, seed):
         write(os.path.join(docs, name), body)
 
 
+# ---------------------------------------------------------------------------
+# The next edition of a generated folder
+# ---------------------------------------------------------------------------
+
+CHANGE_KINDS = ("toegevoegd", "verwijderd", "hernoemd", "hergecodeerd")
+NAME_START, NAME_END, MAIN_END = 17, 17 + NAME_WIDTH, 17 + 2 * NAME_WIDTH
+
+
+def record_key(line):
+    """Education number and sequence number of a record."""
+    return line[7:13], line[14:16]
+
+
+def renamed(line):
+    """The record with another name: its name ends in "(herzien)"."""
+    name = line[NAME_START:NAME_END].rstrip()
+    new = name[:NAME_WIDTH - len(" (herzien)")].rstrip() + " (herzien)"
+    if new == name:
+        new = name[:NAME_WIDTH - len(" (herzien 2)")].rstrip() + " (herzien 2)"
+    return line[:NAME_START] + "%-94s" % new + line[NAME_END:]
+
+
+def free_numbers(used, count):
+    """count education numbers that no record has, after the highest used one where they fit."""
+    start = max(used) + 1 if used else NUMBER_BEFORE_FIRST + 1
+    candidates = range(start, LAST_NUMBER + 1) if start + count - 1 <= LAST_NUMBER \
+        else range(NUMBER_BEFORE_FIRST + 1, LAST_NUMBER + 1)
+    free = list(itertools.islice((n for n in candidates if n not in used), count))
+    if len(free) < count:
+        raise SystemExit("no %d free education numbers left" % count)
+    return free
+
+
+def next_edition(source, out, changes, seed):
+    """Copies the generated program folder `source` to `out` with `changes` records of each
+    kind changed: added (new education numbers), removed, renamed (the name), recoded (the
+    VEM code of another record). Returns the changed records as (kind, number, sequence)."""
+    path = os.path.join(source, PROG_DIR, DATA_FILES["FileOpleidingenApplicatie"])
+    with open(path, "rb") as f:
+        lines = f.read().decode(ENCODING).split(CRLF)
+    if lines and lines[-1] == "":
+        lines.pop()
+    heading = [l for l in lines[:1] if l.startswith("VEM")]
+    records = lines[len(heading):]
+    if 3 * changes > len(records):
+        raise SystemExit("%s has %d records: too few for %d changes of each kind"
+                         % (source, len(records), changes))
+    rng = random.Random(seed)
+    # Removed are last names of their educations, so that the sequence numbers of every
+    # education still run from 01 without a gap.
+    last = [i for i in range(len(records))
+            if i + 1 == len(records) or records[i + 1][7:13] != records[i][7:13]]
+    if changes > len(last):
+        raise SystemExit("%s has %d educations: too few to remove %d names" % (source, len(last), changes))
+    removed = set(rng.sample(last, changes))
+    others = rng.sample([i for i in range(len(records)) if i not in removed], 2 * changes)
+    codes = sorted({r[:6] for r in records})
+    if changes and len(codes) < 2:
+        raise SystemExit("%s has one VEM code only: nothing to recode to" % source)
+    log = []
+    for i in others[:changes]:
+        records[i] = renamed(records[i])
+        log.append(("hernoemd",) + record_key(records[i]))
+    for i in others[changes:]:
+        code = records[i][:6]
+        records[i] = rng.choice([c for c in codes if c != code]) + records[i][6:]
+        log.append(("hergecodeerd",) + record_key(records[i]))
+    log.extend(("verwijderd",) + record_key(records[i]) for i in removed)
+    kept = [r for i, r in enumerate(records) if i not in removed]
+    used = {int(r[7:13]) for r in records}
+    for k, number in enumerate(free_numbers(used, changes), start=1):
+        model = rng.choice(kept)
+        name = "Nieuwe opleiding %d" % k
+        kept.append("%s %06d 01 %-94s%-94s" % (model[:6], number, name, name))
+        log.append(("toegevoegd", "%06d" % number, "01"))
+    shutil.copytree(source, out, dirs_exist_ok=True)
+    write(os.path.join(out, PROG_DIR, DATA_FILES["FileOpleidingenApplicatie"]),
+          (CRLF.join(heading + kept) + CRLF).encode(ENCODING))
+    return sorted(log, key=lambda c: (c[1], c[2], CHANGE_KINDS.index(c[0])))
+
+
 def main():
     parser = argparse.ArgumentParser(description="Write a VEM program folder.")
     parser.add_argument("--out", required=True, help="folder to write into")
@@ -1284,7 +1367,21 @@ def main():
                              "(six-digit education numbers with up to %d names each), default 14000"
                              % (len(PAIR_WEIGHTS), format(MAX_EDUCATIONS, ","), MAX_SYNONYMS))
     parser.add_argument("--seed", type=int, default=1, help="random seed, default 1")
+    parser.add_argument("--next-edition-of", metavar="DIR",
+                        help="write the next edition of the generated folder DIR instead: a copy with "
+                             "--changes records of each kind changed, listed on standard output")
+    parser.add_argument("--changes", type=int, default=10,
+                        help="with --next-edition-of: records added, removed, renamed and recoded, "
+                             "each, default 10")
     args = parser.parse_args()
+    if args.next_edition_of:
+        if args.changes < 0:
+            parser.error("--changes must be 0 or more")
+        if os.path.abspath(args.next_edition_of) == os.path.abspath(args.out):
+            parser.error("--out must be another folder than --next-edition-of")
+        for kind, number, sequence in next_edition(args.next_edition_of, args.out, args.changes, args.seed):
+            print("%s\t%s\t%s" % (kind, number, sequence))
+        return
     # Checked before anything is written, so that a refused size leaves no partial folder.
     if not len(PAIR_WEIGHTS) <= args.educations <= MAX_EDUCATIONS:
         parser.error("--educations must be from %d to %s" % (len(PAIR_WEIGHTS), format(MAX_EDUCATIONS, ",")))

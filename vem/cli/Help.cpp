@@ -10,9 +10,11 @@ namespace {
 
 constexpr std::string_view kOverzicht[] = {
     "vem-zoek [OPTIES] [WOORD...]",
-    "vem-zoek --decodeer [--formaat txt|json] CODE...",
+    "vem-zoek --decodeer [--formaat txt|tsv|json] CODE...",
     "vem-zoek --gelijkenis [OPTIES] WOORD...",
     "vem-zoek --codeer BESTAND|- [--max N] [--drempel N] [--formaat tsv|json]",
+    "vem-zoek --oude-code CODE [--formaat txt|tsv|json]",
+    "vem-zoek --vergelijk MAP [--formaat tsv|json]",
 };
 
 constexpr std::string_view kBeschrijving[] = {
@@ -21,7 +23,15 @@ constexpr std::string_view kBeschrijving[] = {
     "volgnummer, naam en hoofdnaam) elk WOORD bevat, in de volgorde van het zoekvenster. Hoofdletters "
     "tellen niet mee; in een woord staat ? voor een teken, * voor een reeks tekens, # voor een cijfer en "
     "[a-c] of [!x] voor een teken uit of buiten een lijst. Zonder woorden toont het alles onder de knoop.",
-    "Met --decodeer ontleedt het elke CODE in zijn zes delen, met code en omschrijving uit de codelijsten.",
+    "Met --decodeer ontleedt het elke CODE in zijn zes delen, met code en omschrijving uit de codelijsten "
+    "(een CODE van meer of minder dan zes tekens is onbekend); tsv en json geven er het ISCED-niveau (uit de conversie VEM - ISCED), het aggregaat van de sector (uit "
+    "het aggregatieschema) en de oude veldcode (uit de wijzigingen t.o.v. de vorige editie) bij, leeg "
+    "wanneer de tabel het niet weet of ontbreekt.",
+    "Met --oude-code schrijft het de nieuwe code en de toelichting van een oude veldcode uit de wijzigingen.",
+    "Met --vergelijk vergelijkt het deze programmamap met de programmamap MAP van een andere (meestal de "
+    "vorige) editie, per opleidingsnummer en volgnummer: toegevoegd (alleen in deze editie), verwijderd "
+    "(alleen in MAP), hernoemd (andere naam of hoofdnaam) en hergecodeerd (andere VEM-code), met beide "
+    "kanten; het aantal per soort komt op de standaardfoutuitvoer.",
     "Met --gelijkenis zoekt het op gelijkenis, zoals het zoekvenster met \"Zoeken op gelijkenis\": de "
     "opleidingen die het meest op de woorden lijken, de beste eerst, elk met zijn passende namen. Een woord "
     "past op een woord van de naam als het gelijk is (hoofdletters, accenten en leestekens tellen niet; "
@@ -49,8 +59,9 @@ constexpr std::string_view kBeschrijving[] = {
 };
 
 constexpr std::string_view kAfsluitstatus[] = {
-    "0  er is iets gevonden (bij --decodeer: elke code is bekend; bij --codeer: de invoer is gecodeerd)",
-    "1  er is niets gevonden, of een code is onbekend",
+    "0  er is iets gevonden (bij --decodeer: elke code is bekend; bij --vergelijk: er is een verschil; bij "
+    "--codeer: de invoer is gecodeerd)",
+    "1  er is niets gevonden, een code is onbekend, of de edities verschillen niet",
     "2  een fout: onbekende optie, ontbrekende map of bestand, onbruikbare gegevens",
 };
 

@@ -26,7 +26,13 @@ constexpr Option kOpties[] = {
      "Zoeken op gelijkenis: de opleidingen die het meest op de woorden lijken, de beste eerst, met hun "
      "score (tsv en json) in plaats van alleen die met elk woord."},
     {"--decodeer", "", "", Argument::Nothing, "",
-     "De gegeven VEM-codes ontleden in niveau, subniveau, sector, subsector, rubrieksgroep en rubriek."},
+     "De gegeven VEM-codes ontleden in niveau, subniveau, sector, subsector, rubrieksgroep en rubriek; bij "
+     "tsv en json ook het ISCED-niveau, het aggregaat en de oude veldcode."},
+    {"--oude-code", "", "CODE", Argument::Text, "",
+     "De nieuwe code en de toelichting van een oude veldcode uit de wijzigingen sinds de vorige editie."},
+    {"--vergelijk", "", "MAP", Argument::Map, "",
+     "Deze editie vergelijken met die in MAP (meestal de vorige): de toegevoegde, verwijderde, hernoemde en "
+     "hergecodeerde opleidingen, als tsv of json."},
     {"--codeer", "", "BESTAND", Argument::File, "",
      "Elke regel van BESTAND (- voor standaardinvoer) als omschrijving van een opleiding opzoeken."},
     {"--max", "", "N", Argument::Number, "",
@@ -49,6 +55,9 @@ constexpr Example kVoorbeelden[] = {
      "De hbo-bachelors onder subsector 12 als csv-bestand."},
     {"vem-zoek --accenten-negeren --formaat json financiele", "Zoeken zonder op accenten te letten, als JSON."},
     {"vem-zoek --decodeer 204311 100611", "Twee VEM-codes ontleden."},
+    {"vem-zoek --oude-code 3381", "De nieuwe code van de oude veldcode 3381."},
+    {"vem-zoek --vergelijk /pad/naar/vorige-editie > verschillen.tsv",
+     "De verschillen met de vorige editie per opleiding."},
     {"vem-zoek --codeer antwoorden.txt --max 3 > codes.tsv",
      "Elke regel van antwoorden.txt coderen, met hoogstens drie opleidingen per regel."},
     {"vem-zoek --codeer antwoorden.txt --drempel 80 > codes.tsv",
@@ -107,6 +116,10 @@ const char* ModeOption(Mode modus) {
         return "--decodeer";
     case Mode::Encoding:
         return "--codeer";
+    case Mode::OldCode:
+        return "--oude-code";
+    case Mode::Compare:
+        return "--vergelijk";
     default:
         return "";
     }
@@ -156,6 +169,12 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
     else if (naam == "--codeer") {
         SetMode(g, Mode::Encoding, naam);
         o.codeerBestand = Text(waarde);
+    } else if (naam == "--oude-code") {
+        SetMode(g, Mode::OldCode, naam);
+        o.oudeCode = Text(waarde);
+    } else if (naam == "--vergelijk") {
+        SetMode(g, Mode::Compare, naam);
+        o.vergelijkMap = Text(waarde);
     } else if (naam == "--max")
         o.max = ReadNumber(naam, waarde, 0);
     else if (naam == "--draden")
@@ -189,10 +208,25 @@ void CheckConsistency(ReadValue& g) {
         for (std::string_view optie :
              {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis"})
             alleenBij(optie, "bij het zoeken of coderen, niet bij --decodeer");
-        formaatUit({Format::Txt, Format::Json}, "txt json");
+        formaatUit({Format::Txt, Format::Tsv, Format::Json}, "txt tsv json");
         if (o.woorden.empty())
             throw OptionError("--decodeer verwacht een of meer VEM-codes.");
         break;
+    case Mode::OldCode:
+    case Mode::Compare: {
+        const char* bij = o.modus == Mode::OldCode ? "--oude-code" : "--vergelijk";
+        for (std::string_view optie :
+             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis"})
+            alleenBij(optie, "bij het zoeken of coderen");
+        if (o.modus == Mode::Compare) {
+            o.formaat = Format::Tsv;
+            formaatUit({Format::Tsv, Format::Json}, "tsv json");
+        } else
+            formaatUit({Format::Txt, Format::Tsv, Format::Json}, "txt tsv json");
+        if (!o.woorden.empty())
+            throw OptionError(std::string(bij) + " neemt geen zoekwoorden; '" + o.woorden.front() + "' is te veel.");
+        break;
+    }
     case Mode::Encoding:
         alleenBij("--utf8", "bij het zoeken met --formaat txt of csv");
         alleenBij("--gelijkenis", "bij het zoeken; --codeer zoekt altijd op gelijkenis");

@@ -40,7 +40,7 @@ struct Example {
 };
 std::span<const Example> Examples();
 
-enum class Mode { Search, Decoding, Encoding, Help, Version, BashCompletion, Man };
+enum class Mode { Search, Decoding, Encoding, OldCode, Compare, Help, Version, BashCompletion, Man };
 enum class Format { Txt, Csv, Tsv, Json };
 
 // One parsed command line.
@@ -54,6 +54,8 @@ struct Command {
     bool utf8 = false;
     std::string codeerBestand; // --codeer: a file, or "-"
     bool gelijkenis = false;   // --gelijkenis: a ranked search
+    std::string oudeCode;      // --oude-code: an old field code
+    std::string vergelijkMap;  // --vergelijk: the other edition's program folder
     int32_t max = 5;           // --max: matches written per line
     std::optional<int32_t> drempel; // --drempel: the score from which a line is coded automatically
     int32_t draden = 0;        // --draden: worker threads; 0 = one per processor

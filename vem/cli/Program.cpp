@@ -34,23 +34,40 @@ void CheckDataFiles(const CReadIniFile& ini) {
         throw Failure(MessageText(melding->text));
 }
 
-} // namespace
-
-std::string MessageText(const std::string& cp1252) {
-    std::string tekst = Utf8(cp1252);
-    std::erase(tekst, '\r');
+// Lines for standard error: CR LF ends a line as LF does, and every other control
+// character (a NUL would end the message there, an escape would steer the terminal) is
+// written as \xNN.
+std::string PrintableLines(std::string_view utf8) {
+    std::string tekst;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r')
+            continue;
+        if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            tekst += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+            continue;
+        }
+        tekst += c;
+    }
     return tekst;
 }
 
-std::string MessageText(const QString& tekst) {
-    return QString(tekst).remove('\r').toStdString();
+} // namespace
+
+std::string MessageText(const std::string& cp1252) {
+    return PrintableLines(Utf8(cp1252));
 }
 
-Program LoadProgram(const std::optional<std::string>& map) {
+std::string MessageText(const QString& tekst) {
+    return PrintableLines(tekst.toStdString());
+}
+
+Program LoadProgram(const std::optional<std::string>& map, const LoadScope& scope) {
     ChooseFolder(map);
     Program p{std::make_unique<CReadIniFile>(), {}};
     CheckDataFiles(*p.ini);
-    p.classificatie = LoadClassification(*p.ini);
+    p.classificatie = LoadClassification(*p.ini, {}, scope);
     for (const QString& melding : p.classificatie.laadMeldingen) // what the search window tells too
         std::fprintf(stderr, "vem-zoek: %s\n", MessageText(melding).c_str());
     if (p.classificatie.laadFout)

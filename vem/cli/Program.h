@@ -27,10 +27,11 @@ struct Program {
 
 // Loads the program folder `map` (the program's own folder when none is given). The
 // program's start-up and load messages become the Fout raised here.
-Program LoadProgram(const std::optional<std::string>& map);
+// scope: what the command needs of the classification (LoadScope).
+Program LoadProgram(const std::optional<std::string>& map, const LoadScope& scope = {});
 
 // The program's message text (Windows-1252, or Unicode where it names paths; CR LF) as
-// UTF-8 lines.
+// UTF-8 lines, its control characters (a NUL in a code from a data file) shown as \xNN.
 std::string MessageText(const std::string& cp1252);
 std::string MessageText(const QString& tekst);
 

@@ -43,7 +43,7 @@ std::string KnownLevels(const LevelChoice& keuze) {
     std::string lijst;
     for (size_t i = 1; i < keuze.entries.size(); ++i)
         if (const std::string code = LevelCode(keuze.entries[i]); !code.empty())
-            lijst += (lijst.empty() ? "" : ", ") + Utf8(code);
+            lijst += (lijst.empty() ? "" : ", ") + MessageText(code);
     return lijst;
 }
 
@@ -201,6 +201,26 @@ void DecodeText(std::string& uit, const std::string& code, const Decode::Parts& 
     }
 }
 
+// What the conversion tables say of a code: ISCED level, aggregate, old field codes.
+constexpr std::array<const char*, 3> kConversieVelden = {"isced", "aggregaat", "gewijzigd_van"};
+using ConversionFields = std::array<std::string, 3>;
+
+ConversionFields ConversionFieldsOf(const Conversion::Tables& tabellen, const std::string& code) {
+    std::string oud;
+    for (const Conversion::Change& wijziging : tabellen.ChangesTo(code))
+        oud += (oud.empty() ? "" : ",") + wijziging.oud;
+    return {tabellen.IscedOf(code), tabellen.AggregaatOf(code), oud};
+}
+
+std::string DecodeTsvHeader() {
+    std::string kop = "vemcode\tbekend";
+    for (const char* lijst : Decode::kPanelLists)
+        kop += std::string("\t") + lijst + "_code\t" + lijst + "_omschrijving";
+    for (const char* veld : kConversieVelden)
+        kop += std::string("\t") + veld;
+    return kop + "\n";
+}
+
 } // namespace
 
 std::optional<std::vector<std::string>> FilterWords(const std::vector<std::string>& woorden) {
@@ -215,6 +235,18 @@ std::optional<std::vector<std::string>> FilterWords(const std::vector<std::strin
     if (!MFormMainActies::NietLeeg(filterTekst))
         return std::vector<std::string>{};
     return VullenFilterArray(filterTekst);
+}
+
+LoadScope SearchScope(const Command& o) {
+    LoadScope scope;
+    const auto woorden = FilterWords(o.woorden);
+    if (!woorden || o.gelijkenis) // likeness may find any education, also one without the words
+        return scope;
+    scope.withoutAccents = o.accentenNegeren;
+    for (std::string& stuk : RequiredPieces(*woorden, FilterOptions{o.accentenNegeren}))
+        if (!stuk.empty())
+            scope.pieces.push_back(std::move(stuk));
+    return scope;
 }
 
 Selection ChooseSelection(const Program& p, const Command& o) {
@@ -290,21 +322,40 @@ RankedRows SimilarList(const Program& p, const Command& o) {
     return RankedFill(p.classificatie, *selectie.knoop, selectie.keuze, getypt);
 }
 
-bool Decode(const Program& p, const std::vector<std::string>& codes, Format formaat,
-              const Writer& schrijf) {
+bool Decode(const Program& p, const Conversion::Tables& tabellen, const std::vector<std::string>& codes,
+            Format formaat, const Writer& schrijf) {
     bool alles = true;
-    std::string uit = formaat == Format::Json ? "[" : "";
+    std::string uit = formaat == Format::Json ? "[" : formaat == Format::Tsv ? DecodeTsvHeader() : "";
     for (size_t i = 0; i < codes.size(); ++i) {
         const auto code = Cp1252(codes[i]);
-        const Decode::Parts delen = code ? Decode::PartsOf(*code, p.classificatie.moCodering) : Decode::Parts{};
+        const bool vemCode = code && Decode::HasCodeLength(*code);
+        const Decode::Parts delen = vemCode ? Decode::PartsOf(*code, p.classificatie.moCodering) : Decode::Parts{};
         const bool bekend = std::all_of(delen.begin(), delen.end(), [](const Decode::Part& d) { return d.bekend; });
         alles = alles && bekend;
+        const ConversionFields conversie = vemCode ? ConversionFieldsOf(tabellen, *code) : ConversionFields{};
         if (formaat == Format::Json) {
             uit += i == 0 ? "\n{\"vemcode\":" : ",\n{\"vemcode\":";
             JsonText(uit, codes[i]);
             uit += std::string(",\"bekend\":") + (bekend ? "true" : "false");
             JsonParts(uit, delen);
+            for (size_t j = 0; j < conversie.size(); ++j) {
+                uit += std::string(",\"") + kConversieVelden[j] + "\":";
+                JsonText(uit, Utf8(conversie[j]));
+            }
             uit += '}';
+        } else if (formaat == Format::Tsv) {
+            TsvField(uit, codes[i]);
+            uit += bekend ? "\ttrue" : "\tfalse";
+            for (const Decode::Part& deel : delen)
+                for (const std::string* veld : {&deel.code, &deel.omschrijving}) {
+                    uit += '\t';
+                    TsvField(uit, Utf8(*veld));
+                }
+            for (const std::string& veld : conversie) {
+                uit += '\t';
+                TsvField(uit, Utf8(veld));
+            }
+            uit += '\n';
         } else {
             if (i > 0)
                 uit += '\n';

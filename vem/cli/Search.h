@@ -4,6 +4,7 @@
 #include "cli/Options.h"
 #include "cli/Program.h"
 #include "rules/search/RankedSearch.h"
+#include "rules/conversion/ConversionTables.h"
 #include "rules/search/SearchRules.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 namespace VemZoek {
 
 using Writer = std::function<void(std::string_view bytes)>;
+
 
 // The level selection and the node of the options (--niveau, --knoop). A level or node
 // that the classification does not have, or a refused level combination, raises Fout.
@@ -44,14 +46,21 @@ void WriteList(const Program& programma, const std::vector<int32_t>& rijen, Form
 // names, and every row's score.
 RankedRows SimilarList(const Program& programma, const Command& opdracht);
 
-// Decodes each code into its six parts, as text or json. True when the code book knows
-// every part of every code.
-bool Decode(const Program& programma, const std::vector<std::string>& codes, Format formaat,
-              const Writer& schrijf);
+// Decodes each code into its six parts, as text, tsv or json; tsv and json add the
+// conversions (isced, aggregaat, gewijzigd_van: empty when the tables do not know them).
+// A code that has not exactly six characters has no parts. True when every code has six
+// characters and the code book knows every part of each.
+bool Decode(const Program& programma, const Conversion::Tables& tabellen, const std::vector<std::string>& codes,
+            Format formaat, const Writer& schrijf);
 
 // The filter words of the command line's words, as the filter box would take them typed
 // one after another with spaces; nothing when a word holds a character that Windows-1252
 // does not have (such a word matches no education).
 std::optional<std::vector<std::string>> FilterWords(const std::vector<std::string>& woorden);
+
+// What a search needs loaded: the educations that can match its words (they hold every
+// word's required piece) and the whole tree. The fill over them lists what it lists over
+// all, so the rest is never kept.
+LoadScope SearchScope(const Command& o);
 
 } // namespace VemZoek

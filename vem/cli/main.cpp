@@ -1,3 +1,4 @@
+#include "cli/Conversions.h"
 #include "cli/Encode.h"
 #include "cli/Help.h"
 #include "cli/Options.h"
@@ -116,6 +117,23 @@ int Search(const Program& p, const Command& o) {
     return rijen.empty() ? kNietsGevonden : kGevonden;
 }
 
+// What the command needs loaded: decoding and the old codes only the code lists (the
+// conversion tables are read apart), a search only the educations its words can match.
+LoadScope ScopeOf(const Command& o) {
+    switch (o.modus) {
+    case Mode::Decoding:
+    case Mode::OldCode: {
+        LoadScope scope;
+        scope.codeBookOnly = true;
+        return scope;
+    }
+    case Mode::Search:
+        return SearchScope(o);
+    default:
+        return {};
+    }
+}
+
 int Execute(const Command& o) {
     switch (o.modus) {
     case Mode::Help:
@@ -133,10 +151,14 @@ int Execute(const Command& o) {
     default:
         break;
     }
-    const Program p = LoadProgram(o.map);
+    const Program p = LoadProgram(o.map, ScopeOf(o));
     switch (o.modus) {
     case Mode::Decoding:
-        return Decode(p, o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
+        return Decode(p, LoadConversions(*p.ini), o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
+    case Mode::OldCode:
+        return WriteOldCode(LoadConversions(*p.ini), o.oudeCode, o.formaat, Write) ? kGevonden : kNietsGevonden;
+    case Mode::Compare:
+        return CompareWith(p, o.vergelijkMap, o.formaat, Write) ? kGevonden : kNietsGevonden;
     case Mode::Encoding:
         return Encode(p, o);
     default:

@@ -200,6 +200,7 @@ void frmOpeningsScherm::Form_Load() {
         ApplyTexts();
         SetCheckBoxFromFlag();
         mbGeladen = true;
+        mbGeactiveerd = false;
     });
 }
 
@@ -285,6 +286,12 @@ void frmOpeningsScherm::Form_Activate() {
     }
     show();
     setFocus();
+    // The screen is activated again after every message box over it: only the first
+    // activation after a load takes the box from the flag, later ones leave box and flag
+    // as the user left them.
+    if (mbGeactiveerd)
+        return;
+    mbGeactiveerd = true;
     SetCheckBoxFromFlag();
     // Until the box is clicked or the screen closed, the screen counts as wanted.
     gbOpeningsschermTonen = true;

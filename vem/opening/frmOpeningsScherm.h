@@ -86,6 +86,7 @@ private:
     std::optional<QCursor> mCustomPointer;
     PreviousSize mVorigeGrootte;
     bool mbGeladen = false;
+    bool mbGeactiveerd = false; // activated since the last load
     bool mbGecentreerd = false;
 
     QLabel* imgOpeningsScherm = nullptr;

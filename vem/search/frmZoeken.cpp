@@ -5,6 +5,7 @@
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
+#include "rules/conversion/ConversionTexts.h"
 #include "rules/frame/MenuStates.h"
 #include "rules/search/Decode.h"
 #include "rules/search/MFormMainActies_Tekst.h"
@@ -45,10 +46,12 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <cstdio>
 
 namespace {
 
@@ -76,9 +79,12 @@ const char* const kBeschrijvingStatus = "Aantal records of positie in de lijst";
 const char* const kNaamScheiding = "Scheiding tussen richtingen en opleidingen";
 const char* const kTipSuggestie = "Klik of druk op Alt+B om hiermee te zoeken";
 
-// The status bar's count: the listed educations, so the no-result row counts for none.
-std::string CountText(const EducationsModel& model) {
-    return RecordCountText(model.IsNoResult() ? 0 : model.RowCount());
+// The width of the widest screen, in pixels.
+int WidestScreen() {
+    int breedte = 0;
+    for (const QScreen* scherm : QGuiApplication::screens())
+        breedte = std::max(breedte, scherm->geometry().width());
+    return breedte;
 }
 
 // Hands the events of whatever it watches to a function; true ends an event there.
@@ -353,8 +359,10 @@ void frmZoeken::Zoekform_Load() {
         MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
         for (const QString& melding : mClassificatie.laadMeldingen)
             ShowMessage(melding, MsgButtons::Ok, MsgIcon::Information);
-        if (mClassificatie.laadFout)
+        if (mClassificatie.laadFout) {
             ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
+            ShowNotLoaded();
+        }
         LoadNodePictures();
         mMain.OnMenuEvent({MenuEvent::Kind::SearchWindowLoaded});
     } catch (...) {
@@ -429,6 +437,10 @@ LevelChoice frmZoeken::CurrentLevelChoice() const {
 }
 
 void frmZoeken::Selecteer() {
+    if (!IsLoaded()) {
+        ShowNotLoaded();
+        return;
+    }
     WithErrorTrap(
         ErrorRows::Selecteer,
         [&] {
@@ -500,7 +512,7 @@ void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
         }
         mShownTree = std::move(rijen);
         if (mShownTree.empty()) {
-            SetStatus(CountText(*mModel));
+            SetStatus(CountText());
             ShowNoResult(false);
             // The list was emptied without a fill: the save commands must not see the
             // no-result row.
@@ -528,6 +540,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
         [&] {
             FillScheduler::Running vulling(mVulPlanner);
             ++mVullingen;
+            ShowConversions({});
             tvTreeView->setEnabled(false);
             std::vector<std::string> pad;
             for (QTreeWidgetItem* item = node; item; item = item->parent())
@@ -567,6 +580,8 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
                         },
                         opties);
                 });
+            if (!IsRankedSearch() && getypt)
+                WithErrorTrap(ErrorRows::AddToListView, [&] { AddOldCodeRows(regel, keuze, woorden, opties, rijen); });
             if (mClassificatie.Count() > 0)
                 for (size_t i = 0; i < regel.panel.size(); ++i)
                     if (regel.panel[i])
@@ -574,7 +589,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             mModel->SetRows(std::move(rijen));
             tvTreeView->setEnabled(true);
             SelectFirstRow();
-            SetStatus(CountText(*mModel));
+            SetStatus(CountText());
             SetMenus(MenuFlagsAfterFill(mModel->RowCount()));
         },
         [&] {
@@ -585,12 +600,31 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
 
 void frmZoeken::ShowNoResult(bool geselecteerd) {
     mMarkeer->SetWords({}, {}); // the no-result text is no education
-    mModel->SetNoResult(mTeksten.GeenListItemsGevonden);
+    mModel->SetNoResult(NoResultText(IsLoaded(), mTeksten));
     SetReportView(false);
     if (geselecteerd)
         SelectFirstRow();
     else
         lvListView->selectionModel()->clearSelection();
+}
+
+bool frmZoeken::IsLoaded() const {
+    return !mClassificatie.laadFout;
+}
+
+// After a load that failed: no tree, and the list and the status say that the
+// classification could not be loaded.
+void frmZoeken::ShowNotLoaded() {
+    tvTreeView->clear();
+    mShownTree.clear();
+    ShowNoResult(false);
+    SetStatus(CountText());
+    SetMenus(MenuFlagsAfterFill(0));
+}
+
+// The status bar's count: the listed educations, so the no-result row counts for none.
+std::string frmZoeken::CountText() const {
+    return ListCountText(IsLoaded(), mModel->IsNoResult() ? 0 : mModel->RowCount());
 }
 
 // Report view shows the columns under their headers; the no-result row is shown as one
@@ -624,7 +658,16 @@ QString frmZoeken::StatusText2() const {
 }
 
 void frmZoeken::ShowLevelChoicePending(bool wacht) {
-    mStatusPanel2->setText(wacht ? ToQt(kNiveauKeuzeWacht) : QString());
+    mPanel2.Set(SecondPanel::Source::Window, wacht ? kNiveauKeuzeWacht : "");
+    ShowSecondPanel();
+}
+
+// The one place that writes status panel 2: the text of the first source that has one.
+void frmZoeken::ShowSecondPanel() {
+    mStatusPanel2->setText(ToQt(mPanel2.Shown()));
+    const bool suggestie = mSuggestie && mPanel2.Shows(SecondPanel::Source::AfterFill);
+    mStatusPanel2->setCursor(suggestie ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    mStatusPanel2->setToolTip(suggestie ? ToQt(kTipSuggestie) : QString());
     AnnounceStatus();
 }
 
@@ -641,10 +684,51 @@ void frmZoeken::ShowSuggestion(std::optional<std::string> suggestie) {
     if (!suggestie && !mSuggestie)
         return;
     mSuggestie = std::move(suggestie);
-    mStatusPanel2->setText(mSuggestie ? ToQt(DidYouMeanText(*mSuggestie)) : QString());
-    mStatusPanel2->setCursor(mSuggestie ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    mStatusPanel2->setToolTip(mSuggestie ? ToQt(kTipSuggestie) : QString());
-    AnnounceStatus();
+    mPanel2.Set(SecondPanel::Source::AfterFill, mSuggestie ? DidYouMeanText(*mSuggestie) : "");
+    ShowSecondPanel();
+}
+
+// ---- the conversions ------------------------------------------------------------------
+
+// Read once, when the option first needs them; a table that cannot be read is told on
+// standard error and left out.
+const Conversion::Tables& frmZoeken::Conversions() {
+    if (!mConversies) {
+        Conversion::LoadedTables geladen = Conversion::LoadTables(*moIniFile);
+        for (const QString& melding : geladen.meldingen)
+            std::fprintf(stderr, "vem: %s\n", melding.toUtf8().constData());
+        mConversies = std::move(geladen.tabellen);
+    }
+    return *mConversies;
+}
+
+void frmZoeken::ShowConversions(std::string tekst) {
+    mPanel2.Set(SecondPanel::Source::Conversions, mMain.CurrentOptions().IsOn(Option::ShowConversions) ? std::move(tekst) : "");
+    ShowSecondPanel();
+}
+
+// The conversions of the one selected education; nothing for several or none.
+void frmZoeken::ShowCurrentConversions() {
+    const QModelIndex current = lvListView->currentIndex();
+    const int32_t opleiding = current.isValid() ? mModel->Education(current.row()) : -1;
+    if (opleiding < 0 || SelectedRowCount() != 1 || !mMain.CurrentOptions().IsOn(Option::ShowConversions)) {
+        ShowConversions({});
+        return;
+    }
+    ShowConversions(
+        Conversion::CurrentEducationText(Conversions(), mClassificatie.moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::SynVEMCode)));
+}
+
+// With the option on, a filter word that is an old field code lists the educations under
+// its new code too, and status panel 2 says so.
+void frmZoeken::AddOldCodeRows(const NodeRule& regel, const LevelChoice& keuze, const std::vector<std::string>& woorden,
+                               const FilterOptions& opties, std::vector<int32_t>& rijen) {
+    if (!mMain.CurrentOptions().IsOn(Option::ShowConversions))
+        return;
+    if (auto oud = Conversion::FillOldCode(mClassificatie, Conversions(), regel, keuze, woorden, opties)) {
+        rijen = Conversion::MergedRows(rijen, oud->rijen);
+        ShowConversions(std::move(oud->tekst));
+    }
 }
 
 // After a fill by Enter that found nothing, the nearest words of the classification.
@@ -688,7 +772,7 @@ bool frmZoeken::IsBusyPointer() const {
 // ---- events ---------------------------------------------------------------------------
 
 void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
-    SetStatus(CountText(*mModel));
+    SetStatus(CountText());
     if (IsBusyPointer())
         return;
     try {
@@ -743,7 +827,7 @@ void frmZoeken::lstNiveau_MouseUp() {
             ErrorRows::lstNiveau_MouseUp,
             [&] {
                 const WaitCursor wait(*this);
-                SetStatus(CountText(*mModel));
+                SetStatus(CountText());
                 const LevelChoice keuze = CurrentLevelChoice();
                 const bool meerdere = keuze.SelectedCount() >= 2;
                 if (meerdere) {
@@ -783,7 +867,7 @@ void frmZoeken::txtFilter_KeyPress() {
 // ---- search while typing ----------------------------------------------------------------
 
 void frmZoeken::txtFilter_TextEdited() {
-    if (mMain.CurrentOptions().IsOn(Option::SearchWhileTyping))
+    if (IsLoaded() && mMain.CurrentOptions().IsOn(Option::SearchWhileTyping))
         mTypen->Typed();
 }
 
@@ -843,8 +927,10 @@ void frmZoeken::RestoreQuery() {
     const WindowState stand = ReadWindowState();
     if (auto x = UsableDivider(stand.scheiding, PixelsToTwipsX(width())))
         SizeControls(*x);
-    for (size_t k = 0; k < stand.kolombreedtes.size(); ++k)
-        lvListView->setColumnWidth(static_cast<int>(k), TwipsToPixelsX(stand.kolombreedtes[k]));
+    const std::vector<double> breedtes =
+        UsableColumnWidths(stand.kolombreedtes, PixelsToTwipsX(WidestScreen()));
+    for (size_t k = 0; k < breedtes.size(); ++k)
+        lvListView->setColumnWidth(static_cast<int>(k), TwipsToPixelsX(breedtes[k]));
     const bool past = !stand.niveaus.empty() && std::all_of(stand.niveaus.begin(), stand.niveaus.end(), [&](int i) {
         return i < lstNiveau->count();
     });
@@ -874,6 +960,10 @@ void frmZoeken::OptionsChanged() {
     }
     mMarkeer->SetOn(mMain.CurrentOptions().IsOn(Option::HighlightMatches));
     lvListView->viewport()->update();
+    if (!mMain.CurrentOptions().IsOn(Option::ShowConversions))
+        ShowConversions({});
+    else if (mPanel2.Text(SecondPanel::Source::Conversions).empty())
+        ShowCurrentConversions();
 }
 
 // ---- layout ---------------------------------------------------------------------------
@@ -1075,14 +1165,18 @@ void frmZoeken::ClearSelection() {
     txtFilter->clear();
     lstNiveau->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     mToegepasteNiveaus.clear(); // nothing is listed until the next Enter or mouse-up
+    ShowConversions({});
     ShowLevelChoicePending(false);
     SetMenus({false, false});
+    if (!IsLoaded())
+        ShowNotLoaded(); // as right after the load
 }
 
 // ---- the list's own events ------------------------------------------------------------
 
 bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mStatusPanel2 && event->type() == QEvent::MouseButtonRelease && mSuggestie) {
+    if (watched == mStatusPanel2 && event->type() == QEvent::MouseButtonRelease && mSuggestie &&
+        mPanel2.Shows(SecondPanel::Source::AfterFill)) {
         TakeSuggestion();
         return true;
     }
@@ -1101,7 +1195,7 @@ bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
         lvListView_KeyUp(*static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::FocusOut:
-        SetStatus(CountText(*mModel));
+        SetStatus(CountText());
         return false;
     default:
         return false;
@@ -1158,7 +1252,7 @@ void frmZoeken::lvListView_ItemClick() {
         const QModelIndex current = lvListView->currentIndex();
         SetStatus(current.isValid() && mModel->Education(current.row()) >= 0
                       ? RecordPositionText(current.row() + 1, mModel->RowCount())
-                      : CountText(*mModel));
+                      : CountText());
     });
 }
 
@@ -1167,6 +1261,7 @@ void frmZoeken::lvListView_Click() {
         const QModelIndex current = lvListView->currentIndex();
         if (!current.isValid())
             return;
+        ShowCurrentConversions();
         const int32_t opleiding = mModel->Education(current.row());
         if (SelectedRowCount() != 1 || opleiding < 0) {
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);

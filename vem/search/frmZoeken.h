@@ -1,9 +1,11 @@
 #pragma once
 
 #include "rules/common/ListRows.h"
+#include "rules/conversion/ConversionTables.h"
 #include "rules/search/Classification.h"
 #include "rules/search/SearchLayout.h"
 #include "rules/search/SearchRules.h"
+#include "rules/search/SecondPanel.h"
 #include "search/FillScheduler.h"
 #include "search/SearchWhileTyping.h"
 
@@ -153,6 +155,9 @@ private:
     void ResetTree();
     void VullenListView(QTreeWidgetItem* node);
     void ShowNoResult(bool geselecteerd);
+    bool IsLoaded() const;
+    void ShowNotLoaded();
+    std::string CountText() const;
     void SetReportView(bool rapport);
     void SelectFirstRow();
     LevelChoice CurrentLevelChoice() const;
@@ -167,6 +172,12 @@ private:
     void ShowLevelChoicePending(bool wacht);
     bool IsRankedSearch() const;
     void ShowSuggestion(std::optional<std::string> suggestie);
+    void ShowSecondPanel();
+    const Conversion::Tables& Conversions();
+    void ShowConversions(std::string tekst);
+    void ShowCurrentConversions();
+    void AddOldCodeRows(const NodeRule& regel, const LevelChoice& keuze, const std::vector<std::string>& woorden,
+                        const FilterOptions& opties, std::vector<int32_t>& rijen);
     void OfferSuggestion();
     bool IsTakeSuggestionKey(QObject* watched, const QEvent& event) const;
     void tvTreeView_Expand(QTreeWidgetItem* node);
@@ -223,6 +234,9 @@ private:
     bool mbCtrlIngedrukt = false;
     bool mbGerangschikt = false;          // the list was filled by the matching engine, in its order
     std::optional<std::string> mSuggestie; // offered in status panel 2
+    SecondPanel mPanel2;                   // what status panel 2 is asked to show
+    // The conversion tables, read when the option first needs them.
+    std::optional<Conversion::Tables> mConversies;
     QObject* mAltB = nullptr;              // watches the application's keys for Alt+B
 
 };

@@ -10,6 +10,7 @@
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
+#include "rules/common/UserStore.h"
 #include "rules/common/WindowSize.h"
 #include "rules/startup/StartupCheck.h"
 #include "search/frmZoeken.h"
@@ -25,7 +26,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QSettings>
 #include <QWindow>
 #include <algorithm>
 
@@ -78,11 +78,11 @@ TwipsRect LimitFrameSize(TwipsRect outer) {
 }
 
 std::string ReadOpstartscherm() {
-    return FromQt(QSettings("VEM", "VEM").value(kOpstartschermKey, QStringLiteral("0")).toString());
+    return FromQt(UserStore().Value(kOpstartschermKey, QStringLiteral("0")).toString());
 }
 
 void StoreOpstartscherm(bool bTonen) {
-    QSettings("VEM", "VEM").setValue(kOpstartschermKey, bTonen ? QStringLiteral("1") : QStringLiteral("0"));
+    UserStore().SetValue(kOpstartschermKey, bTonen ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 MDIVEM::MDIVEM(QWidget* parent)

@@ -1,7 +1,7 @@
 // vem-zoek --codeer run as a user runs it on the sample program folder: ranked lines with
 // their scores, the status at a threshold, and input of any length or without an end.
 
-#include "cli/tests/VemZoekRun.h"
+#include "cli/tests/RunVemZoek.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

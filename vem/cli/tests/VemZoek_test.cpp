@@ -1,6 +1,7 @@
 // vem-zoek run as a user runs it, on the sample program folder, against what the search
 // window lists and saves for the same selection.
 
+#include "cli/tests/RunVemZoek.h"
 #include "rules/common/Options.h"
 #include "rules/common/Text.h"
 #include "rules/search/Decode.h"
@@ -9,7 +10,6 @@
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
-#include "cli/tests/VemZoekRun.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -178,6 +178,27 @@ TEST(VemZoekDecode, PrintsTheSixPartsOfThePanelAsTextAndJson) {
     EXPECT_EQ(codes[1]["subniveau"]["omschrijving"].toString(), "");
 }
 
+// Only a text of exactly six characters is a VEM code: one character more or less, or a
+// space around it, is unknown, even where its first six or its pieces are known codes.
+TEST(VemZoekDecode, ACodeThatHasNotSixCharactersIsUnknown) {
+    for (const char* code : {"1006111", "10061", "100611 ", " 100611", "2043110"}) {
+        SCOPED_TRACE(code);
+        const Outcome tekst = VemZoekOnSample({"--decodeer", code});
+        EXPECT_EQ(tekst.exitCode, 1);
+        EXPECT_EQ(QString::fromUtf8(tekst.uit), QString::fromUtf8(code) +
+                                                    "\nNiveau:\nSubniveau:\nSector:\nSubsector:\nRubrieksgroep:\nRubriek:\n");
+        EXPECT_TRUE(tekst.fout.isEmpty()) << tekst.fout.toStdString();
+        const Outcome json = VemZoekOnSample({"--decodeer", "--formaat", "json", "100611", code});
+        EXPECT_EQ(json.exitCode, 1);
+        const QJsonArray codes = QJsonDocument::fromJson(json.uit).array();
+        ASSERT_EQ(codes.size(), 2) << json.uit.toStdString();
+        EXPECT_TRUE(codes[0]["bekend"].toBool()) << "the six-character code before it";
+        EXPECT_FALSE(codes[1]["bekend"].toBool());
+        EXPECT_EQ(codes[1]["niveau"]["code"].toString(), "");
+        EXPECT_EQ(codes[1]["rubriek"]["code"].toString(), "");
+    }
+}
+
 TEST(VemZoekExit, ExitCodesAndMessagesTable) {
     QTemporaryDir leeg;
     const struct {
@@ -194,7 +215,7 @@ TEST(VemZoekExit, ExitCodesAndMessagesTable) {
         {"unknown option", {"--zoek", "x"}, 2, "Onbekende optie '--zoek'"},
         {"missing argument", {"--knoop"}, 2, "--knoop verwacht CODE"},
         {"wrong format", {"--formaat", "xml"}, 2, "kies uit: txt csv tsv json"},
-        {"format of another command", {"--decodeer", "--formaat", "csv", "100611"}, 2, "kies uit: txt json"},
+        {"format of another command", {"--decodeer", "--formaat", "csv", "100611"}, 2, "kies uit: txt tsv json"},
         {"two commands", {"--decodeer", "--codeer", "-"}, 2, "gaat niet samen met"},
         {"max without codeer", {"--max", "3", "x"}, 2, "--max geldt alleen bij --codeer"},
         {"threshold without codeer", {"--drempel", "80", "x"}, 2, "--drempel geldt alleen bij --codeer"},
@@ -252,6 +273,21 @@ TEST(VemZoekSearch, CsvFieldsThatLookLikeFormulasStartWithAnApostrophe) {
     EXPECT_FALSE(txt.uit.contains('\'')) << txt.uit.toStdString();
 }
 
+// A NUL byte in a code of a data file would end the message on standard error there.
+TEST(VemZoekExit, ANulByteInACodeIsShownEscaped) {
+    TempProgramFolder folder;
+    folder.CopyFrom(VEM_SAMPLE_DIR);
+    QFile subsectoren(folder.Full("Programma/subsector.txt"));
+    ASSERT_TRUE(subsectoren.open(QIODevice::Append));
+    subsectoren.write(QByteArray("0\0" "6 Nul\r\n", 9));
+    subsectoren.close();
+    const Outcome u = VemZoek({"--map", ToQt(folder.Path()), "x"});
+    EXPECT_EQ(u.exitCode, 2);
+    EXPECT_EQ(u.fout.toStdString(), "vem-zoek: Type mismatch: subsector code '0\\x006' is not a number in file: " +
+                                        folder.Path() + "/Programma/subsector.txt\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \n\tEr is een fout opgetreden bij het "
+                                        "samenstellen van de treeview of de listview.\n");
+}
+
 TEST(VemZoekExit, AMissingDataFileIsTheProgramsOwnMessage) {
     TempProgramFolder folder;
     folder.CopyFrom(VEM_SAMPLE_DIR);
@@ -277,7 +313,8 @@ TEST(VemZoekHelp, ManPageAndCompletionAreMadeFromTheOptionTable) {
     const Outcome completion = VemZoek({"--bash-completion"});
     ASSERT_EQ(completion.exitCode, 0);
     for (const char* optie : {"--map", "--niveau", "--knoop", "--formaat", "--accenten-negeren", "--utf8",
-                              "--decodeer", "--codeer", "--max", "--draden", "--drempel", "--gelijkenis"}) {
+                              "--decodeer", "--oude-code", "--vergelijk", "--codeer", "--max", "--draden", "--drempel",
+                              "--gelijkenis"}) {
         EXPECT_TRUE(man.uit.contains(QByteArray(optie).replace("-", "\\-"))) << optie;
         EXPECT_TRUE(hulp.uit.contains(optie)) << optie;
         EXPECT_TRUE(completion.uit.contains(optie)) << optie;

@@ -2,7 +2,7 @@
 
 #include "FakeListRows.h"
 #include "FileSizeLimit.h"
-#include "ObeyPermissions.h"
+#include "testsupport/ObeyPermissions.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/export/ExportFile.h"
 #include "rules/settings/CReadIniFile.h"

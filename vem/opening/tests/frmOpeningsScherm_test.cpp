@@ -238,6 +238,33 @@ TEST_F(OpeningScreen, TheCheckBoxAndTheFlag) {
     EXPECT_TRUE(gbOpeningsschermTonen);
 }
 
+// Every message box over the screen activates it again when it goes: only the first
+// activation takes the box from the flag, so the user's choice holds over the others.
+TEST_F(OpeningScreen, TheUsersChoiceHoldsOverActivationsAfterMessageBoxes) {
+    platform.openSucceeds = false; // each document link ends in a message box
+    for (const bool vlag : {false, true}) {
+        SCOPED_TRACE(vlag ? "shown at start" : "not shown at start");
+        gbOpeningsschermTonen = vlag;
+        platform.messages.clear();
+        Screen().Show();
+        Activate();
+        EXPECT_EQ(CheckBox()->isChecked(), !vlag) << "the first activation sets the box from the flag";
+        EXPECT_TRUE(gbOpeningsschermTonen);
+        for (int keer = 2; keer <= 3; ++keer) {
+            CheckBox()->click();
+            const bool gekozen = CheckBox()->isChecked();
+            Click(Item(0));
+            Activate();
+            EXPECT_EQ(CheckBox()->isChecked(), gekozen) << "activation " << keer;
+            EXPECT_EQ(gbOpeningsschermTonen, !gekozen) << "activation " << keer;
+        }
+        EXPECT_EQ(platform.messages.size(), 2u);
+        const bool gekozen = CheckBox()->isChecked();
+        Screen().close();
+        EXPECT_EQ(gbOpeningsschermTonen, !gekozen) << "closing keeps the choice";
+    }
+}
+
 TEST_F(OpeningScreen, AnActivationArrivingAfterTheCloseLeavesTheScreenClosed) {
     Screen().Show();
     Screen().close();

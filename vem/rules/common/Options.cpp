@@ -1,9 +1,9 @@
 #include "rules/common/Options.h"
 
 #include "rules/common/Text.h"
+#include "rules/common/UserStore.h"
 #include "rules/settings/CReadIniFile.h"
 
-#include <QSettings>
 
 namespace {
 
@@ -23,6 +23,7 @@ constexpr OptionRow kRijen[kAantalOpties] = {
      &CReadIniFile::OptVensterOnthouden},
     {"mnuOpslaanUTF8", "OpslaanUTF8", "Opslaan in &UTF-8", &CReadIniFile::OptOpslaanUTF8},
     {"mnuZoekenOpGelijkenis", "ZoekenOpGelijkenis", "Zoeken op &gelijkenis", &CReadIniFile::OptZoekenOpGelijkenis},
+    {"mnuConversiesTonen", "ConversiesTonen", "&Conversies tonen", &CReadIniFile::OptConversiesTonen},
 };
 
 const OptionRow& Row(Option optie) {
@@ -44,15 +45,15 @@ bool IsOptionOn(std::string_view opgeslagen) {
 }
 
 Options ReadOptions() {
-    const QSettings store("VEM", "VEM");
+    const UserStore store;
     Options opties;
     for (Option optie : kOpties)
-        opties.Set(optie, IsOptionOn(FromQt(store.value(ToQt(OptionKey(optie))).toString())));
+        opties.Set(optie, IsOptionOn(FromQt(store.Value(ToQt(OptionKey(optie))).toString())));
     return opties;
 }
 
 void StoreOption(Option optie, bool aan) {
-    QSettings("VEM", "VEM").setValue(ToQt(OptionKey(optie)), aan ? QStringLiteral("1") : QStringLiteral("0"));
+    UserStore().SetValue(ToQt(OptionKey(optie)), aan ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 std::string TextOrBuiltIn(const std::string& uitInstellingen, std::string_view ingebouwd) {

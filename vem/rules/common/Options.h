@@ -16,11 +16,12 @@ enum class Option {
     RememberWindow,       // the window and the last search come back at the next start
     SaveUtf8,            // the save commands write UTF-8
     SimilaritySearch,    // the filter lists what the matching engine finds, best first
+    ShowConversions,     // status panel 2 shows the current education's conversions; old codes are found
 };
-inline constexpr size_t kAantalOpties = 6;
+inline constexpr size_t kAantalOpties = 7;
 inline constexpr std::array<Option, kAantalOpties> kOpties = {
     Option::SearchWhileTyping, Option::IgnoreAccents, Option::HighlightMatches,
-    Option::RememberWindow, Option::SaveUtf8, Option::SimilaritySearch};
+    Option::RememberWindow, Option::SaveUtf8, Option::SimilaritySearch, Option::ShowConversions};
 
 struct Options {
     std::array<bool, kAantalOpties> aan{};

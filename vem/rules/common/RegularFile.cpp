@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,4 +58,36 @@ std::optional<RegularFileContent> ReadRegularFile(const QString& path, int64_t m
     if (file.error() != QFileDevice::NoError || content.bytes.size() > maxSize)
         return std::nullopt;
     return content;
+}
+
+std::string ReadProblem::Reason() const {
+    switch (kind) {
+    case Kind::Folder:
+        return std::strerror(EISDIR);
+    case Kind::NotARegularFile:
+        return "not a regular file";
+    case Kind::Missing:
+    case Kind::CannotOpen:
+        break;
+    }
+    return std::strerror(error);
+}
+
+std::optional<ReadProblem> ProblemReading(const QString& path) {
+    using Kind = ReadProblem::Kind;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (path.isEmpty() || ::stat(name.constData(), &st) != 0) {
+        const int error = path.isEmpty() ? ENOENT : errno;
+        return ReadProblem{error == ENOENT || error == ENOTDIR ? Kind::Missing : Kind::CannotOpen, error};
+    }
+    if (S_ISDIR(st.st_mode))
+        return ReadProblem{Kind::Folder, EISDIR};
+    if (!S_ISREG(st.st_mode))
+        return ReadProblem{Kind::NotARegularFile, 0};
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return ReadProblem{Kind::CannotOpen, errno};
+    ::close(fd);
+    return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // Reading only regular files: a FIFO would block the program for good and a device such
 // as /dev/zero never ends, and a link to either is no better. Links to regular files are
@@ -38,3 +39,19 @@ struct RegularFileContent {
     FileStamp stamp;
 };
 std::optional<RegularFileContent> ReadRegularFile(const QString& path, int64_t maxSize = INT64_MAX);
+
+// What keeps the file at path from being read, for telling the user.
+struct ReadProblem {
+    enum class Kind {
+        Missing,         // nothing at path (or a link to nothing)
+        Folder,          // a folder
+        NotARegularFile, // a FIFO, a device or a socket
+        CannotOpen,      // there, but the system refuses it (no permission, a loop of links, ...)
+    };
+    Kind kind;
+    int error = 0; // the system's error number, where it gave one
+    // The system's reason, as it words it ("Permission denied").
+    std::string Reason() const;
+};
+// Nothing when path names a regular file that can be opened for reading.
+std::optional<ReadProblem> ProblemReading(const QString& path);

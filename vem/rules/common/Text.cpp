@@ -88,16 +88,21 @@ size_t NextNonAscii(std::string_view text, size_t pos) {
 
 } // namespace
 
-bool IsUtf8Text(std::string_view bytes) {
-    bool beyondAscii = false;
+Utf8Facts Utf8FactsOf(std::string_view bytes) {
+    Utf8Facts facts;
     for (size_t pos = NextNonAscii(bytes, 0); pos < bytes.size(); pos = NextNonAscii(bytes, pos)) {
         const Utf8Char ch = DecodeUtf8(bytes, pos);
         if (ch.length == 0)
-            return false;
-        beyondAscii = true;
+            return {false, facts.beyondAscii};
+        facts.beyondAscii = true;
         pos += ch.length;
     }
-    return beyondAscii;
+    return facts;
+}
+
+bool IsUtf8Text(std::string_view bytes) {
+    const Utf8Facts facts = Utf8FactsOf(bytes);
+    return facts.valid && facts.beyondAscii;
 }
 
 Cp1252FromUtf8Result Cp1252FromUtf8(std::string_view utf8) {

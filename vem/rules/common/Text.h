@@ -24,6 +24,13 @@ QString ToQtViewLine(std::string_view cp1252);
 // True when the bytes are valid UTF-8 and hold at least one character beyond ASCII: such
 // a file is in UTF-8, for Windows-1252 text with accents is practically never valid UTF-8.
 bool IsUtf8Text(std::string_view bytes);
+// What IsUtf8Text looks at, apart: whether the bytes are valid UTF-8 (pure ASCII is), and
+// whether they hold a character beyond ASCII.
+struct Utf8Facts {
+    bool valid = true;
+    bool beyondAscii = false;
+};
+Utf8Facts Utf8FactsOf(std::string_view bytes);
 
 // UTF-8 text (without a byte-order mark) in Windows-1252; every character Windows-1252
 // lacks becomes "?". firstLossLine is the 1-based line (ended by CR LF or a lone CR) of

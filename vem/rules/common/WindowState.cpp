@@ -2,8 +2,10 @@
 
 #include "rules/common/Options.h"
 #include "rules/common/Text.h"
+#include "rules/common/UserStore.h"
 
-#include <QSettings>
+#include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -43,8 +45,8 @@ QString List(const std::vector<double>& getallen) {
     return delen.join(',');
 }
 
-std::string Text(const QSettings& store, const char* sleutel) {
-    return FromQt(store.value(sleutel).toString());
+std::string Text(const UserStore& store, const char* sleutel) {
+    return FromQt(store.Value(sleutel).toString());
 }
 
 } // namespace
@@ -87,36 +89,36 @@ std::optional<std::vector<int>> ReadLevels(std::string_view tekst) {
 }
 
 WindowState ReadWindowState() {
-    const QSettings store("VEM", "VEM");
+    const UserStore store;
     WindowState stand;
     stand.geometrie = ReadGeometry(Text(store, kGeometrie));
-    stand.gemaximaliseerd = !store.contains(kGemaximaliseerd) || IsOptionOn(Text(store, kGemaximaliseerd));
+    stand.gemaximaliseerd = !store.Contains(kGemaximaliseerd) || IsOptionOn(Text(store, kGemaximaliseerd));
     if (const auto scheiding = ReadNumbers(Text(store, kScheiding)); scheiding && scheiding->size() == 1)
         stand.scheiding = scheiding->front();
     if (const auto breedtes = ReadNumbers(Text(store, kKolombreedtes)); breedtes && breedtes->size() == 5)
         stand.kolombreedtes = *breedtes;
     stand.niveaus = ReadLevels(Text(store, kNiveaus)).value_or(std::vector<int>{});
-    stand.filter = store.value(kFilter).toString();
+    stand.filter = store.Value(kFilter).toString();
     return stand;
 }
 
 void StoreFrame(const QRect& geometrie, bool gemaximaliseerd) {
-    QSettings store("VEM", "VEM");
-    store.setValue(kGeometrie, QString("%1,%2,%3,%4")
+    UserStore store;
+    store.SetValue(kGeometrie, QString("%1,%2,%3,%4")
                                    .arg(geometrie.x())
                                    .arg(geometrie.y())
                                    .arg(geometrie.width())
                                    .arg(geometrie.height()));
-    store.setValue(kGemaximaliseerd, gemaximaliseerd ? QStringLiteral("1") : QStringLiteral("0"));
+    store.SetValue(kGemaximaliseerd, gemaximaliseerd ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void StoreSearchWindow(double scheiding, const std::vector<double>& kolombreedtes, const std::vector<int>& niveaus,
                        const QString& filter) {
-    QSettings store("VEM", "VEM");
-    store.setValue(kScheiding, List({scheiding}));
-    store.setValue(kKolombreedtes, List(kolombreedtes));
-    store.setValue(kNiveaus, List(std::vector<double>(niveaus.begin(), niveaus.end())));
-    store.setValue(kFilter, filter);
+    UserStore store;
+    store.SetValue(kScheiding, List({scheiding}));
+    store.SetValue(kKolombreedtes, List(kolombreedtes));
+    store.SetValue(kNiveaus, List(std::vector<double>(niveaus.begin(), niveaus.end())));
+    store.SetValue(kFilter, filter);
 }
 
 bool FitsOnAScreen(const QRect& venster, const std::vector<QRect>& schermen) {
@@ -134,4 +136,11 @@ std::optional<double> UsableDivider(std::optional<double> opgeslagen, double ven
     if (!opgeslagen || *opgeslagen > vensterBreedte)
         return std::nullopt;
     return opgeslagen;
+}
+
+std::vector<double> UsableColumnWidths(const std::vector<double>& opgeslagen, double schermBreedte) {
+    const bool zichtbaar = std::all_of(opgeslagen.begin(), opgeslagen.end(), [&](double breedte) {
+        return breedte >= 0 && breedte <= schermBreedte;
+    });
+    return zichtbaar ? opgeslagen : std::vector<double>{};
 }

@@ -36,3 +36,7 @@ bool FitsOnAScreen(const QRect& venster, const std::vector<QRect>& schermen);
 // The stored divider when it lies within the window as it now is; the layout's own limits
 // then place it.
 std::optional<double> UsableDivider(std::optional<double> opgeslagen, double vensterBreedte);
+
+// The stored column widths when each is one a screen can show, no wider than the widest
+// screen (all in the same unit); otherwise none, and the layout's widths stay.
+std::vector<double> UsableColumnWidths(const std::vector<double>& opgeslagen, double schermBreedte);

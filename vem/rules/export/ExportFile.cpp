@@ -17,6 +17,7 @@
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -211,7 +212,7 @@ void CopyContent(int from, int to, off_t size, const Target& target) {
 }
 
 void SyncToDisk(int fd, const Target& target) {
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+    if (Calls().fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
         Fail(kErrPathFileAccess, target, "Cannot complete", errno);
 }
 
@@ -249,15 +250,15 @@ public:
     bool PutInPlace(const Target& target, bool replace) {
         if (mName.isEmpty() && !replace) {
             const QByteArray self = "/proc/self/fd/" + QByteArray::number(mFd.get());
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.native.constData(),
-                         AT_SYMLINK_FOLLOW) == 0)
+            if (Calls().linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.native.constData(),
+                               AT_SYMLINK_FOLLOW) == 0)
                 return true;
             if (errno == EEXIST)
                 return false;
             Fail(kErrPathFileAccess, target, "Cannot create", errno);
         }
         NameIt(target);
-        if (replace ? ::rename(mName.constData(), target.native.constData()) == 0 : NoReplace(target)) {
+        if (replace ? Calls().rename(mName.constData(), target.native.constData()) == 0 : NoReplace(target)) {
             mName.clear();
             return true;
         }
@@ -275,7 +276,7 @@ private:
         while (mName.isEmpty()) {
             const QByteArray name =
                 mFolder + "/.vem-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            if (Calls().linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
                 mName = name;
             else if (errno != EEXIST)
                 Fail(kErrPathFileAccess, target, "Cannot complete", errno);
@@ -283,13 +284,13 @@ private:
     }
 
     bool NoReplace(const Target& target) {
-        if (::renameat2(AT_FDCWD, mName.constData(), AT_FDCWD, target.native.constData(), RENAME_NOREPLACE) ==
-            0)
+        if (Calls().renameat2(AT_FDCWD, mName.constData(), AT_FDCWD, target.native.constData(),
+                              RENAME_NOREPLACE) == 0)
             return true;
         if (errno != EINVAL && errno != ENOSYS)
             return false;
         // A file system without the no-replace move: a second name, then the first goes.
-        if (::link(mName.constData(), target.native.constData()) != 0)
+        if (Calls().link(mName.constData(), target.native.constData()) != 0)
             return false;
         ::unlink(mName.constData());
         return true;
@@ -303,6 +304,51 @@ private:
 void SetMode(int fd, mode_t mode, const Target& target) {
     if (::fchmod(fd, mode & 07777) != 0)
         Fail(kErrPathFileAccess, target, "Cannot complete", errno);
+}
+
+// Gives the new file the old one's owner and group. False when this user may not (the
+// file is another user's, or of a group the user is not in).
+bool TakeOwner(int fd, const struct stat& old, const Target& target) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        Fail(kErrPathFileAccess, target, "Cannot complete", errno);
+    if (now.st_uid == old.st_uid && now.st_gid == old.st_gid)
+        return true;
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
+        return true;
+    if (errno == EPERM)
+        return false;
+    Fail(kErrPathFileAccess, target, "Cannot complete", errno);
+}
+
+// Copies the old file's extended attributes (access lists among them) to the new one, as
+// far as the file system and this user's rights allow: an attribute that cannot be set
+// is left out.
+void CopyAttributes(int from, int to) {
+    const ssize_t size = ::flistxattr(from, nullptr, 0);
+    if (size <= 0)
+        return;
+    std::string names(static_cast<size_t>(size), '\0');
+    const ssize_t listed = ::flistxattr(from, names.data(), names.size());
+    if (listed <= 0)
+        return;
+    names.resize(static_cast<size_t>(listed));
+    for (size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const char* name = names.c_str() + at;
+        const ssize_t length = ::fgetxattr(from, name, nullptr, 0);
+        if (length < 0)
+            continue;
+        std::string value(static_cast<size_t>(length), '\0');
+        const ssize_t read = ::fgetxattr(from, name, value.data(), value.size());
+        if (read >= 0)
+            (void)::fsetxattr(to, name, value.data(), static_cast<size_t>(read), 0);
+    }
+}
+
+// A file with more than one name: replacing it under one name would leave the others with
+// the old content.
+bool HasOtherNames(const struct stat& status) {
+    return status.st_nlink > 1;
 }
 
 mode_t NewFileMode() {
@@ -393,12 +439,19 @@ void RewriteInPlace(const Locked& file, const Target& target, const Producer& pr
 using InPlace = void (*)(const Locked& file, const Target& target, const Producer& produce);
 
 // The new content of a locked file, beside it (after the old content when keepOld) and then
-// in its place. Devices and pipes are written as they are; in a folder that takes no new
-// file, inPlace writes the file itself.
+// in its place, with the old file's owner, group, mode and extended attributes. Devices and
+// pipes are written as they are; inPlace writes the file itself where a new file cannot
+// take its place: in a folder that takes no new file, for a file with other names (hard
+// links, which must all see the new content) and for one whose owner this user cannot give
+// a new file.
 void ReplaceContent(const Locked& file, const Target& target, const char* what, const Producer& produce,
                     InPlace inPlace, bool keepOld) {
     if (!file.regular()) {
         WriteInPlace(file, target, produce);
+        return;
+    }
+    if (HasOtherNames(file.status)) {
+        inPlace(file, target, produce);
         return;
     }
     auto beside = Beside::Make(target.folder);
@@ -408,15 +461,26 @@ void ReplaceContent(const Locked& file, const Target& target, const char* what, 
     }
     if (!beside)
         Fail(kErrPathFileAccess, target, what, errno);
+    // A file this user cannot give the old one's owner is written in place, which keeps it.
+    if (!TakeOwner(beside->fd(), file.status, target)) {
+        inPlace(file, target, produce);
+        return;
+    }
     if (keepOld)
         CopyContent(file.fd.get(), beside->fd(), file.status.st_size, target);
     ProduceToDisk(beside->fd(), target, produce);
+    CopyAttributes(file.fd.get(), beside->fd());
     SetMode(beside->fd(), file.status.st_mode, target);
     SyncToDisk(beside->fd(), target);
     beside->PutInPlace(target, true);
 }
 
 } // namespace
+
+FileCalls& Calls() {
+    static FileCalls calls{::fsync, ::rename, ::renameat2, ::linkat, ::link};
+    return calls;
+}
 
 bool Exists(const QString& path) {
     return QFileInfo::exists(path);

@@ -27,21 +27,36 @@ inline constexpr std::chrono::milliseconds kWriterWait{10000};
 // Produces the file's bytes into the sink it is given.
 using Producer = std::function<void(const ExportContent::Sink& sink)>;
 
+// The system calls that decide whether a new content is on disk before it takes the old
+// one's place: the writer makes them through this table, which holds the system's own
+// calls unless a test put recording ones in their place.
+struct FileCalls {
+    int (*fsync)(int fd);
+    int (*rename)(const char* from, const char* to);
+    int (*renameat2)(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags);
+    int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+    int (*link)(const char* from, const char* to);
+};
+FileCalls& Calls();
+
 bool Exists(const QString& path);
 
 // Writes a new file. False, with nothing written, when a file of that name appeared
 // meanwhile: it is never replaced unasked.
 bool CreateNew(const QString& path, const Producer& produce);
 
-// Replaces the content of an existing file, keeping its permissions. False, with nothing
-// written, when the file is gone. In a folder that cannot be written the file itself is
-// rewritten; it keeps its old content when that fails, as far as the space for the new
-// content can be reserved first.
+// Replaces the content of an existing file, keeping its owner, group, permissions and
+// extended attributes. False, with nothing written, when the file is gone. In a folder
+// that cannot be written, for a file with more than one name (hard links) and for one
+// whose owner this user cannot give a new file, the file itself is rewritten; it keeps its
+// old content when that fails, as far as the space for the new content can be reserved
+// first.
 bool Overwrite(const QString& path, const Producer& produce, std::chrono::milliseconds wait = kWriterWait);
 
 // Adds to the end of an existing file; a missing file is not created. The old content is
-// copied (by the kernel where it can) into the new file beside; in a folder that cannot be
-// written the rows are added in place, and taken off again when that fails.
+// copied (by the kernel where it can) into the new file beside, which takes the old one's
+// owner, group, permissions and extended attributes; where a file cannot be rewritten
+// beside (as for Overwrite) the rows are added in place, and taken off again when that fails.
 void AppendToExisting(const QString& path, const Producer& produce,
                       std::chrono::milliseconds wait = kWriterWait);
 

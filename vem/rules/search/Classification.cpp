@@ -8,6 +8,7 @@
 #include "rules/search/Decode.h"
 #include "rules/settings/CReadIniFile.h"
 #include "rules/search/SourceFile.h"
+#include "rules/search/TextScan.h"
 
 #include <vemkern/RecordFiles.h>
 #include <vemkern/VemError.h>
@@ -38,8 +39,11 @@ struct ChangedWhileRead {
 struct Loading {
     Classification& c;
     const LoadProgress& voortgang;
+    const LoadScope& scope;
     std::unordered_set<QString> gemeld;
     std::vector<std::pair<QString, FileStamp>> gelezen;
+    // With pieces to keep by: every VEM code read (kept or not), once, in the order read.
+    std::vector<std::string> codes;
 
     // A file that was truncated, rewritten or replaced while the load ran may have been
     // read in part, or in parts of two versions.
@@ -157,29 +161,88 @@ void AddKey(Classification& c, const vemkern::CSynoniemFile& file) {
     c.tekstBegin.push_back(static_cast<uint32_t>(c.tekstBegin.back() + lengte));
 }
 
-// The record texts in lower case, from the synonym list, part by part on several threads:
-// the fields joined by spaces, a newline at the end (a match never runs across it).
+// The record text of one education at `begin`: its fields (field(veld) gives each) joined
+// by spaces, in lower case, a stray LF as the space it shows as, and a newline at the end
+// (a match never runs across it). Returns where it ends.
+template <class Field> char* WriteRecordText(char* const begin, Field&& field) {
+    char* tekst = begin;
+    for (const auto veld : kTekstVelden) {
+        const std::string_view waarde = field(veld);
+        tekst = std::copy(waarde.begin(), waarde.end(), tekst);
+        *tekst++ = ' ';
+    }
+    const std::string_view record(begin, static_cast<size_t>(tekst - begin) - 1);
+    LowerCp1252Into(record, begin);
+    if (record.find('\n') != std::string_view::npos)
+        std::replace(begin, tekst, '\n', ' ');
+    tekst[-1] = '\n';
+    return tekst;
+}
+
+// The record texts in lower case, from the synonym list, part by part on several threads.
 void MakeTexts(Classification& c) {
     c.teksten.resize(c.tekstBegin.back());
     constexpr size_t kPerDeel = 1 << 16;
     const size_t aantal = static_cast<size_t>(c.Count());
     ParallelFor((aantal + kPerDeel - 1) / kPerDeel, [&](size_t deel) {
-        for (size_t i = deel * kPerDeel; i < std::min(aantal, (deel + 1) * kPerDeel); ++i) {
-            char* const begin = c.teksten.data() + c.tekstBegin[i];
-            char* tekst = begin;
-            for (const auto veld : kTekstVelden) {
-                const std::string_view waarde = c.moSynoniemList.View(static_cast<int32_t>(i) + 1, veld);
-                tekst = std::copy(waarde.begin(), waarde.end(), tekst);
-                *tekst++ = ' ';
-            }
-            const std::string_view record(begin, static_cast<size_t>(tekst - begin) - 1);
-            LowerCp1252Into(record, begin);
-            if (record.find('\n') != std::string_view::npos) // a stray LF of a line is searched as the space it shows as
-                std::replace(begin, tekst, '\n', ' ');
-            tekst[-1] = '\n';
-        }
+        for (size_t i = deel * kPerDeel; i < std::min(aantal, (deel + 1) * kPerDeel); ++i)
+            WriteRecordText(c.teksten.data() + c.tekstBegin[i], [&](vemkern::CSynoniemList::Field veld) {
+                return c.moSynoniemList.View(static_cast<int32_t>(i) + 1, veld);
+            });
     });
 }
+
+// Whether the load keeps the education just read (see LoadScope); its code is noted for
+// the levels either way.
+class Keeping {
+public:
+    explicit Keeping(Loading& laden)
+        : mLaden(laden) {}
+
+    bool Keeps(const vemkern::CSynoniemFile& file) {
+        const LoadScope& scope = mLaden.scope;
+        if (scope.pieces.empty())
+            return true;
+        const std::string code = file.SynVEMCode().substr(0, sizeof(EducationKey::code));
+        if (code != mVorige && mGezien.insert(code).second) // a code's educations mostly follow each other
+            mLaden.codes.push_back(code);
+        mVorige = code;
+        if (!mOngeldigeGezien && SectorValue(code) < 0)
+            return mOngeldigeGezien = true;
+        mTekst.resize(file.SynVEMCode().size() + file.Opleidingsnummer().size() + file.Volgnummer().size() +
+                      file.Naam().size() + file.Hoofdnaam().size() + std::size(kTekstVelden));
+        WriteRecordText(mTekst.data(), [&](vemkern::CSynoniemList::Field veld) { return FieldOf(file, veld); });
+        std::string_view tekst(mTekst.data(), mTekst.size() - 1);
+        std::string zonder;
+        if (scope.withoutAccents)
+            tekst = zonder = WithoutAccents(tekst);
+        return std::all_of(scope.pieces.begin(), scope.pieces.end(),
+                           [&](const std::string& stuk) { return FindPiece(tekst, stuk, 0) != std::string_view::npos; });
+    }
+
+private:
+    static std::string_view FieldOf(const vemkern::CSynoniemFile& file, vemkern::CSynoniemList::Field veld) {
+        using F = vemkern::CSynoniemList::Field;
+        switch (veld) {
+        case F::SynVEMCode:
+            return file.SynVEMCode();
+        case F::Opleidingsnummer:
+            return file.Opleidingsnummer();
+        case F::Volgnummer:
+            return file.Volgnummer();
+        case F::Naam:
+            return file.Naam();
+        default:
+            return file.Hoofdnaam();
+        }
+    }
+
+    Loading& mLaden;
+    std::unordered_set<std::string> mGezien;
+    std::string mVorige;
+    bool mOngeldigeGezien = false;
+    std::string mTekst;
+};
 
 void ReadEducations(Loading& laden, const QString& path) {
     Classification& c = laden.c;
@@ -192,10 +255,11 @@ void ReadEducations(Loading& laden, const QString& path) {
         c.tekstBegin.reserve(size / 16);
     }
     vemkern::CSynoniemFile file;
+    Keeping houden(laden);
     int32_t k = 0;
     try {
         ReadAllRecords(laden, file, path, [&] {
-            if (file.SynVEMCode().starts_with("VEM"))
+            if (file.SynVEMCode().starts_with("VEM") || !houden.Keeps(file))
                 return;
             c.moSynoniemList.Add(file.SynVEMCode(), file.Opleidingsnummer(), file.Volgnummer(), file.Naam(),
                                  file.Hoofdnaam(), file.OpleidingEnVolgNummer(), file.RichtingEnNiveau(), ++k);
@@ -208,7 +272,7 @@ void ReadEducations(Loading& laden, const QString& path) {
         throw;
     }
     MakeTexts(c);
-    if (k == 0)
+    if (k == 0 && laden.codes.empty())
         throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.BepalenTreeEnListInfo",
                        "No educations in file: " + FileSystemName(path));
 }
@@ -224,10 +288,13 @@ std::shared_ptr<CGroupNode> ChildGroup(const CGroupNode& parent, const std::stri
 // Records positions 1-2 of every education's code on the five nodes of its path. The
 // marks of one VEM code are the same for every education that has it, so each code is
 // marked once.
-void MarkLevels(Classification& c, const QString& path) {
+void MarkLevels(const Loading& laden, const QString& path) {
+    const Classification& c = laden.c;
     std::unordered_set<std::string_view> gemarkeerd;
-    for (int32_t i = 0; i < c.Count(); ++i) {
-        std::string_view code = c.sleutels[i].Code();
+    const bool alleGehouden = laden.scope.pieces.empty();
+    const size_t aantal = alleGehouden ? size_t(c.Count()) : laden.codes.size();
+    for (size_t i = 0; i < aantal; ++i) {
+        std::string_view code = alleGehouden ? c.sleutels[i].Code() : std::string_view(laden.codes[i]);
         if (!gemarkeerd.insert(code).second)
             continue;
         try {
@@ -273,7 +340,7 @@ void BepalenTreeEnListInfo(Loading& laden, const SourceFiles& b) {
         parent.AddEndNode(code, oms);
     });
     ReadEducations(laden, b.opleidingen);
-    MarkLevels(laden.c, b.opleidingen);
+    MarkLevels(laden, b.opleidingen);
     ReadCodeBook(laden, b);
 }
 
@@ -290,8 +357,12 @@ void ReadLevelLines(Loading& laden, const QString& path) {
 // went wrong (a shrinking file may well fail in the middle of a line).
 void ReadEveryFile(Loading& laden, const SourceFiles& b) {
     try {
-        ReadLevelLines(laden, b.niveauSubniveau);
-        WithErrorTrap(ErrorRows::BepalenTreeEnListInfo, [&] { BepalenTreeEnListInfo(laden, b); });
+        if (laden.scope.codeBookOnly) {
+            ReadCodeBook(laden, b);
+        } else {
+            ReadLevelLines(laden, b.niveauSubniveau);
+            WithErrorTrap(ErrorRows::BepalenTreeEnListInfo, [&] { BepalenTreeEnListInfo(laden, b); });
+        }
     } catch (const ChangedWhileRead&) {
         throw;
     } catch (...) {
@@ -304,7 +375,7 @@ void ReadEveryFile(Loading& laden, const SourceFiles& b) {
 // A load from scratch; a file that changed while it was read is read again once, and
 // fails as a file being changed when it changes again.
 void LoadInto(Classification& c, const SourceFiles& b, const std::string& sTopnodeOmschrijving,
-              const LoadProgress& voortgang) {
+              const LoadProgress& voortgang, const LoadScope& scope) {
     for (int poging = 1;; ++poging) {
         c = Classification{};
         // The root exists even when the load fails before the tree is read: the window
@@ -312,7 +383,7 @@ void LoadInto(Classification& c, const SourceFiles& b, const std::string& sTopno
         c.moTopNode = std::make_shared<CGroupNode>();
         c.moTopNode->SetCode("0");
         c.moTopNode->SetOmschrijving(sTopnodeOmschrijving);
-        Loading laden{c, voortgang, {}, {}};
+        Loading laden{c, voortgang, scope, {}, {}, {}};
         try {
             ReadEveryFile(laden, b);
             return;
@@ -340,10 +411,10 @@ SourceFiles SourceFilesOf(const CReadIniFile& ini) {
 }
 
 Classification LoadClassification(const SourceFiles& bestanden, const std::string& sTopnodeOmschrijving,
-                                const LoadProgress& voortgang) {
+                                const LoadProgress& voortgang, const LoadScope& scope) {
     Classification c;
     try {
-        LoadInto(c, bestanden, sTopnodeOmschrijving, voortgang);
+        LoadInto(c, bestanden, sTopnodeOmschrijving, voortgang, scope);
     } catch (...) {
         auto fout = MErrorHandler::Caught(std::current_exception());
         c.laadFout = TextNamingPaths(fout.description,
@@ -355,8 +426,8 @@ Classification LoadClassification(const SourceFiles& bestanden, const std::strin
     return c;
 }
 
-Classification LoadClassification(const CReadIniFile& ini, const LoadProgress& voortgang) {
-    return LoadClassification(SourceFilesOf(ini), ini.ZSTopnodeOmschrijving(), voortgang);
+Classification LoadClassification(const CReadIniFile& ini, const LoadProgress& voortgang, const LoadScope& scope) {
+    return LoadClassification(SourceFilesOf(ini), ini.ZSTopnodeOmschrijving(), voortgang, scope);
 }
 
 std::string RequireSectorCode(std::string_view sSubsectorCode) {

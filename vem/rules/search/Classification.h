@@ -98,10 +98,22 @@ private:
 using LoadProgress = std::function<void(const QString& pad, int32_t gelezen)>;
 inline constexpr int32_t kVoortgangPer = 8192;
 
+// What a load keeps. The search window keeps everything; a command that answers one
+// question keeps what that question needs: the code lists alone (decoding), or only the
+// educations whose record text (lower case; without accents when withoutAccents) holds
+// every one of the pieces, with the tree's levels still marked from every education, and
+// the first education whose sector is not a number kept too (a sector node fails on it).
+struct LoadScope {
+    bool codeBookOnly = false;
+    std::vector<std::string> pieces;
+    bool withoutAccents = false;
+};
+
 // Loads the classification; a failure is kept in laadFout, never thrown.
 Classification LoadClassification(const SourceFiles& bestanden, const std::string& sTopnodeOmschrijving,
-                                const LoadProgress& voortgang = {});
-Classification LoadClassification(const CReadIniFile& ini, const LoadProgress& voortgang = {});
+                                const LoadProgress& voortgang = {}, const LoadScope& scope = {});
+Classification LoadClassification(const CReadIniFile& ini, const LoadProgress& voortgang = {},
+                                const LoadScope& scope = {});
 
 // The sector of a subsector (Decode::BepaalSectorCode); a code that is not a number
 // raises the type-mismatch error.

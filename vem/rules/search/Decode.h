@@ -38,6 +38,13 @@ using Parts = std::array<Part, 6>;
 // digits.
 std::optional<std::string> BepaalSectorCode(std::string_view sSubsectorCode);
 
+// A VEM code has exactly six characters: a text of any other length is no education's code,
+// whatever pieces of it the code book knows.
+inline constexpr size_t kCodeLength = 6;
+inline bool HasCodeLength(std::string_view sCode) {
+    return sCode.size() == kCodeLength;
+}
+
 // The panel texts of VEM code sCode (positions 1-based: 1 niveau, 2 subniveau, 3-4 subsector
 // and through BepaalSectorCode its sector, 3-5 rubrieksgroep, 3-6 rubriek), each the code
 // book's text (code, one space, description) in the lists "niveau", "subniveau", "sector",

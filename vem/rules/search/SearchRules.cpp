@@ -330,6 +330,20 @@ std::vector<std::string> RequiredPieces(const std::vector<std::string>& woorden,
     return stukken;
 }
 
+namespace {
+const char* const kNietGeladenRij = "De classificatie kon niet worden geladen, dus er kan niet worden gezocht. "
+                                    "Herstel de gegevensbestanden en open het zoekvenster opnieuw.";
+const char* const kNietGeladenStatus = "De classificatie kon niet worden geladen";
+} // namespace
+
+std::string NoResultText(bool geladen, const SearchTexts& teksten) {
+    return geladen ? teksten.GeenListItemsGevonden : kNietGeladenRij;
+}
+
+std::string ListCountText(bool geladen, int64_t aantal) {
+    return geladen ? RecordCountText(aantal) : kNietGeladenStatus;
+}
+
 std::string RecordCountText(int64_t aantal) {
     return std::to_string(aantal) + " records  ";
 }

@@ -100,6 +100,12 @@ std::vector<int32_t> FillListOut(const Classification& c, const NodeRule& node, 
 // empty for a word without one.
 std::vector<std::string> RequiredPieces(const std::vector<std::string>& woorden, const FilterOptions& opties = {});
 
+// After a load that failed the window searches nothing, whatever is asked, until a window
+// loads the classification again: the no-result row and the status say so instead of
+// telling that nothing was found.
+std::string NoResultText(bool geladen, const SearchTexts& teksten);
+std::string ListCountText(bool geladen, int64_t aantal); // RecordCountText when loaded
+
 // Status panel texts.
 std::string RecordCountText(int64_t aantal);                  // "<n> records  "
 std::string RecordPositionText(int64_t positie, int64_t aantal); // "Record <p> van <n>  "

@@ -15,8 +15,15 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr const char* kSource = "frmZoeken.BepalenTreeEnListInfo";
 
-[[noreturn]] void CannotOpen(const QString& path, int32_t number) {
-    throw vemkern::VemError(number, kSource, "Failed to open file: " + FileSystemName(path));
+[[noreturn]] void CannotOpen(const QString& path, int32_t number, const std::string& reason) {
+    throw vemkern::VemError(number, kSource, "Failed to open file: " + FileSystemName(path) + " (" + reason + ")");
+}
+
+// The system's reason why the file cannot be opened for reading, asked once it failed.
+[[noreturn]] void CannotOpen(const QString& path) {
+    const std::optional<ReadProblem> problem = ProblemReading(path);
+    const int number = problem && problem->error != 0 ? problem->error : ENOENT;
+    CannotOpen(path, number, problem ? problem->Reason() : std::strerror(ENOENT));
 }
 
 [[noreturn]] void CannotConvert(const QString& path, const std::string& reason) {
@@ -50,10 +57,37 @@ int OpenUnnamedFile(const std::string& folder) {
 
 } // namespace
 
+void FormScan::Add(std::string_view block) {
+    if (!mBegonnen)
+        mMerk = block.starts_with(kUtf8Mark);
+    mBegonnen = true;
+    mLineFeed = mLineFeed || std::memchr(block.data(), '\n', block.size()) != nullptr;
+    mCarriageReturn = mCarriageReturn || std::memchr(block.data(), '\r', block.size()) != nullptr;
+    if (mUtf8.valid) {
+        const Utf8Facts facts = Utf8FactsOf(block);
+        mUtf8 = {facts.valid, mUtf8.beyondAscii || facts.beyondAscii};
+    }
+}
+
+SourceForm FormScan::Form() const {
+    return {mMerk || (mUtf8.valid && mUtf8.beyondAscii), mLineFeed && !mCarriageReturn};
+}
+
+size_t CutCharacterAtEnd(std::string_view bytes) {
+    for (size_t terug = 1; terug <= std::min<size_t>(3, bytes.size()); ++terug) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - terug]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const size_t lengte = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return lengte > terug ? terug : 0;
+    }
+    return 0;
+}
+
 SourceForm FormOf(std::string_view bytes) {
-    const bool lf = std::memchr(bytes.data(), '\n', bytes.size()) != nullptr;
-    const bool cr = lf && std::memchr(bytes.data(), '\r', bytes.size()) != nullptr;
-    return {bytes.starts_with(kUtf8Mark) || IsUtf8Text(bytes), lf && !cr};
+    FormScan scan;
+    scan.Add(bytes);
+    return scan.Form();
 }
 
 SourceFile::SourceFile(const QString& path)
@@ -61,17 +95,40 @@ SourceFile::SourceFile(const QString& path)
     , mLeesNaam(FileSystemName(path)) {
     QFile file;
     if (!OpenRegularFile(file, path, &mStempel))
-        CannotOpen(path, ENOENT);
-    const QByteArray read = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        CannotOpen(path, EIO);
-    const std::string_view bytes(read.constData(), size_t(read.size()));
-    mVorm = FormOf(bytes);
+        CannotOpen(path);
+    mVorm = ScanForm(file);
     if (!mVorm.utf8)
         return;
+    file.seek(0);
+    const QByteArray read = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        CannotOpen(path, EIO, FromQt(file.errorString()));
+    const std::string_view bytes(read.constData(), size_t(read.size()));
     Cp1252FromUtf8Result converted = Cp1252FromUtf8(bytes.starts_with(kUtf8Mark) ? bytes.substr(3) : bytes);
     mEersteVerliesRegel = converted.firstLossLine;
     WriteCopy(converted.text);
+}
+
+// The form of the file, read in blocks of a fixed size whatever the file's.
+SourceForm SourceFile::ScanForm(QFile& file) const {
+    constexpr qint64 kBlok = qint64{1} << 20;
+    const auto blok = std::make_unique_for_overwrite<char[]>(kBlok);
+    FormScan scan;
+    qint64 over = 0; // the start of a character cut by the last block's end, moved to the front
+    for (;;) {
+        const qint64 gelezen = file.read(blok.get() + over, kBlok - over);
+        if (gelezen < 0)
+            CannotOpen(mPad, EIO, FromQt(file.errorString()));
+        const std::string_view bytes(blok.get(), size_t(over + gelezen));
+        if (gelezen == 0) {
+            scan.Add(bytes);
+            return scan.Form();
+        }
+        const size_t heel = bytes.size() - CutCharacterAtEnd(bytes);
+        scan.Add(bytes.substr(0, heel));
+        over = qint64(bytes.size() - heel);
+        std::memmove(blok.get(), blok.get() + heel, size_t(over));
+    }
 }
 
 SourceFile::Descriptor::~Descriptor() {

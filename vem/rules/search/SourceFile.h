@@ -1,7 +1,9 @@
 #pragma once
 
 #include "rules/common/RegularFile.h"
+#include "rules/common/Text.h"
 
+#include <QFile>
 #include <QString>
 #include <cstddef>
 #include <string>
@@ -14,6 +16,23 @@ struct SourceForm {
 };
 SourceForm FormOf(std::string_view bytes);
 
+// The form of a file's bytes, told block by block; each block ends at a whole character
+// (CutCharacterAtEnd tells what to carry over to the next).
+class FormScan {
+public:
+    void Add(std::string_view block);
+    SourceForm Form() const;
+
+private:
+    bool mBegonnen = false;
+    bool mMerk = false;
+    bool mLineFeed = false;
+    bool mCarriageReturn = false;
+    Utf8Facts mUtf8;
+};
+// The number of bytes at the end that begin a UTF-8 character the bytes do not complete.
+size_t CutCharacterAtEnd(std::string_view bytes);
+
 // A data file made ready for the library's readers, which read Windows-1252 byte for
 // byte: only a regular file is read (anything else fails as a file that cannot be
 // opened), and a file in UTF-8 is read through a copy converted to Windows-1252 (its
@@ -25,9 +44,9 @@ SourceForm FormOf(std::string_view bytes);
 // the caller can tell whether it changed while it was read.
 class SourceFile {
 public:
-    // Raises VemError "Failed to open file: " for what is no readable regular file, and
-    // "Cannot convert the UTF-8 file ..." with the system's reason when the copy cannot
-    // be written.
+    // Raises VemError "Failed to open file: " for what is no readable regular file (the
+    // system's reason after the path), and "Cannot convert the UTF-8 file ..." with the
+    // system's reason when the copy cannot be written.
     explicit SourceFile(const QString& path);
 
     const QString& Path() const { return mPad; }
@@ -41,6 +60,7 @@ public:
     std::string WithOwnName(std::string description) const;
 
 private:
+    SourceForm ScanForm(QFile& file) const;
     void WriteCopy(std::string_view cp1252);
 
     QString mPad;

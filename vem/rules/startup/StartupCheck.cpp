@@ -1,11 +1,13 @@
 #include "rules/startup/StartupCheck.h"
 
 #include "rules/common/ProgramFolder.h"
+#include "rules/common/RegularFile.h"
 #include "rules/common/Text.h"
 #include "rules/settings/CReadIniFile.h"
 #include "rules/startup/CFiles.h"
 #include "rules/startup/MFormMainActies_Start.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <charconv>
 #include <cmath>
@@ -55,6 +57,19 @@ QString FileLines(const std::vector<QString>& lines) {
     for (const QString& line : lines)
         text += kCrLf + " - " + line;
     return text;
+}
+
+// What is wrong with the settings file at path, which gave no folder for the data files.
+QString SettingsFault(const QString& path) {
+    using Kind = ReadProblem::Kind;
+    const std::optional<ReadProblem> problem = ProblemReading(path);
+    if (problem && problem->kind == Kind::Folder)
+        return "is een map, geen bestand.";
+    if (problem && problem->kind == Kind::CannotOpen)
+        return "kan niet worden gelezen: " + QString::fromStdString(problem->Reason()) + ".";
+    if (!problem && QFileInfo(path).size() == 0)
+        return "is leeg.";
+    return "ontbreekt of is onbruikbaar: het noemt geen map voor de gegevensbestanden.";
 }
 
 bool IsAbsentOrEmpty(const std::string& value) {
@@ -123,8 +138,8 @@ std::optional<Message> ComposeMessage(const MissingFiles& missing, const Message
 std::optional<Message> UnusableSettingsMessage(const CReadIniFile& ini) {
     if (ini.PadProgBestanden() != "LEEG")
         return std::nullopt;
-    return Message{"Het instellingenbestand " + ShownPath(ProgramPath("/", ini.InifileNaam())) +
-                       " ontbreekt of is onbruikbaar: het noemt geen map voor de gegevensbestanden." + kCrLf +
+    const QString path = ProgramPath("/", ini.InifileNaam());
+    return Message{"Het instellingenbestand " + ShownPath(path) + " " + SettingsFault(path) + kCrLf +
                        "Het programma wordt afgesloten.",
                    MsgButtons::Ok, MsgIcon::Critical, true};
 }

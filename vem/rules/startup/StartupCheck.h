@@ -65,7 +65,9 @@ std::optional<Message> ComposeMessage(const MissingFiles& missing, const Message
 
 // A message naming the settings file when it is missing or names no folder for the data
 // files (an empty, damaged or foreign file): every text and path would read "LEEG" then,
-// and the data message would name no real file. Nothing when the settings are usable.
+// and the data message would name no real file. It says what is wrong where that is
+// plain: a folder, a file that cannot be read (and the system's reason), an empty file.
+// Nothing when the settings are usable.
 std::optional<Message> UnusableSettingsMessage(const CReadIniFile& ini);
 
 // Whether the start goes on after the message (if any) got the answer.

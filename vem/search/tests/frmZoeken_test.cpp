@@ -8,6 +8,7 @@
 #include "testsupport/TempProgramFolder.h"
 #include "ui/Twips.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
@@ -473,31 +474,49 @@ TEST_F(SearchWindowTest, TheUpperBandFollowsTheWindowWidth) {
               TwipsToPixelsX(PixelsToTwipsX(zoeken->lvListView->width()) / 22 * 2.5));
 }
 
-TEST_F(SearchWindowTest, AFailedFillLeavesTheWindowUsable) {
+// A load that stopped part-way leaves educations and a tree that are not the
+// classification: the window searches none of it, and says why, until a search window
+// opened on repaired files loads it.
+TEST_F(SearchWindowTest, AfterAFailedLoadNothingIsSearchedUntilAWindowLoadsAgain) {
     main.close();
     TempProgramFolder fout;
     fout.CopyFrom(VEM_SAMPLE_DIR);
     QFile opleidingen(fout.Full("Programma/opleidingen.txt"));
-    ASSERT_TRUE(opleidingen.open(QIODevice::Append));
-    opleidingen.write("31ab11 999999 01 Geen getal\r\n");
+    ASSERT_TRUE(opleidingen.open(QIODevice::ReadOnly));
+    const std::string goed = opleidingen.readAll().toStdString();
     opleidingen.close();
+    fout.Write("Programma/opleidingen.txt", goed + "31ab11 999999 01 Geen getal\r\n");
     MDIVEM tweede;
     tweede.resize(1280, 800);
     tweede.show();
     zoeken = &tweede.EnsureSearchWindow();
-    ASSERT_FALSE(platform.messages.empty()); // the load stopped at the education that is not a number
-    ClickLevel(0);
-    const int alles = Rows();
-    ASSERT_GT(alles, 0);
+    ASSERT_EQ(platform.messages.size(), 1u); // the load stopped at the education that is not a number
+    const QString nietGeladen = Cell(0, 0);
+    EXPECT_TRUE(nietGeladen.startsWith("De classificatie kon niet worden geladen")) << nietGeladen.toStdString();
+    for (int keer = 0; keer < 2; ++keer) {
+        ClickLevel(0);
+        EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);
+        ASSERT_EQ(Rows(), 1);
+        EXPECT_EQ(Cell(0, 0), nietGeladen);
+        EXPECT_EQ(zoeken->StatusText(), "De classificatie kon niet worden geladen");
+        EXPECT_TRUE(zoeken->tvTreeView->isEnabled());
+        EXPECT_FALSE(zoeken->testAttribute(Qt::WA_SetCursor));
+        QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
+        EXPECT_EQ(Cell(0, 0), nietGeladen);
+    }
 
-    zoeken->tvTreeView->topLevelItem(0)->setExpanded(true);
-    ClickNode(zoeken->tvTreeView->topLevelItem(0)->child(0)); // a sector: the fill fails
-    EXPECT_EQ(Panel(2), "");
-    EXPECT_EQ(Rows(), alles);
-    EXPECT_TRUE(zoeken->tvTreeView->isEnabled());
-    EXPECT_FALSE(zoeken->testAttribute(Qt::WA_SetCursor));
-    QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
-    EXPECT_EQ(Rows(), alles);
+    fout.Write("Programma/opleidingen.txt", goed);
+    zoeken->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(tweede.SearchWindow(), nullptr);
+    tweede.findChild<QAction*>("mnuNaarZoekenScherm")->trigger();
+    zoeken = tweede.SearchWindow();
+    ASSERT_NE(zoeken, nullptr);
+    ClickLevel(0);
+    ASSERT_GT(Rows(), 1);
+    EXPECT_GE(static_cast<EducationsModel*>(zoeken->lvListView->model())->Education(0), 0);
+    EXPECT_EQ(zoeken->StatusText(), QString("%1 records  ").arg(Rows()));
+    EXPECT_EQ(platform.messages.size(), 1u);
 }
 
 TEST_F(SearchWindowTest, ALoadFailureIsShownAndTheWindowStillOpens) {

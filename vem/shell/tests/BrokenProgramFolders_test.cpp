@@ -5,12 +5,14 @@
 #include "search/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
+#include "testsupport/ObeyPermissions.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 #include "ui/Globals.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
@@ -29,7 +31,9 @@ const std::string kOneMissing = "Het volgende bestand is niet gevonden:";
 const std::string kCannotWork = "Zonder dit bestand kan het programma niet werken.";
 const std::string kStopping = "Het programma wordt afgesloten.";
 const std::string kGoOn = "Wat ontbreekt, kan niet worden geopend. Wilt u het programma toch starten?";
-const std::string kNoResult = "Er zijn geen opleidingen gevonden die aan de selectie voldoen.";
+const std::string kNotLoaded = "De classificatie kon niet worden geladen, dus er kan niet worden gezocht. "
+                               "Herstel de gegevensbestanden en open het zoekvenster opnieuw.";
+const std::string kNotLoadedStatus = "De classificatie kon niet worden geladen";
 const std::string kLoadBlock =
     "\r\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \r\n\tEr is een fout opgetreden bij het "
     "samenstellen van de treeview of de listview.";
@@ -38,10 +42,9 @@ std::string DataMessage(const std::string& relative) {
     return kOneMissing + "\r\n\r\n - " + relative + "\r\n\r\n" + kCannotWork + "\r\n" + kStopping;
 }
 
-std::string UnusableSettingsMessage() {
-    return "Het instellingenbestand {P}/VEM.ini ontbreekt of is onbruikbaar: het noemt geen map voor de "
-           "gegevensbestanden.\r\n" +
-           kStopping;
+std::string UnusableSettingsMessage(
+    const std::string& fault = "ontbreekt of is onbruikbaar: het noemt geen map voor de gegevensbestanden.") {
+    return "Het instellingenbestand {P}/VEM.ini " + fault + "\r\n" + kStopping;
 }
 
 // A load failure shown by the search window.
@@ -163,6 +166,13 @@ Breaking Prepend(std::string relative, std::string bytes) {
         f.Write(relative, bytes + ReadAll(f, relative));
     };
 }
+// The file's permission bits set to mode (the start then runs obeying them, as a user would).
+Breaking Permissions(std::string relative, QFileDevice::Permissions mode) {
+    return [=](const TempProgramFolder& f) {
+        if (!QFile::setPermissions(f.Full(relative), mode))
+            throw std::runtime_error("cannot change the permissions of a test file");
+    };
+}
 Breaking Both(Breaking first, Breaking second) {
     return [=](const TempProgramFolder& f) {
         first(f);
@@ -194,10 +204,10 @@ enum class Start {
     AsksAndOpens, // the document question, answered Yes, then the search window
 };
 
-// What "Alle niveaus" lists after the start.
+// What the search window lists after the start.
 enum class Listing {
     Educations, // educations, with the save and sort menus enabled
-    NoResult,   // the no-result line only: nothing usable was loaded
+    NotLoaded,  // the load failed: whatever is asked, the list and the status say so
 };
 
 struct Row {
@@ -208,6 +218,7 @@ struct Row {
     Listing listing = Listing::Educations;
     const char* disabledMenu = nullptr; // a menu command the start disables
     const char* folderName = "";        // the program folder's own name (UTF-8), if it matters
+    bool obeyPermissions = false;       // the start obeys file permissions, also as the superuser
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& row) {
@@ -245,7 +256,14 @@ const char* const kJapanese = "\u65e5\u672c \u30d5\u30a9\u30eb\u30c0";
 // clang-format off
 const Row kRows[] = {
     {"SettingsMissing", Remove("VEM.ini"), Start::Stops, {UnusableSettingsMessage()}},
-    {"SettingsEmpty", Content("VEM.ini", ""), Start::Stops, {UnusableSettingsMessage()}},
+    {"SettingsEmpty", Content("VEM.ini", ""), Start::Stops, {UnusableSettingsMessage("is leeg.")}},
+    {"SettingsIsAFolder", FolderInPlace("VEM.ini"), Start::Stops,
+     {UnusableSettingsMessage("is een map, geen bestand.")}},
+    {"SettingsLinkLoop", LinkTo("VEM.ini", "VEM.ini"), Start::Stops,
+     {UnusableSettingsMessage("kan niet worden gelezen: Too many levels of symbolic links.")}},
+    {"SettingsUnreadable", Permissions("VEM.ini", QFileDevice::WriteOwner), Start::Stops,
+     {UnusableSettingsMessage("kan niet worden gelezen: Permission denied.")}, Listing::Educations, nullptr, "", true},
+    {"SettingsLinkToNothing", LinkTo("VEM.ini", "weg.ini"), Start::Stops, {UnusableSettingsMessage()}},
     {"SettingsBinary", Content("VEM.ini", Binary()), Start::Stops, {UnusableSettingsMessage()}},
     {"SettingsOneLineOf5MB", Content("VEM.ini", std::string(5 << 20, 'x')), Start::Stops, {UnusableSettingsMessage()}},
 
@@ -258,39 +276,41 @@ const Row kRows[] = {
     {"LevelFileMissing", Remove(NS), Start::Stops, {DataMessage("\\Programma\\niveausubniveau.txt")}},
     {"EducationsMissing", Remove(O), Start::Stops, {DataMessage("\\Programma\\opleidingen.txt")}},
 
+    {"SectorUnreadable", Permissions(S, QFileDevice::WriteOwner), Start::Opens,
+     {LoadMessage("Failed to open file: " + Full(S) + " (Permission denied)")}, Listing::NotLoaded, nullptr, "", true},
     {"SectorEmpty", Content(S, ""), Start::Opens,
-     {LoadMessage("Sector 05 of subsector 06 is not in the tree in file: " + Full(SS))}, Listing::NoResult},
+     {LoadMessage("Sector 05 of subsector 06 is not in the tree in file: " + Full(SS))}, Listing::NotLoaded},
     {"SubsectorEmpty", Content(SS, ""), Start::Opens,
-     {LoadMessage("No node with key: 06 (VEM-code 100611 in " + Full(O) + ")")}, Listing::NoResult},
+     {LoadMessage("No node with key: 06 (VEM-code 100611 in " + Full(O) + ")")}, Listing::NotLoaded},
     {"RubrieksgroepEmpty", Content(RG, ""), Start::Opens,
-     {LoadMessage("No node with key: 061 (VEM-code 100611 in " + Full(O) + ")")}, Listing::NoResult},
+     {LoadMessage("No node with key: 061 (VEM-code 100611 in " + Full(O) + ")")}, Listing::NotLoaded},
     {"RubriekEmpty", Content(R, ""), Start::Opens,
-     {LoadMessage("No node with key: 0611 (VEM-code 100611 in " + Full(O) + ")")}, Listing::NoResult},
+     {LoadMessage("No node with key: 0611 (VEM-code 100611 in " + Full(O) + ")")}, Listing::NotLoaded},
     {"NiveauEmpty", Content(N, ""), Start::Opens, {}},
     {"SubniveauEmpty", Content(SN, ""), Start::Opens, {}},
-    {"LevelFileEmpty", Content(NS, ""), Start::Opens, {"No levels in file: " + Full(NS)}, Listing::NoResult},
+    {"LevelFileEmpty", Content(NS, ""), Start::Opens, {"No levels in file: " + Full(NS)}, Listing::NotLoaded},
     {"EducationsEmpty", Content(O, ""), Start::Opens,
-     {LoadMessage("No educations in file: " + Full(O))}, Listing::NoResult},
+     {LoadMessage("No educations in file: " + Full(O))}, Listing::NotLoaded},
     {"EducationsHeadingOnly", FirstLines(O, 1), Start::Opens,
-     {LoadMessage("No educations in file: " + Full(O))}, Listing::NoResult},
+     {LoadMessage("No educations in file: " + Full(O))}, Listing::NotLoaded},
 
-    {"SectorBinary", Content(S, Binary()), Start::Opens, {LoadMessage(NoSeparator(S))}, Listing::NoResult},
-    {"SubsectorBinary", Content(SS, Binary()), Start::Opens, {LoadMessage(NoSeparator(SS))}, Listing::NoResult},
-    {"RubrieksgroepBinary", Content(RG, Binary()), Start::Opens, {LoadMessage(NoSeparator(RG))}, Listing::NoResult},
-    {"RubriekBinary", Content(R, Binary()), Start::Opens, {LoadMessage(NoSeparator(R))}, Listing::NoResult},
-    {"NiveauBinary", Content(N, Binary()), Start::Opens, {LoadMessage(NoSeparator(N))}},
-    {"SubniveauBinary", Content(SN, Binary()), Start::Opens, {LoadMessage(NoSeparator(SN))}},
-    {"LevelFileBinary", Content(NS, Binary()), Start::Opens, {NoSeparator(NS)}, Listing::NoResult},
-    {"EducationsBinary", Content(O, Binary()), Start::Opens, {LoadMessage(NoSeparator(O))}, Listing::NoResult},
+    {"SectorBinary", Content(S, Binary()), Start::Opens, {LoadMessage(NoSeparator(S))}, Listing::NotLoaded},
+    {"SubsectorBinary", Content(SS, Binary()), Start::Opens, {LoadMessage(NoSeparator(SS))}, Listing::NotLoaded},
+    {"RubrieksgroepBinary", Content(RG, Binary()), Start::Opens, {LoadMessage(NoSeparator(RG))}, Listing::NotLoaded},
+    {"RubriekBinary", Content(R, Binary()), Start::Opens, {LoadMessage(NoSeparator(R))}, Listing::NotLoaded},
+    {"NiveauBinary", Content(N, Binary()), Start::Opens, {LoadMessage(NoSeparator(N))}, Listing::NotLoaded},
+    {"SubniveauBinary", Content(SN, Binary()), Start::Opens, {LoadMessage(NoSeparator(SN))}, Listing::NotLoaded},
+    {"LevelFileBinary", Content(NS, Binary()), Start::Opens, {NoSeparator(NS)}, Listing::NotLoaded},
+    {"EducationsBinary", Content(O, Binary()), Start::Opens, {LoadMessage(NoSeparator(O))}, Listing::NotLoaded},
 
-    {"SectorLineWithoutSeparator", AppendLine(S, "99"), Start::Opens, {LoadMessage(NoSeparator(S))}, Listing::NoResult},
-    {"SubsectorLineWithoutSeparator", AppendLine(SS, "99"), Start::Opens, {LoadMessage(NoSeparator(SS))}, Listing::NoResult},
-    {"RubrieksgroepLineWithoutSeparator", AppendLine(RG, "999"), Start::Opens, {LoadMessage(NoSeparator(RG))}, Listing::NoResult},
-    {"RubriekLineWithoutSeparator", AppendLine(R, "9999"), Start::Opens, {LoadMessage(NoSeparator(R))}, Listing::NoResult},
-    {"NiveauLineWithoutSeparator", AppendLine(N, "8"), Start::Opens, {LoadMessage(NoSeparator(N))}},
-    {"SubniveauLineWithoutSeparator", AppendLine(SN, "8"), Start::Opens, {LoadMessage(NoSeparator(SN))}},
-    {"LevelFileLineWithoutSeparator", AppendLine(NS, "8"), Start::Opens, {NoSeparator(NS)}, Listing::NoResult},
-    {"EducationsLineWithoutSeparator", AppendLine(O, "100611"), Start::Opens, {LoadMessage(NoSeparator(O))}, Listing::NoResult},
+    {"SectorLineWithoutSeparator", AppendLine(S, "99"), Start::Opens, {LoadMessage(NoSeparator(S))}, Listing::NotLoaded},
+    {"SubsectorLineWithoutSeparator", AppendLine(SS, "99"), Start::Opens, {LoadMessage(NoSeparator(SS))}, Listing::NotLoaded},
+    {"RubrieksgroepLineWithoutSeparator", AppendLine(RG, "999"), Start::Opens, {LoadMessage(NoSeparator(RG))}, Listing::NotLoaded},
+    {"RubriekLineWithoutSeparator", AppendLine(R, "9999"), Start::Opens, {LoadMessage(NoSeparator(R))}, Listing::NotLoaded},
+    {"NiveauLineWithoutSeparator", AppendLine(N, "8"), Start::Opens, {LoadMessage(NoSeparator(N))}, Listing::NotLoaded},
+    {"SubniveauLineWithoutSeparator", AppendLine(SN, "8"), Start::Opens, {LoadMessage(NoSeparator(SN))}, Listing::NotLoaded},
+    {"LevelFileLineWithoutSeparator", AppendLine(NS, "8"), Start::Opens, {NoSeparator(NS)}, Listing::NotLoaded},
+    {"EducationsLineWithoutSeparator", AppendLine(O, "100611"), Start::Opens, {LoadMessage(NoSeparator(O))}, Listing::NotLoaded},
 
     {"SectorCrOnly", LineEnds(S, "\r"), Start::Opens, {}},
     {"SubsectorCrOnly", LineEnds(SS, "\r"), Start::Opens, {}},
@@ -301,32 +321,35 @@ const Row kRows[] = {
     {"LevelFileCrOnly", LineEnds(NS, "\r"), Start::Opens, {}},
     {"EducationsCrOnly", LineEnds(O, "\r"), Start::Opens, {}},
 
-    {"SectorLfOnly", LineEnds(S, "\n"), Start::Opens, {LoadMessage(LineFeeds(S))}, Listing::NoResult},
-    {"SubsectorLfOnly", LineEnds(SS, "\n"), Start::Opens, {LoadMessage(LineFeeds(SS))}, Listing::NoResult},
-    {"RubrieksgroepLfOnly", LineEnds(RG, "\n"), Start::Opens, {LoadMessage(LineFeeds(RG))}, Listing::NoResult},
-    {"RubriekLfOnly", LineEnds(R, "\n"), Start::Opens, {LoadMessage(LineFeeds(R))}, Listing::NoResult},
-    {"NiveauLfOnly", LineEnds(N, "\n"), Start::Opens, {LoadMessage(LineFeeds(N))}},
-    {"SubniveauLfOnly", LineEnds(SN, "\n"), Start::Opens, {LoadMessage(LineFeeds(SN))}},
-    {"LevelFileLfOnly", LineEnds(NS, "\n"), Start::Opens, {LineFeeds(NS)}, Listing::NoResult},
-    {"EducationsLfOnly", LineEnds(O, "\n"), Start::Opens, {LoadMessage(LineFeeds(O))}, Listing::NoResult},
+    {"SectorLfOnly", LineEnds(S, "\n"), Start::Opens, {LoadMessage(LineFeeds(S))}, Listing::NotLoaded},
+    {"SubsectorLfOnly", LineEnds(SS, "\n"), Start::Opens, {LoadMessage(LineFeeds(SS))}, Listing::NotLoaded},
+    {"RubrieksgroepLfOnly", LineEnds(RG, "\n"), Start::Opens, {LoadMessage(LineFeeds(RG))}, Listing::NotLoaded},
+    {"RubriekLfOnly", LineEnds(R, "\n"), Start::Opens, {LoadMessage(LineFeeds(R))}, Listing::NotLoaded},
+    {"NiveauLfOnly", LineEnds(N, "\n"), Start::Opens, {LoadMessage(LineFeeds(N))}, Listing::NotLoaded},
+    {"SubniveauLfOnly", LineEnds(SN, "\n"), Start::Opens, {LoadMessage(LineFeeds(SN))}, Listing::NotLoaded},
+    {"LevelFileLfOnly", LineEnds(NS, "\n"), Start::Opens, {LineFeeds(NS)}, Listing::NotLoaded},
+    {"EducationsLfOnly", LineEnds(O, "\n"), Start::Opens, {LoadMessage(LineFeeds(O))}, Listing::NotLoaded},
 
     {"SectorCodeNotANumber", AppendLine(S, "AB Geen getal"), Start::Opens, {}},
     {"SubsectorCodeNotANumber", AppendLine(SS, "AB Geen getal"), Start::Opens,
-     {LoadMessage("Type mismatch: subsector code 'AB' is not a number in file: " + Full(SS))}, Listing::NoResult},
+     {LoadMessage("Type mismatch: subsector code 'AB' is not a number in file: " + Full(SS))}, Listing::NotLoaded},
+    {"EducationSubsectorNotANumber", AppendLine(O, "31ab11 999999 01 Geen getal"), Start::Opens,
+     {LoadMessage("Type mismatch: subsector code 'ab' is not a number (VEM-code 31ab11 in " + Full(O) + ")")},
+     Listing::NotLoaded},
     {"SubsectorWithoutSector", AppendLine(SS, "97 Zonder sector"), Start::Opens,
-     {LoadMessage("Sector 95 of subsector 97 is not in the tree in file: " + Full(SS))}, Listing::NoResult},
+     {LoadMessage("Sector 95 of subsector 97 is not in the tree in file: " + Full(SS))}, Listing::NotLoaded},
     {"RubrieksgroepWithoutParent", AppendLine(RG, "979 Zonder subsector"), Start::Opens, {}},
     {"RubriekWithoutParent", AppendLine(R, "9799 Zonder rubrieksgroep"), Start::Opens, {}},
     {"SectorTwice", AppendLine(S, "05 Nogmaals"), Start::Opens,
-     {LoadMessage("Duplicate key: 05 in file: " + Full(S))}, Listing::NoResult},
+     {LoadMessage("Duplicate key: 05 in file: " + Full(S))}, Listing::NotLoaded},
     {"SubsectorTwice", AppendLine(SS, "06 Nogmaals"), Start::Opens,
-     {LoadMessage("Duplicate key: 06 in file: " + Full(SS))}, Listing::NoResult},
+     {LoadMessage("Duplicate key: 06 in file: " + Full(SS))}, Listing::NotLoaded},
     {"RubrieksgroepTwice", AppendLine(RG, "061 Nogmaals"), Start::Opens,
-     {LoadMessage("Duplicate key: 061 in file: " + Full(RG))}, Listing::NoResult},
+     {LoadMessage("Duplicate key: 061 in file: " + Full(RG))}, Listing::NotLoaded},
     {"RubriekTwice", AppendLine(R, "0611 Nogmaals"), Start::Opens,
-     {LoadMessage("Duplicate key: 0611 in file: " + Full(R))}, Listing::NoResult},
+     {LoadMessage("Duplicate key: 0611 in file: " + Full(R))}, Listing::NotLoaded},
     {"EducationOutsideTheTree", AppendLine(O, "300619 999999 01 Opleiding zonder rubriek"), Start::Opens,
-     {LoadMessage("No node with key: 0619 (VEM-code 300619 in " + Full(O) + ")")}},
+     {LoadMessage("No node with key: 0619 (VEM-code 300619 in " + Full(O) + ")")}, Listing::NotLoaded},
 
     {"SectorLineOf10MB", HugeLine(S), Start::Opens, {}},
     {"SubsectorLineOf10MB", HugeLine(SS), Start::Opens, {}},
@@ -380,7 +403,7 @@ const Row kRows[] = {
     {"FolderWithLStrokeWithoutSettings", Remove("VEM.ini"), Start::Stops, {UnusableSettingsMessage()},
      Listing::Educations, nullptr, kLStroke},
     {"FolderInJapaneseWithABinarySector", Content(S, Binary()), Start::Opens, {LoadMessage(NoSeparator(S))},
-     Listing::NoResult, nullptr, kJapanese},
+     Listing::NotLoaded, nullptr, kJapanese},
     {"FolderWithLStrokeAndALostCharacter", Both(Reencode(O, Encoding::Utf8), ReplaceAt(O, 3, 20, "\xC5\x81")),
      Start::Opens, {Lost(O, 3)}, Listing::Educations, nullptr, kLStroke},
     {"EducationsNamedWithAccent", Both(Rename(O, "Programma/opleiding\xE9n.txt"),
@@ -457,16 +480,46 @@ protected:
             EXPECT_LE((*it)->text(0).size(), limit) << FromQt((*it)->text(0).left(20));
     }
 
+    // After a failed load: no tree, the one row and the status saying so, nothing to save.
+    static void ExpectNotLoaded(const MDIVEM& frame, const frmZoeken& zoeken, const char* after) {
+        const QAbstractItemModel* list = zoeken.lvListView->model();
+        EXPECT_EQ(zoeken.tvTreeView->topLevelItemCount(), 0) << after;
+        ASSERT_EQ(list->rowCount(), 1) << after;
+        EXPECT_EQ(FromQt(list->index(0, 0).data().toString()), kNotLoaded) << after;
+        EXPECT_EQ(FromQt(zoeken.StatusText()), kNotLoadedStatus) << after;
+        EXPECT_FALSE(frame.Menus().mnuOpslaan->menuAction()->isEnabled()) << after;
+        EXPECT_FALSE(frame.Menus().mnuSorteren->menuAction()->isEnabled()) << after;
+        EXPECT_NE(zoeken.cursor().shape(), Qt::WaitCursor) << after;
+    }
+
+    // Level clicks, Enter in the filter box, a click on the row and the clearing command
+    // search nothing.
+    void ExerciseTheWindowAfterAFailedLoad(MDIVEM& frame, frmZoeken& zoeken) {
+        ExpectNotLoaded(frame, zoeken, "the load");
+        ClickLevel(zoeken, 0);
+        ExpectNotLoaded(frame, zoeken, "Alle niveaus");
+        const int last = zoeken.lstNiveau->count() - 1;
+        if (last >= 1) {
+            ClickLevel(zoeken, last);
+            ExpectNotLoaded(frame, zoeken, "the last level");
+        }
+        QTest::keyClicks(zoeken.txtFilter, "a");
+        QTest::keyClick(zoeken.txtFilter, Qt::Key_Return);
+        ExpectNotLoaded(frame, zoeken, "Enter in the filter box");
+        ClickFirstRow(zoeken);
+        ExpectNotLoaded(frame, zoeken, "a click on the row");
+        frame.findChild<QAction*>("mnuSelectieWissen")->trigger();
+        ExpectNotLoaded(frame, zoeken, "clearing the selection");
+    }
+
     void ExerciseTheSearchWindow(MDIVEM& frame, frmZoeken& zoeken) {
+        if (GetParam().listing == Listing::NotLoaded) {
+            ExerciseTheWindowAfterAFailedLoad(frame, zoeken);
+            return;
+        }
         ClickLevel(zoeken, 0);
         ExpectUsable(frame, zoeken, "Alle niveaus");
         QAbstractItemModel* list = zoeken.lvListView->model();
-        if (GetParam().listing == Listing::NoResult) {
-            EXPECT_EQ(zoeken.tvTreeView->topLevelItemCount(), 0);
-            ASSERT_EQ(list->rowCount(), 1);
-            EXPECT_EQ(FromQt(list->index(0, 0).data().toString()), kNoResult);
-            return;
-        }
         ASSERT_GT(list->rowCount(), 0);
         ASSERT_EQ(zoeken.tvTreeView->topLevelItemCount(), 1);
         ExpectViewLinesCut(zoeken);
@@ -494,6 +547,8 @@ protected:
 TEST_P(BrokenProgramFolder, StartsAsTheProgramDoes) {
     const Row& row = GetParam();
     row.breaking(folder);
+    const std::optional<ObeyPermissions> obey =
+        row.obeyPermissions ? std::optional<ObeyPermissions>(std::in_place) : std::nullopt;
     MDIVEM frame;
     const bool started = frame.Start();
     EXPECT_EQ(ShownMessages(), ExpectedMessages());

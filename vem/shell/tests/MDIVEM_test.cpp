@@ -4,12 +4,17 @@
 #include "rules/startup/StartupCheck.h"
 #include "search/frmZoeken.h"
 #include "shell/tests/FreshStart.h"
+#include "rules/common/UserStore.h"
+#include "testsupport/FifoWatch.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 #include "ui/Globals.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +134,7 @@ TEST_F(MainWindow, MenuTreeWithNamesCaptionsAndShortcuts) {
         {1, "mnuVensterOnthouden", "&Venster en zoekopdracht onthouden", ""},
         {1, "mnuOpslaanUTF8", "Opslaan in &UTF-8", ""},
         {1, "mnuZoekenOpGelijkenis", "Zoeken op &gelijkenis", ""},
+        {1, "mnuConversiesTonen", "&Conversies tonen", ""},
         {0, "mnuHelponderwerpen", "&Help", ""},
         {1, "mnuHelp", "&Help", "F1"},
         {1, "mnu3", "-", ""},
@@ -186,7 +192,7 @@ TEST_F(MainWindow, OptionCaptionsFromTheSettingsOrBuiltIn) {
             continue;
         EXPECT_TRUE(keys.insert(text.at(amp + 1).toLower()).second) << FromQt(text);
     }
-    EXPECT_EQ(keys.size(), 7u);
+    EXPECT_EQ(keys.size(), 8u);
 }
 
 // With "Venster en zoekopdracht onthouden" on, closing stores the frame, the divider, the
@@ -243,6 +249,48 @@ TEST_F(MainWindow, TheWindowAndTheSearchComeBackAtTheNextStart) {
     ASSERT_TRUE(frame.Start());
     QTest::qWait(20);
     EXPECT_TRUE(frame.isMaximized()) << "off every screen: the frame is placed as without the option";
+}
+
+// Stored lengths that no screen can show are passed over: the list's columns and the frame
+// come up as without them.
+TEST_F(MainWindow, StoredLengthsNoScreenCanShowArePassedOver) {
+    const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString geometrie = QString("%1,%2,%3,%4")
+                                  .arg(scherm.x() + 20)
+                                  .arg(scherm.y() + 40)
+                                  .arg(scherm.width() - 100)
+                                  .arg(scherm.height() - 120);
+    auto kolommen = [&](const QString& opgeslagen) {
+        Reset();
+        QSettings("VEM", "VEM").setValue("Settings/VensterOnthouden", "1");
+        QSettings("VEM", "VEM").setValue("Venster/Geometrie", geometrie);
+        // A maximised frame would lay the columns out anew.
+        QSettings("VEM", "VEM").setValue("Venster/Gemaximaliseerd", "0");
+        if (!opgeslagen.isEmpty())
+            QSettings("VEM", "VEM").setValue("Venster/Kolombreedtes", opgeslagen);
+        MDIVEM frame;
+        EXPECT_TRUE(frame.Start());
+        QTest::qWait(50);
+        std::vector<int> breedtes;
+        for (int kolom = 0; kolom < 5; ++kolom)
+            breedtes.push_back(frame.SearchWindow()->lvListView->columnWidth(kolom));
+        frame.close();
+        Settle();
+        return breedtes;
+    };
+    const std::vector<int> zonder = kolommen("");
+    EXPECT_EQ(kolommen("900,1000,450,5100,3000"), (std::vector<int>{60, 67, 30, 340, 200}))
+        << "taken as stored";
+    EXPECT_EQ(kolommen("900,1000,450,1e300,3000"), zonder);
+    EXPECT_EQ(kolommen(QString("900,1000,450,%1,3000").arg(PixelsToTwipsX(scherm.width()) * 10)), zonder);
+
+    Reset();
+    QSettings("VEM", "VEM").setValue("Settings/VensterOnthouden", "1");
+    QSettings("VEM", "VEM").setValue("Venster/Geometrie", "0,0,1e300,600");
+    MDIVEM frame;
+    ASSERT_TRUE(frame.Start());
+    QTest::qWait(20);
+    EXPECT_TRUE(frame.isMaximized());
 }
 
 TEST_F(MainWindow, StartsOnTheSampleFolderWithTheSearchWindow) {
@@ -513,6 +561,27 @@ TEST_F(MainWindow, ClosingStoresTheStartUpChoiceAndClosesEveryWindow) {
         EXPECT_EQ(frame.SearchWindow(), nullptr);
         EXPECT_FALSE(frame.isVisible());
     }
+}
+
+// A FIFO in place of the per-user settings would block the start for good, before any
+// window: it counts as no stored choice (the search window opens) and is left alone.
+TEST_F(MainWindow, AFifoInPlaceOfThePerUserSettingsIsNoStoredChoice) {
+    QFile::remove(UserStore::FilePath());
+    QDir().mkpath(QFileInfo(UserStore::FilePath()).path());
+    FifoWatch fifo(UserStore::FilePath());
+    ASSERT_TRUE(fifo.made);
+    {
+        MDIVEM frame;
+        ASSERT_TRUE(frame.Start());
+        Settle();
+        EXPECT_NE(frame.SearchWindow(), nullptr);
+        EXPECT_FALSE(frame.IsOpeningScreenLoaded());
+        frame.close();
+        Settle();
+    }
+    EXPECT_EQ(fifo.readers, 0);
+    EXPECT_TRUE(fifo.StillAFifo());
+    QFile::remove(UserStore::FilePath());
 }
 
 TEST_F(MainWindow, AfsluitenClosesSearchWindowOpeningScreenAndFrame) {

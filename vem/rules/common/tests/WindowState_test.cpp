@@ -44,6 +44,29 @@ TEST(WindowStateTest, ADividerBeyondTheWindowIsPassedOver) {
     EXPECT_EQ(UsableDivider(std::nullopt, 12000), std::nullopt);
 }
 
+// What no screen can show is passed over whole: a width of 1e300 would collapse its column
+// when taken.
+TEST(WindowStateTest, StoredLengthsNoScreenCanShowArePassedOver) {
+    const double scherm = 28800; // 1920 pixels at 96 dpi
+    const std::vector<double> goed = {900, 1000, 400, 5000, 3000};
+    const std::pair<std::vector<double>, bool> gevallen[] = {
+        {goed, true},
+        {{900, 1000, 400, 28800, 3000}, true}, // as wide as the screen
+        {{0, 1000, 400, 5000, 3000}, true},
+        {{900, 1000, 400, 1e300, 3000}, false},
+        {{900, 1000, 400, 28801, 3000}, false},
+        {{900, 1000, 400, 5000, -1}, false},
+    };
+    for (const auto& [breedtes, genomen] : gevallen)
+        EXPECT_EQ(UsableColumnWidths(breedtes, scherm), genomen ? breedtes : std::vector<double>{})
+            << breedtes[3];
+    EXPECT_EQ(ReadNumbers("900,1000,400,1e300,3000"), (std::vector<double>{900, 1000, 400, 1e300, 3000}))
+        << "read as stored, passed over when used";
+    EXPECT_EQ(ReadGeometry("0,0,1e300,600"), std::nullopt);
+    EXPECT_EQ(ReadGeometry("1e300,0,800,600"), std::nullopt);
+    EXPECT_EQ(UsableDivider(1e300, 12000), std::nullopt);
+}
+
 TEST(WindowStateTest, StoredAndReadBack) {
     QSettings("VEM", "VEM").clear();
     const WindowState leeg = ReadWindowState();

@@ -9,11 +9,16 @@
 
 #include <csignal>
 #include <functional>
+#include <grp.h>
+#include <set>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -243,6 +248,236 @@ TEST_F(ExportFileWriters, ALongContentArrivesWholeOrLeavesTheOldFile) {
             const std::string expected = !fails ? c.whole : c.old ? kOld : "(none)";
             EXPECT_TRUE(Content() == expected) << Content().size() << " bytes";
             EXPECT_EQ(Entries(), expected == "(none)" ? QStringList() : QStringList{"lijst.txt"});
+        }
+    }
+}
+
+// ---- the old file's owner, mode, attributes and other names ----------------------------
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+
+struct stat StatusOf(const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status;
+}
+
+std::string Attribute(const QString& path, const char* name) {
+    char value[64];
+    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
+    return size < 0 ? "(none)" : std::string(value, static_cast<size_t>(size));
+}
+
+// Runs write as the user nobody in a child process (giving up the superuser's rights as
+// another user's program would); its outcome as Writer gives it.
+int AsNobody(const std::function<bool()>& write) {
+    Writer child([&](int) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(kNogroup, kNogroup, kNogroup) != 0 ||
+            ::setresuid(kNobody, kNobody, kNobody) != 0)
+            ::_exit(3);
+        return write();
+    });
+    return child.Outcome();
+}
+
+// Saving over a file keeps what the file's owner set on it: its owner and group (when the
+// superuser overwrites another user's file), its mode and its extended attributes; and a
+// file with a second name (a hard link) is rewritten in place, so that both names show
+// the new content.
+TEST_F(ExportFileWriters, AnExistingFileKeepsItsOwnerModeAttributesAndOtherNames) {
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        bool append;
+        bool otherUsers; // owned by nobody:nogroup (the superuser's test only)
+        bool secondName;
+    } cases[] = {
+        {"overwrite another user's file", false, true, false},
+        {"append to another user's file", true, true, false},
+        {"overwrite a file with a second name", false, false, true},
+        {"append to a file with a second name", true, false, true},
+        {"overwrite another user's file with a second name", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.otherUsers && !root) {
+            std::cout << "[  SKIPPED ] " << c.name << ": giving a file to another user needs the superuser\n";
+            continue;
+        }
+        QFile::remove(Path());
+        QFile::remove(Path("ook.txt"));
+        WriteOld();
+        const QByteArray file = QFile::encodeName(Path());
+        ASSERT_EQ(::chmod(file.constData(), 0640), 0);
+        if (c.otherUsers) {
+            ASSERT_EQ(::chown(file.constData(), kNobody, kNogroup), 0);
+        }
+        const bool attributes = ::setxattr(file.constData(), "user.herkomst", "vem", 3, 0) == 0;
+        if (c.secondName) {
+            ASSERT_EQ(::link(file.constData(), QFile::encodeName(Path("ook.txt")).constData()), 0);
+        }
+        const struct stat before = StatusOf(Path());
+
+        if (c.append) {
+            ExportFile::AppendToExisting(Path(), SlowRows('A', 3));
+        } else {
+            EXPECT_TRUE(ExportFile::Overwrite(Path(), SlowRows('A', 3)));
+        }
+
+        const std::string expected = (c.append ? kOld : "") + Rows('A', 3);
+        EXPECT_EQ(Content(), expected);
+        const struct stat after = StatusOf(Path());
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (attributes) {
+            EXPECT_EQ(Attribute(Path(), "user.herkomst"), "vem");
+        }
+        if (c.secondName) {
+            EXPECT_EQ(after.st_ino, before.st_ino) << "rewritten in place";
+            QFile other(Path("ook.txt"));
+            ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+            EXPECT_EQ(other.readAll().toStdString(), expected) << "the second name sees the new content";
+        }
+        EXPECT_EQ(Entries(), c.secondName ? QStringList({"lijst.txt", "ook.txt"}) : QStringList{"lijst.txt"});
+    }
+}
+
+// A user who may write another user's file but cannot give a new file its owner writes
+// the file itself, which keeps its owner.
+TEST_F(ExportFileWriters, AFileAUserCannotGiveItsOwnerIsRewrittenInPlace) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as two users needs the superuser";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    for (const bool append : {false, true}) {
+        SCOPED_TRACE(append ? "append" : "overwrite");
+        QFile::remove(Path());
+        WriteOld();
+        const QByteArray file = QFile::encodeName(Path());
+        ASSERT_EQ(::chown(file.constData(), 0, kNogroup), 0);
+        ASSERT_EQ(::chmod(file.constData(), 0664), 0);
+        const struct stat before = StatusOf(Path());
+        EXPECT_EQ(AsNobody([&] {
+                      if (append)
+                          ExportFile::AppendToExisting(Path(), SlowRows('A', 3));
+                      else
+                          return ExportFile::Overwrite(Path(), SlowRows('A', 3));
+                      return true;
+                  }),
+                  0);
+        EXPECT_EQ(Content(), (append ? kOld : "") + Rows('A', 3));
+        const struct stat after = StatusOf(Path());
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, 0u);
+        EXPECT_EQ(after.st_gid, kNogroup);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(Entries(), QStringList{"lijst.txt"});
+    }
+}
+
+// ---- synced before it is put in place ---------------------------------------------------
+
+// What the writer asked of the system: the files it synced, and for every file it put at
+// the chosen path whether that file had been synced before.
+struct SyncRecord {
+    QByteArray target;
+    std::set<std::pair<dev_t, ino_t>> synced;
+    std::vector<bool> placedSynced;
+};
+SyncRecord* gSyncRecord = nullptr;
+
+std::pair<dev_t, ino_t> IdentityOf(const struct stat& status) {
+    return {status.st_dev, status.st_ino};
+}
+
+int RecordingFsync(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) == 0)
+        gSyncRecord->synced.insert(IdentityOf(status));
+    return ::fsync(fd);
+}
+
+// from may be the process's own link to an open file (/proc/self/fd/N): stat follows it.
+void RecordPlacing(const char* from, const char* to) {
+    if (gSyncRecord->target != to)
+        return;
+    struct stat status {};
+    gSyncRecord->placedSynced.push_back(::stat(from, &status) == 0 &&
+                                        gSyncRecord->synced.contains(IdentityOf(status)));
+}
+
+int RecordingRename(const char* from, const char* to) {
+    RecordPlacing(from, to);
+    return ::rename(from, to);
+}
+int RecordingRenameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
+    RecordPlacing(from, to);
+    return ::renameat2(fromFolder, from, toFolder, to, flags);
+}
+int RecordingLinkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    RecordPlacing(from, to);
+    return ::linkat(fromFolder, from, toFolder, to, flags);
+}
+int RecordingLink(const char* from, const char* to) {
+    RecordPlacing(from, to);
+    return ::link(from, to);
+}
+
+// The writer's calls recorded into record while the object lives.
+class RecordedCalls {
+public:
+    explicit RecordedCalls(SyncRecord& record)
+        : mSaved(ExportFile::Calls()) {
+        gSyncRecord = &record;
+        ExportFile::Calls() = {RecordingFsync, RecordingRename, RecordingRenameat2, RecordingLinkat, RecordingLink};
+    }
+    ~RecordedCalls() {
+        ExportFile::Calls() = mSaved;
+        gSyncRecord = nullptr;
+    }
+    RecordedCalls(const RecordedCalls&) = delete;
+    RecordedCalls& operator=(const RecordedCalls&) = delete;
+
+private:
+    ExportFile::FileCalls mSaved;
+};
+
+// A new content must be on disk before it takes the old one's place: a crash after the
+// rename would otherwise leave an empty or partial file where the old one was. Written in
+// place (a file with a second name), the file itself is synced before the writer is done.
+TEST_F(ExportFileWriters, TheNewContentIsSyncedBeforeItIsPutInPlace) {
+    const struct {
+        const char* name;
+        bool old;
+        bool secondName;
+        std::function<void()> write;
+    } cases[] = {
+        {"a new file", false, false, [&] { EXPECT_TRUE(ExportFile::CreateNew(Path(), SlowRows('A', 3))); }},
+        {"overwrite", true, false, [&] { EXPECT_TRUE(ExportFile::Overwrite(Path(), SlowRows('A', 3))); }},
+        {"append", true, false, [&] { ExportFile::AppendToExisting(Path(), SlowRows('A', 3)); }},
+        {"overwrite in place", true, true, [&] { EXPECT_TRUE(ExportFile::Overwrite(Path(), SlowRows('A', 3))); }},
+        {"append in place", true, true, [&] { ExportFile::AppendToExisting(Path(), SlowRows('A', 3)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Path());
+        QFile::remove(Path("ook.txt"));
+        if (c.old)
+            WriteOld();
+        if (c.secondName) {
+            ASSERT_EQ(::link(QFile::encodeName(Path()).constData(), QFile::encodeName(Path("ook.txt")).constData()), 0);
+        }
+        SyncRecord record{QFile::encodeName(Path()), {}, {}};
+        {
+            const RecordedCalls recorded(record);
+            c.write();
+        }
+        if (c.secondName) {
+            EXPECT_TRUE(record.placedSynced.empty()) << "written in place";
+            EXPECT_TRUE(record.synced.contains(IdentityOf(StatusOf(Path()))));
+        } else {
+            EXPECT_EQ(record.placedSynced, std::vector<bool>{true});
         }
     }
 }

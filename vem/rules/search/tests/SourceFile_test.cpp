@@ -32,4 +32,31 @@ TEST(SourceFile, TheFormOfADataFile) {
     }
 }
 
+// A file is scanned in blocks; wherever a block ends, even inside a character, the form
+// is the form of the whole.
+TEST(SourceFile, TheFormScannedInBlocksIsTheFormOfTheWhole) {
+    const std::string cases[] = {
+        "05 Caf\xC3\xA9\r\n10 \xE2\x82\xAC\r\n20 \xF0\x9F\x98\x80\n",
+        "\xEF\xBB\xBF" "05 A\n",
+        "05 Caf\xE9\r\n10 B\n",
+        "05 A\r10 B\n",
+        "05 \xC3\xA9 cut \xE2\x82",
+    };
+    for (const std::string& bytes : cases)
+        for (size_t blok = 1; blok <= bytes.size(); ++blok) {
+            FormScan scan;
+            std::string over;
+            for (size_t at = 0; at < bytes.size(); at += blok) {
+                const std::string deel = over + bytes.substr(at, blok);
+                const size_t heel = deel.size() - CutCharacterAtEnd(deel);
+                scan.Add(std::string_view(deel).substr(0, heel));
+                over = deel.substr(heel);
+            }
+            scan.Add(over);
+            const SourceForm geheel = FormOf(bytes), inBlokken = scan.Form();
+            EXPECT_EQ(inBlokken.utf8, geheel.utf8) << bytes << " in blocks of " << blok;
+            EXPECT_EQ(inBlokken.kaleLineFeeds, geheel.kaleLineFeeds) << bytes << " in blocks of " << blok;
+        }
+}
+
 } // namespace

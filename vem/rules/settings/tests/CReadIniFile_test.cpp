@@ -190,7 +190,7 @@ namespace {
 // The option keys follow the published table: found when present, LEEG when absent, so
 // that an older settings file keeps working.
 TEST(CReadIniFile, OptionKeysFollowThePublishedTable) {
-    ASSERT_EQ(CReadIniFile::kOptieKeyCount, 7u);
+    ASSERT_EQ(CReadIniFile::kOptieKeyCount, 8u);
     for (size_t i = 0; i < CReadIniFile::kOptieKeyCount; ++i)
         EXPECT_STREQ(CReadIniFile::KeyAt(CReadIniFile::kKeyCount + i).section, "OPTIES");
     TempProgramFolder folder;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Running vem-zoek as a user runs it, for the command line's tests.
+// vem-zoek run as a user runs it: its exit code and both outputs.
 
 #include <QByteArray>
 #include <QProcess>
@@ -29,4 +29,3 @@ inline Outcome VemZoekOnSample(QStringList argumenten, const QByteArray& invoer 
     argumenten.prepend("--map");
     return VemZoek(argumenten, invoer);
 }
-

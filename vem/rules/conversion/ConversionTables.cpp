@@ -1,0 +1,261 @@
+#include "rules/conversion/ConversionTables.h"
+
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/RegularFile.h"
+#include "rules/common/Text.h"
+#include "rules/search/Decode.h"
+#include "rules/settings/CReadIniFile.h"
+
+#include <vemkern/VemError.h>
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+namespace Conversion {
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr int64_t kMaxSize = 64 << 20;
+
+[[noreturn]] void NoTable(const std::string& reden) {
+    throw vemkern::VemError(vemkern::kErrInvalidArgument, "Conversion.ParseTable", reden);
+}
+
+// Files that are plainly something else, told by their first bytes.
+void RefuseOtherFormats(std::string_view bytes) {
+    if (bytes.starts_with("%PDF"))
+        NoTable("het is een pdf-bestand");
+    if (bytes.starts_with("PK\x03\x04"))
+        NoTable("het is een spreadsheet of ander zip-bestand");
+    if (bytes.starts_with("\xD0\xCF\x11\xE0"))
+        NoTable("het is een spreadsheet of ander Office-bestand");
+    if (bytes.find('\0') != std::string_view::npos)
+        NoTable("het bevat binaire gegevens");
+}
+
+// The lines of the text, ended by CR LF, a lone CR or a lone LF.
+std::vector<std::string_view> Lines(std::string_view tekst) {
+    std::vector<std::string_view> regels;
+    while (!tekst.empty()) {
+        const size_t eind = std::min(tekst.find_first_of("\r\n"), tekst.size());
+        regels.push_back(tekst.substr(0, eind));
+        size_t verder = eind;
+        if (verder < tekst.size())
+            verder += tekst.substr(verder).starts_with("\r\n") ? 2 : 1;
+        tekst.remove_prefix(verder);
+    }
+    return regels;
+}
+
+// The fields of a line separated by ';'. A field in double quotes may hold ';', and a
+// doubled quote inside it stands for one; surrounding blanks are dropped.
+std::vector<std::string> Fields(std::string_view regel) {
+    std::vector<std::string> velden(1);
+    bool tussenAanhalingstekens = false;
+    for (size_t i = 0; i < regel.size(); ++i) {
+        const char c = regel[i];
+        if (tussenAanhalingstekens) {
+            if (c == '"' && i + 1 < regel.size() && regel[i + 1] == '"')
+                velden.back() += regel[++i];
+            else if (c == '"')
+                tussenAanhalingstekens = false;
+            else
+                velden.back() += c;
+        } else if (c == '"' && TrimBlanks(velden.back()).empty())
+            tussenAanhalingstekens = true;
+        else if (c == ';')
+            velden.emplace_back();
+        else
+            velden.back() += c;
+    }
+    for (std::string& veld : velden)
+        veld = std::string(TrimBlanks(veld));
+    return velden;
+}
+
+bool IsDigits(std::string_view s, size_t van, size_t tot) {
+    return s.size() >= van && s.size() <= tot && std::all_of(s.begin(), s.end(), [](char c) {
+               return c >= '0' && c <= '9';
+           });
+}
+
+// The key each table is looked up by: a level and sub-level, a sector, a field code.
+bool IsKey(TableKind soort, std::string_view sleutel) {
+    switch (soort) {
+    case TableKind::Isced:
+    case TableKind::Aggregaat:
+        return IsDigits(sleutel, 2, 2);
+    case TableKind::Wijzigingen:
+        return IsDigits(sleutel, 4, 4);
+    }
+    return false;
+}
+
+// The row of a data line: key, value and explanation, or nothing when it does not fit.
+// The ISCED conversion and the aggregation scheme hold a description in their second
+// column, the changes the new code.
+std::optional<Row> RowOf(TableKind soort, const std::vector<std::string>& velden) {
+    if (velden.size() < 3 || !IsKey(soort, velden[0]))
+        return std::nullopt;
+    switch (soort) {
+    case TableKind::Isced:
+        if (!IsDigits(velden[2], 1, 2))
+            return std::nullopt;
+        return Row{velden[0], velden[2], {}};
+    case TableKind::Aggregaat:
+        if (velden[2].empty())
+            return std::nullopt;
+        return Row{velden[0], velden[2], {}};
+    case TableKind::Wijzigingen:
+        if (!IsKey(soort, velden[1]))
+            return std::nullopt;
+    {
+        // An explanation may hold ';' without quotes: the rest of the line is its text.
+        std::string toelichting = velden[2];
+        for (size_t i = 3; i < velden.size(); ++i)
+            toelichting += ";" + velden[i];
+        return Row{velden[0], velden[1], toelichting};
+    }
+    }
+    return std::nullopt;
+}
+
+std::string Cp1252Text(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Mark))
+        return Cp1252FromUtf8(bytes.substr(kUtf8Mark.size())).text;
+    if (IsUtf8Text(bytes))
+        return Cp1252FromUtf8(bytes).text;
+    return std::string(bytes);
+}
+
+const char* Name(TableKind soort) {
+    switch (soort) {
+    case TableKind::Isced:
+        return "de conversie naar ISCED";
+    case TableKind::Aggregaat:
+        return "het aggregatieschema";
+    case TableKind::Wijzigingen:
+        return "de wijzigingen";
+    }
+    return "";
+}
+
+} // namespace
+
+ParsedTable ParseTable(TableKind soort, std::string_view bytes) {
+    RefuseOtherFormats(bytes);
+    const std::string tekst = Cp1252Text(bytes);
+    const std::vector<std::string_view> regels = Lines(tekst);
+    ParsedTable tabel;
+    std::unordered_set<std::string> gezien; // to tell a repeated key
+    bool eerste = true;
+    for (size_t i = 0; i < regels.size(); ++i) {
+        if (TrimBlanks(regels[i]).empty())
+            continue;
+        const std::vector<std::string> velden = Fields(regels[i]);
+        if (eerste) {
+            eerste = false;
+            if (velden.size() < 2)
+                NoTable("de eerste regel is geen kopregel met kolommen gescheiden door ';'");
+            tabel.zonderKopregel = IsKey(soort, velden[0]);
+            if (!tabel.zonderKopregel)
+                continue;
+        }
+        std::optional<Row> rij = RowOf(soort, velden);
+        if (rij && gezien.insert(rij->sleutel).second)
+            tabel.rijen.push_back(std::move(*rij));
+        else if (++tabel.overgeslagen == 1)
+            tabel.eersteOvergeslagen = static_cast<int32_t>(i + 1);
+    }
+    if (eerste)
+        NoTable("het bestand is leeg");
+    return tabel;
+}
+
+void Tables::SetTable(TableKind soort, const ParsedTable& tabel) {
+    mGelezen[static_cast<size_t>(soort)] = true;
+    for (const Row& rij : tabel.rijen)
+        switch (soort) {
+        case TableKind::Isced:
+            mIsced.emplace(rij.sleutel, rij.waarde);
+            break;
+        case TableKind::Aggregaat:
+            mAggregaat.emplace(rij.sleutel, rij.waarde);
+            break;
+        case TableKind::Wijzigingen:
+            mPerOudeCode.emplace(rij.sleutel, mWijzigingen.size());
+            mWijzigingen.push_back({rij.sleutel, rij.waarde, rij.toelichting});
+            break;
+        }
+}
+
+std::string Tables::IscedOf(std::string_view vemCode) const {
+    const auto gevonden = mIsced.find(std::string(vemCode.substr(0, 2)));
+    return gevonden == mIsced.end() ? std::string() : gevonden->second;
+}
+
+std::string Tables::AggregaatOf(std::string_view vemCode) const {
+    const auto sector = Decode::BepaalSectorCode(Mid(vemCode, 3, 2));
+    if (!sector)
+        return {};
+    const auto gevonden = mAggregaat.find(*sector);
+    return gevonden == mAggregaat.end() ? std::string() : gevonden->second;
+}
+
+std::vector<Change> Tables::ChangesTo(std::string_view vemCode) const {
+    std::vector<Change> wijzigingen;
+    const std::string veldcode = Mid(vemCode, 3, 4);
+    for (const Change& wijziging : mWijzigingen)
+        if (wijziging.nieuw == veldcode)
+            wijzigingen.push_back(wijziging);
+    return wijzigingen;
+}
+
+const Change* Tables::ChangeOf(std::string_view oudeCode) const {
+    const auto gevonden = mPerOudeCode.find(std::string(TrimBlanks(oudeCode)));
+    return gevonden == mPerOudeCode.end() ? nullptr : &mWijzigingen[gevonden->second];
+}
+
+LoadedTables LoadTables(const QString& isced, const QString& aggregaat, const QString& wijzigingen) {
+    LoadedTables geladen;
+    const std::array<std::pair<TableKind, const QString*>, 3> bestanden = {
+        {{TableKind::Isced, &isced}, {TableKind::Aggregaat, &aggregaat}, {TableKind::Wijzigingen, &wijzigingen}}};
+    for (const auto& [soort, pad] : bestanden) {
+        const QString naam = ToQt(Name(soort));
+        const QString getoond = ShownPath(*pad);
+        const auto inhoud = ReadRegularFile(*pad, kMaxSize);
+        if (!inhoud) {
+            geladen.meldingen.push_back("Geen conversie via " + naam + ": het bestand " + getoond +
+                                        " ontbreekt of kan niet worden gelezen.");
+            continue;
+        }
+        try {
+            const ParsedTable tabel =
+                ParseTable(soort, std::string_view(inhoud->bytes.constData(), size_t(inhoud->bytes.size())));
+            geladen.tabellen.SetTable(soort, tabel);
+            if (tabel.zonderKopregel)
+                geladen.meldingen.push_back("Het bestand " + getoond +
+                                            " heeft geen kopregel; regel 1 is als gegevens gelezen.");
+            if (tabel.overgeslagen > 0)
+                geladen.meldingen.push_back("Het bestand " + getoond + ": " + QString::number(tabel.overgeslagen) +
+                                            (tabel.overgeslagen == 1 ? " regel" : " regels") +
+                                            " overgeslagen die niet in de tabel passen (de eerste is regel " +
+                                            QString::number(tabel.eersteOvergeslagen) + ").");
+        } catch (const vemkern::VemError& e) {
+            geladen.meldingen.push_back("Geen conversie via " + naam + ": het bestand " + getoond +
+                                        " is geen tekstbestand met kolommen gescheiden door ';' (" +
+                                        ToQt(e.Description()) + ").");
+        }
+    }
+    return geladen;
+}
+
+LoadedTables LoadTables(const CReadIniFile& ini) {
+    const std::string folder = ini.PADTekstBestanden();
+    return LoadTables(ProgramPath(folder, ini.FileISCED()), ProgramPath(folder, ini.FileAggregatieschema()),
+                      ProgramPath(folder, ini.FileWijzigingen()));
+}
+
+} // namespace Conversion

@@ -1,0 +1,140 @@
+#include "rules/conversion/EditionComparison.h"
+
+#include "rules/common/Parallel.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace Comparison {
+
+namespace {
+
+using Field = vemkern::CSynoniemList::Field;
+
+// A record's education number (6 characters) and sequence number (2) in one number
+// that sorts as their texts do, spaces filling what is shorter.
+uint64_t KeyOf(const vemkern::CSynoniemList& lijst, int32_t k) {
+    char tekst[8];
+    std::fill(std::begin(tekst), std::end(tekst), ' ');
+    const std::string_view nummer = lijst.View(k, Field::Opleidingsnummer);
+    const std::string_view volg = lijst.View(k, Field::Volgnummer);
+    std::copy_n(nummer.begin(), std::min<size_t>(nummer.size(), 6), tekst);
+    std::copy_n(volg.begin(), std::min<size_t>(volg.size(), 2), tekst + 6);
+    uint64_t sleutel = 0;
+    for (char c : tekst)
+        sleutel = sleutel << 8 | static_cast<unsigned char>(c);
+    return sleutel;
+}
+
+struct Keyed {
+    uint64_t sleutel;
+    int32_t k; // 1-based in the synonym list
+    bool operator<(const Keyed& ander) const {
+        return sleutel != ander.sleutel ? sleutel < ander.sleutel : k < ander.k;
+    }
+};
+
+// The records by key, the first of each key only; how many were left out.
+std::vector<Keyed> ByKey(const vemkern::CSynoniemList& lijst, int64_t& dubbel) {
+    std::vector<Keyed> rijen(static_cast<size_t>(lijst.SynCount()));
+    constexpr size_t kPerDeel = 1 << 16;
+    ParallelFor((rijen.size() + kPerDeel - 1) / kPerDeel, [&](size_t deel) {
+        for (size_t i = deel * kPerDeel; i < std::min(rijen.size(), (deel + 1) * kPerDeel); ++i)
+            rijen[i] = {KeyOf(lijst, static_cast<int32_t>(i) + 1), static_cast<int32_t>(i) + 1};
+    });
+    // The education file is normally in key order already: then nothing needs sorting.
+    if (!std::is_sorted(rijen.begin(), rijen.end()))
+        std::sort(rijen.begin(), rijen.end());
+    const auto eind = std::unique(rijen.begin(), rijen.end(),
+                                  [](const Keyed& a, const Keyed& b) { return a.sleutel == b.sleutel; });
+    dubbel = rijen.end() - eind;
+    rijen.erase(eind, rijen.end());
+    return rijen;
+}
+
+Side SideOf(const vemkern::CSynoniemList& lijst, int32_t k) {
+    return {std::string(lijst.View(k, Field::SynVEMCode)), std::string(lijst.View(k, Field::Naam)),
+            std::string(lijst.View(k, Field::Hoofdnaam))};
+}
+
+Difference DifferenceOf(Kind soort, const vemkern::CSynoniemList& lijst, int32_t k) {
+    return {soort, std::string(lijst.View(k, Field::Opleidingsnummer)), std::string(lijst.View(k, Field::Volgnummer)),
+            {}, {}};
+}
+
+void CompareRecord(const vemkern::CSynoniemList& oud, int32_t ko, const vemkern::CSynoniemList& nieuw, int32_t kn,
+                   std::vector<Difference>& verschillen) {
+    const bool hernoemd = oud.View(ko, Field::Naam) != nieuw.View(kn, Field::Naam) ||
+                          oud.View(ko, Field::Hoofdnaam) != nieuw.View(kn, Field::Hoofdnaam);
+    const bool hergecodeerd = oud.View(ko, Field::SynVEMCode) != nieuw.View(kn, Field::SynVEMCode);
+    for (const auto& [soort, ja] : {std::pair{Kind::Renamed, hernoemd}, {Kind::Recoded, hergecodeerd}})
+        if (ja) {
+            Difference verschil = DifferenceOf(soort, nieuw, kn);
+            verschil.oud = SideOf(oud, ko);
+            verschil.nieuw = SideOf(nieuw, kn);
+            verschillen.push_back(std::move(verschil));
+        }
+}
+
+} // namespace
+
+const char* KindName(Kind soort) {
+    switch (soort) {
+    case Kind::Added:
+        return "toegevoegd";
+    case Kind::Removed:
+        return "verwijderd";
+    case Kind::Renamed:
+        return "hernoemd";
+    case Kind::Recoded:
+        return "hergecodeerd";
+    }
+    return "";
+}
+
+std::array<int64_t, 4> Result::CountPerKind() const {
+    std::array<int64_t, 4> aantallen{};
+    for (const Difference& verschil : verschillen)
+        ++aantallen[static_cast<size_t>(verschil.soort)];
+    return aantallen;
+}
+
+Result CompareEditions(const vemkern::CSynoniemList& oud, const vemkern::CSynoniemList& nieuw) {
+    Result uitkomst;
+    const std::vector<Keyed> o = ByKey(oud, uitkomst.dubbelOud);
+    const std::vector<Keyed> n = ByKey(nieuw, uitkomst.dubbelNieuw);
+    std::vector<Difference>& verschillen = uitkomst.verschillen;
+    size_t i = 0, j = 0;
+    while (i < o.size() || j < n.size()) {
+        if (j == n.size() || (i < o.size() && o[i].sleutel < n[j].sleutel)) {
+            Difference verschil = DifferenceOf(Kind::Removed, oud, o[i].k);
+            verschil.oud = SideOf(oud, o[i++].k);
+            verschillen.push_back(std::move(verschil));
+        } else if (i == o.size() || n[j].sleutel < o[i].sleutel) {
+            Difference verschil = DifferenceOf(Kind::Added, nieuw, n[j].k);
+            verschil.nieuw = SideOf(nieuw, n[j++].k);
+            verschillen.push_back(std::move(verschil));
+        } else
+            CompareRecord(oud, o[i++].k, nieuw, n[j++].k, verschillen);
+    }
+    return uitkomst;
+}
+
+} // namespace Comparison
+
+namespace Comparison {
+
+std::array<std::string_view, 9> FieldsOf(const Difference& v) {
+    return {KindName(v.soort), v.opleidingsnummer, v.volgnummer, v.oud.vemcode, v.oud.naam,
+            v.oud.hoofdnaam,   v.nieuw.vemcode,    v.nieuw.naam, v.nieuw.hoofdnaam};
+}
+
+std::string CountsText(const std::array<int64_t, 4>& aantallen) {
+    std::string tekst;
+    for (Kind soort : kKinds)
+        tekst += (tekst.empty() ? "" : ", ") + std::to_string(aantallen[static_cast<size_t>(soort)]) + " " +
+                 KindName(soort);
+    return tekst;
+}
+
+} // namespace Comparison

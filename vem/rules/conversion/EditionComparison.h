@@ -1,0 +1,69 @@
+#pragma once
+
+// Two editions of the classification compared education by education: each record
+// (education number and sequence number) that one edition has and the other not, and each
+// record of both whose name, main name or VEM code differs.
+
+#include <vemkern/RecordLists.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Comparison {
+
+enum class Kind { Added, Removed, Renamed, Recoded };
+inline constexpr std::array<Kind, 4> kKinds = {Kind::Added, Kind::Removed, Kind::Renamed, Kind::Recoded};
+
+// The kind as the outputs name it: "toegevoegd", "verwijderd", "hernoemd", "hergecodeerd".
+const char* KindName(Kind soort);
+
+// One record as an edition has it (Windows-1252); all empty on the side that lacks it.
+struct Side {
+    std::string vemcode;
+    std::string naam;
+    std::string hoofdnaam;
+    bool operator==(const Side&) const = default;
+};
+
+struct Difference {
+    Kind soort;
+    std::string opleidingsnummer;
+    std::string volgnummer;
+    Side oud;   // the other edition's record
+    Side nieuw; // this edition's record
+    bool operator==(const Difference&) const = default;
+};
+
+struct Result {
+    // By education number and sequence number; a record renamed and recoded at once is
+    // listed once per kind, renamed first.
+    std::vector<Difference> verschillen;
+    // Records of an edition whose education number and sequence number an earlier
+    // record of that edition has already: the first is compared, these are counted.
+    int64_t dubbelOud = 0;
+    int64_t dubbelNieuw = 0;
+
+    std::array<int64_t, 4> CountPerKind() const;
+};
+
+// The differences of this edition (nieuw) against the other one (oud): added are the
+// records only this edition has, removed those only the other one has.
+Result CompareEditions(const vemkern::CSynoniemList& oud, const vemkern::CSynoniemList& nieuw);
+
+} // namespace Comparison
+
+namespace Comparison {
+
+// The columns of a difference in the outputs, and its fields in that order.
+inline constexpr std::array<const char*, 9> kColumns = {
+    "soort",      "opleidingsnummer", "volgnummer",   "oud_vemcode",    "oud_naam",
+    "oud_hoofdnaam", "nieuw_vemcode",  "nieuw_naam", "nieuw_hoofdnaam"};
+std::array<std::string_view, 9> FieldsOf(const Difference& verschil);
+
+// "<n> toegevoegd, <n> verwijderd, <n> hernoemd, <n> hergecodeerd".
+std::string CountsText(const std::array<int64_t, 4>& aantallen);
+
+} // namespace Comparison
