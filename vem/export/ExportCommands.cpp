@@ -52,19 +52,6 @@ bool MayOverwrite(const QString& path) {
     return ShowMessage(OverwriteQuestion(path), MsgButtons::YesNoCancel) == MsgAnswer::Yes;
 }
 
-// A new file, or a new content for an existing one after a Yes. A file that appears
-// between the look and the writing is asked about in its turn, and one that goes after
-// the Yes is made anew.
-void CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce) {
-    bool exists = ExportFile::Exists(path);
-    for (;;) {
-        if (exists && !MayOverwrite(path))
-            return;
-        if (exists ? ExportFile::Overwrite(path, produce) : ExportFile::CreateNew(path, produce))
-            return;
-        exists = !exists;
-    }
-}
 
 // The command's lines in the encoding, after a byte-order mark when asked.
 ExportFile::Producer Producer(Command command, ExportFormats::Format format, const IListRows& rows,
@@ -118,6 +105,19 @@ void Run(Command command, const IListRows& rows, const CReadIniFile& ini, Export
 
 void Run(Command command, const IListRows& rows, const Texts& texts, ExportEncoding::Encoding codering) {
     WithErrorTrap(ErrorRowOf(command), [&] { RunCommand(command, rows, texts, codering); });
+}
+
+// A file that appears between the look and the writing is asked about in its turn, and
+// one that goes after the Yes is made anew.
+bool CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce) {
+    bool exists = ExportFile::Exists(path);
+    for (;;) {
+        if (exists && !MayOverwrite(path))
+            return false;
+        if (exists ? ExportFile::Overwrite(path, produce) : ExportFile::CreateNew(path, produce))
+            return true;
+        exists = !exists;
+    }
 }
 
 QString OverwriteQuestion(const QString& path) {

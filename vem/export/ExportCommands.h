@@ -3,6 +3,7 @@
 #include "rules/common/ListRows.h"
 #include "rules/export/ExportEncoding.h"
 #include "rules/export/ExportCommand.h"
+#include "rules/export/ExportFile.h"
 
 #include <QString>
 #include <string>
@@ -31,6 +32,10 @@ struct Texts {
 };
 void Run(Command command, const IListRows& rows, const Texts& texts,
          ExportEncoding::Encoding codering = ExportEncoding::Encoding::Windows1252);
+
+// Writes a new file, or a new content for an existing one after a Yes to OverwriteQuestion;
+// false when the answer was No or Cancel. Failures throw as ExportFile's do.
+bool CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce);
 
 // The question asked before an existing file is overwritten; the path as a message shows it.
 QString OverwriteQuestion(const QString& path);

@@ -140,6 +140,10 @@ frmZoeken::frmZoeken(IMainFrame& main, QWidget* parent)
 // The focus moves while the controls go: the window no longer follows it by then. The
 // list's sort keys may still be in the making from the classification.
 frmZoeken::~frmZoeken() {
+    // The windows it holds (the coding window) read its classification: they go first.
+    for (QWidget* venster : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (venster->isWindow())
+            delete venster;
     disconnect(qApp, nullptr, this, nullptr);
     qApp->removeEventFilter(mAltB);
     mModel->WaitForRanks();
@@ -417,7 +421,13 @@ void frmZoeken::SearchFilter() {
     txtFilter->selectAll();
 }
 
+// The windows it holds (the coding window) close first; one that refuses keeps it open.
 void frmZoeken::closeEvent(QCloseEvent* event) {
+    for (QWidget* venster : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (venster->isWindow() && venster->isVisible() && !venster->close()) {
+            event->ignore();
+            return;
+        }
     mTypen->Stop();
     if (mMain.CurrentOptions().IsOn(Option::RememberWindow))
         StoreQuery();

@@ -2,6 +2,7 @@
 
 #include "rules/common/WindowState.h"
 
+#include "coding/frmCoderen.h"
 #include "export/ExportCommands.h"
 #include "opening/DocumentCommands.h"
 #include "ui/Pictures.h"
@@ -247,9 +248,14 @@ void MDIVEM::MDIForm_Unload() {
             window->close();
 }
 
+// Closing is refused only by the coding window, for decisions the user wants to keep.
 void MDIVEM::closeEvent(QCloseEvent* event) {
+    if (frmCoderen* coderen = CodingWindow(); coderen && !coderen->close()) {
+        event->ignore();
+        return;
+    }
     MErrorHandler::AtEventEdge([&] { MDIForm_Unload(); });
-    event->accept(); // closing is never refused
+    event->accept();
 }
 
 void MDIVEM::resizeEvent(QResizeEvent* event) {
@@ -318,6 +324,8 @@ void MDIVEM::BuildMenus() {
     mMenus.mnuNaarOpeningsScherm = AddItem(mMenus.mnuExtra, "mnuNaarOpeningsScherm", "Openingsscherm tonen");
     mMenus.mnuNaarZoekenScherm = AddItem(mMenus.mnuExtra, "mnuNaarZoekenScherm", "Zoekvenster tonen");
     BuildOptionsMenu();
+    mMenus.mnu6 = AddItem(mMenus.mnuExtra, "mnu6", "-");
+    mMenus.mnuCoderen = AddItem(mMenus.mnuExtra, "mnuCoderen", "Antwoorden co&deren\x85", Qt::CTRL | Qt::Key_K);
     bar->addMenu(mMenus.mnuExtra);
 
     mMenus.mnuHelponderwerpen = AddMenu(this, "mnuHelponderwerpen", "&Help");
@@ -368,6 +376,7 @@ void MDIVEM::ConnectMenus() {
         {mMenus.mnuNaarZoekenScherm, &MDIVEM::mnuNaarZoekenScherm_Click},
         {mMenus.mnuHelp, &MDIVEM::mnuHelp_Click},
         {mMenus.mnuInfo, &MDIVEM::mnuInfo_Click},
+        {mMenus.mnuCoderen, &MDIVEM::mnuCoderen_Click},
     };
     for (const auto& [action, handler] : handlers)
         connect(action, &QAction::triggered, this, handler);
@@ -393,6 +402,29 @@ frmZoeken& MDIVEM::EnsureSearchWindow() {
     }
     mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(zoeken->parentWidget()));
     return *zoeken;
+}
+
+// A closed one goes at the next turn of the event loop: it is no longer the coding window.
+frmCoderen* MDIVEM::CodingWindow() const {
+    if (frmZoeken* zoeken = SearchWindow())
+        for (frmCoderen* coderen : zoeken->findChildren<frmCoderen*>(QString(), Qt::FindDirectChildrenOnly))
+            if (coderen->isVisible())
+                return coderen;
+    return nullptr;
+}
+
+// The coding window belongs to the search window, whose classification it codes with.
+void MDIVEM::mnuCoderen_Click() {
+    MErrorHandler::AtEventEdge([&] {
+        frmCoderen* coderen = CodingWindow();
+        if (!coderen) {
+            frmZoeken& zoeken = EnsureSearchWindow();
+            coderen = new frmCoderen(*this, zoeken.LoadedClassification(), &zoeken);
+        }
+        coderen->show();
+        coderen->raise();
+        coderen->activateWindow();
+    });
 }
 
 frmOpeningsScherm& MDIVEM::Openingsscherm() {

@@ -19,6 +19,7 @@ class QMdiArea;
 class QMenu;
 class QWindow;
 class frmZoeken;
+class frmCoderen;
 class frmOpeningsScherm;
 struct ErrorRow;
 
@@ -52,6 +53,8 @@ struct FrameMenus {
     QAction* mnuNaarZoekenScherm = nullptr;
     QAction* mnu5 = nullptr;
     std::array<QAction*, kAantalOpties> mnuOpties{}; // checkable, in the order of kOpties
+    QAction* mnu6 = nullptr;
+    QAction* mnuCoderen = nullptr;
     QMenu* mnuHelponderwerpen = nullptr;
     QAction* mnuHelp = nullptr;
     QAction* mnu3 = nullptr;
@@ -84,6 +87,8 @@ public:
     frmZoeken* SearchWindow() const;
     // Loads the search window when it is not loaded, and brings it to the front.
     frmZoeken& EnsureSearchWindow();
+    // The coding window, or nullptr when it is not open.
+    frmCoderen* CodingWindow() const;
     // The opening screen object, created (with its creation set-up) on first use.
     frmOpeningsScherm& Openingsscherm();
     bool IsOpeningScreenLoaded() const;
@@ -142,6 +147,7 @@ private:
     void mnuNaarZoekenScherm_Click();
     void mnuHelp_Click();
     void mnuInfo_Click();
+    void mnuCoderen_Click();
 
     Options mOpties;
     FrameMenus mMenus;

@@ -49,6 +49,15 @@ public:
         return answer ? std::optional<QString>(*answer) : std::nullopt;
     }
 
+    std::optional<QString> OpenFileName(const OpenDialogRequest& request) override {
+        openRequests.push_back(request);
+        if (openAnswers.empty())
+            return std::nullopt;
+        const std::optional<QString> answer = openAnswers.front();
+        openAnswers.pop_front();
+        return answer;
+    }
+
     // A refusal comes at once.
     void OpenDocument(const QString& path, std::function<void()> refused) override {
         openedDocuments.push_back(path);
@@ -61,9 +70,11 @@ public:
     std::deque<MsgAnswer> answers;
     int failingMessages = 0;
     std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> openAnswers;
     bool openSucceeds = true;
 
     std::vector<Message> messages;
     std::vector<SaveDialogRequest> saveRequests;
+    std::vector<OpenDialogRequest> openRequests;
     std::vector<QString> openedDocuments;
 };

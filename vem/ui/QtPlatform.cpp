@@ -61,9 +61,9 @@ QString ShownText(const QString& text) {
 }
 
 // "Text (*.txt);;CSV (*.csv)" from the (description, pattern) pairs.
-QString FilterText(const SaveDialogRequest& request) {
+QString FilterText(const std::vector<std::pair<std::string, std::string>>& paren) {
     QStringList filters;
-    for (const auto& [description, pattern] : request.filters)
+    for (const auto& [description, pattern] : paren)
         filters << ToQt(description).remove(QStringLiteral(" (") + ToQt(pattern) + ')') + " (" +
                        ToQt(pattern) + ')';
     return filters.join(QStringLiteral(";;"));
@@ -81,7 +81,7 @@ public:
 
     std::optional<QString> SaveFileName(const SaveDialogRequest& request) override {
         QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), request.initialFolder,
-                           FilterText(request));
+                           FilterText(request.filters));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // The caller asks about an existing file itself, with its own question.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -94,6 +94,16 @@ public:
                                         ? request.filters[static_cast<size_t>(type)].second
                                         : std::string();
         return WithTypeExtension(dialog.selectedFiles().constFirst(), pattern, request.defaultExtension);
+    }
+
+    std::optional<QString> OpenFileName(const OpenDialogRequest& request) override {
+        QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), request.initialFolder,
+                           FilterText(request.filters));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
     }
 
     void OpenDocument(const QString& path, std::function<void()> refused) override {

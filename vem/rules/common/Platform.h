@@ -8,7 +8,7 @@
 #include <vector>
 
 // What the program asks of the platform that a test cannot answer by itself: message
-// boxes, the save dialog and opening a document. Texts are 8-bit (Windows-1252), but for a
+// boxes, the save and open dialogs and opening a document. Texts are 8-bit (Windows-1252), but for a
 // message's text, which may name a path that Windows-1252 cannot write, and for paths.
 // The windows install the Qt implementation (InstallQtPlatform); until then, and in programs
 // without windows, messages go to standard error and every dialog is declined. Tests put a
@@ -28,6 +28,12 @@ struct SaveDialogRequest {
     QString initialFolder;
 };
 
+struct OpenDialogRequest {
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> filters; // (description, pattern), first current
+    QString initialFolder;
+};
+
 class IPlatform {
 public:
     virtual ~IPlatform() = default;
@@ -36,6 +42,12 @@ public:
     // The full path chosen, exactly as chosen, or nothing when the user cancels. A name typed
     // without an extension takes the chosen file type's.
     virtual std::optional<QString> SaveFileName(const SaveDialogRequest& request) = 0;
+    // The existing file chosen to open, or nothing when the user cancels (a platform without
+    // dialogs declines).
+    virtual std::optional<QString> OpenFileName(const OpenDialogRequest& request) {
+        (void)request;
+        return std::nullopt;
+    }
     // Hands a local file to the desktop's registered application and returns at once;
     // refused runs when the desktop turns it down (it may run later).
     virtual void OpenDocument(const QString& path, std::function<void()> refused) = 0;

@@ -73,7 +73,11 @@ protected:
 TEST_F(ConversionsTest, TheOptionIsTheLastOfTheExtraMenuOffByDefaultAndRemembered) {
     QAction* optie = main.findChild<QAction*>("mnuConversiesTonen");
     ASSERT_NE(optie, nullptr);
-    EXPECT_EQ(main.Menus().mnuExtra->actions().back(), optie);
+    // the last of the options: only commands follow it
+    const QList<QAction*> extra = main.Menus().mnuExtra->actions();
+    for (qsizetype i = extra.indexOf(optie) + 1; i < extra.size(); ++i)
+        EXPECT_FALSE(extra[i]->isCheckable()) << extra[i]->objectName().toStdString();
+    EXPECT_NE(extra.indexOf(optie), -1);
     EXPECT_EQ(optie->text(), "&Conversies tonen");
     EXPECT_TRUE(optie->isCheckable());
     EXPECT_FALSE(optie->isChecked());

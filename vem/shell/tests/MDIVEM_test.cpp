@@ -135,6 +135,8 @@ TEST_F(MainWindow, MenuTreeWithNamesCaptionsAndShortcuts) {
         {1, "mnuOpslaanUTF8", "Opslaan in &UTF-8", ""},
         {1, "mnuZoekenOpGelijkenis", "Zoeken op &gelijkenis", ""},
         {1, "mnuConversiesTonen", "&Conversies tonen", ""},
+        {1, "mnu6", "-", ""},
+        {1, "mnuCoderen", "Antwoorden co&deren\x85", "Ctrl+K"},
         {0, "mnuHelponderwerpen", "&Help", ""},
         {1, "mnuHelp", "&Help", "F1"},
         {1, "mnu3", "-", ""},
@@ -192,7 +194,7 @@ TEST_F(MainWindow, OptionCaptionsFromTheSettingsOrBuiltIn) {
             continue;
         EXPECT_TRUE(keys.insert(text.at(amp + 1).toLower()).second) << FromQt(text);
     }
-    EXPECT_EQ(keys.size(), 8u);
+    EXPECT_EQ(keys.size(), 9u);
 }
 
 // With "Venster en zoekopdracht onthouden" on, closing stores the frame, the divider, the

@@ -1,0 +1,614 @@
+#include "coding/frmCoderen.h"
+
+#include "export/ExportCommands.h"
+#include "rules/coding/Answers.h"
+#include "rules/coding/CandidateText.h"
+#include "rules/coding/StoredThreshold.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/common/Options.h"
+#include "rules/common/Platform.h"
+#include "rules/common/RegularFile.h"
+#include "rules/common/Text.h"
+#include "rules/export/ExportEncoding.h"
+#include "rules/export/ExportFile.h"
+#include "rules/search/Classification.h"
+#include "ui/IMainFrame.h"
+
+#include <vemkern/VemError.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kOphaalMs = 40;        // how often the workers' lines are taken
+constexpr size_t kKandidaten = 10;   // candidates shown per line
+constexpr int64_t kMaxBestand = int64_t{512} << 20;
+
+const char* const kTitel = "Antwoorden coderen";
+const char* const kOpenen = "Antwoorden openen";
+const char* const kOpslaanAls = "Resultaat opslaan";
+const char* const kKandidatenTitel = "Kandidaten";
+const char* const kZoekTitel = "Gevonden voor \"%1\"";
+const char* const kGeenTeControleren = "Er zijn geen regels meer te controleren.";
+const char* const kOnopgeslagen =
+    "Er zijn keuzes die nog niet zijn opgeslagen.\r\nWilt u het resultaat opslaan voordat het venster sluit?";
+
+template <class W> W* Named(W* widget, const char* naam) {
+    widget->setObjectName(QString::fromLatin1(naam));
+    return widget;
+}
+
+QString Nl(const char* tekst) {
+    return QString::fromUtf8(tekst);
+}
+
+// The digit of a key press without modifiers (the keypad's too); -1 for any other key.
+int DigitOf(const QKeyEvent& toets) {
+    if ((toets.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return -1;
+    return toets.key() >= Qt::Key_0 && toets.key() <= Qt::Key_9 ? toets.key() - Qt::Key_0 : -1;
+}
+
+bool IsEnter(const QKeyEvent& toets) {
+    return (toets.key() == Qt::Key_Return || toets.key() == Qt::Key_Enter) &&
+           (toets.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+QString ShownPath(const QString& pad) {
+    return QDir::toNativeSeparators(pad);
+}
+
+} // namespace
+
+frmCoderen::frmCoderen(IMainFrame& main, const Classification& c, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , mMain(main)
+    , mC(c) {
+    setObjectName("frmCoderen");
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildControls();
+    BuildMenus();
+    SetKeyboardAccess();
+    ApplyTitle();
+    ShowCounts();
+    mOphalen.setInterval(kOphaalMs);
+    connect(&mOphalen, &QTimer::timeout, this, [this] { MErrorHandler::AtEventEdge([&] { TakeCoded(); }); });
+    resize(1000, 620);
+}
+
+frmCoderen::~frmCoderen() = default;
+
+void frmCoderen::BuildControls() {
+    auto* lagen = new QVBoxLayout(this);
+    mnuBalk = Named(new QMenuBar(this), "mnuBalk");
+    lagen->setMenuBar(mnuBalk);
+
+    auto* boven = new QHBoxLayout;
+    auto* lblDrempel = Named(new QLabel(Nl("&Drempel:"), this), "lblDrempel");
+    spnDrempel = Named(new QSpinBox(this), "spnDrempel");
+    spnDrempel->setRange(0, 100);
+    spnDrempel->setValue(Coding::ReadThreshold());
+    lblDrempel->setBuddy(spnDrempel);
+    chkTeControleren = Named(new QCheckBox(Nl("Alleen te &controleren regels"), this), "chkTeControleren");
+    prgVoortgang = Named(new QProgressBar(this), "prgVoortgang");
+    prgVoortgang->setFormat(Nl("%v van %m gecodeerd"));
+    prgVoortgang->hide();
+    cmdAnnuleren = Named(new QPushButton(Nl("Annuleren"), this), "cmdAnnuleren");
+    cmdAnnuleren->hide();
+    boven->addWidget(lblDrempel);
+    boven->addWidget(spnDrempel);
+    boven->addSpacing(12);
+    boven->addWidget(chkTeControleren);
+    boven->addStretch(1);
+    boven->addWidget(prgVoortgang, 2);
+    boven->addWidget(cmdAnnuleren);
+    lagen->addLayout(boven);
+
+    auto* splitter = Named(new QSplitter(Qt::Horizontal, this), "splitter");
+    tblRegels = Named(new QTableView(splitter), "tblRegels");
+    mModel = new CodingModel(mC, this);
+    tblRegels->setModel(mModel);
+    tblRegels->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblRegels->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblRegels->setWordWrap(false);
+    tblRegels->verticalHeader()->hide();
+    tblRegels->verticalHeader()->setDefaultSectionSize(tblRegels->fontMetrics().height() + 6);
+    tblRegels->horizontalHeader()->setStretchLastSection(true);
+    tblRegels->setColumnWidth(CodingModel::Regel, 60);
+    tblRegels->setColumnWidth(CodingModel::Antwoord, 220);
+    tblRegels->setColumnWidth(CodingModel::Naam, 260);
+
+    fraKandidaten = Named(new QGroupBox(Nl(kKandidatenTitel), splitter), "fraKandidaten");
+    auto* rechts = new QVBoxLayout(fraKandidaten);
+    lstKandidaten = Named(new QTreeWidget(fraKandidaten), "lstKandidaten");
+    lstKandidaten->setRootIsDecorated(false);
+    lstKandidaten->setUniformRowHeights(true);
+    lstKandidaten->setHeaderLabels(
+        {Nl("Nr"), Nl("Score"), Nl("VEM-code"), Nl("Opleidingsnummer"), Nl("Naam"), Nl("Overeenkomst")});
+    auto* lblZoeken = Named(new QLabel(Nl("&Zoeken in de classificatie:"), fraKandidaten), "lblZoeken");
+    txtZoeken = Named(new QLineEdit(fraKandidaten), "txtZoeken");
+    txtZoeken->setClearButtonEnabled(true);
+    lblZoeken->setBuddy(txtZoeken);
+    rechts->addWidget(lstKandidaten, 1);
+    rechts->addWidget(lblZoeken);
+    rechts->addWidget(txtZoeken);
+    splitter->addWidget(tblRegels);
+    splitter->addWidget(fraKandidaten);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    lagen->addWidget(splitter, 1);
+
+    lblStatus = Named(new QLabel(this), "lblStatus");
+    lblStatus->setTextFormat(Qt::PlainText);
+    lagen->addWidget(lblStatus);
+
+    connect(spnDrempel, &QSpinBox::valueChanged, this,
+            [this](int drempel) { MErrorHandler::AtEventEdge([&] { ThresholdChanged(drempel); }); });
+    connect(chkTeControleren, &QCheckBox::toggled, this,
+            [this](bool aan) { MErrorHandler::AtEventEdge([&] { OnlyToCheckChanged(aan); }); });
+    connect(cmdAnnuleren, &QPushButton::clicked, this, [this] { CancelCoding(); });
+    connect(tblRegels->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { MErrorHandler::AtEventEdge([&] { ShowCandidates(); }); });
+    connect(txtZoeken, &QLineEdit::returnPressed, this,
+            [this] { MErrorHandler::AtEventEdge([&] { ShowSearchResults(); }); });
+    tblRegels->installEventFilter(this);
+    lstKandidaten->installEventFilter(this);
+}
+
+// Every command with its shortcut in the menus; Enter and the digits act in the table and
+// the candidate list, where they are no text to type.
+void frmCoderen::BuildMenus() {
+    auto voeg = [this](QMenu* menu, const char* naam, const char* tekst, const QKeySequence& toets,
+                       auto&& handler) {
+        QAction* action = menu->addAction(Nl(tekst));
+        action->setObjectName(QString::fromLatin1(naam));
+        if (!toets.isEmpty())
+            action->setShortcut(toets);
+        connect(action, &QAction::triggered, this, [handler] { MErrorHandler::AtEventEdge(handler); });
+        return action;
+    };
+    QMenu* bestand = Named(mnuBalk->addMenu(Nl("&Bestand")), "mnuCodBestand");
+    voeg(bestand, "mnuCodOpenen", "&Openen\u2026", QKeySequence::Open, [this] { OpenCommand(); });
+    voeg(bestand, "mnuCodPlakken", "Regels &plakken", QKeySequence::Paste, [this] { PasteCommand(); });
+    bestand->addSeparator();
+    voeg(bestand, "mnuCodOpslaan", "Op&slaan", QKeySequence::Save, [this] { Save(); });
+    voeg(bestand, "mnuCodOpslaanAls", "Opslaan &als\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         [this] { SaveAs(); });
+    bestand->addSeparator();
+    voeg(bestand, "mnuCodSluiten", "S&luiten", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+
+    QMenu* coderen = Named(mnuBalk->addMenu(Nl("&Coderen")), "mnuCodCoderen");
+    voeg(coderen, "mnuCodKiezen", "Kandidaat &kiezen\tEnter, 1\u20139", {}, [this] {
+        const int huidig = lstKandidaten->currentIndex().isValid() ? lstKandidaten->currentIndex().row() : 0;
+        PickCandidate(huidig);
+    });
+    voeg(coderen, "mnuCodGeen", "&Geen opleiding\t0", {}, [this] { PickNone(); });
+    voeg(coderen, "mnuCodVolgende", "&Volgende te controleren", QKeySequence(Qt::Key_F3),
+         [this] { GoToNextToCheck(); });
+    coderen->addSeparator();
+    mnuAlleenTeControleren = voeg(coderen, "mnuCodAlleenTeControleren", "Alleen te c&ontroleren regels",
+                                  QKeySequence(Qt::CTRL | Qt::Key_L), [] {});
+    mnuAlleenTeControleren->setCheckable(true);
+    connect(mnuAlleenTeControleren, &QAction::toggled, chkTeControleren, &QCheckBox::setChecked);
+    connect(chkTeControleren, &QCheckBox::toggled, mnuAlleenTeControleren, &QAction::setChecked);
+    voeg(coderen, "mnuCodZoeken", "&Zoeken in de classificatie", QKeySequence::Find, [this] {
+        txtZoeken->setFocus(Qt::ShortcutFocusReason);
+        txtZoeken->selectAll();
+    });
+    mnuAfbreken = voeg(coderen, "mnuCodAfbreken", "Coderen &afbreken", QKeySequence(Qt::Key_Escape),
+                       [this] { CancelCoding(); });
+    mnuAfbreken->setEnabled(false);
+}
+
+// Tab follows the reading order; a screen reader names each control and says what it is for.
+void frmCoderen::SetKeyboardAccess() {
+    QWidget* volgorde[] = {spnDrempel, chkTeControleren, tblRegels, lstKandidaten, txtZoeken, cmdAnnuleren};
+    for (size_t i = 1; i < std::size(volgorde); ++i)
+        QWidget::setTabOrder(volgorde[i - 1], volgorde[i]);
+    spnDrempel->setAccessibleName(Nl("Drempel"));
+    spnDrempel->setAccessibleDescription(
+        Nl("Antwoorden met een score vanaf de drempel, duidelijk voor op de volgende, worden automatisch gecodeerd"));
+    chkTeControleren->setAccessibleDescription(Nl("Toont alleen de regels met de status controleren"));
+    tblRegels->setAccessibleName(Nl("Antwoorden"));
+    tblRegels->setAccessibleDescription(
+        Nl("Enter of 1 tot 9 kiest een kandidaat, 0 geen opleiding, F3 gaat naar de volgende te controleren regel"));
+    lstKandidaten->setAccessibleName(Nl(kKandidatenTitel));
+    lstKandidaten->setAccessibleDescription(Nl("Enter of 1 tot 9 kiest een kandidaat voor de huidige regel"));
+    txtZoeken->setAccessibleName(Nl("Zoeken in de classificatie"));
+    txtZoeken->setAccessibleDescription(Nl("Enter zoekt op gelijkenis; de gevonden opleidingen komen in de kandidaten"));
+    prgVoortgang->setAccessibleName(Nl("Voortgang van het coderen"));
+    cmdAnnuleren->setAccessibleDescription(Nl("Breekt het coderen af; de gecodeerde regels blijven"));
+    lblStatus->setAccessibleName(Nl("Status"));
+}
+
+void frmCoderen::ApplyTitle() {
+    const QString titel = Nl(kTitel);
+    setWindowTitle(mBron.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(mBron).fileName());
+    setAccessibleName(windowTitle());
+}
+
+// ---- reading answers -------------------------------------------------------------------
+
+void frmCoderen::OpenCommand() {
+    if (mbOnopgeslagen && !AskToSave())
+        return;
+    const std::optional<QString> pad = Platform().OpenFileName(
+        {kOpenen,
+         {{"Antwoorden en resultaten (*.txt *.csv *.tsv)", "*.txt *.csv *.tsv"}, {"Alle bestanden (*)", "*"}},
+         mBron.isEmpty() ? QDir::homePath() : QFileInfo(mBron).absolutePath()});
+    if (pad)
+        OpenFile(*pad);
+}
+
+bool frmCoderen::OpenFile(const QString& pad) {
+    const std::optional<RegularFileContent> inhoud = ReadRegularFile(pad, kMaxBestand);
+    if (!inhoud) {
+        ShowMessage(Nl("Het bestand kan niet worden gelezen:\r\n") + ShownPath(pad), MsgButtons::Ok,
+                    MsgIcon::Exclamation);
+        return false;
+    }
+    const std::string_view bytes(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()));
+    const Coding::FileText tekst = Coding::TextOfFile(bytes);
+    if (Coding::IsResultText(tekst.tekst)) {
+        LoadLines(Coding::ParseResult(tekst.tekst, mC), pad, Nl("Resultaat geopend: de keuzes zijn behouden."));
+        mResultaatPad = pad;
+        return true;
+    }
+    Coding::AnswerFile bestand = Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()));
+    QString melding = bestand.utf8 ? Nl("Gelezen als UTF-8") : Nl("Gelezen als Windows-1252");
+    if (bestand.scheiding != Coding::Separator::None)
+        melding += Nl("; de antwoorden komen uit de tweede kolom (\"%1\")").arg(ToQt(bestand.kolom));
+    if (bestand.verliesRegel > 0)
+        melding += Nl("; tekens die Windows-1252 niet kent staan er als ? (vanaf regel %1)").arg(bestand.verliesRegel);
+    LoadLines(Coding::LinesOf(std::move(bestand.antwoorden)), pad, melding + '.');
+    mResultaatPad.clear();
+    return true;
+}
+
+void frmCoderen::LoadLines(std::vector<Coding::CodedLine> regels, const QString& bron, const QString& melding) {
+    StopCoding();
+    mModel->SetLines(std::move(regels));
+    mBron = bron;
+    mbOnopgeslagen = false;
+    ApplyTitle();
+    StartCoding(true);
+    if (mModel->rowCount() > 0)
+        SelectLine(0);
+    ShowStatus(melding);
+}
+
+void frmCoderen::PasteCommand() {
+    PasteLines(QGuiApplication::clipboard()->text());
+}
+
+void frmCoderen::PasteLines(const QString& tekst) {
+    const std::vector<Coding::Answer> antwoorden =
+        Coding::PastedAnswers(FromQt(tekst), mModel->Lines().empty() ? 1 : mModel->Lines().back().regel + 1);
+    if (antwoorden.empty())
+        return;
+    StopCoding();
+    const bool leeg = mModel->Lines().empty();
+    mModel->AppendLines(Coding::LinesOf(antwoorden));
+    StartCoding(false);
+    if (leeg)
+        SelectLine(0);
+    ShowStatus(Nl("%1 regels geplakt.").arg(antwoorden.size()));
+}
+
+// ---- coding on the workers ----------------------------------------------------------------
+
+// The lines not coded yet; with ookGecodeerd also the engine's lines (of a result opened
+// again), which keep what they show until coded anew.
+void frmCoderen::StartCoding(bool ookGecodeerd) {
+    std::vector<Coding::CodingRun::Job> werk;
+    const std::vector<Coding::CodedLine>& regels = mModel->Lines();
+    for (size_t plek = 0; plek < regels.size(); ++plek)
+        if (!regels[plek].doorPersoon && (ookGecodeerd || regels[plek].status == Coding::LineStatus::Open))
+            werk.push_back({plek, regels[plek].antwoord});
+    if (werk.empty())
+        return;
+    mRun = std::make_unique<Coding::CodingRun>(mC.MatchIndex(), std::move(werk), spnDrempel->value());
+    prgVoortgang->setRange(0, static_cast<int>(mRun->Count()));
+    prgVoortgang->setValue(0);
+    prgVoortgang->show();
+    cmdAnnuleren->show();
+    mnuAfbreken->setEnabled(true);
+    mOphalen.start();
+}
+
+void frmCoderen::TakeCoded() {
+    if (!mRun)
+        return;
+    const bool nieuw = mRun->Finished() > static_cast<size_t>(prgVoortgang->value());
+    ApplyCoded(mRun->Take());
+    prgVoortgang->setValue(static_cast<int>(mRun->Finished()));
+    if (mRun->IsDone())
+        FinishCoding();
+    else if (nieuw)
+        ShowCounts();
+}
+
+// A person's decision made meanwhile stays.
+void frmCoderen::ApplyCoded(std::vector<Coding::CodingRun::Done> gedaan) {
+    const int32_t drempel = spnDrempel->value();
+    std::vector<Coding::CodedLine>& regels = mModel->LinesToChange();
+    for (Coding::CodingRun::Done& klaar : gedaan) {
+        Coding::CodedLine& regel = regels[klaar.plek];
+        if (regel.doorPersoon)
+            continue;
+        regel.status = klaar.regel.status;
+        regel.opleiding = klaar.regel.opleiding;
+        regel.score = klaar.regel.score;
+        regel.tweede = klaar.regel.tweede;
+        Coding::Redecide(regel, drempel); // the threshold may have moved meanwhile
+    }
+    if (!gedaan.empty())
+        mModel->Changed();
+}
+
+void frmCoderen::FinishCoding() {
+    const Coding::CodingRun::Failures fouten = mRun->FailuresSoFar();
+    StopCoding();
+    if (mModel->OnlyToCheck())
+        RefilterKeepingCurrent();
+    if (fouten.aantal > 0)
+        ShowMessage(Nl("%1 regels konden niet worden gecodeerd en staan nog open:\r\n%2")
+                        .arg(fouten.aantal)
+                        .arg(ToQt(fouten.eerste)),
+                    MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void frmCoderen::RefilterKeepingCurrent() {
+    const std::optional<size_t> huidig = CurrentLine();
+    mModel->Refilter(huidig);
+    if (huidig)
+        SelectLine(*huidig);
+}
+
+void frmCoderen::CancelCoding() {
+    if (!mRun)
+        return;
+    StopCoding();
+    ShowStatus(Nl("Coderen afgebroken; ") + lblStatus->text());
+}
+
+void frmCoderen::StopCoding() {
+    if (!mRun)
+        return;
+    mRun->Stop();
+    ApplyCoded(mRun->Take());
+    mRun.reset();
+    mOphalen.stop();
+    prgVoortgang->hide();
+    cmdAnnuleren->hide();
+    mnuAfbreken->setEnabled(false);
+    ShowCounts();
+}
+
+void frmCoderen::ThresholdChanged(int drempel) {
+    Coding::StoreThreshold(drempel);
+    Coding::ApplyThreshold(mModel->LinesToChange(), drempel);
+    mModel->Changed();
+    ShowCounts();
+}
+
+void frmCoderen::OnlyToCheckChanged(bool aan) {
+    const std::optional<size_t> huidig = CurrentLine();
+    mModel->SetOnlyToCheck(aan, huidig);
+    if (huidig && mModel->RowOf(*huidig) >= 0)
+        SelectLine(*huidig);
+    else if (mModel->rowCount() > 0)
+        SelectLine(*mModel->LineAt(0));
+}
+
+// ---- the current line and its candidates --------------------------------------------------
+
+std::optional<size_t> frmCoderen::CurrentLine() const {
+    return mModel->LineAt(tblRegels->currentIndex().row());
+}
+
+void frmCoderen::SelectLine(size_t plek) {
+    const int row = mModel->RowOf(plek);
+    if (row < 0)
+        return;
+    const QModelIndex index = mModel->index(row, CodingModel::Antwoord);
+    tblRegels->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
+    tblRegels->scrollTo(index);
+}
+
+void frmCoderen::ShowCandidates() {
+    const std::optional<size_t> plek = CurrentLine();
+    mKandidaten = plek ? mC.MatchIndex().Rank(mModel->Line(*plek).antwoord, {kKandidaten, {}})
+                       : std::vector<Matching::Candidate>();
+    FillCandidateList(Nl(kKandidatenTitel));
+}
+
+// The search window's ranked search at the root, for a line no candidate fits.
+void frmCoderen::ShowSearchResults() {
+    const std::optional<std::string> getypt = FromQtExact(txtZoeken->text());
+    mKandidaten = getypt ? mC.MatchIndex().Rank(*getypt, {kKandidaten, {}}) : std::vector<Matching::Candidate>();
+    FillCandidateList(Nl(kZoekTitel).arg(txtZoeken->text()));
+    if (mKandidaten.empty())
+        ShowStatus(Nl("Niets gevonden voor \"%1\".").arg(txtZoeken->text()));
+    else
+        lstKandidaten->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCoderen::FillCandidateList(const QString& titel) {
+    using Field = vemkern::CSynoniemList::Field;
+    fraKandidaten->setTitle(titel);
+    lstKandidaten->clear();
+    for (size_t i = 0; i < mKandidaten.size(); ++i) {
+        const Matching::Candidate& kandidaat = mKandidaten[i];
+        auto veld = [&](Field f) { return ToQtViewLine(mC.moSynoniemList.View(kandidaat.education + 1, f)); };
+        auto* item = new QTreeWidgetItem(lstKandidaten, {QString::number(i + 1), QString::number(kandidaat.score),
+                                                          veld(Field::SynVEMCode), veld(Field::Opleidingsnummer),
+                                                          veld(Field::Naam),
+                                                          ToQtViewLine(Coding::MatchedText(mC, kandidaat))});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (lstKandidaten->topLevelItemCount() > 0)
+        lstKandidaten->setCurrentItem(lstKandidaten->topLevelItem(0));
+}
+
+// ---- decisions -------------------------------------------------------------------------
+
+void frmCoderen::PickCandidate(int n) {
+    const std::optional<size_t> plek = CurrentLine();
+    if (!plek || n < 0 || static_cast<size_t>(n) >= mKandidaten.size())
+        return;
+    const Matching::Candidate kandidaat = mKandidaten[static_cast<size_t>(n)];
+    Decided(*plek, [&](Coding::CodedLine& regel) { Coding::Choose(regel, kandidaat); });
+}
+
+void frmCoderen::PickNone() {
+    if (const std::optional<size_t> plek = CurrentLine())
+        Decided(*plek, [](Coding::CodedLine& regel) { Coding::ChooseNone(regel); });
+}
+
+void frmCoderen::Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis) {
+    mModel->Change(plek, beslis);
+    mbOnopgeslagen = true;
+    ShowCounts();
+    GoToNextToCheck();
+}
+
+void frmCoderen::GoToNextToCheck() {
+    const std::optional<size_t> volgende = Coding::NextToCheck(mModel->Lines(), CurrentLine());
+    if (!volgende) {
+        ShowStatus(Nl(kGeenTeControleren) + ' ' + lblStatus->text());
+        return;
+    }
+    if (mModel->RowOf(*volgende) < 0)
+        mModel->Refilter(*volgende);
+    SelectLine(*volgende);
+    tblRegels->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmCoderen::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched != tblRegels && watched != lstKandidaten) || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto& toets = static_cast<const QKeyEvent&>(*event);
+    const int cijfer = DigitOf(toets);
+    if (cijfer < 0 && !IsEnter(toets))
+        return false;
+    MErrorHandler::AtEventEdge([&] {
+        if (cijfer == 0)
+            PickNone();
+        else if (cijfer > 0)
+            PickCandidate(cijfer - 1);
+        else
+            PickCandidate(lstKandidaten->currentIndex().isValid() ? lstKandidaten->currentIndex().row() : 0);
+    });
+    return true;
+}
+
+// ---- status --------------------------------------------------------------------------------
+
+void frmCoderen::ShowCounts() {
+    ShowStatus(ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))));
+}
+
+void frmCoderen::ShowStatus(const QString& tekst) {
+    lblStatus->setText(tekst);
+}
+
+QString frmCoderen::StatusText() const {
+    return lblStatus->text();
+}
+
+// ---- saving --------------------------------------------------------------------------------
+
+bool frmCoderen::Save() {
+    if (mResultaatPad.isEmpty())
+        return SaveAs();
+    return WriteResult(mResultaatPad, false);
+}
+
+bool frmCoderen::SaveAs() {
+    const QFileInfo bron(mBron);
+    const std::optional<QString> pad = Platform().SaveFileName(
+        {kOpslaanAls,
+         {{"CSV (*.csv)", "*.csv"}, {"Tab-gescheiden (*.tsv)", "*.tsv"}},
+         ".csv",
+         mBron.isEmpty() ? std::string("resultaat.csv") : FromQt(bron.completeBaseName() + "-gecodeerd.csv"),
+         mBron.isEmpty() ? QDir::homePath() : bron.absolutePath()});
+    return pad && WriteResult(*pad, true);
+}
+
+// Written beside the file and put in its place when complete, as the exports are: a
+// failure leaves the file as it was.
+bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
+    const Coding::ResultFormat format = Coding::ResultFormatOfPath(FromQt(pad));
+    const ExportEncoding::Encoding codering = mMain.CurrentOptions().IsOn(Option::SaveUtf8)
+                                                  ? ExportEncoding::Encoding::Utf8
+                                                  : ExportEncoding::Encoding::Windows1252;
+    const bool bom = format == Coding::ResultFormat::Csv &&
+                     ExportEncoding::StartsWithBom(codering, ExportFormats::Format::Csv);
+    const std::string tekst = Coding::ResultText(mModel->Lines(), mC, format);
+    const ExportFile::Producer schrijf = [&](const ExportContent::Sink& sink) {
+        if (bom)
+            sink(ExportEncoding::kUtf8Bom);
+        ExportEncoding::InEncoding(codering, sink)(tekst);
+    };
+    try {
+        const bool geschreven = vraagBijBestaand || !ExportFile::Exists(pad)
+                                    ? ExportCommands::CreateOrOverwrite(pad, schrijf)
+                                    : ExportFile::Overwrite(pad, schrijf) || ExportCommands::CreateOrOverwrite(pad, schrijf);
+        if (!geschreven)
+            return false;
+    } catch (const std::exception& fout) {
+        ShowMessage(Nl("Het resultaat is niet opgeslagen in\r\n%1\r\n%2").arg(ShownPath(pad), ToQt(fout.what())),
+                    MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    mResultaatPad = pad;
+    mbOnopgeslagen = false;
+    ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)));
+    return true;
+}
+
+// Yes saves first (and a failed or cancelled save keeps the window), No goes on without.
+bool frmCoderen::AskToSave() {
+    switch (ShowMessage(Nl(kOnopgeslagen), MsgButtons::YesNoCancel, MsgIcon::Question)) {
+    case MsgAnswer::Yes:
+        return Save();
+    case MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmCoderen::closeEvent(QCloseEvent* event) {
+    bool sluiten = true;
+    MErrorHandler::AtEventEdge([&] { sluiten = !mbOnopgeslagen || AskToSave(); });
+    if (!sluiten) {
+        event->ignore();
+        return;
+    }
+    StopCoding();
+    event->accept();
+}

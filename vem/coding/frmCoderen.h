@@ -1,0 +1,116 @@
+#pragma once
+
+#include "coding/CodingModel.h"
+#include "rules/coding/CodingRun.h"
+#include "rules/matching/Matcher.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class IMainFrame;
+struct Classification;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+class QTreeWidget;
+
+// The coding window: a file of answers (or pasted lines) coded by the matching engine on
+// worker threads, the sure ones automatically above a threshold; the doubtful ones are gone
+// through by keyboard with their candidates beside the table, and the result is saved and
+// can be opened again to go on.
+class frmCoderen final : public QWidget {
+    Q_OBJECT
+
+public:
+    // The window reads the classification while it lives; it is a window of its own.
+    frmCoderen(IMainFrame& main, const Classification& c, QWidget* parent = nullptr);
+    ~frmCoderen() override;
+
+    // Reads a file of answers, or a result saved before, and codes what is to be coded.
+    // False, after a message that says why, when the file cannot be read.
+    bool OpenFile(const QString& pad);
+    // Adds pasted lines to the end of the table and codes them.
+    void PasteLines(const QString& tekst);
+    // Saves to the result's file (asked for when there is none yet), or to a file asked for.
+    bool Save();
+    bool SaveAs();
+    bool HasUnsavedDecisions() const { return mbOnopgeslagen; }
+
+    bool IsCoding() const { return mRun != nullptr; }
+    // Stops the workers: the lines they coded are kept, the others stay open.
+    void CancelCoding();
+    // Takes what the workers coded so far (the window's timer does this on its own).
+    void TakeCoded();
+
+    const CodingModel& Model() const { return *mModel; }
+    const std::vector<Matching::Candidate>& Candidates() const { return mKandidaten; }
+    std::optional<size_t> CurrentLine() const;
+    void SelectLine(size_t plek);
+    QString StatusText() const;
+
+    QMenuBar* mnuBalk = nullptr;
+    QSpinBox* spnDrempel = nullptr;
+    QCheckBox* chkTeControleren = nullptr;
+    QProgressBar* prgVoortgang = nullptr;
+    QPushButton* cmdAnnuleren = nullptr;
+    QTableView* tblRegels = nullptr;
+    QGroupBox* fraKandidaten = nullptr;
+    QTreeWidget* lstKandidaten = nullptr;
+    QLineEdit* txtZoeken = nullptr;
+    QLabel* lblStatus = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void SetKeyboardAccess();
+    void ApplyTitle();
+
+    void OpenCommand();
+    void PasteCommand();
+    void LoadLines(std::vector<Coding::CodedLine> regels, const QString& bron, const QString& melding);
+    void StartCoding(bool ookGecodeerd);
+    void ApplyCoded(std::vector<Coding::CodingRun::Done> gedaan);
+    void StopCoding();
+    void FinishCoding();
+    void RefilterKeepingCurrent();
+    void ShowCandidates();
+    void ShowSearchResults();
+    void FillCandidateList(const QString& titel);
+    void PickCandidate(int n);
+    void PickNone();
+    void Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis);
+    void GoToNextToCheck();
+    void ThresholdChanged(int drempel);
+    void OnlyToCheckChanged(bool aan);
+    void ShowCounts();
+    void ShowStatus(const QString& tekst);
+    bool WriteResult(const QString& pad, bool vraagBijBestaand);
+    bool AskToSave();
+
+    IMainFrame& mMain;
+    const Classification& mC;
+    CodingModel* mModel = nullptr;
+    std::vector<Matching::Candidate> mKandidaten; // as the candidate list shows them
+    std::unique_ptr<Coding::CodingRun> mRun;
+    QTimer mOphalen; // takes the workers' lines while a run goes
+    QString mResultaatPad; // the file the result was read from or saved to
+    QString mBron;         // the file the answers came from, for the title
+    bool mbOnopgeslagen = false;
+    QAction* mnuAlleenTeControleren = nullptr;
+    QAction* mnuAfbreken = nullptr;
+};

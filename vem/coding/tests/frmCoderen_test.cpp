@@ -1,0 +1,339 @@
+#include "coding/frmCoderen.h"
+
+#include "export/tests/FileSizeLimit.h"
+#include "rules/coding/StoredThreshold.h"
+#include "rules/common/Text.h"
+#include "rules/matching/Matcher.h"
+#include "search/frmZoeken.h"
+#include "shell/MDIVEM.h"
+#include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Coding::LineStatus;
+
+struct WithoutStoredSettings {
+    WithoutStoredSettings() { QSettings("VEM", "VEM").clear(); }
+    ~WithoutStoredSettings() { QSettings("VEM", "VEM").clear(); }
+};
+
+// The coding window, opened from the frame's Extra menu over the sample classification.
+class CodingWindowTest : public ::testing::Test {
+protected:
+    CodingWindowTest() {
+        folder.CopyFrom(VEM_SAMPLE_DIR);
+        main.resize(1024, 700);
+        main.show();
+        main.EnsureSearchWindow();
+        venster = OpenWindow();
+    }
+
+    frmCoderen* OpenWindow() {
+        main.Menus().mnuCoderen->trigger();
+        frmCoderen* geopend = main.CodingWindow();
+        EXPECT_NE(geopend, nullptr);
+        return geopend;
+    }
+    const Classification& C() { return main.SearchWindow()->LoadedClassification(); }
+
+    QString Write(const char* naam, std::string_view bytes) {
+        folder.Write(naam, bytes);
+        return folder.Full(naam);
+    }
+    void WaitUntilCoded() {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                venster->TakeCoded();
+                return !venster->IsCoding();
+            },
+            120000));
+    }
+    std::vector<std::string> Answers() const {
+        std::vector<std::string> uit;
+        for (const Coding::CodedLine& regel : venster->Model().Lines())
+            uit.push_back(regel.antwoord);
+        return uit;
+    }
+    const Coding::CodedLine& Line(size_t plek) const { return venster->Model().Line(plek); }
+    void Key(Qt::Key toets) { QTest::keyClick(venster->tblRegels, toets); }
+    std::optional<size_t> FirstWith(LineStatus status) const {
+        const auto& regels = venster->Model().Lines();
+        for (size_t i = 0; i < regels.size(); ++i)
+            if (regels[i].status == status)
+                return i;
+        return std::nullopt;
+    }
+
+    WithoutStoredSettings schoon;
+    TempProgramFolder folder;
+    RecordingPlatform platform;
+    MDIVEM main;
+    frmCoderen* venster = nullptr;
+};
+
+const char* const kAntwoorden[] = {"wo-master farmacie", "farmacie", "basisschool", "qqqq xxxx", "dans"};
+
+std::string AnswerLines() {
+    std::string tekst;
+    for (const char* antwoord : kAntwoorden)
+        tekst += std::string(antwoord) + "\r\n";
+    return tekst;
+}
+
+// UTF-8 and Windows-1252 are told apart, and a table with a header gives its second column.
+TEST_F(CodingWindowTest, AnswerFilesInBothEncodingsAndATableWithAHeader) {
+    ASSERT_TRUE(venster->OpenFile(Write("utf8.txt", "caf\xC3\xA9 kok\nbakker\n")));
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"caf\xE9 kok", "bakker"}));
+    EXPECT_TRUE(venster->StatusText().startsWith("Gelezen als UTF-8"));
+    ASSERT_TRUE(venster->OpenFile(Write("ansi.txt", "caf\xE9 kok\r\nbakker\r\n")));
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"caf\xE9 kok", "bakker"}));
+    EXPECT_TRUE(venster->StatusText().startsWith("Gelezen als Windows-1252"));
+    ASSERT_TRUE(venster->OpenFile(Write("tabel.tsv", "id\tberoep\n7\tkok\n8\tbakker\n")));
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"kok", "bakker"}));
+    EXPECT_EQ(Line(1).regel, 3);
+    EXPECT_TRUE(venster->StatusText().contains("tweede kolom (\"beroep\")"));
+    EXPECT_TRUE(venster->windowTitle().endsWith("tabel.tsv"));
+
+    EXPECT_FALSE(venster->OpenFile(folder.Full("bestaat-niet.txt")));
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_NE(platform.messages.back().shown.indexOf("bestaat-niet.txt"), -1);
+}
+
+// Each line gets the engine's status at the threshold; another threshold decides again
+// (and is remembered), a person's choice stays.
+TEST_F(CodingWindowTest, AutomaticCodingAtTheThreshold) {
+    const Matching::MatchIndex& index = C().MatchIndex();
+    venster->spnDrempel->setValue(100);
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
+    WaitUntilCoded();
+    for (int32_t drempel : {100, 50, 0}) {
+        venster->spnDrempel->setValue(drempel);
+        for (size_t i = 0; i < std::size(kAntwoorden); ++i) {
+            const Matching::Status verwacht = Matching::Decide(index.Rank(kAntwoorden[i], {2, {}}), drempel);
+            EXPECT_EQ(Coding::StatusText(Line(i).status), Matching::StatusText(verwacht))
+                << kAntwoorden[i] << " at " << drempel;
+        }
+    }
+    EXPECT_EQ(Line(3).status, LineStatus::Geen);
+    EXPECT_EQ(Coding::ReadThreshold(), 0);
+    EXPECT_TRUE(venster->StatusText().startsWith("5 regels: "));
+}
+
+// Keyboard only: a digit picks that candidate, Enter the current one, 0 says none; each
+// goes on to the next line to check, as F3 does.
+TEST_F(CodingWindowTest, PickingByKeyboard) {
+    venster->spnDrempel->setValue(100);
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
+    WaitUntilCoded();
+    venster->SelectLine(0);
+    ASSERT_EQ(Line(0).status, LineStatus::Controleren);
+    ASSERT_GE(venster->Candidates().size(), 2u);
+    const int32_t tweede = venster->Candidates()[1].education;
+    venster->tblRegels->setFocus();
+    Key(Qt::Key_2);
+    EXPECT_EQ(Line(0).status, LineStatus::Gekozen);
+    EXPECT_EQ(Line(0).opleiding, tweede);
+    EXPECT_TRUE(venster->HasUnsavedDecisions());
+    const std::optional<size_t> volgende = venster->CurrentLine();
+    ASSERT_TRUE(volgende);
+    EXPECT_EQ(Line(*volgende).status, LineStatus::Controleren);
+
+    const int32_t eerste = venster->Candidates().at(0).education;
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Line(*volgende).status, LineStatus::Gekozen);
+    EXPECT_EQ(Line(*volgende).opleiding, eerste);
+
+    const std::optional<size_t> derde = venster->CurrentLine();
+    ASSERT_TRUE(derde);
+    Key(Qt::Key_0);
+    EXPECT_EQ(Line(*derde).status, LineStatus::Geen);
+    EXPECT_TRUE(Line(*derde).doorPersoon);
+
+    // the search box fills the candidates; the list takes the keys as the table does
+    venster->SelectLine(3);
+    QTest::keyClicks(venster->txtZoeken, "basisschool");
+    QTest::keyClick(venster->txtZoeken, Qt::Key_Return);
+    ASSERT_FALSE(venster->Candidates().empty());
+    const int32_t gezocht = venster->Candidates()[0].education;
+    QTest::keyClick(venster->lstKandidaten, Qt::Key_1);
+    EXPECT_EQ(Line(3).opleiding, gezocht);
+    EXPECT_EQ(Line(3).status, LineStatus::Gekozen);
+
+    const size_t teControleren = static_cast<size_t>(std::count_if(
+        venster->Model().Lines().begin(), venster->Model().Lines().end(), Coding::IsToCheck));
+    venster->chkTeControleren->setChecked(true);
+    EXPECT_EQ(static_cast<size_t>(venster->Model().rowCount()), teControleren);
+}
+
+// Saved, and opened again in a new window: the same decisions, in the chosen encoding.
+TEST_F(CodingWindowTest, SaveAndReopenWithTheSameDecisions) {
+    main.SetOption(Option::SaveUtf8, true);
+    venster->spnDrempel->setValue(100);
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines() + "caf\xE9\r\n")));
+    WaitUntilCoded();
+    venster->SelectLine(0);
+    venster->tblRegels->setFocus();
+    Key(Qt::Key_1);
+    venster->SelectLine(1);
+    Key(Qt::Key_0);
+    const std::vector<Coding::CodedLine> voor = venster->Model().Lines();
+    const QString pad = folder.Full("resultaat.csv");
+    platform.saveAnswers.push_back(pad);
+    ASSERT_TRUE(venster->SaveAs());
+    EXPECT_FALSE(venster->HasUnsavedDecisions());
+    QFile bestand(pad);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QByteArray bytes = bestand.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFregel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"));
+    EXPECT_TRUE(bytes.contains("caf\xC3\xA9"));
+
+    venster->close();
+    venster = OpenWindow();
+    ASSERT_TRUE(venster->OpenFile(pad));
+    WaitUntilCoded();
+    ASSERT_EQ(venster->Model().Lines().size(), voor.size());
+    for (size_t i = 0; i < voor.size(); ++i) {
+        EXPECT_EQ(Line(i).antwoord, voor[i].antwoord);
+        EXPECT_EQ(Line(i).status, voor[i].status) << i;
+        EXPECT_EQ(Line(i).opleiding, voor[i].opleiding) << i;
+    }
+    EXPECT_TRUE(Line(0).doorPersoon && Line(1).doorPersoon);
+    EXPECT_FALSE(venster->HasUnsavedDecisions());
+    Key(Qt::Key_0);
+    EXPECT_TRUE(venster->Save()); // to the same file, without asking
+    EXPECT_TRUE(platform.saveRequests.size() == 1u);
+}
+
+// Closing with decisions not saved asks first: Annuleren keeps the window (and the program),
+// Nee closes without saving.
+TEST_F(CodingWindowTest, ClosingWithUnsavedDecisionsAsksFirst) {
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
+    WaitUntilCoded();
+    venster->show();
+    venster->SelectLine(0);
+    venster->tblRegels->setFocus();
+    Key(Qt::Key_0);
+    platform.answers = {MsgAnswer::Cancel, MsgAnswer::Cancel, MsgAnswer::No};
+    const size_t gevraagd = platform.messages.size();
+    EXPECT_FALSE(venster->close());
+    EXPECT_TRUE(venster->isVisible());
+    EXPECT_EQ(platform.messages.size(), gevraagd + 1);
+    EXPECT_EQ(platform.messages.back().buttons, MsgButtons::YesNoCancel);
+    EXPECT_FALSE(main.close()); // the program does not end either
+    EXPECT_EQ(main.CodingWindow(), venster);
+    EXPECT_TRUE(venster->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main.CodingWindow(), nullptr);
+}
+
+std::string ManyAnswers(size_t aantal) {
+    std::string tekst;
+    for (size_t i = 0; i < aantal; ++i)
+        tekst += std::string(kAntwoorden[i % std::size(kAntwoorden)]) + " " + std::to_string(i) + "\r\n";
+    return tekst;
+}
+
+// 100,000 answers: every line shown at once, the progress on view, the window answering
+// the keyboard while the workers code; a cancel keeps what was coded and leaves the rest open.
+TEST_F(CodingWindowTest, AHundredThousandAnswersStayResponsiveAndCancelHalfway) {
+    venster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
+    ASSERT_TRUE(venster->OpenFile(Write("veel.txt", ManyAnswers(100000))));
+    EXPECT_EQ(venster->Model().rowCount(), 100000);
+    EXPECT_TRUE(venster->IsCoding());
+    EXPECT_TRUE(venster->prgVoortgang->isVisible());
+    EXPECT_TRUE(venster->cmdAnnuleren->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster->prgVoortgang->value() > 0; }, 30000));
+    venster->SelectLine(0);
+    venster->tblRegels->setFocus();
+    QTest::keyClick(venster->tblRegels, Qt::Key_Down);
+    QTest::keyClick(venster->tblRegels, Qt::Key_Down);
+    EXPECT_EQ(venster->CurrentLine(), 2u);
+    EXPECT_TRUE(venster->IsCoding());
+    EXPECT_LT(venster->prgVoortgang->value(), 100000);
+
+    QTest::mouseClick(venster->cmdAnnuleren, Qt::LeftButton);
+    EXPECT_FALSE(venster->IsCoding());
+    EXPECT_FALSE(venster->prgVoortgang->isVisible());
+    EXPECT_TRUE(venster->StatusText().startsWith("Coderen afgebroken; 100.000 regels: "));
+    EXPECT_TRUE(FirstWith(LineStatus::Open));
+    const auto& regels = venster->Model().Lines();
+    EXPECT_NE(regels[0].status, LineStatus::Open);
+    EXPECT_TRUE(venster->StatusText().contains("nog te coderen"));
+}
+
+// A write that fails half-way (the disk full) says so and leaves the file saved before whole.
+TEST_F(CodingWindowTest, AFailedWriteLeavesTheEarlierFileWhole) {
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
+    WaitUntilCoded();
+    const QString pad = folder.Full("resultaat.csv");
+    platform.saveAnswers.push_back(pad);
+    ASSERT_TRUE(venster->SaveAs());
+    QFile eerder(pad);
+    ASSERT_TRUE(eerder.open(QIODevice::ReadOnly));
+    const QByteArray oud = eerder.readAll();
+    eerder.close();
+
+    venster->PasteLines(QString::fromStdString(ManyAnswers(2000)));
+    venster->CancelCoding();
+    venster->SelectLine(0);
+    venster->tblRegels->setFocus();
+    Key(Qt::Key_0);
+    const size_t meldingen = platform.messages.size();
+    {
+        const FileSizeLimit vol(static_cast<rlim_t>(oud.size() + 100));
+        EXPECT_FALSE(venster->Save());
+    }
+    ASSERT_EQ(platform.messages.size(), meldingen + 1);
+    EXPECT_EQ(platform.messages.back().icon, MsgIcon::Critical);
+    EXPECT_NE(platform.messages.back().shown.indexOf("resultaat.csv"), -1);
+    EXPECT_TRUE(venster->HasUnsavedDecisions());
+    ASSERT_TRUE(eerder.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eerder.readAll(), oud);
+}
+
+// The menus list every command with its key; Tab goes through the controls in reading order.
+TEST_F(CodingWindowTest, MenusShortcutsAndFocusOrder) {
+    const std::pair<const char*, const char*> sneltoetsen[] = {
+        {"mnuCodOpenen", "Ctrl+O"}, {"mnuCodOpslaan", "Ctrl+S"}, {"mnuCodOpslaanAls", "Ctrl+Shift+S"},
+        {"mnuCodVolgende", "F3"},   {"mnuCodZoeken", "Ctrl+F"},  {"mnuCodAlleenTeControleren", "Ctrl+L"},
+        {"mnuCodPlakken", "Ctrl+V"}};
+    for (const auto& [naam, toets] : sneltoetsen) {
+        auto* action = venster->findChild<QAction*>(naam);
+        ASSERT_NE(action, nullptr) << naam;
+        EXPECT_EQ(action->shortcut().toString(), toets) << naam;
+    }
+    EXPECT_TRUE(venster->findChild<QAction*>("mnuCodKiezen")->text().endsWith("\tEnter, 1\u20139"));
+    EXPECT_TRUE(venster->findChild<QAction*>("mnuCodGeen")->text().endsWith("\t0"));
+    venster->show();
+    venster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
+    QWidget* volgorde[] = {venster->spnDrempel, venster->chkTeControleren, venster->tblRegels,
+                           venster->lstKandidaten, venster->txtZoeken};
+    venster->spnDrempel->setFocus();
+    for (size_t i = 1; i < std::size(volgorde); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), volgorde[i]) << i;
+    }
+    for (QWidget* control : volgorde)
+        EXPECT_FALSE(control->accessibleName().isEmpty() && !qobject_cast<QCheckBox*>(control))
+            << control->objectName().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "rules/coding/CodingRun.h"
+
+#include "rules/common/Parallel.h"
+
+#include <algorithm>
+
+namespace Coding {
+
+namespace {
+constexpr size_t kPerKeer = 16; // lines a worker takes at a time
+}
+
+CodingRun::CodingRun(const Matching::MatchIndex& index, std::vector<Job> werk, int32_t drempel, size_t threads)
+    : mIndex(index)
+    , mWerk(std::move(werk))
+    , mDrempel(drempel) {
+    const size_t aantal = std::max<size_t>(1, std::min(threads ? threads : ParallelThreads(),
+                                                       (mWerk.size() + kPerKeer - 1) / kPerKeer));
+    for (size_t i = 0; i < aantal && !mWerk.empty(); ++i)
+        mWerkers.emplace_back([this] { Work(); });
+}
+
+CodingRun::~CodingRun() {
+    Stop();
+}
+
+void CodingRun::Stop() {
+    Cancel();
+    for (std::thread& werker : mWerkers)
+        if (werker.joinable())
+            werker.join();
+}
+
+// A line that fails to code is left open, and the failure kept for the window to tell.
+void CodingRun::Work() {
+    while (!mStoppen) {
+        const size_t begin = mVolgende.fetch_add(kPerKeer);
+        if (begin >= mWerk.size())
+            return;
+        const size_t eind = std::min(begin + kPerKeer, mWerk.size());
+        std::vector<Done> stuk;
+        stuk.reserve(eind - begin);
+        size_t i = begin;
+        for (; i < eind && !mStoppen; ++i) {
+            Done gedaan{mWerk[i].plek, {}};
+            try {
+                gedaan.regel.antwoord = mWerk[i].antwoord;
+                CodeLine(mIndex, gedaan.regel, mDrempel);
+                gedaan.regel.antwoord.clear();
+                stuk.push_back(std::move(gedaan));
+            } catch (const std::exception& fout) {
+                Fail(fout.what());
+            } catch (...) {
+                Fail("onbekende fout");
+            }
+        }
+        {
+            const std::lock_guard<std::mutex> slot(mSlot);
+            for (Done& gedaan : stuk)
+                mGedaan.push_back(std::move(gedaan));
+        }
+        mKlaar += i - begin;
+    }
+}
+
+void CodingRun::Fail(const std::string& wat) {
+    const std::lock_guard<std::mutex> slot(mSlot);
+    if (mFouten++ == 0)
+        mEersteFout = wat;
+}
+
+CodingRun::Failures CodingRun::FailuresSoFar() {
+    const std::lock_guard<std::mutex> slot(mSlot);
+    return {mFouten, mEersteFout};
+}
+
+std::vector<CodingRun::Done> CodingRun::Take() {
+    const std::lock_guard<std::mutex> slot(mSlot);
+    return std::exchange(mGedaan, {});
+}
+
+} // namespace Coding

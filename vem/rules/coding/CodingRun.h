@@ -1,0 +1,73 @@
+#pragma once
+
+#include "rules/coding/CodingTable.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Coding many answers on worker threads while the window goes on: the lines are taken in
+// their order, a few at a time, so that the first ones are done first; what is done is
+// collected until the window takes it.
+namespace Coding {
+
+class CodingRun {
+public:
+    // One line to code: its place in the window's table and its text.
+    struct Job {
+        size_t plek;
+        std::string antwoord;
+    };
+    struct Done {
+        size_t plek;
+        CodedLine regel; // opleiding, score, tweede and status as the engine coded them
+    };
+
+    // Starts coding at once. The index (and the classification it reads) must outlive the run.
+    CodingRun(const Matching::MatchIndex& index, std::vector<Job> werk, int32_t drempel, size_t threads = 0);
+    // Stops the workers (Stop); what was not taken is dropped.
+    ~CodingRun();
+    CodingRun(const CodingRun&) = delete;
+    CodingRun& operator=(const CodingRun&) = delete;
+
+    // The lines coded since the last call, in no particular order.
+    std::vector<Done> Take();
+    // Lines the workers finished (taken or not), of Count().
+    size_t Finished() const { return mKlaar.load(); }
+    size_t Count() const { return mWerk.size(); }
+    bool IsDone() const { return Finished() == Count(); }
+    // Asks the workers to stop after their current lines.
+    void Cancel() { mStoppen = true; }
+    // Cancels and waits for the workers: what they coded can be taken then.
+    void Stop();
+    bool IsCancelled() const { return mStoppen.load(); }
+
+    // The lines that failed to code (they stay open) and what the first failure was.
+    struct Failures {
+        size_t aantal = 0;
+        std::string eerste;
+    };
+    Failures FailuresSoFar();
+
+private:
+    void Work();
+    void Fail(const std::string& wat);
+
+    const Matching::MatchIndex& mIndex;
+    const std::vector<Job> mWerk;
+    const int32_t mDrempel;
+    std::atomic<size_t> mVolgende{0};
+    std::atomic<size_t> mKlaar{0};
+    std::atomic<bool> mStoppen{false};
+    std::mutex mSlot;
+    std::vector<Done> mGedaan;
+    size_t mFouten = 0;
+    std::string mEersteFout;
+    std::vector<std::thread> mWerkers;
+};
+
+} // namespace Coding

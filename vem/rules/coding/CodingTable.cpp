@@ -1,0 +1,291 @@
+#include "rules/coding/CodingTable.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace Coding {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kStatusTeksten = {"", "automatisch", "gekozen", "controleren", "geen"};
+constexpr std::array<std::string_view, 7> kKoppen = {"regel", "antwoord", "VEM-code", "opleidingsnummer",
+                                                    "naam", "score", "status"};
+
+char SeparatorOf(ResultFormat format) {
+    return format == ResultFormat::Tsv ? '\t' : ';';
+}
+
+Separator FieldSeparator(ResultFormat format) {
+    return format == ResultFormat::Tsv ? Separator::Tab : Separator::Semicolon;
+}
+
+// A field as the format can hold it: in csv quoted when it holds the separator, a quote or
+// a line end; in tsv, which cannot quote, tabs and line ends become spaces.
+void AppendField(std::string& uit, std::string_view veld, ResultFormat format) {
+    if (format == ResultFormat::Tsv) {
+        for (char c : veld)
+            uit += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+        return;
+    }
+    if (veld.find_first_of(";\"\r\n") == std::string_view::npos) {
+        uit += veld;
+        return;
+    }
+    uit += '"';
+    for (char c : veld) {
+        if (c == '"')
+            uit += '"';
+        uit += c;
+    }
+    uit += '"';
+}
+
+std::string GroupedNumber(size_t n) {
+    std::string cijfers = std::to_string(n);
+    for (size_t plek = cijfers.size(); plek > 3; plek -= 3)
+        cijfers.insert(plek - 3, ".");
+    return cijfers;
+}
+
+std::string_view FieldOf(const Classification& c, int32_t opleiding, vemkern::CSynoniemList::Field veld) {
+    return c.moSynoniemList.View(opleiding + 1, veld);
+}
+
+// The name (0-based) of an education by its number, the one with that name when there is
+// one, else its first; -1 when the number is unknown.
+class NameFinder {
+public:
+    explicit NameFinder(const Classification& c)
+        : mC(c) {
+        for (int32_t i = 0; i < c.Count(); ++i)
+            mPerNummer[FieldOf(c, i, vemkern::CSynoniemList::Field::Opleidingsnummer)].push_back(i);
+    }
+    int32_t Find(std::string_view nummer, std::string_view naam) const {
+        const auto gevonden = mPerNummer.find(nummer);
+        if (gevonden == mPerNummer.end())
+            return -1;
+        for (int32_t i : gevonden->second)
+            if (FieldOf(mC, i, vemkern::CSynoniemList::Field::Naam) == naam)
+                return i;
+        return gevonden->second.front();
+    }
+
+private:
+    const Classification& mC;
+    std::unordered_map<std::string_view, std::vector<int32_t>> mPerNummer;
+};
+
+int32_t NumberOr(std::string_view tekst, int32_t anders) {
+    if (tekst.empty() || tekst.size() > 9 || !std::all_of(tekst.begin(), tekst.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        }))
+        return anders;
+    return std::stoi(std::string(tekst));
+}
+
+} // namespace
+
+std::string_view StatusText(LineStatus status) {
+    return kStatusTeksten[static_cast<size_t>(status)];
+}
+
+LineStatus StatusOfText(std::string_view tekst) {
+    for (size_t i = 1; i < kStatusTeksten.size(); ++i)
+        if (kStatusTeksten[i] == tekst)
+            return static_cast<LineStatus>(i);
+    return LineStatus::Open;
+}
+
+std::vector<CodedLine> LinesOf(std::vector<Answer> antwoorden) {
+    std::vector<CodedLine> regels;
+    regels.reserve(antwoorden.size());
+    for (Answer& antwoord : antwoorden)
+        regels.push_back({antwoord.regel, std::move(antwoord.tekst)});
+    return regels;
+}
+
+int32_t ClampThreshold(int32_t drempel) {
+    return std::clamp(drempel, 0, 100);
+}
+
+void ApplyCandidates(CodedLine& regel, const std::vector<Matching::Candidate>& gerangschikt, int32_t drempel) {
+    if (regel.doorPersoon)
+        return;
+    regel.opleiding = gerangschikt.empty() ? -1 : gerangschikt[0].education;
+    regel.score = gerangschikt.empty() ? 0 : gerangschikt[0].score;
+    regel.tweede = gerangschikt.size() < 2 ? -1 : gerangschikt[1].score;
+    switch (Matching::Decide(gerangschikt, drempel)) {
+    case Matching::Status::Automatisch:
+        regel.status = LineStatus::Automatisch;
+        break;
+    case Matching::Status::Controleren:
+        regel.status = LineStatus::Controleren;
+        break;
+    case Matching::Status::Geen:
+        regel.status = LineStatus::Geen;
+        break;
+    }
+}
+
+void CodeLine(const Matching::MatchIndex& index, CodedLine& regel, int32_t drempel) {
+    ApplyCandidates(regel, index.Rank(regel.antwoord, {2, {}}), drempel);
+}
+
+// The two best scores are all that Decide weighs.
+void Redecide(CodedLine& regel, int32_t drempel) {
+    if (regel.doorPersoon || regel.status == LineStatus::Open)
+        return;
+    std::vector<Matching::Candidate> beste;
+    if (regel.opleiding >= 0)
+        beste.push_back({regel.opleiding, regel.score, {}});
+    if (regel.opleiding >= 0 && regel.tweede >= 0)
+        beste.push_back({-1, regel.tweede, {}});
+    ApplyCandidates(regel, beste, drempel);
+}
+
+void ApplyThreshold(std::vector<CodedLine>& regels, int32_t drempel) {
+    for (CodedLine& regel : regels)
+        Redecide(regel, drempel);
+}
+
+void Choose(CodedLine& regel, const Matching::Candidate& kandidaat) {
+    regel.status = LineStatus::Gekozen;
+    regel.opleiding = kandidaat.education;
+    regel.score = kandidaat.score;
+    regel.doorPersoon = true;
+}
+
+void ChooseNone(CodedLine& regel) {
+    regel.status = LineStatus::Geen;
+    regel.opleiding = -1;
+    regel.score = 0;
+    regel.doorPersoon = true;
+}
+
+bool IsToCheck(const CodedLine& regel) {
+    return regel.status == LineStatus::Controleren;
+}
+
+std::optional<size_t> NextToCheck(const std::vector<CodedLine>& regels, std::optional<size_t> na) {
+    const size_t n = regels.size();
+    const size_t begin = na ? *na + 1 : 0;
+    for (size_t stap = 0; stap < n; ++stap) {
+        const size_t i = (begin + stap) % n;
+        if (IsToCheck(regels[i]))
+            return i;
+    }
+    return std::nullopt;
+}
+
+Counts CountLines(const std::vector<CodedLine>& regels) {
+    Counts aantallen;
+    aantallen.regels = regels.size();
+    for (const CodedLine& regel : regels) {
+        switch (regel.status) {
+        case LineStatus::Open:
+            ++aantallen.open;
+            break;
+        case LineStatus::Automatisch:
+            ++aantallen.automatisch;
+            break;
+        case LineStatus::Gekozen:
+            ++aantallen.gekozen;
+            break;
+        case LineStatus::Controleren:
+            ++aantallen.controleren;
+            break;
+        case LineStatus::Geen:
+            ++aantallen.geen;
+            break;
+        }
+    }
+    return aantallen;
+}
+
+std::string CountsText(const Counts& a) {
+    std::string tekst = GroupedNumber(a.regels) + (a.regels == 1 ? " regel: " : " regels: ") +
+                        GroupedNumber(a.automatisch) + " automatisch, " + GroupedNumber(a.gekozen) + " gekozen, " +
+                        GroupedNumber(a.controleren) + " controleren, " + GroupedNumber(a.geen) + " geen";
+    if (a.open > 0)
+        tekst += ", " + GroupedNumber(a.open) + " nog te coderen";
+    return tekst;
+}
+
+ResultFormat ResultFormatOfPath(std::string_view path) {
+    const size_t punt = path.rfind('.');
+    std::string extensie(punt == std::string_view::npos ? std::string_view() : path.substr(punt));
+    for (char& c : extensie)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return extensie == ".tsv" ? ResultFormat::Tsv : ResultFormat::Csv;
+}
+
+std::string ResultHeader(ResultFormat format) {
+    std::string kop;
+    for (std::string_view veld : kKoppen) {
+        if (!kop.empty())
+            kop += SeparatorOf(format);
+        kop += veld;
+    }
+    return kop;
+}
+
+std::string ResultText(const std::vector<CodedLine>& regels, const Classification& c, ResultFormat format) {
+    using Field = vemkern::CSynoniemList::Field;
+    const char scheiding = SeparatorOf(format);
+    std::string uit = ResultHeader(format) + "\r\n";
+    for (const CodedLine& regel : regels) {
+        const bool metOpleiding = regel.opleiding >= 0 && regel.opleiding < c.Count();
+        const std::string velden[] = {
+            std::to_string(regel.regel),
+            regel.antwoord,
+            metOpleiding ? std::string(FieldOf(c, regel.opleiding, Field::SynVEMCode)) : std::string(),
+            metOpleiding ? std::string(FieldOf(c, regel.opleiding, Field::Opleidingsnummer)) : std::string(),
+            metOpleiding ? std::string(FieldOf(c, regel.opleiding, Field::Naam)) : std::string(),
+            metOpleiding ? std::to_string(regel.score) : std::string(),
+            std::string(StatusText(regel.status)),
+        };
+        for (size_t i = 0; i < std::size(velden); ++i) {
+            if (i > 0)
+                uit += scheiding;
+            AppendField(uit, velden[i], format);
+        }
+        uit += "\r\n";
+    }
+    return uit;
+}
+
+bool IsResultText(std::string_view tekst) {
+    const std::vector<std::string_view> regels = Lines(tekst.substr(0, tekst.find_first_of("\r\n")));
+    return !regels.empty() &&
+           (regels.front() == ResultHeader(ResultFormat::Csv) || regels.front() == ResultHeader(ResultFormat::Tsv));
+}
+
+std::vector<CodedLine> ParseResult(std::string_view tekst, const Classification& c) {
+    const std::vector<std::string_view> regels = Lines(tekst);
+    if (regels.empty())
+        return {};
+    const ResultFormat format = regels.front() == ResultHeader(ResultFormat::Tsv) ? ResultFormat::Tsv : ResultFormat::Csv;
+    const NameFinder namen(c);
+    std::vector<CodedLine> uit;
+    for (size_t i = 1; i < regels.size(); ++i) {
+        if (regels[i].empty())
+            continue;
+        std::vector<std::string> velden = Fields(regels[i], FieldSeparator(format));
+        velden.resize(kKoppen.size());
+        CodedLine regel{NumberOr(velden[0], static_cast<int32_t>(i)), std::move(velden[1])};
+        regel.status = StatusOfText(velden[6]);
+        regel.opleiding = velden[3].empty() ? -1 : namen.Find(velden[3], velden[4]);
+        regel.score = std::clamp(NumberOr(velden[5], 0), 0, 100);
+        const bool zonderOpleiding = regel.status == LineStatus::Geen;
+        if (regel.opleiding < 0 && !zonderOpleiding)
+            regel.status = LineStatus::Open;
+        regel.doorPersoon = regel.status == LineStatus::Gekozen || zonderOpleiding;
+        if (zonderOpleiding)
+            regel.opleiding = -1;
+        uit.push_back(std::move(regel));
+    }
+    return uit;
+}
+
+} // namespace Coding
