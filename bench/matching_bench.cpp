@@ -23,14 +23,15 @@
 
 #include "BenchSupport.h"
 
+#include "io/search/LoadClassification.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
-#include "rules/matching/AbbreviationsDocument.h"
+#include "io/matching/AbbreviationsDocument.h"
 #include "rules/matching/Matcher.h"
 #include "rules/matching/TextWords.h"
 #include "rules/search/Accents.h"
 #include "rules/search/Classification.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -69,8 +70,8 @@ Loaded Load(const std::string& folder) {
     const CReadIniFile ini;
     Loaded l{LoadClassification(ini), Matching::AbbreviationsDocument(ini)};
     SetProgramFolder({});
-    if (l.c.laadFout)
-        Fail(l.c.laadFout->toStdString());
+    if (l.c.loadError)
+        Fail(l.c.loadError->toStdString());
     return l;
 }
 

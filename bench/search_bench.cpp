@@ -5,10 +5,11 @@
 // memory the loaded classification takes next to the education file's size.
 
 #include "BenchSupport.h"
+#include "io/search/LoadClassification.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/search/Classification.h"
 #include "rules/search/SearchRules.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,8 +38,8 @@ struct Map {
 std::unique_ptr<Classification> Load(const std::string& folder) {
     SetProgramFolder(QString::fromStdString(folder));
     auto c = std::make_unique<Classification>(LoadClassification(CReadIniFile()));
-    if (c->laadFout) {
-        std::fprintf(stderr, "search_bench: %s\n", qPrintable(*c->laadFout));
+    if (c->loadError) {
+        std::fprintf(stderr, "search_bench: %s\n", qPrintable(*c->loadError));
         std::exit(1);
     }
     return c;
@@ -46,7 +47,7 @@ std::unique_ptr<Classification> Load(const std::string& folder) {
 
 LevelChoice AllLevels(const Classification& c) {
     LevelChoice keuze{{"Alle niveaus"}, {true}};
-    for (const std::string& regel : c.niveauRegels) {
+    for (const std::string& regel : c.levelLines) {
         keuze.entries.push_back(regel);
         keuze.geselecteerd.push_back(false);
     }

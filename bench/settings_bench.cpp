@@ -5,7 +5,7 @@
 // the sample's VEM.ini with a section of 190,000 further keys before its own sections.
 
 #include "rules/common/ProgramFolder.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

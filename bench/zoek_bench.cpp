@@ -10,10 +10,11 @@
 // the folder's own names (one to three words of every 100th name), as answers to a survey
 // question about one's education would read.
 
+#include "io/search/LoadClassification.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/search/Classification.h"
 #include "rules/search/SearchRules.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -74,8 +75,8 @@ Classification Load(const std::string& folder) {
     SetProgramFolder(QString::fromStdString(folder));
     Classification c = LoadClassification(CReadIniFile());
     SetProgramFolder({});
-    if (c.laadFout)
-        Fail(c.laadFout->toStdString());
+    if (c.loadError)
+        Fail(c.loadError->toStdString());
     return c;
 }
 

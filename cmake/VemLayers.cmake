@@ -111,4 +111,7 @@ function(vem_add_layer_check)
   file(WRITE ${CMAKE_BINARY_DIR}/layers.cmake "${text}")
   add_test(NAME layers COMMAND ${CMAKE_COMMAND} -DLAYERS=${CMAKE_BINARY_DIR}/layers.cmake
            -DSOURCE=${PROJECT_SOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
+  add_test(NAME layers_check_cases COMMAND ${CMAKE_COMMAND} -DLAYERS=${CMAKE_BINARY_DIR}/layers.cmake
+           -DCHECK=${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake -DWORK=${CMAKE_BINARY_DIR}/layer-check-cases
+           -P ${PROJECT_SOURCE_DIR}/cmake/tests/LayerCheckCases.cmake)
 endfunction()

@@ -2,13 +2,14 @@
 // plain rule functions. Input: the eight data files one after another, each ended by the
 // byte 0x1E (level list, levels, sub-levels, sectors, subsectors, rubrieksgroepen,
 // rubrieken, educations); a file whose part is missing is not written at all. Checks that
-// the load ends (a failure kept in laadFout), that the per-education tables agree, and
+// the load ends (a failure kept in loadError), that the per-education tables agree, and
 // that every tree is well formed, every fill lists each admitted education once, and a
 // fill with filter words lists what the words admit of the fill without them.
 
 #define VEM_FUZZ_TARGET "fuzz_classificatie"
 #include "FuzzSupport.h"
 
+#include "io/search/LoadClassification.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/search/Classification.h"
 #include "rules/search/Pattern.h"
@@ -66,8 +67,8 @@ SourceFiles WriteFolder(std::string_view input) {
 
 void CheckTables(const Classification& c) {
     Require(c.moSynoniemList.SynCount() == c.Count(), "the synonym list and the keys disagree");
-    Require(c.tekstBegin.size() == c.sleutels.size() + 1, "a text start per education and one more");
-    Require(c.tekstBegin.back() == c.teksten.size(), "the texts end at the last start");
+    Require(c.textBegin.size() == c.keys.size() + 1, "a text start per education and one more");
+    Require(c.textBegin.back() == c.texts.size(), "the texts end at the last start");
 }
 
 // Every row's parent came before it, and no key is there twice.
@@ -144,7 +145,7 @@ void RunFills(const Classification& c, const LevelChoice& keuze) {
         } catch (const vemkern::VemError& e) {
             // A sector fill over an education whose sector is not a number: the window
             // reports it.
-            Require(e.Number() == MErrorHandler::kErrTypeMismatch && c.eersteOngeldigeSector >= 0,
+            Require(e.Number() == MErrorHandler::kErrTypeMismatch && c.firstInvalidSector >= 0,
                     "a fill failed other than on a sector that is not a number");
         }
     }
@@ -159,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     CheckTables(c);
     LevelChoice keuze;
     keuze.entries.push_back("Alle niveaus");
-    keuze.entries.insert(keuze.entries.end(), c.niveauRegels.begin(), c.niveauRegels.end());
+    keuze.entries.insert(keuze.entries.end(), c.levelLines.begin(), c.levelLines.end());
     keuze.geselecteerd.assign(keuze.entries.size(), false);
     for (std::size_t entry = 0; entry < keuze.entries.size() && entry < 6; ++entry) {
         keuze.geselecteerd.assign(keuze.entries.size(), false);

@@ -8,7 +8,7 @@
 #include "FuzzSupport.h"
 
 #include "rules/common/Text.h"
-#include "rules/settings/mWinApi.h"
+#include "io/settings/mWinApi.h"
 
 #include <QByteArray>
 #include <QString>

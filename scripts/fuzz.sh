@@ -11,7 +11,7 @@ case "$mode" in
   *) echo "usage: $0 short|long [seconds]" >&2; exit 2 ;;
 esac
 cmake --preset fuzz >/dev/null
-cmake --build build-fuzz -j "${JOBS:-$(nproc)}" --target fuzzers
+cmake --build --preset fuzz -j "${JOBS:-$(nproc)}" --target fuzzers
 shopt -s nullglob
 for corpus in fuzz/corpus/*/; do
   name=$(basename "$corpus")

@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build build -j "$(nproc)" --target vem sample_program_folder
+cmake --build --preset default -j "$(nproc)" --target vem sample_program_folder
 # Without a display the program says so itself, in one sentence.
 exec build/bin/vem "$@"

@@ -9,14 +9,14 @@ jobs=${JOBS:-$(nproc)} # JOBS=4 ./scripts/test.sh to share the machine
 
 rm -rf build build-asan build-fuzz
 cmake --preset default
-cmake --build build -j "$jobs"
+cmake --build --preset default -j "$jobs"
 
 cmake --preset asan
-cmake --build build-asan -j "$jobs"
+cmake --build --preset asan -j "$jobs"
 
 ./scripts/fuzz.sh short
 
 echo "== tests with sanitizers (build-asan) =="
-ctest --test-dir build-asan -j "$jobs" --output-on-failure
+ctest --preset asan -j "$jobs"
 echo "== tests (build) =="
-ctest --test-dir build -j "$jobs" --output-on-failure
+ctest --preset default -j "$jobs"

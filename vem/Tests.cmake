@@ -47,7 +47,11 @@ endfunction()
 file(GLOB VEM_RULES_AREAS LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
      CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/rules/*)
 # The start-up fixture draws the frame's icon (Qt Gui); nothing else of the rules' tests does.
-vem_layer_tests(rules vem_testmain_core "vemrules;Qt6::Gui" ${VEM_RULES_AREAS})
+# The rules' tests read their fixtures through the io layer.
+vem_layer_tests(rules vem_testmain_core "vemio;Qt6::Gui" ${VEM_RULES_AREAS})
+file(GLOB VEM_IO_AREAS LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+     CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/io/*)
+vem_layer_tests(io vem_testmain_core vemio ${VEM_IO_AREAS})
 vem_layer_tests(ui vem_testmain vemui ui)
 vem_layer_tests(export vem_testmain_core vemexport export)
 # The windows' tests run them inside the frame.

@@ -2,6 +2,7 @@
 
 #include "cli/Characters.h"
 #include "cli/Output.h"
+#include "io/conversion/LoadConversionTables.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/conversion/EditionComparison.h"
 

@@ -102,9 +102,9 @@ void Wrap(std::string& uit, std::string_view tekst, size_t begin, size_t insprin
 
 std::string OptionHeading(const Option& optie) {
     std::string kop;
-    if (!optie.kort.empty())
-        kop += std::string(optie.kort) + ", ";
-    kop += optie.naam;
+    if (!optie.shortName.empty())
+        kop += std::string(optie.shortName) + ", ";
+    kop += optie.name;
     if (!optie.argument.empty())
         kop += " " + std::string(optie.argument);
     return kop;
@@ -138,7 +138,7 @@ std::string Roff(std::string_view tekst) {
 std::string OptionNames() {
     std::string namen;
     for (const Option& optie : OptionTable())
-        namen += (namen.empty() ? "" : " ") + std::string(optie.naam);
+        namen += (namen.empty() ? "" : " ") + std::string(optie.name);
     return namen;
 }
 
@@ -162,12 +162,12 @@ std::string HelpText() {
         } else {
             uit.append(kUitlegKolom - kop.size(), ' ');
         }
-        Wrap(uit, optie.uitleg, kUitlegKolom, kUitlegKolom);
+        Wrap(uit, optie.explanation, kUitlegKolom, kUitlegKolom);
     }
     uit += "\nVoorbeelden:\n";
     for (const Example& voorbeeld : Examples()) {
-        uit += "  " + std::string(voorbeeld.opdracht) + "\n      ";
-        Wrap(uit, voorbeeld.uitleg, 6, 6);
+        uit += "  " + std::string(voorbeeld.command) + "\n      ";
+        Wrap(uit, voorbeeld.explanation, 6, 6);
     }
     uit += "\nAfsluitstatus:\n";
     for (std::string_view regel : kAfsluitstatus)
@@ -190,13 +190,13 @@ std::string ManPage(std::string_view versie) {
         uit += ".PP\n" + Roff(alinea) + "\n";
     uit += ".SH OPTIES\n";
     for (const Option& optie : OptionTable()) {
-        uit += ".TP\n.B " + Roff(OptionHeading(optie)) + "\n" + Roff(optie.uitleg) + "\n";
-        if (optie.soort == Argument::Choice)
-            uit += "Keuzes: " + Roff(optie.keuzes) + ".\n";
+        uit += ".TP\n.B " + Roff(OptionHeading(optie)) + "\n" + Roff(optie.explanation) + "\n";
+        if (optie.kind == Argument::Choice)
+            uit += "Keuzes: " + Roff(optie.choices) + ".\n";
     }
     uit += ".SH VOORBEELDEN\n";
     for (const Example& voorbeeld : Examples())
-        uit += ".TP\n.B " + Roff(voorbeeld.opdracht) + "\n" + Roff(voorbeeld.uitleg) + "\n";
+        uit += ".TP\n.B " + Roff(voorbeeld.command) + "\n" + Roff(voorbeeld.explanation) + "\n";
     uit += ".SH AFSLUITSTATUS\n";
     for (std::string_view regel : kAfsluitstatus)
         uit += ".TP\n.B " + Roff(regel.substr(0, 1)) + "\n" + Roff(regel.substr(3)) + "\n";
@@ -207,8 +207,8 @@ std::string ManPage(std::string_view versie) {
 std::string BashCompletion() {
     std::string mappen, bestanden, keuzes, waarden;
     for (const Option& optie : OptionTable()) {
-        const std::string naam(optie.naam);
-        switch (optie.soort) {
+        const std::string naam(optie.name);
+        switch (optie.kind) {
         case Argument::Map:
             mappen += (mappen.empty() ? "" : "|") + naam;
             break;
@@ -216,7 +216,7 @@ std::string BashCompletion() {
             bestanden += (bestanden.empty() ? "" : "|") + naam;
             break;
         case Argument::Choice:
-            keuzes += "        " + naam + ") COMPREPLY=($(compgen -W \"" + std::string(optie.keuzes) +
+            keuzes += "        " + naam + ") COMPREPLY=($(compgen -W \"" + std::string(optie.choices) +
                       "\" -- \"$cur\")); return ;;\n";
             break;
         case Argument::Number:

@@ -67,7 +67,7 @@ constexpr Example kVoorbeelden[] = {
 
 const Option* FindOption(std::string_view naam) {
     for (const Option& optie : kOpties)
-        if (optie.naam == naam || (!optie.kort.empty() && optie.kort == naam))
+        if (optie.name == naam || (!optie.shortName.empty() && optie.shortName == naam))
             return &optie;
     return nullptr;
 }
@@ -90,7 +90,7 @@ int32_t ReadNumber(std::string_view optie, std::string_view waarde, int32_t mini
 }
 
 bool IsChoice(const Option& optie, std::string_view waarde) {
-    std::string_view keuzes = optie.keuzes;
+    std::string_view keuzes = optie.choices;
     while (!keuzes.empty()) {
         const size_t spatie = std::min(keuzes.find(' '), keuzes.size());
         if (keuzes.substr(0, spatie) == waarde)
@@ -136,49 +136,49 @@ struct ReadValue {
 };
 
 void SetMode(ReadValue& g, Mode modus, std::string_view naam) {
-    if (g.opdracht.modus != Mode::Search && g.opdracht.modus != modus)
-        throw OptionError(Text(naam) + " gaat niet samen met " + ModeOption(g.opdracht.modus) + ".");
-    g.opdracht.modus = modus;
+    if (g.opdracht.mode != Mode::Search && g.opdracht.mode != modus)
+        throw OptionError(Text(naam) + " gaat niet samen met " + ModeOption(g.opdracht.mode) + ".");
+    g.opdracht.mode = modus;
 }
 
 void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
     Command& o = g.opdracht;
-    const std::string_view naam = optie.naam;
+    const std::string_view naam = optie.name;
     g.gezien.push_back(naam);
-    if (optie.soort == Argument::Choice && !IsChoice(optie, waarde))
+    if (optie.kind == Argument::Choice && !IsChoice(optie, waarde))
         throw OptionError("Onbekende waarde '" + Text(waarde) + "' voor " + Text(naam) + "; kies uit: " +
-                        Text(optie.keuzes) + ".");
+                        Text(optie.choices) + ".");
     if (naam == "--map")
-        o.map = Text(waarde);
+        o.folder = Text(waarde);
     else if (naam == "--niveau")
-        o.niveau = Text(waarde);
+        o.levels = Text(waarde);
     else if (naam == "--knoop")
-        o.knoop = Text(waarde);
+        o.node = Text(waarde);
     else if (naam == "--formaat")
         g.formaat = Text(waarde);
     else if (naam == "--accenten-negeren")
-        o.accentenNegeren = true;
+        o.ignoreAccents = true;
     else if (naam == "--utf8")
         o.utf8 = true;
     else if (naam == "--gelijkenis")
-        o.gelijkenis = true;
+        o.likeness = true;
     else if (naam == "--drempel")
-        o.drempel = ReadNumber(naam, waarde, 0, 100);
+        o.threshold = ReadNumber(naam, waarde, 0, 100);
     else if (naam == "--decodeer")
         SetMode(g, Mode::Decoding, naam);
     else if (naam == "--codeer") {
         SetMode(g, Mode::Encoding, naam);
-        o.codeerBestand = Text(waarde);
+        o.encodeFile = Text(waarde);
     } else if (naam == "--oude-code") {
         SetMode(g, Mode::OldCode, naam);
-        o.oudeCode = Text(waarde);
+        o.oldCode = Text(waarde);
     } else if (naam == "--vergelijk") {
         SetMode(g, Mode::Compare, naam);
-        o.vergelijkMap = Text(waarde);
+        o.compareFolder = Text(waarde);
     } else if (naam == "--max")
         o.max = ReadNumber(naam, waarde, 0);
     else if (naam == "--draden")
-        o.draden = ReadNumber(naam, waarde, 1);
+        o.threads = ReadNumber(naam, waarde, 1);
 }
 
 // Options that only one way of working takes.
@@ -191,17 +191,17 @@ void CheckConsistency(ReadValue& g) {
     auto formaatUit = [&](std::initializer_list<Format> toegestaan, const char* lijst) {
         if (!g.formaat)
             return;
-        o.formaat = FormatOf(*g.formaat);
-        if (std::find(toegestaan.begin(), toegestaan.end(), o.formaat) == toegestaan.end())
+        o.format = FormatOf(*g.formaat);
+        if (std::find(toegestaan.begin(), toegestaan.end(), o.format) == toegestaan.end())
             throw OptionError("--formaat " + *g.formaat + " kan hier niet; kies uit: " + lijst + ".");
     };
-    switch (o.modus) {
+    switch (o.mode) {
     case Mode::Search:
         alleenBij("--max", "bij --codeer");
         alleenBij("--draden", "bij --codeer");
         alleenBij("--drempel", "bij --codeer");
         formaatUit({Format::Txt, Format::Csv, Format::Tsv, Format::Json}, "txt csv tsv json");
-        if (o.utf8 && o.formaat != Format::Txt && o.formaat != Format::Csv)
+        if (o.utf8 && o.format != Format::Txt && o.format != Format::Csv)
             throw OptionError("--utf8 geldt alleen voor --formaat txt en csv (tsv en json zijn altijd UTF-8).");
         break;
     case Mode::Decoding:
@@ -209,31 +209,31 @@ void CheckConsistency(ReadValue& g) {
              {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis"})
             alleenBij(optie, "bij het zoeken of coderen, niet bij --decodeer");
         formaatUit({Format::Txt, Format::Tsv, Format::Json}, "txt tsv json");
-        if (o.woorden.empty())
+        if (o.words.empty())
             throw OptionError("--decodeer verwacht een of meer VEM-codes.");
         break;
     case Mode::OldCode:
     case Mode::Compare: {
-        const char* bij = o.modus == Mode::OldCode ? "--oude-code" : "--vergelijk";
+        const char* bij = o.mode == Mode::OldCode ? "--oude-code" : "--vergelijk";
         for (std::string_view optie :
              {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis"})
             alleenBij(optie, "bij het zoeken of coderen");
-        if (o.modus == Mode::Compare) {
-            o.formaat = Format::Tsv;
+        if (o.mode == Mode::Compare) {
+            o.format = Format::Tsv;
             formaatUit({Format::Tsv, Format::Json}, "tsv json");
         } else
             formaatUit({Format::Txt, Format::Tsv, Format::Json}, "txt tsv json");
-        if (!o.woorden.empty())
-            throw OptionError(std::string(bij) + " neemt geen zoekwoorden; '" + o.woorden.front() + "' is te veel.");
+        if (!o.words.empty())
+            throw OptionError(std::string(bij) + " neemt geen zoekwoorden; '" + o.words.front() + "' is te veel.");
         break;
     }
     case Mode::Encoding:
         alleenBij("--utf8", "bij het zoeken met --formaat txt of csv");
         alleenBij("--gelijkenis", "bij het zoeken; --codeer zoekt altijd op gelijkenis");
-        o.formaat = Format::Tsv;
+        o.format = Format::Tsv;
         formaatUit({Format::Tsv, Format::Json}, "tsv json");
-        if (!o.woorden.empty())
-            throw OptionError("--codeer leest de zoekwoorden uit het bestand; '" + o.woorden.front() +
+        if (!o.words.empty())
+            throw OptionError("--codeer leest de zoekwoorden uit het bestand; '" + o.words.front() +
                             "' is te veel.");
         break;
     default:
@@ -258,7 +258,7 @@ Command ReadCommand(std::span<const std::string_view> argumenten) {
     for (size_t i = 0; i < argumenten.size(); ++i) {
         const std::string_view arg = argumenten[i];
         if (alleenWoorden || arg == "-" || arg.empty() || arg[0] != '-') {
-            g.opdracht.woorden.push_back(Text(arg));
+            g.opdracht.words.push_back(Text(arg));
             continue;
         }
         if (arg == "--") {
@@ -270,16 +270,16 @@ Command ReadCommand(std::span<const std::string_view> argumenten) {
         const Option* optie = FindOption(naam);
         if (!optie)
             throw OptionError("Onbekende optie '" + Text(naam) + "'.");
-        if (optie->soort == Argument::Nothing) {
+        if (optie->kind == Argument::Nothing) {
             if (is != std::string_view::npos)
-                throw OptionError(Text(optie->naam) + " neemt geen waarde.");
-            if (optie->naam == "--help")
+                throw OptionError(Text(optie->name) + " neemt geen waarde.");
+            if (optie->name == "--help")
                 info = Mode::Help;
-            else if (optie->naam == "--version" && info != Mode::Help)
+            else if (optie->name == "--version" && info != Mode::Help)
                 info = Mode::Version;
-            else if (optie->naam == "--bash-completion" && !info)
+            else if (optie->name == "--bash-completion" && !info)
                 info = Mode::BashCompletion;
-            else if (optie->naam == "--man" && !info)
+            else if (optie->name == "--man" && !info)
                 info = Mode::Man;
             Apply(g, *optie, {});
             continue;
@@ -290,11 +290,11 @@ Command ReadCommand(std::span<const std::string_view> argumenten) {
         else if (i + 1 < argumenten.size())
             waarde = argumenten[++i];
         else
-            throw OptionError(Text(optie->naam) + " verwacht " + Text(optie->argument) + ".");
+            throw OptionError(Text(optie->name) + " verwacht " + Text(optie->argument) + ".");
         Apply(g, *optie, waarde);
     }
     if (info) {
-        g.opdracht.modus = *info;
+        g.opdracht.mode = *info;
         return g.opdracht;
     }
     CheckConsistency(g);

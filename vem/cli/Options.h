@@ -23,20 +23,20 @@ enum class Argument {
 };
 
 struct Option {
-    std::string_view naam;     // "--formaat"
-    std::string_view kort;     // "-h", or empty
-    std::string_view argument; // the argument's name in the help ("FORMAAT"); empty for a switch
-    Argument soort;
-    std::string_view keuzes; // the choices, separated by spaces (Argument::Keuze)
-    std::string_view uitleg; // one sentence in Dutch
+    std::string_view name;        // "--formaat"
+    std::string_view shortName;   // "-h", or empty
+    std::string_view argument;    // the argument's name in the help ("FORMAAT"); empty for a switch
+    Argument kind;
+    std::string_view choices;     // the choices, separated by spaces (Argument::Choice)
+    std::string_view explanation; // one sentence in Dutch
 };
 
 std::span<const Option> OptionTable();
 
 // An example command line with what it does, for the help text and the manual page.
 struct Example {
-    std::string_view opdracht;
-    std::string_view uitleg;
+    std::string_view command;
+    std::string_view explanation;
 };
 std::span<const Example> Examples();
 
@@ -45,21 +45,21 @@ enum class Format { Txt, Csv, Tsv, Json };
 
 // One parsed command line.
 struct Command {
-    Mode modus = Mode::Search;
-    std::optional<std::string> map;    // --map: the program folder
-    std::optional<std::string> niveau; // --niveau: level codes separated by commas
-    std::optional<std::string> knoop;  // --knoop: a code of the tree
-    Format formaat = Format::Txt;
-    bool accentenNegeren = false;
+    Mode mode = Mode::Search;
+    std::optional<std::string> folder;   // --map: the program folder
+    std::optional<std::string> levels; // --niveau: level codes separated by commas
+    std::optional<std::string> node;   // --knoop: a code of the tree
+    Format format = Format::Txt;
+    bool ignoreAccents = false;
     bool utf8 = false;
-    std::string codeerBestand; // --codeer: a file, or "-"
-    bool gelijkenis = false;   // --gelijkenis: a ranked search
-    std::string oudeCode;      // --oude-code: an old field code
-    std::string vergelijkMap;  // --vergelijk: the other edition's program folder
+    std::string encodeFile;    // --codeer: a file, or "-"
+    std::string oldCode;        // --oude-code: an old field code
+    std::string compareFolder;  // --vergelijk: the other edition's program folder
+    bool likeness = false;      // --gelijkenis: a ranked search
     int32_t max = 5;           // --max: matches written per line
-    std::optional<int32_t> drempel; // --drempel: the score from which a line is coded automatically
-    int32_t draden = 0;        // --draden: worker threads; 0 = one per processor
-    std::vector<std::string> woorden; // search words, or the codes to decode
+    std::optional<int32_t> threshold; // --drempel: the score from which a line is coded automatically
+    int32_t threads = 0;        // --draden: worker threads; 0 = one per processor
+    std::vector<std::string> words; // search words, or the codes to decode
 };
 
 // A command line that cannot be run: unknown option, missing or wrong argument, options

@@ -1,6 +1,8 @@
 #include "cli/Program.h"
 
 #include "cli/Characters.h"
+#include "io/search/LoadClassification.h"
+#include "io/startup/FilePresence.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/startup/CFiles.h"
 #include "rules/startup/StartupCheck.h"
@@ -68,10 +70,10 @@ Program LoadProgram(const std::optional<std::string>& map, const LoadScope& scop
     Program p{std::make_unique<CReadIniFile>(), {}};
     CheckDataFiles(*p.ini);
     p.classificatie = LoadClassification(*p.ini, {}, scope);
-    for (const QString& melding : p.classificatie.laadMeldingen) // what the search window tells too
+    for (const QString& melding : p.classificatie.loadNotices) // what the search window tells too
         std::fprintf(stderr, "vem-zoek: %s\n", MessageText(melding).c_str());
-    if (p.classificatie.laadFout)
-        throw Failure(MessageText(*p.classificatie.laadFout));
+    if (p.classificatie.loadError)
+        throw Failure(MessageText(*p.classificatie.loadError));
     return p;
 }
 

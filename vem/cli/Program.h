@@ -1,7 +1,8 @@
 #pragma once
 
+#include "io/search/LoadClassification.h"
 #include "rules/search/Classification.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 
 #include <QString>
 #include <memory>
@@ -26,7 +27,7 @@ struct Program {
 };
 
 // Loads the program folder `map` (the program's own folder when none is given). The
-// program's start-up and load messages become the Fout raised here.
+// program's start-up and load messages become the Failure raised here.
 // scope: what the command needs of the classification (LoadScope).
 Program LoadProgram(const std::optional<std::string>& map, const LoadScope& scope = {});
 

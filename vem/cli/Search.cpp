@@ -9,7 +9,7 @@
 #include "rules/export/ExportContent.h"
 #include "rules/search/Decode.h"
 #include "rules/search/ListColumns.h"
-#include "rules/matching/AbbreviationsDocument.h"
+#include "io/matching/AbbreviationsDocument.h"
 #include "rules/matching/TextWords.h"
 #include "rules/search/RankedSearch.h"
 #include "rules/search/MFormMainActies_Tekst.h"
@@ -18,9 +18,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <numeric>
-#include <thread>
 #include <unordered_map>
 
 namespace VemZoek {
@@ -32,7 +29,7 @@ constexpr const char* kVeldNamen[] = {"vemcode", "opleidingsnummer", "volgnummer
 // The level list as the window fills it: entry 0 and the lines of the level file.
 LevelChoice LevelList(const Program& p) {
     LevelChoice keuze{{p.ini->LBoxNiveau0()}, {false}};
-    for (const std::string& regel : p.classificatie.niveauRegels) {
+    for (const std::string& regel : p.classificatie.levelLines) {
         keuze.entries.push_back(regel);
         keuze.geselecteerd.push_back(false);
     }
@@ -239,11 +236,11 @@ std::optional<std::vector<std::string>> FilterWords(const std::vector<std::strin
 
 LoadScope SearchScope(const Command& o) {
     LoadScope scope;
-    const auto woorden = FilterWords(o.woorden);
-    if (!woorden || o.gelijkenis) // likeness may find any education, also one without the words
+    const auto woorden = FilterWords(o.words);
+    if (!woorden || o.likeness) // likeness may find any education, also one without the words
         return scope;
-    scope.withoutAccents = o.accentenNegeren;
-    for (std::string& stuk : RequiredPieces(*woorden, FilterOptions{o.accentenNegeren}))
+    scope.withoutAccents = o.ignoreAccents;
+    for (std::string& stuk : RequiredPieces(*woorden, FilterOptions{o.ignoreAccents}))
         if (!stuk.empty())
             scope.pieces.push_back(std::move(stuk));
     return scope;
@@ -251,11 +248,11 @@ LoadScope SearchScope(const Command& o) {
 
 Selection ChooseSelection(const Program& p, const Command& o) {
     const Classification& c = p.classificatie;
-    Selection selectie{ChooseLevels(p, o.niveau), std::nullopt};
+    Selection selectie{ChooseLevels(p, o.levels), std::nullopt};
     const std::vector<TreeRow> boom = TreeForLevels(*c.moTopNode, LevelTokens(selectie.keuze));
-    const std::string knoop = o.knoop ? Cp1252(*o.knoop).value_or("?") : c.moTopNode->Code();
-    if (o.knoop && knoop != c.moTopNode->Code() && !c.moTopNode->FindNode(knoop))
-        throw Failure("Onbekende knoop '" + *o.knoop +
+    const std::string knoop = o.node ? Cp1252(*o.node).value_or("?") : c.moTopNode->Code();
+    if (o.node && knoop != c.moTopNode->Code() && !c.moTopNode->FindNode(knoop))
+        throw Failure("Onbekende knoop '" + *o.node +
                    "': geen sector, subsector, rubrieksgroep of rubriek van de classificatie.");
     if (const auto pad = PathTo(boom, "K" + knoop))
         selectie.knoop = DetermineNodeRule(*pad);
@@ -264,11 +261,11 @@ Selection ChooseSelection(const Program& p, const Command& o) {
 
 std::vector<int32_t> SearchList(const Program& p, const Command& o) {
     const Selection selectie = ChooseSelection(p, o);
-    const auto woorden = FilterWords(o.woorden);
+    const auto woorden = FilterWords(o.words);
     if (!selectie.knoop || !woorden)
         return {};
     std::vector<int32_t> rijen =
-        FillList(p.classificatie, *selectie.knoop, selectie.keuze, *woorden, {}, FilterOptions{o.accentenNegeren});
+        FillList(p.classificatie, *selectie.knoop, selectie.keuze, *woorden, {}, FilterOptions{o.ignoreAccents});
     WindowOrder(p.classificatie).Sort(rijen);
     return rijen;
 }
@@ -281,7 +278,7 @@ Searcher EncodeSearcher(const Program& p, const Command& o) {
     const Matching::MatchIndex& index = c.MatchIndex(Matching::AbbreviationsDocument(*p.ini));
     // Without --niveau and --knoop every education is admitted and none needs asking.
     std::shared_ptr<const std::vector<uint8_t>> toegelaten;
-    if (o.niveau || o.knoop) {
+    if (o.levels || o.node) {
         auto lijst = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(c.Count()), 0);
         for (const int32_t i : FillList(c, *selectie.knoop, selectie.keuze, {}))
             (*lijst)[static_cast<size_t>(i)] = 1;
@@ -314,7 +311,7 @@ void WriteList(const Program& p, const std::vector<int32_t>& rijen, Format forma
 RankedRows SimilarList(const Program& p, const Command& o) {
     const Selection selectie = ChooseSelection(p, o);
     std::string getypt;
-    for (const std::string& woord : o.woorden)
+    for (const std::string& woord : o.words)
         getypt += (getypt.empty() ? "" : " ") + Matching::TypedCp1252(woord);
     if (!selectie.knoop)
         return {};

@@ -4,6 +4,7 @@
 #include "cli/Options.h"
 #include "cli/Program.h"
 #include "rules/search/RankedSearch.h"
+#include "io/search/LoadClassification.h"
 #include "rules/conversion/ConversionTables.h"
 #include "rules/search/SearchRules.h"
 
@@ -19,7 +20,7 @@ using Writer = std::function<void(std::string_view bytes)>;
 
 
 // The level selection and the node of the options (--niveau, --knoop). A level or node
-// that the classification does not have, or a refused level combination, raises Fout.
+// that the classification does not have, or a refused level combination, raises Failure.
 struct Selection {
     LevelChoice keuze;
     std::optional<NodeRule> knoop; // nothing when the tree for these levels does not show the node

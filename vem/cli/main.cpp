@@ -90,37 +90,37 @@ void Flush() {
 }
 
 int Encode(const Program& p, const Command& o) {
-    Input invoer(o.codeerBestand);
+    Input invoer(o.encodeFile);
     EncodeSettings instellingen;
     instellingen.max = o.max;
-    instellingen.draden = o.draden > 0 ? static_cast<unsigned>(o.draden) : std::max(1u, std::thread::hardware_concurrency());
-    instellingen.formaat = o.formaat;
-    instellingen.drempel = o.drempel;
+    instellingen.draden = o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
+    instellingen.formaat = o.format;
+    instellingen.drempel = o.threshold;
     instellingen.voortgang = isatty(fileno(stderr)) ? stderr : nullptr;
     instellingen.grootte = invoer.Size();
     const EncodeSummary samenvatting = VemZoek::Encode(
         [&](char* buffer, size_t size) { return invoer.Read(buffer, size); }, EncodeSearcher(p, o),
         p.classificatie.moSynoniemList, instellingen, Write, Flush);
-    if (o.drempel)
-        std::fprintf(stderr, "vem-zoek: %s\n", SummaryText(samenvatting, *o.drempel).c_str());
+    if (o.threshold)
+        std::fprintf(stderr, "vem-zoek: %s\n", SummaryText(samenvatting, *o.threshold).c_str());
     return kGevonden;
 }
 
 int Search(const Program& p, const Command& o) {
-    if (o.gelijkenis) {
+    if (o.likeness) {
         const RankedRows gevonden = SimilarList(p, o);
-        WriteList(p, gevonden.rijen, o.formaat, o.utf8, Write, &gevonden.scores);
+        WriteList(p, gevonden.rijen, o.format, o.utf8, Write, &gevonden.scores);
         return gevonden.rijen.empty() ? kNietsGevonden : kGevonden;
     }
     const std::vector<int32_t> rijen = SearchList(p, o);
-    WriteList(p, rijen, o.formaat, o.utf8, Write);
+    WriteList(p, rijen, o.format, o.utf8, Write);
     return rijen.empty() ? kNietsGevonden : kGevonden;
 }
 
 // What the command needs loaded: decoding and the old codes only the code lists (the
 // conversion tables are read apart), a search only the educations its words can match.
 LoadScope ScopeOf(const Command& o) {
-    switch (o.modus) {
+    switch (o.mode) {
     case Mode::Decoding:
     case Mode::OldCode: {
         LoadScope scope;
@@ -135,7 +135,7 @@ LoadScope ScopeOf(const Command& o) {
 }
 
 int Execute(const Command& o) {
-    switch (o.modus) {
+    switch (o.mode) {
     case Mode::Help:
         Write(HelpText());
         return kGevonden;
@@ -151,14 +151,14 @@ int Execute(const Command& o) {
     default:
         break;
     }
-    const Program p = LoadProgram(o.map, ScopeOf(o));
-    switch (o.modus) {
+    const Program p = LoadProgram(o.folder, ScopeOf(o));
+    switch (o.mode) {
     case Mode::Decoding:
-        return Decode(p, LoadConversions(*p.ini), o.woorden, o.formaat, Write) ? kGevonden : kNietsGevonden;
+        return Decode(p, LoadConversions(*p.ini), o.words, o.format, Write) ? kGevonden : kNietsGevonden;
     case Mode::OldCode:
-        return WriteOldCode(LoadConversions(*p.ini), o.oudeCode, o.formaat, Write) ? kGevonden : kNietsGevonden;
+        return WriteOldCode(LoadConversions(*p.ini), o.oldCode, o.format, Write) ? kGevonden : kNietsGevonden;
     case Mode::Compare:
-        return CompareWith(p, o.vergelijkMap, o.formaat, Write) ? kGevonden : kNietsGevonden;
+        return CompareWith(p, o.compareFolder, o.format, Write) ? kGevonden : kNietsGevonden;
     case Mode::Encoding:
         return Encode(p, o);
     default:

@@ -7,10 +7,10 @@
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/Options.h"
 #include "rules/common/Platform.h"
-#include "rules/common/RegularFile.h"
+#include "io/common/RegularFile.h"
 #include "rules/common/Text.h"
 #include "rules/export/ExportEncoding.h"
-#include "rules/export/ExportFile.h"
+#include "io/export/ExportFile.h"
 #include "rules/search/Classification.h"
 #include "ui/IMainFrame.h"
 

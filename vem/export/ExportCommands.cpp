@@ -1,13 +1,14 @@
 #include "export/ExportCommands.h"
 
+#include "io/export/FileEncoding.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/Options.h"
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
 #include "rules/export/ExportContent.h"
-#include "rules/export/ExportFile.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/export/ExportFile.h"
+#include "io/settings/CReadIniFile.h"
 
 #include <QDir>
 #include <QFileInfo>

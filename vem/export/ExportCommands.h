@@ -3,7 +3,7 @@
 #include "rules/common/ListRows.h"
 #include "rules/export/ExportEncoding.h"
 #include "rules/export/ExportCommand.h"
-#include "rules/export/ExportFile.h"
+#include "io/export/ExportFile.h"
 
 #include <QString>
 #include <string>

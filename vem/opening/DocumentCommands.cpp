@@ -3,7 +3,7 @@
 #include "opening/MFormMainActies_Documenten.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/ProgramFolder.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 
 namespace DocumentCommands {
 

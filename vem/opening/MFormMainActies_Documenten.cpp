@@ -2,7 +2,7 @@
 
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
-#include "rules/common/RegularFile.h"
+#include "io/common/RegularFile.h"
 #include "rules/common/Text.h"
 
 #include <QFile>

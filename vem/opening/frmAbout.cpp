@@ -4,7 +4,7 @@
 #include "ui/Pictures.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 #include "ui/PlainText.h"
 #include "ui/Twips.h"
 

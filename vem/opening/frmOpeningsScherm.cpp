@@ -7,7 +7,7 @@
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 #include "ui/Globals.h"
 #include "ui/IMainFrame.h"
 #include "ui/PlainText.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/search/LoadClassification.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <cstdint>

@@ -35,15 +35,15 @@ SearchWhileTyping::Answer SearchWhileTyping::LookUp(const Classification& c, Req
     Answer antwoord;
     try {
         if (vraag.filterTekst) {
-            antwoord.woorden = VullenFilterArray(*vraag.filterTekst);
-            antwoord.rijen =
-                FillList(c, NodeRule{NodeRule::Kind::Root, {}, {}}, vraag.keuze, antwoord.woorden, {}, vraag.opties);
+            antwoord.words = VullenFilterArray(*vraag.filterTekst);
+            antwoord.rows =
+                FillList(c, NodeRule{NodeRule::Kind::Root, {}, {}}, vraag.keuze, antwoord.words, {}, vraag.opties);
         }
-        antwoord.gelukt = true;
+        antwoord.succeeded = true;
     } catch (...) {
-        antwoord.rijen.clear();
+        antwoord.rows.clear();
     }
-    antwoord.vraag = std::move(vraag);
+    antwoord.request = std::move(vraag);
     return antwoord;
 }
 

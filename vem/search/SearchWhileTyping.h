@@ -34,13 +34,13 @@ public:
 
         bool operator==(const Request& ander) const;
     };
-    // The root's educations for the question; gelukt is false when the look-up failed (the
-    // window then fills as Enter does, which reports the failure).
+    // The root's educations for the request; succeeded is false when the look-up failed
+    // (the window then fills as Enter does, which reports the failure).
     struct Answer {
-        Request vraag;
-        std::vector<std::string> woorden;
-        std::vector<int32_t> rijen;
-        bool gelukt = false;
+        Request request;
+        std::vector<std::string> words;
+        std::vector<int32_t> rows;
+        bool succeeded = false;
     };
 
     // zoekOp runs on the look-up thread (LookUp over the window's classification);

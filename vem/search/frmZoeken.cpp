@@ -1,5 +1,8 @@
 #include "search/frmZoeken.h"
 
+#include "io/common/UserStore.h"
+#include "io/conversion/LoadConversionTables.h"
+#include "io/search/LoadClassification.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/Options.h"
 #include "rules/common/Platform.h"
@@ -9,8 +12,8 @@
 #include "rules/frame/MenuStates.h"
 #include "rules/search/Decode.h"
 #include "rules/search/MFormMainActies_Tekst.h"
+#include "io/settings/CReadIniFile.h"
 #include "rules/search/RankedSearch.h"
-#include "rules/settings/CReadIniFile.h"
 #include "ui/Pictures.h"
 #include "search/KeyMoves.h"
 #include "search/LoadScreen.h"
@@ -360,11 +363,11 @@ void frmZoeken::Zoekform_Load() {
             });
         }
         mModel->MakeRanksAhead();
-        MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.niveauRegels);
-        for (const QString& melding : mClassificatie.laadMeldingen)
+        MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.levelLines);
+        for (const QString& melding : mClassificatie.loadNotices)
             ShowMessage(melding, MsgButtons::Ok, MsgIcon::Information);
-        if (mClassificatie.laadFout) {
-            ShowMessage(*mClassificatie.laadFout, MsgButtons::Ok, MsgIcon::Critical);
+        if (mClassificatie.loadError) {
+            ShowMessage(*mClassificatie.loadError, MsgButtons::Ok, MsgIcon::Critical);
             ShowNotLoaded();
         }
         LoadNodePictures();
@@ -619,7 +622,7 @@ void frmZoeken::ShowNoResult(bool geselecteerd) {
 }
 
 bool frmZoeken::IsLoaded() const {
-    return !mClassificatie.laadFout;
+    return !mClassificatie.loadError;
 }
 
 // After a load that failed: no tree, and the list and the status say that the
@@ -895,7 +898,7 @@ SearchWhileTyping::Request frmZoeken::CurrentTypingRequest() const {
 void frmZoeken::ApplyTypingAnswer(std::shared_ptr<SearchWhileTyping::Answer> antwoord) {
     mVulPlanner.Request([this, antwoord] {
         if (mbBezig || !mMain.CurrentOptions().IsOn(Option::SearchWhileTyping) || mTypen->IsPauseRunning() ||
-            !(CurrentTypingRequest() == antwoord->vraag))
+            !(CurrentTypingRequest() == antwoord->request))
             return;
         mVoorberekend = antwoord;
         MErrorHandler::AtEventEdge([&] {
@@ -911,11 +914,11 @@ std::optional<std::vector<int32_t>> frmZoeken::TakePrecomputedRows(const NodeRul
                                                                        const LevelChoice& keuze,
                                                                        const std::vector<std::string>& woorden,
                                                                        const FilterOptions& opties) {
-    if (!mVoorberekend || !mVoorberekend->gelukt || regel.soort != NodeRule::Kind::Root ||
-        mVoorberekend->woorden != woorden || mVoorberekend->vraag.keuze.geselecteerd != keuze.geselecteerd ||
-        mVoorberekend->vraag.opties.accentenNegeren != opties.accentenNegeren)
+    if (!mVoorberekend || !mVoorberekend->succeeded || regel.kind != NodeRule::Kind::Root ||
+        mVoorberekend->words != woorden || mVoorberekend->request.keuze.geselecteerd != keuze.geselecteerd ||
+        mVoorberekend->request.opties.accentenNegeren != opties.accentenNegeren)
         return std::nullopt;
-    std::vector<int32_t> rijen = std::move(mVoorberekend->rijen);
+    std::vector<int32_t> rijen = std::move(mVoorberekend->rows);
     mVoorberekend.reset();
     return rijen;
 }

@@ -1,5 +1,7 @@
 #include "shell/MDIVEM.h"
 
+#include "io/common/UserStore.h"
+#include "io/startup/FilePresence.h"
 #include "rules/common/WindowState.h"
 
 #include "coding/frmCoderen.h"
@@ -11,7 +13,7 @@
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
-#include "rules/common/UserStore.h"
+#include "io/common/UserStore.h"
 #include "rules/common/WindowSize.h"
 #include "rules/startup/StartupCheck.h"
 #include "search/frmZoeken.h"
@@ -33,7 +35,7 @@
 namespace {
 
 constexpr TwipsRect kDesignGeometry{60, 630, 9480, 5805};
-const char* const kOpstartschermKey = "Settings/Opstartscherm";
+
 
 
 // The windows a program window may hand the focus to and back without it counting as
@@ -76,14 +78,6 @@ TwipsRect LimitFrameSize(TwipsRect outer) {
     if (outer.width <= kMinimumWindowWidth)
         outer.width = kMinimumWindowWidth;
     return outer;
-}
-
-std::string ReadOpstartscherm() {
-    return FromQt(UserStore().Value(kOpstartschermKey, QStringLiteral("0")).toString());
-}
-
-void StoreOpstartscherm(bool bTonen) {
-    UserStore().SetValue(kOpstartschermKey, bTonen ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 MDIVEM::MDIVEM(QWidget* parent)

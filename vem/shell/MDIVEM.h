@@ -3,7 +3,7 @@
 #include "export/ExportCommands.h"
 #include "rules/common/Options.h"
 #include "rules/frame/MenuStates.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 #include "rules/startup/CFiles.h"
 #include "ui/IMainFrame.h"
 #include "ui/Twips.h"
@@ -26,10 +26,6 @@ struct ErrorRow;
 // The frame's outer size after its resize rule: at least 8500 twips wide and 6500 high.
 TwipsRect LimitFrameSize(TwipsRect outer);
 
-// The per-user start-up choice (Settings/Opstartscherm): the stored text ("0" when none)
-// and storing "1" or "0".
-std::string ReadOpstartscherm();
-void StoreOpstartscherm(bool bTonen);
 
 // The main window's menus and commands, each named by its objectName.
 struct FrameMenus {

@@ -1,6 +1,6 @@
 #include "ui/Pictures.h"
 
-#include "rules/common/RegularFile.h"
+#include "io/common/RegularFile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "FileSizeLimit.h"
 #include "testsupport/ObeyPermissions.h"
 #include "rules/common/MErrorHandler.h"
-#include "rules/export/ExportFile.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/export/ExportFile.h"
+#include "io/settings/CReadIniFile.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 

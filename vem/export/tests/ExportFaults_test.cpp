@@ -8,7 +8,7 @@
 #include "FakeListRows.h"
 #include "FileSizeLimit.h"
 #include "rules/common/MErrorHandler.h"
-#include "rules/export/ExportFile.h"
+#include "io/export/ExportFile.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 

@@ -1,7 +1,7 @@
 #include "SampleFolder.h"
 #include "opening/DocumentCommands.h"
 #include "opening/MFormMainActies_Documenten.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 

@@ -1,7 +1,7 @@
 #include "SampleFolder.h"
 #include "opening/frmOpeningsScherm.h"
 #include "rules/common/Text.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"

@@ -1,8 +1,7 @@
 #include "rules/common/Options.h"
 
 #include "rules/common/Text.h"
-#include "rules/common/UserStore.h"
-#include "rules/settings/CReadIniFile.h"
+#include "rules/settings/SettingsTexts.h"
 
 
 namespace {
@@ -11,19 +10,19 @@ struct OptionRow {
     const char* naam;
     const char* sleutel;
     const char* bijschrift;
-    std::string (CReadIniFile::*uitInstellingen)() const;
+    std::string (SettingsTexts::*uitInstellingen)() const;
 };
 
 constexpr OptionRow kRijen[kAantalOpties] = {
-    {"mnuZoekenTijdensTypen", "ZoekenTijdensTypen", "Zoeken tijdens &typen", &CReadIniFile::OptZoekenTijdensTypen},
-    {"mnuAccentenNegeren", "AccentenNegeren", "Accenten &negeren", &CReadIniFile::OptAccentenNegeren},
+    {"mnuZoekenTijdensTypen", "ZoekenTijdensTypen", "Zoeken tijdens &typen", &SettingsTexts::OptZoekenTijdensTypen},
+    {"mnuAccentenNegeren", "AccentenNegeren", "Accenten &negeren", &SettingsTexts::OptAccentenNegeren},
     {"mnuOvereenkomstenMarkeren", "OvereenkomstenMarkeren", "Overeenkomsten &markeren",
-     &CReadIniFile::OptOvereenkomstenMarkeren},
+     &SettingsTexts::OptOvereenkomstenMarkeren},
     {"mnuVensterOnthouden", "VensterOnthouden", "&Venster en zoekopdracht onthouden",
-     &CReadIniFile::OptVensterOnthouden},
-    {"mnuOpslaanUTF8", "OpslaanUTF8", "Opslaan in &UTF-8", &CReadIniFile::OptOpslaanUTF8},
-    {"mnuZoekenOpGelijkenis", "ZoekenOpGelijkenis", "Zoeken op &gelijkenis", &CReadIniFile::OptZoekenOpGelijkenis},
-    {"mnuConversiesTonen", "ConversiesTonen", "&Conversies tonen", &CReadIniFile::OptConversiesTonen},
+     &SettingsTexts::OptVensterOnthouden},
+    {"mnuOpslaanUTF8", "OpslaanUTF8", "Opslaan in &UTF-8", &SettingsTexts::OptOpslaanUTF8},
+    {"mnuZoekenOpGelijkenis", "ZoekenOpGelijkenis", "Zoeken op &gelijkenis", &SettingsTexts::OptZoekenOpGelijkenis},
+    {"mnuConversiesTonen", "ConversiesTonen", "&Conversies tonen", &SettingsTexts::OptConversiesTonen},
 };
 
 const OptionRow& Row(Option optie) {
@@ -44,18 +43,6 @@ bool IsOptionOn(std::string_view opgeslagen) {
     return opgeslagen == "1" || LowerCp1252(opgeslagen) == "true";
 }
 
-Options ReadOptions() {
-    const UserStore store;
-    Options opties;
-    for (Option optie : kOpties)
-        opties.Set(optie, IsOptionOn(FromQt(store.Value(ToQt(OptionKey(optie))).toString())));
-    return opties;
-}
-
-void StoreOption(Option optie, bool aan) {
-    UserStore().SetValue(ToQt(OptionKey(optie)), aan ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 std::string TextOrBuiltIn(const std::string& uitInstellingen, std::string_view ingebouwd) {
     return uitInstellingen.empty() || uitInstellingen == "LEEG" ? std::string(ingebouwd) : uitInstellingen;
 }
@@ -64,6 +51,6 @@ std::string BuiltInCaption(Option optie) {
     return Row(optie).bijschrift;
 }
 
-std::string OptionCaption(Option optie, const CReadIniFile& ini) {
+std::string OptionCaption(Option optie, const SettingsTexts& ini) {
     return TextOrBuiltIn((ini.*Row(optie).uitInstellingen)(), Row(optie).bijschrift);
 }

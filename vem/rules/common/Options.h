@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-class CReadIniFile;
+class SettingsTexts;
 
 // The user's options at the end of the "Extra" menu. Each is off until the user turns it
 // on, and is remembered per user beside Opstartscherm.
@@ -38,13 +38,9 @@ std::string OptionKey(Option optie); // "Settings/ZoekenTijdensTypen", ...
 // another number, a word or nothing at all, is off.
 bool IsOptionOn(std::string_view opgeslagen);
 
-// The options as stored for this user, and storing one of them.
-Options ReadOptions();
-void StoreOption(Option optie, bool aan);
-
 // The menu caption: the settings text when the settings file has one, else the built-in
 // text. The built-in access keys collide with none of the Extra menu's.
-std::string OptionCaption(Option optie, const CReadIniFile& ini);
+std::string OptionCaption(Option optie, const SettingsTexts& ini);
 std::string BuiltInCaption(Option optie);
 
 // A settings text, or the built-in text when the key is absent (or empty).

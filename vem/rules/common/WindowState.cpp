@@ -1,22 +1,10 @@
 #include "rules/common/WindowState.h"
 
-#include "rules/common/Options.h"
-#include "rules/common/Text.h"
-#include "rules/common/UserStore.h"
-
-#include <QStringList>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace {
-
-const char* const kGeometrie = "Venster/Geometrie";
-const char* const kGemaximaliseerd = "Venster/Gemaximaliseerd";
-const char* const kScheiding = "Venster/Scheiding";
-const char* const kKolombreedtes = "Venster/Kolombreedtes";
-const char* const kNiveaus = "Zoekopdracht/Niveaus";
-const char* const kFilter = "Zoekopdracht/Filter";
 
 // The numbers of a text "a,b,c"; nothing when a part is no number.
 std::optional<std::vector<double>> Numbers(std::string_view tekst) {
@@ -36,17 +24,6 @@ std::optional<std::vector<double>> Numbers(std::string_view tekst) {
             return getallen;
         begin = komma + 1;
     }
-}
-
-QString List(const std::vector<double>& getallen) {
-    QStringList delen;
-    for (double getal : getallen)
-        delen << QString::number(getal, 'g', 10);
-    return delen.join(',');
-}
-
-std::string Text(const UserStore& store, const char* sleutel) {
-    return FromQt(store.Value(sleutel).toString());
 }
 
 } // namespace
@@ -86,39 +63,6 @@ std::optional<std::vector<int>> ReadLevels(std::string_view tekst) {
         niveaus.push_back(static_cast<int>(g));
     }
     return niveaus;
-}
-
-WindowState ReadWindowState() {
-    const UserStore store;
-    WindowState stand;
-    stand.geometrie = ReadGeometry(Text(store, kGeometrie));
-    stand.gemaximaliseerd = !store.Contains(kGemaximaliseerd) || IsOptionOn(Text(store, kGemaximaliseerd));
-    if (const auto scheiding = ReadNumbers(Text(store, kScheiding)); scheiding && scheiding->size() == 1)
-        stand.scheiding = scheiding->front();
-    if (const auto breedtes = ReadNumbers(Text(store, kKolombreedtes)); breedtes && breedtes->size() == 5)
-        stand.kolombreedtes = *breedtes;
-    stand.niveaus = ReadLevels(Text(store, kNiveaus)).value_or(std::vector<int>{});
-    stand.filter = store.Value(kFilter).toString();
-    return stand;
-}
-
-void StoreFrame(const QRect& geometrie, bool gemaximaliseerd) {
-    UserStore store;
-    store.SetValue(kGeometrie, QString("%1,%2,%3,%4")
-                                   .arg(geometrie.x())
-                                   .arg(geometrie.y())
-                                   .arg(geometrie.width())
-                                   .arg(geometrie.height()));
-    store.SetValue(kGemaximaliseerd, gemaximaliseerd ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void StoreSearchWindow(double scheiding, const std::vector<double>& kolombreedtes, const std::vector<int>& niveaus,
-                       const QString& filter) {
-    UserStore store;
-    store.SetValue(kScheiding, List({scheiding}));
-    store.SetValue(kKolombreedtes, List(kolombreedtes));
-    store.SetValue(kNiveaus, List(std::vector<double>(niveaus.begin(), niveaus.end())));
-    store.SetValue(kFilter, filter);
 }
 
 bool FitsOnAScreen(const QRect& venster, const std::vector<QRect>& schermen) {

@@ -18,11 +18,6 @@ struct WindowState {
     QString filter;
 };
 
-WindowState ReadWindowState();
-void StoreFrame(const QRect& geometrie, bool gemaximaliseerd);
-void StoreSearchWindow(double scheiding, const std::vector<double>& kolombreedtes, const std::vector<int>& niveaus,
-                       const QString& filter);
-
 // Stored texts as values; a text that is not what it should be gives nothing.
 std::optional<QRect> ReadGeometry(std::string_view tekst);        // "x,y,breedte,hoogte"
 std::optional<std::vector<double>> ReadNumbers(std::string_view tekst); // "a,b,c", each >= 0

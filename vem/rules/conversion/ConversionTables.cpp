@@ -1,10 +1,7 @@
 #include "rules/conversion/ConversionTables.h"
 
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/RegularFile.h"
 #include "rules/common/Text.h"
 #include "rules/search/Decode.h"
-#include "rules/settings/CReadIniFile.h"
 
 #include <vemkern/VemError.h>
 
@@ -17,7 +14,6 @@ namespace Conversion {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr int64_t kMaxSize = 64 << 20;
 
 [[noreturn]] void NoTable(const std::string& reden) {
     throw vemkern::VemError(vemkern::kErrInvalidArgument, "Conversion.ParseTable", reden);
@@ -130,18 +126,6 @@ std::string Cp1252Text(std::string_view bytes) {
     return std::string(bytes);
 }
 
-const char* Name(TableKind soort) {
-    switch (soort) {
-    case TableKind::Isced:
-        return "de conversie naar ISCED";
-    case TableKind::Aggregaat:
-        return "het aggregatieschema";
-    case TableKind::Wijzigingen:
-        return "de wijzigingen";
-    }
-    return "";
-}
-
 } // namespace
 
 ParsedTable ParseTable(TableKind soort, std::string_view bytes) {
@@ -216,46 +200,6 @@ std::vector<Change> Tables::ChangesTo(std::string_view vemCode) const {
 const Change* Tables::ChangeOf(std::string_view oudeCode) const {
     const auto gevonden = mPerOudeCode.find(std::string(TrimBlanks(oudeCode)));
     return gevonden == mPerOudeCode.end() ? nullptr : &mWijzigingen[gevonden->second];
-}
-
-LoadedTables LoadTables(const QString& isced, const QString& aggregaat, const QString& wijzigingen) {
-    LoadedTables geladen;
-    const std::array<std::pair<TableKind, const QString*>, 3> bestanden = {
-        {{TableKind::Isced, &isced}, {TableKind::Aggregaat, &aggregaat}, {TableKind::Wijzigingen, &wijzigingen}}};
-    for (const auto& [soort, pad] : bestanden) {
-        const QString naam = ToQt(Name(soort));
-        const QString getoond = ShownPath(*pad);
-        const auto inhoud = ReadRegularFile(*pad, kMaxSize);
-        if (!inhoud) {
-            geladen.meldingen.push_back("Geen conversie via " + naam + ": het bestand " + getoond +
-                                        " ontbreekt of kan niet worden gelezen.");
-            continue;
-        }
-        try {
-            const ParsedTable tabel =
-                ParseTable(soort, std::string_view(inhoud->bytes.constData(), size_t(inhoud->bytes.size())));
-            geladen.tabellen.SetTable(soort, tabel);
-            if (tabel.zonderKopregel)
-                geladen.meldingen.push_back("Het bestand " + getoond +
-                                            " heeft geen kopregel; regel 1 is als gegevens gelezen.");
-            if (tabel.overgeslagen > 0)
-                geladen.meldingen.push_back("Het bestand " + getoond + ": " + QString::number(tabel.overgeslagen) +
-                                            (tabel.overgeslagen == 1 ? " regel" : " regels") +
-                                            " overgeslagen die niet in de tabel passen (de eerste is regel " +
-                                            QString::number(tabel.eersteOvergeslagen) + ").");
-        } catch (const vemkern::VemError& e) {
-            geladen.meldingen.push_back("Geen conversie via " + naam + ": het bestand " + getoond +
-                                        " is geen tekstbestand met kolommen gescheiden door ';' (" +
-                                        ToQt(e.Description()) + ").");
-        }
-    }
-    return geladen;
-}
-
-LoadedTables LoadTables(const CReadIniFile& ini) {
-    const std::string folder = ini.PADTekstBestanden();
-    return LoadTables(ProgramPath(folder, ini.FileISCED()), ProgramPath(folder, ini.FileAggregatieschema()),
-                      ProgramPath(folder, ini.FileWijzigingen()));
 }
 
 } // namespace Conversion

@@ -6,14 +6,11 @@
 // line. A table whose document is missing or is no such text is left out (the features
 // that need it stay silent); a line that does not fit is skipped and counted.
 
-#include <QString>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-class CReadIniFile;
 
 namespace Conversion {
 
@@ -73,16 +70,5 @@ private:
     std::vector<Change> mWijzigingen;
     std::unordered_map<std::string, size_t> mPerOudeCode;
 };
-
-// The tables of the program folder the settings name (FileISCED, FileAggregatieschema,
-// FileWijzigingen in PADTekstBestanden), and one line per table that was left out or had
-// lines skipped, for standard error.
-struct LoadedTables {
-    Tables tabellen;
-    std::vector<QString> meldingen;
-};
-LoadedTables LoadTables(const CReadIniFile& ini);
-// The same from the three documents' full paths, in the order of TableKind.
-LoadedTables LoadTables(const QString& isced, const QString& aggregaat, const QString& wijzigingen);
 
 } // namespace Conversion

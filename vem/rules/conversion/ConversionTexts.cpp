@@ -13,7 +13,7 @@ namespace {
 // hold it.
 std::optional<NodeRule> NewCodeInside(const NodeRule& knoop, const std::string& nieuw) {
     bool binnen = false;
-    switch (knoop.soort) {
+    switch (knoop.kind) {
     case NodeRule::Kind::Root:
         binnen = true;
         break;
@@ -32,7 +32,7 @@ std::optional<NodeRule> NewCodeInside(const NodeRule& knoop, const std::string& 
     if (!binnen)
         return std::nullopt;
     NodeRule regel;
-    regel.soort = NodeRule::Kind::Category;
+    regel.kind = NodeRule::Kind::Category;
     regel.code = nieuw;
     return regel;
 }

@@ -2,7 +2,6 @@
 
 #include "rules/export/ExportFormats.h"
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -64,13 +63,5 @@ struct Append {
     bool melden; // the file held ASCII text only and the lines go in UTF-8: say so
 };
 Append AppendTo(Detected bestand, bool leeg, Encoding gekozen, ExportFormats::Format format);
-
-// What an existing file's bytes tell (a file that cannot be read tells nothing: the
-// append itself then reports it).
-struct FileEncoding {
-    Detected herkend;
-    bool leeg;
-};
-FileEncoding DetectFile(const QString& path);
 
 } // namespace ExportEncoding

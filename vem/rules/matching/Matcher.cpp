@@ -210,7 +210,7 @@ MatchIndex::MatchIndex(const Classification& c, std::string_view abbreviations) 
     d->c = &c;
     d->records = c.moSynoniemList.SynCount();
     d->AddNames(c.moSynoniemList);
-    d->AddLevels(c.moSynoniemList, c.niveauRegels);
+    d->AddLevels(c.moSynoniemList, c.levelLines);
     d->MakePostings();
     for (const Abbreviation& a : CommonAbbreviations())
         d->AddAbbreviation(a);
@@ -720,7 +720,7 @@ std::string_view StatusText(Status status) {
 } // namespace Matching
 
 const Matching::MatchIndex& Classification::MatchIndex(std::string_view abbreviations) const {
-    std::call_once(mMatchIndex->gemaakt,
+    std::call_once(mMatchIndex->made,
                    [&] { mMatchIndex->index = std::make_shared<const Matching::MatchIndex>(*this, abbreviations); });
     return *mMatchIndex->index;
 }

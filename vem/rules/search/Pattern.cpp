@@ -45,7 +45,7 @@ Pattern::Pattern(std::string_view sWoord) {
             mVerplichtStuk = run;
         run.clear();
         if (c == '*') {
-            if (mTekens.back().soort != Character::Kind::Star)
+            if (mTekens.back().kind != Character::Kind::Star)
                 mTekens.push_back({Character::Kind::Star, {}});
         } else {
             mTekens.push_back({Character::Kind::One, c == '#' ? Digits() : std::bitset<256>().set()});
@@ -53,7 +53,7 @@ Pattern::Pattern(std::string_view sWoord) {
     }
     if (run.size() > mVerplichtStuk.size())
         mVerplichtStuk = run;
-    if (mTekens.back().soort != Character::Kind::Star)
+    if (mTekens.back().kind != Character::Kind::Star)
         mTekens.push_back({Character::Kind::Star, {}});
 }
 
@@ -109,7 +109,7 @@ bool Pattern::MatchesAt(std::string_view sTekst, size_t t) const {
         if (p == laatste)
             return true;
         const Character& teken = mTekens[p];
-        if (teken.soort == Character::Kind::Star) {
+        if (teken.kind == Character::Kind::Star) {
             ster = true;
             sterP = p++;
             sterT = t;
@@ -153,7 +153,7 @@ std::optional<size_t> Pattern::ShortestEnd(std::string_view sTekst, size_t begin
         for (size_t t = eerste; t <= sTekst.size(); ++t) {
             if (!bereikt[t])
                 continue;
-            if (mTekens[p].soort == Character::Kind::Star) {
+            if (mTekens[p].kind == Character::Kind::Star) {
                 std::fill(volgende.begin() + static_cast<std::ptrdiff_t>(t), volgende.end(), true);
                 nieuwEerste = std::min(nieuwEerste, t);
                 break;

@@ -30,7 +30,7 @@ public:
 
 private:
     struct Character {
-        enum class Kind { One, Star } soort;
+        enum class Kind { One, Star } kind;
         std::bitset<256> tekens; // the characters one position accepts
     };
 

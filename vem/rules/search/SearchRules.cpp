@@ -113,21 +113,21 @@ NodeRule DetermineNodeRule(std::span<const std::string> pad) {
     NodeRule regel;
     regel.code = TrimSpaces(Mid(tekst(0), 1, 4));
     if (p.empty()) {
-        regel.soort = NodeRule::Kind::Root;
+        regel.kind = NodeRule::Kind::Root;
     } else if (p == "Sect") {
-        regel.soort = NodeRule::Kind::Sector;
+        regel.kind = NodeRule::Kind::Sector;
         regel.panel = {tekst(0), "", "", ""};
     } else if (p.size() == 2 && eigenCode.size() == 2) {
-        regel.soort = NodeRule::Kind::Subsector;
+        regel.kind = NodeRule::Kind::Subsector;
         regel.panel = {tekst(1), tekst(0), "", ""};
     } else if (p.size() == 2 && eigenCode.size() == 3) {
-        regel.soort = NodeRule::Kind::Subsector;
+        regel.kind = NodeRule::Kind::Subsector;
         regel.panel = {tekst(2), tekst(1), tekst(0), ""};
     } else if (p.size() == 3) {
-        regel.soort = NodeRule::Kind::Category;
+        regel.kind = NodeRule::Kind::Category;
         regel.panel = {tekst(3), tekst(2), tekst(1), tekst(0)};
     } else if (p.size() == 4) {
-        regel.soort = NodeRule::Kind::Category;
+        regel.kind = NodeRule::Kind::Category;
         regel.panel[3] = tekst(0);
     }
     return regel;
@@ -165,16 +165,16 @@ public:
     Filling(const Classification& c, const NodeRule& node, const LevelChoice& keuze,
             const std::vector<std::string>& woorden, const FilterOptions& opties)
         : mC(c)
-        , mTeksten(opties.accentenNegeren ? c.TextsWithoutAccents().teksten : c.teksten)
-        , mTekstBegin(opties.accentenNegeren ? c.TextsWithoutAccents().tekstBegin : c.tekstBegin)
+        , mTeksten(opties.accentenNegeren ? c.TextsWithoutAccents().texts : c.texts)
+        , mTekstBegin(opties.accentenNegeren ? c.TextsWithoutAccents().textBegin : c.textBegin)
         , mNode(node)
         , mNiveaus(65536, 0) {
         SetLevels(keuze);
-        if (node.soort == NodeRule::Kind::Sector) {
-            if (c.eersteOngeldigeSector >= 0)
+        if (node.kind == NodeRule::Kind::Sector) {
+            if (c.firstInvalidSector >= 0)
                 throw VemError(MErrorHandler::kErrTypeMismatch, "frmZoeken.BepaalSectorCode",
                                "Type mismatch: the subsector of VEM code '" +
-                                   std::string(c.sleutels[c.eersteOngeldigeSector].Code()) +
+                                   std::string(c.keys[c.firstInvalidSector].Code()) +
                                    "' is not a number");
             // Every key has a sector here, so a node code that is none (-1) matches no key.
             mNodeSector = SectorNumber(node.code);
@@ -220,12 +220,12 @@ private:
     }
 
     bool Allowed(int32_t i) const {
-        const EducationKey& s = mC.sleutels[i];
-        const unsigned eerste = s.lengte >= 1 ? static_cast<unsigned char>(s.code[0]) : 0;
-        const unsigned tweede = s.lengte >= 2 ? static_cast<unsigned char>(s.code[1]) : 0;
+        const EducationKey& s = mC.keys[i];
+        const unsigned eerste = s.length >= 1 ? static_cast<unsigned char>(s.code[0]) : 0;
+        const unsigned tweede = s.length >= 2 ? static_cast<unsigned char>(s.code[1]) : 0;
         if (!mNiveaus[eerste * 256 + tweede])
             return false;
-        switch (mNode.soort) {
+        switch (mNode.kind) {
         case NodeRule::Kind::Root:
             return true;
         case NodeRule::Kind::Sector:

@@ -63,7 +63,7 @@ std::optional<int32_t> Refusal(const LevelChoice& keuze);
 // Which educations a tree node admits, and what it writes into panel fields 2 to 5.
 struct NodeRule {
     enum class Kind { Root, Sector, Subsector, Category, Nothing };
-    Kind soort = Kind::Nothing;
+    Kind kind = Kind::Nothing;
     std::string code; // the node's code as compared with the education's code
     // Fields 2 to 5: a text to set, or nothing to keep the field as it is.
     std::array<std::optional<std::string>, 4> panel;

@@ -13,17 +13,17 @@
 // Runs share buckets, which only adds candidates.
 class TrigramIndex {
 public:
-    // teksten: the record texts one after another, text i from tekstBegin[i] to
-    // tekstBegin[i + 1] - 1 (its last byte ends it and belongs to no run). Built on
-    // `draden` threads, each over a part of the records.
-    TrigramIndex(const std::string& teksten, const std::vector<uint32_t>& tekstBegin, unsigned draden = 1);
+    // texts: the record texts one after another, text i from textBegin[i] to
+    // textBegin[i + 1] - 1 (its last byte ends it and belongs to no run). Built on
+    // `threads` threads, each over a part of the records.
+    TrigramIndex(const std::string& texts, const std::vector<uint32_t>& textBegin, unsigned threads = 1);
 
     // The records that may contain every piece; nothing when no piece has three
     // characters (every record may then).
-    std::optional<std::vector<int32_t>> Candidates(std::span<const std::string> stukken) const;
+    std::optional<std::vector<int32_t>> Candidates(std::span<const std::string> pieces) const;
 
 private:
-    std::span<const int32_t> Records(uint32_t bak) const;
+    std::span<const int32_t> Records(uint32_t bucket) const;
 
     std::vector<uint32_t> mBegin; // bucket b's records: mRecords[mBegin[b]] to mRecords[mBegin[b + 1] - 1]
     std::vector<int32_t> mRecords;

@@ -1,8 +1,5 @@
 #include "rules/startup/MFormMainActies_Start.h"
 
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/RegularFile.h"
-
 #include <array>
 
 namespace MFormMainActies {
@@ -14,10 +11,6 @@ constexpr std::array<int, 20> kItemOfEntry = {1, 0, 17, 11, 13, 12, 3,  4, 5,  6
                                               7, 8, -1, -1, -1, -1, 10, 9, 14, 2};
 
 } // namespace
-
-bool BestandAanwezig(const std::string& relativePath) {
-    return IsRegularFile(ProgramPath(relativePath));
-}
 
 int OpeningsschermItem(int entry) {
     if (entry < 1 || entry > static_cast<int>(kItemOfEntry.size()))

@@ -1,13 +1,10 @@
 #include "rules/startup/StartupCheck.h"
 
 #include "rules/common/ProgramFolder.h"
-#include "rules/common/RegularFile.h"
 #include "rules/common/Text.h"
-#include "rules/settings/CReadIniFile.h"
+#include "rules/settings/SettingsTexts.h"
 #include "rules/startup/CFiles.h"
-#include "rules/startup/MFormMainActies_Start.h"
 
-#include <QFileInfo>
 #include <QStringList>
 #include <charconv>
 #include <cmath>
@@ -17,7 +14,7 @@ namespace StartupCheck {
 
 namespace {
 
-using K = CReadIniFile::KeyIndex;
+using K = SettingsTexts::KeyIndex;
 
 // The required files in index order (1 to 26): folder key and file key.
 constexpr std::pair<K, K> kRequired[kRequiredFiles] = {
@@ -59,19 +56,6 @@ QString FileLines(const std::vector<QString>& lines) {
     return text;
 }
 
-// What is wrong with the settings file at path, which gave no folder for the data files.
-QString SettingsFault(const QString& path) {
-    using Kind = ReadProblem::Kind;
-    const std::optional<ReadProblem> problem = ProblemReading(path);
-    if (problem && problem->kind == Kind::Folder)
-        return "is een map, geen bestand.";
-    if (problem && problem->kind == Kind::CannotOpen)
-        return "kan niet worden gelezen: " + QString::fromStdString(problem->Reason()) + ".";
-    if (!problem && QFileInfo(path).size() == 0)
-        return "is leeg.";
-    return "ontbreekt of is onbruikbaar: het noemt geen map voor de gegevensbestanden.";
-}
-
 bool IsAbsentOrEmpty(const std::string& value) {
     return value.empty() || value == "LEEG";
 }
@@ -82,19 +66,19 @@ bool IsDataFile(int32_t index) {
     return index == 13 || index == 14 || (index >= 21 && index <= 26);
 }
 
-void AddRequiredFiles(CFiles& files, const CReadIniFile& ini) {
+void AddRequiredFiles(CFiles& files, const SettingsTexts& ini) {
     for (int32_t index = 1; index <= kRequiredFiles; ++index) {
         const auto [folderKey, fileKey] = kRequired[index - 1];
         files.Add(ini.Value(folderKey) + ini.Value(fileKey), true, index);
     }
 }
 
-QString MissingFileLine(int32_t index, const std::string& path, const CReadIniFile& ini) {
+QString MissingFileLine(int32_t index, const std::string& path, const SettingsTexts& ini) {
     QStringList keys;
     if (index >= 1 && index <= kRequiredFiles)
         for (const K key : {kRequired[index - 1].first, kRequired[index - 1].second})
             if (IsAbsentOrEmpty(ini.Value(key)))
-                keys << QString("sleutel %1 in [%2]").arg(CReadIniFile::KeyAt(key).key, CReadIniFile::KeyAt(key).section);
+                keys << QString("sleutel %1 in [%2]").arg(SettingsTexts::KeyAt(key).key, SettingsTexts::KeyAt(key).section);
     if (!keys.isEmpty())
         return keys.join(QStringLiteral(" en ")) + " van " + ToQt(ini.InifileNaam()) + " ontbreekt of is leeg";
     if (path.starts_with('\\'))
@@ -102,18 +86,7 @@ QString MissingFileLine(int32_t index, const std::string& path, const CReadIniFi
     return ShownPath(ProgramPath(path));
 }
 
-MissingFiles CheckRequiredFiles(CFiles& files, const CReadIniFile& ini) {
-    MissingFiles missing;
-    for (int32_t i = 1; i <= files.Count(); ++i) {
-        if (MFormMainActies::BestandAanwezig(files.FileNaam(i)))
-            continue;
-        (IsDataFile(i) ? missing.data : missing.documents).push_back(MissingFileLine(i, files.FileNaam(i), ini));
-        files.ChangeAanwezig(files.aanwezig(i), i);
-    }
-    return missing;
-}
-
-MessageTexts MessageTexts::From(const CReadIniFile& ini) {
+MessageTexts MessageTexts::From(const SettingsTexts& ini) {
     return {ini.FoutMDIInitialize1a(), ini.FoutMDIInitialize1b(), ini.FoutMDIInitialize2(),
             ini.FoutMDIInitialize3a(), ini.FoutMDIInitialize3b(), ini.FoutMDIInitialize4()};
 }
@@ -133,15 +106,6 @@ std::optional<Message> ComposeMessage(const MissingFiles& missing, const Message
                        MsgButtons::YesNo, MsgIcon::None, false};
     }
     return std::nullopt;
-}
-
-std::optional<Message> UnusableSettingsMessage(const CReadIniFile& ini) {
-    if (ini.PadProgBestanden() != "LEEG")
-        return std::nullopt;
-    const QString path = ProgramPath("/", ini.InifileNaam());
-    return Message{"Het instellingenbestand " + ShownPath(path) + " " + SettingsFault(path) + kCrLf +
-                       "Het programma wordt afgesloten.",
-                   MsgButtons::Ok, MsgIcon::Critical, true};
 }
 
 bool GoesOn(const std::optional<Message>& message, MsgAnswer answer) {

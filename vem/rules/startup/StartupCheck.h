@@ -10,7 +10,7 @@
 #include <vector>
 
 class CFiles;
-class CReadIniFile;
+class SettingsTexts;
 
 // The rules of the start-up check: which files the program needs, which of them are
 // missing, what the user is told and whether the program goes on.
@@ -23,23 +23,19 @@ inline constexpr int32_t kRequiredFiles = 26;
 bool IsDataFile(int32_t index);
 
 // Adds the 26 required files to files, in index order: folder value + file value, present.
-void AddRequiredFiles(CFiles& files, const CReadIniFile& ini);
+void AddRequiredFiles(CFiles& files, const SettingsTexts& ini);
 
 // The lines that name the missing files, in index order, by group.
 struct MissingFiles {
     std::vector<QString> data;
     std::vector<QString> documents;
 };
-// Tests every added file for existence under the program folder; marks the missing ones
-// absent in files.
-MissingFiles CheckRequiredFiles(CFiles& files, const CReadIniFile& ini);
-
 // How the list names missing required file `index` (path: its relative path). A file
 // whose folder or file key is absent or empty is named by those keys and their section;
 // else the relative path as the settings give it ("\Programma\sector.txt", read from the
 // program folder), or, when that is not how it reads ("/data/x.txt", "Programma/x.txt"),
 // the path that was tried, as the file manager shows it.
-QString MissingFileLine(int32_t index, const std::string& path, const CReadIniFile& ini);
+QString MissingFileLine(int32_t index, const std::string& path, const SettingsTexts& ini);
 
 // The MSGBOXTEXT settings the two messages are made of.
 struct MessageTexts {
@@ -49,7 +45,7 @@ struct MessageTexts {
     std::string oneFileMissing;     // FoutMDIInitialize3a
     std::string filesMissing;       // FoutMDIInitialize3b
     std::string goOnQuestion;       // FoutMDIInitialize4
-    static MessageTexts From(const CReadIniFile& ini);
+    static MessageTexts From(const SettingsTexts& ini);
 };
 
 struct Message {
@@ -62,13 +58,6 @@ struct Message {
 // The data message when data files are missing, else the document question when
 // documents are missing, else nothing.
 std::optional<Message> ComposeMessage(const MissingFiles& missing, const MessageTexts& texts);
-
-// A message naming the settings file when it is missing or names no folder for the data
-// files (an empty, damaged or foreign file): every text and path would read "LEEG" then,
-// and the data message would name no real file. It says what is wrong where that is
-// plain: a folder, a file that cannot be read (and the system's reason), an empty file.
-// Nothing when the settings are usable.
-std::optional<Message> UnusableSettingsMessage(const CReadIniFile& ini);
 
 // Whether the start goes on after the message (if any) got the answer.
 bool GoesOn(const std::optional<Message>& message, MsgAnswer answer);

@@ -1,5 +1,6 @@
 #include "search/frmZoeken.h"
 
+#include "io/common/UserStore.h"
 #include "rules/common/Options.h"
 #include "rules/common/Text.h"
 #include "search/EducationsModel.h"

@@ -3,7 +3,7 @@
 
 #include "rules/common/Text.h"
 #include "rules/search/Decode.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 #include "search/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"

@@ -19,8 +19,8 @@ public:
         mWacht.wait(lock, [&] { return mVrij > 0; });
         --mVrij;
         Answer antwoord;
-        antwoord.vraag = std::move(vraag);
-        antwoord.gelukt = true;
+        antwoord.request = std::move(vraag);
+        antwoord.succeeded = true;
         return antwoord;
     }
     void Release() {
@@ -56,7 +56,7 @@ protected:
     Request vraag;
     std::vector<std::string> toegepast;
     SearchWhileTyping typen{[this](Request v) { return vasthouder.LookUp(std::move(v)); }, [this] { return vraag; },
-                             [this](Answer a) { toegepast.push_back(*a.vraag.filterTekst); }};
+                             [this](Answer a) { toegepast.push_back(*a.request.filterTekst); }};
 };
 
 TEST_F(TypingTest, OnlyAPauseStartsALookUpAndOnlyTheLastTextIsLookedUp) {

@@ -66,9 +66,9 @@ protected:
 
 TEST_F(SearchWindowTest, OpensWithAllLevelsSelectedAndNothingListed) {
     const Classification& c = zoeken->LoadedClassification();
-    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
+    ASSERT_FALSE(c.loadError) << c.loadError->toStdString();
     EXPECT_GT(c.Count(), 10000);
-    EXPECT_EQ(zoeken->lstNiveau->count(), static_cast<int>(c.niveauRegels.size()) + 1);
+    EXPECT_EQ(zoeken->lstNiveau->count(), static_cast<int>(c.levelLines.size()) + 1);
     EXPECT_EQ(zoeken->lstNiveau->item(0)->text(), "Alle niveaus");
     EXPECT_TRUE(zoeken->lstNiveau->item(0)->isSelected());
     EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);

@@ -23,7 +23,7 @@ private slots:
     void init() {
         mFixture = std::make_unique<FixtureClassification>();
         mClassificatie = mFixture->Load();
-        QVERIFY(!mClassificatie.laadFout);
+        QVERIFY(!mClassificatie.loadError);
         mModel = std::make_unique<EducationsModel>();
         mModel->SetClassification(&mClassificatie);
         mTester = std::make_unique<QAbstractItemModelTester>(

@@ -2,6 +2,7 @@
 // with the message the program gives for that fault, without a crash or a hang, and where
 // the program goes on, the search window must work with what was loaded.
 
+#include "io/startup/FilePresence.h"
 #include "search/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"

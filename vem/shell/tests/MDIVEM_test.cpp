@@ -4,7 +4,7 @@
 #include "rules/startup/StartupCheck.h"
 #include "search/frmZoeken.h"
 #include "shell/tests/FreshStart.h"
-#include "rules/common/UserStore.h"
+#include "io/common/UserStore.h"
 #include "testsupport/FifoWatch.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"

@@ -3,7 +3,7 @@
 #include "rules/common/Text.h"
 #include "rules/search/Decode.h"
 #include "rules/search/SearchRules.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 #include "search/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
@@ -58,7 +58,7 @@ public:
                 mToegestaan[veld].insert(rij.text);
         std::set<std::string> codes;
         for (int32_t i = 0; i < c.Count(); ++i)
-            if (codes.insert(std::string(c.sleutels[static_cast<size_t>(i)].Code())).second) {
+            if (codes.insert(std::string(c.keys[static_cast<size_t>(i)].Code())).second) {
                 const Decode::PanelTexts panel =
                     Decode::PanelTextsOf(c.moSynoniemList.SynVEMCode(i + 1), c.moCodering);
                 for (size_t veld = 0; veld < 6; ++veld)

@@ -1,3 +1,4 @@
+#include "io/common/UserStore.h"
 #include "rules/common/Options.h"
 
 #include <QSettings>

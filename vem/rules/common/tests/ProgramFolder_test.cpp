@@ -1,3 +1,4 @@
+#include "io/startup/FilePresence.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/startup/MFormMainActies_Start.h"
 #include "testsupport/TempProgramFolder.h"

@@ -1,7 +1,8 @@
+#include "io/conversion/LoadConversionTables.h"
 #include "rules/conversion/ConversionTables.h"
 #include "rules/conversion/ConversionTexts.h"
 #include "rules/search/tests/FixtureClassification.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <vemkern/testing/Raised.h>
@@ -147,7 +148,7 @@ TEST(ConversionTexts, AnOldCodeAmongTheFilterWords) {
     const Tables t = SampleTables();
     auto node = [](NodeRule::Kind soort, const char* code) {
         NodeRule regel;
-        regel.soort = soort;
+        regel.kind = soort;
         regel.code = code;
         return regel;
     };
@@ -156,7 +157,7 @@ TEST(ConversionTexts, AnOldCodeAmongTheFilterWords) {
     EXPECT_EQ(OldCodeText(zoek->wijziging), "3381 is nu 3811");
     EXPECT_EQ(zoek->woorden, (std::vector<std::string>{"bouw", "4623"}));
     ASSERT_TRUE(zoek->knoop);
-    EXPECT_EQ(zoek->knoop->soort, NodeRule::Kind::Category);
+    EXPECT_EQ(zoek->knoop->kind, NodeRule::Kind::Category);
     EXPECT_EQ(zoek->knoop->code, "3811");
 
     // The new code's educations only as far as the node holds them.
@@ -183,15 +184,15 @@ namespace {
 TEST(ConversionTexts, AFillWithAnOldCodeListsTheEducationsUnderItsNewCode) {
     const FixtureClassification fixture;
     const Classification c = fixture.Load();
-    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
+    ASSERT_FALSE(c.loadError) << c.loadError->toStdString();
     Tables t;
     t.SetTable(TableKind::Wijzigingen, ParseTable(TableKind::Wijzigingen, "O;N;T\n9999;1211;samengevoegd\n"));
     const LevelChoice alle{{"Alle niveaus", "3 Mbo", "4 Hbo"}, {true, false, false}};
     const LevelChoice hbo{{"Alle niveaus", "3 Mbo", "4 Hbo"}, {false, false, true}};
     NodeRule root;
-    root.soort = NodeRule::Kind::Root;
+    root.kind = NodeRule::Kind::Root;
     NodeRule sector05;
-    sector05.soort = NodeRule::Kind::Sector;
+    sector05.kind = NodeRule::Kind::Sector;
     sector05.code = "05";
     const struct {
         const char* naam;

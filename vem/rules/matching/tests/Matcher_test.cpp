@@ -1,10 +1,11 @@
 #include "rules/matching/Matcher.h"
 
+#include "io/search/LoadClassification.h"
 #include "rules/common/ProgramFolder.h"
-#include "rules/matching/AbbreviationsDocument.h"
+#include "io/matching/AbbreviationsDocument.h"
 #include "rules/matching/DutchWords.h"
 #include "rules/matching/TypoIndex.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ Classification MakeClassification() {
         c.moSynoniemList.Add(n.code, n.nummer, volg, n.naam, hoofdnaam, std::string(n.nummer) + volg,
                              std::string(n.code).substr(2) + std::string(n.code).substr(0, 2), k);
     }
-    c.niveauRegels = kLevels;
+    c.levelLines = kLevels;
     return c;
 }
 
@@ -318,7 +319,7 @@ TEST(MatcherIndex, RanksAsAScanOfEveryName) {
     const CReadIniFile ini;
     const Classification c = LoadClassification(ini);
     SetProgramFolder({});
-    ASSERT_FALSE(c.laadFout);
+    ASSERT_FALSE(c.loadError);
     const Matching::MatchIndex index(c, Matching::AbbreviationsDocument(ini));
     std::mt19937 rng(11);
     for (int n = 0; n < 300; ++n) {

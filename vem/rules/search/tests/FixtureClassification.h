@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/search/LoadClassification.h"
 #include "rules/search/Classification.h"
 #include "testsupport/TempProgramFolder.h"
 

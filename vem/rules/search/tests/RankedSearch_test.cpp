@@ -62,7 +62,7 @@ TEST_F(RankedSearchTest, TheEducationsInTheEnginesOrderWithTheirNamesTogether) {
 TEST_F(RankedSearchTest, OnlyWhatTheNodeAndTheLevelsAdmit) {
     const NodeRule subsector12 =
         DetermineNodeRule(std::vector<std::string>{"12  Werktuigbouw", "10  Techniek", "Sectoren"});
-    ASSERT_EQ(subsector12.soort, NodeRule::Kind::Subsector);
+    ASSERT_EQ(subsector12.kind, NodeRule::Kind::Subsector);
     EXPECT_FALSE(RankedFill(c, subsector12, AllLevels(), "bouw").rijen.empty());
     for (int32_t i : RankedFill(c, subsector12, AllLevels(), "bouw").rijen)
         EXPECT_EQ(c.moSynoniemList.SynVEMCode(i + 1).substr(2, 2), "12") << i;

@@ -180,11 +180,11 @@ Classification LongClassification(int32_t aantal) {
         const std::string code = codes[(i / 3) % 5];
         EducationKey sleutel{};
         std::copy(code.begin(), code.end(), sleutel.code);
-        sleutel.lengte = 6;
+        sleutel.length = 6;
         sleutel.sector = static_cast<int8_t>(std::stoi(code.substr(2, 2)) / 5 * 5);
-        c.sleutels.push_back(sleutel);
-        c.teksten += code + " " + std::to_string(100000 + i) + " 01 " + namen[i % 5] + " " + namen[(i / 7) % 5] + "\n";
-        c.tekstBegin.push_back(static_cast<uint32_t>(c.teksten.size()));
+        c.keys.push_back(sleutel);
+        c.texts += code + " " + std::to_string(100000 + i) + " 01 " + namen[i % 5] + " " + namen[(i / 7) % 5] + "\n";
+        c.textBegin.push_back(static_cast<uint32_t>(c.texts.size()));
     }
     return c;
 }

@@ -1,8 +1,9 @@
 #include "rules/search/TrigramIndex.h"
 
+#include "io/search/LoadClassification.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/search/SearchRules.h"
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,9 @@ protected:
         SetProgramFolder(VEM_SAMPLE_DIR);
         sC = new Classification(LoadClassification(CReadIniFile()));
         SetProgramFolder({});
-        sMetAccenten = new TrigramIndex(sC->teksten, sC->tekstBegin, 3);
+        sMetAccenten = new TrigramIndex(sC->texts, sC->textBegin, 3);
         const auto& gevouwen = sC->TextsWithoutAccents();
-        sZonderAccenten = new TrigramIndex(gevouwen.teksten, gevouwen.tekstBegin, 1);
+        sZonderAccenten = new TrigramIndex(gevouwen.texts, gevouwen.textBegin, 1);
     }
     static void TearDownTestSuite() {
         delete sZonderAccenten;
@@ -34,10 +35,10 @@ TrigramIndex* TrigramIndexTest::sMetAccenten = nullptr;
 TrigramIndex* TrigramIndexTest::sZonderAccenten = nullptr;
 
 TEST_F(TrigramIndexTest, TheRulesOverTheCandidatesListWhatTheWholeFillLists) {
-    ASSERT_FALSE(sC->laadFout);
+    ASSERT_FALSE(sC->loadError);
     LevelChoice alles{{"Alle niveaus"}, {true}};
     LevelChoice niveau4{{"Alle niveaus"}, {false}};
-    for (const std::string& regel : sC->niveauRegels) {
+    for (const std::string& regel : sC->levelLines) {
         alles.entries.push_back(regel);
         alles.geselecteerd.push_back(false);
         niveau4.entries.push_back(regel);

@@ -1,6 +1,7 @@
 #include "rules/startup/StartupCheck.h"
 
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
+#include "io/startup/FilePresence.h"
 #include "rules/startup/CFiles.h"
 #include "rules/startup/MFormMainActies_Start.h"
 #include "rules/startup/tests/StartFolder.h"

@@ -1,4 +1,4 @@
-#include "rules/settings/CReadIniFile.h"
+#include "io/settings/CReadIniFile.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "rules/search/SourceFile.h"
+#include "io/search/SourceFile.h"
 
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"

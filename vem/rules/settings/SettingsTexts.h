@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
-// Read-only access to "VEM.ini" in the program folder: one text property per key of
-// the key table (IniKeys.def), named after the key. A value is read from the file once
-// per object; an empty value or "LEEG" (what an absent file, section or key reads as) is
-// read again at every access.
-class CReadIniFile {
+// The texts of the settings file: one text property per key of the key table
+// (IniKeys.def), named after the key. A value is read (ReadSetting) once per object; an
+// empty value or "LEEG" (what an absent file, section or key reads as) is read again at
+// every access. The reading itself is the settings file's (CReadIniFile, in io/settings/).
+class SettingsTexts {
 public:
+    virtual ~SettingsTexts() = default;
+
     struct Key {
         const char* section;
         const char* key;
@@ -24,7 +26,7 @@ public:
     };
     static constexpr size_t kKeyCount = std::size(kKeys);
 
-    // The keys added after the published table (OptieKeys.def). An older settings file
+    // The keys added after the published table (OptionKeys.def). An older settings file
     // lacks them; they then read as "LEEG" like any absent key.
     static constexpr Key kOptieKeys[] = {
 #define VEM_INI_KEY(section, key, property) {#section, #key, #property},
@@ -63,11 +65,15 @@ public:
     // The property of row i (0-based) of both tables (KeyAt), by the getter rule above.
     std::string Value(size_t i) const;
 
-private:
-    std::string ReadSetting() const;
+protected:
+    SettingsTexts() = default;
+    SettingsTexts(const SettingsTexts&) = default;
+    SettingsTexts& operator=(const SettingsTexts&) = default;
 
+    // The value of the key in the section, or "LEEG" when there is none.
+    virtual std::string ReadSetting(const std::string& section, const std::string& key) const = 0;
+
+private:
     mutable std::array<std::string, kKeyCount + kOptieKeyCount> mFields;
-    mutable std::string mSection;
-    mutable std::string mKey;
     std::string mINIFILEPAD;
 };

@@ -1,6 +1,6 @@
-#include "rules/settings/mWinApi.h"
+#include "io/settings/mWinApi.h"
 
-#include "rules/common/RegularFile.h"
+#include "io/common/RegularFile.h"
 #include "rules/common/Text.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "rules/settings/mWinApi.h"
+#include "io/settings/mWinApi.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <QDateTime>

@@ -1,5 +1,6 @@
 #include "rules/search/tests/FixtureClassification.h"
 
+#include "io/search/LoadClassification.h"
 #include "rules/common/MErrorHandler.h"
 
 #include <vemkern/VemError.h>
@@ -16,12 +17,12 @@ namespace {
 TEST(LoadClassificationTest, ReadsEveryRecordPastBlankLinesAndSkipsTheHeading) {
     FixtureClassification fixture;
     const Classification c = fixture.Load();
-    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
+    ASSERT_FALSE(c.loadError) << c.loadError->toStdString();
     ASSERT_EQ(c.Count(), 6);
     EXPECT_EQ(c.moSynoniemList.SynCount(), 6);
     EXPECT_EQ(c.moSynoniemList.SynVEMCode(1), "310711");
     EXPECT_EQ(c.moSynoniemList.SynVEMCode(6), "311211"); // after the blank line
-    EXPECT_EQ(c.niveauRegels, (std::vector<std::string>{"3 Mbo", "31 Mbo eerste", "4 Hbo"}));
+    EXPECT_EQ(c.levelLines, (std::vector<std::string>{"3 Mbo", "31 Mbo eerste", "4 Hbo"}));
     EXPECT_EQ(c.moCodering.FindCodeOmschrijving("1", "subniveau"), "1 Eerste subniveau");
     EXPECT_EQ(c.moCodering.FindCodeOmschrijving("1211", "rubriek"), "1211 Constructie");
 }
@@ -39,7 +40,7 @@ TEST(LoadClassificationTest, TellsTheEducationFileAndTheEducationsReadSoFar) {
                                               [&](const QString& pad, int32_t gelezen) {
                                                   verteld.emplace_back(pad, gelezen);
                                               });
-    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
+    ASSERT_FALSE(c.loadError) << c.loadError->toStdString();
     EXPECT_EQ(c.Count(), aantal);
     const QString pad = fixture.Files().opleidingen;
     EXPECT_EQ(verteld, (std::vector<std::pair<QString, int32_t>>{{pad, kVoortgangPer}, {pad, 2 * kVoortgangPer}}));
@@ -55,7 +56,7 @@ TEST(LoadClassificationTest, PassesOverLinesOfSpaces) {
                              std::string(205, ' ') + "\r\n" +
                              EducationLine("311211", "100006", "01", "Machinist", "Machinist"));
     const Classification c = fixture.Load();
-    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
+    ASSERT_FALSE(c.loadError) << c.loadError->toStdString();
     EXPECT_EQ(c.Count(), 2);
     EXPECT_EQ(c.moSynoniemList.SynVEMCode(2), "311211");
     EXPECT_EQ(c.moTopNode->SubNodes().Count(), 2);
@@ -66,8 +67,8 @@ TEST(LoadClassificationTest, KeepsTheRecordTextsInLowerCase) {
     const Classification c = fixture.Load();
     EXPECT_EQ(c.Text(0), "310711 100001 01 havo natuur havo");
     EXPECT_EQ(c.Text(2), "411112 100003 01 wegenbouw \xE9-klasse wegenbouw");
-    EXPECT_EQ(c.sleutels[3].Code(), "421211");
-    EXPECT_EQ(c.sleutels[3].sector, 10);
+    EXPECT_EQ(c.keys[3].Code(), "421211");
+    EXPECT_EQ(c.keys[3].sector, 10);
 }
 
 TEST(LoadClassificationTest, PlacesSubsectorsUnderTheirSectorAndLeavesOrphansOut) {
@@ -95,13 +96,13 @@ TEST(LoadClassificationTest, AMissingSectorIsReportedWithTheFileAndTheWindowKeep
     FixtureClassification fixture;
     fixture.folder.Write("subsector.txt", "07 Voortgezet\r\n22 Zonder sector\r\n");
     const Classification c = fixture.Load();
-    ASSERT_TRUE(c.laadFout);
+    ASSERT_TRUE(c.loadError);
     EXPECT_TRUE(
-        c.laadFout->contains("Sector 20 of subsector 22 is not in the tree in file: " + fixture.Files().subsector))
-        << c.laadFout->toStdString();
-    EXPECT_TRUE(c.laadFout->contains("\r\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \r\n\tEr is een fout opgetreden bij "
+        c.loadError->contains("Sector 20 of subsector 22 is not in the tree in file: " + fixture.Files().subsector))
+        << c.loadError->toStdString();
+    EXPECT_TRUE(c.loadError->contains("\r\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \r\n\tEr is een fout opgetreden bij "
                                      "het samenstellen van de treeview of de listview."));
-    EXPECT_EQ(c.niveauRegels.size(), 3u);
+    EXPECT_EQ(c.levelLines.size(), 3u);
     EXPECT_EQ(c.moTopNode->SubNodes().Count(), 2);
     EXPECT_EQ(c.Count(), 0);
 }
@@ -112,9 +113,9 @@ TEST(LoadClassificationTest, AnEducationOutsideTheTreeNamesItsCodeAndFile) {
                          EducationLine("310711", "100001", "01", "Havo", "Havo") +
                              EducationLine("319999", "100002", "01", "Nergens", "Nergens"));
     const Classification c = fixture.Load();
-    ASSERT_TRUE(c.laadFout);
-    EXPECT_TRUE(c.laadFout->contains("(VEM-code 319999 in " + fixture.Files().opleidingen + ")"))
-        << c.laadFout->toStdString();
+    ASSERT_TRUE(c.loadError);
+    EXPECT_TRUE(c.loadError->contains("(VEM-code 319999 in " + fixture.Files().opleidingen + ")"))
+        << c.loadError->toStdString();
     EXPECT_EQ(c.Count(), 2); // the list stays usable for fills
     EXPECT_EQ(c.moCodering.Count(), 0);
 }
@@ -123,9 +124,9 @@ TEST(LoadClassificationTest, AMissingFileIsReported) {
     FixtureClassification fixture;
     fixture.folder.Remove("rubriek.txt");
     const Classification c = fixture.Load();
-    ASSERT_TRUE(c.laadFout);
-    EXPECT_TRUE(c.laadFout->contains("Failed to open file: " + fixture.Files().rubriek))
-        << c.laadFout->toStdString();
+    ASSERT_TRUE(c.loadError);
+    EXPECT_TRUE(c.loadError->contains("Failed to open file: " + fixture.Files().rubriek))
+        << c.loadError->toStdString();
 }
 
 // Only CR LF and a lone CR end a line: a stray LF inside a CR LF line loads as part of it
@@ -136,7 +137,7 @@ TEST(LoadClassificationTest, AStrayLineFeedStaysInItsLine) {
     fixture.folder.Write("opleidingen.txt", EducationLine("310711", "100001", "01", "Havo\nnatuur", "Havo") +
                                                 EducationLine("311211", "100006", "01", "Machinist", "Machinist"));
     const Classification c = fixture.Load();
-    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
+    ASSERT_FALSE(c.loadError) << c.loadError->toStdString();
     ASSERT_EQ(c.Count(), 2);
     EXPECT_EQ(c.moSynoniemList.Naam(1), "Havo\nnatuur");
     EXPECT_EQ(c.Text(0), "310711 100001 01 havo natuur havo");
@@ -178,7 +179,7 @@ TEST(LoadClassificationTest, AUtf8FileIsReadInWindows1252) {
         FixtureClassification fixture;
         fixture.folder.Write("opleidingen.txt", c.bytes);
         const Classification loaded = fixture.Load();
-        ASSERT_FALSE(loaded.laadFout) << c.name << ": " << loaded.laadFout->toStdString();
+        ASSERT_FALSE(loaded.loadError) << c.name << ": " << loaded.loadError->toStdString();
         ASSERT_EQ(loaded.Count(), 3) << c.name;
         EXPECT_EQ(loaded.moSynoniemList.Naam(2), c.naam2) << c.name;
         EXPECT_EQ(loaded.moSynoniemList.Naam(3), c.naam3) << c.name;
@@ -189,7 +190,7 @@ TEST(LoadClassificationTest, AUtf8FileIsReadInWindows1252) {
                 : std::vector<QString>{"Het bestand " + fixture.Files().opleidingen +
                                        " bevat tekens die in Windows-1252 niet bestaan (het eerste in regel " +
                                        QString::number(c.verliesRegel) + "); ze worden als \"?\" getoond."};
-        EXPECT_EQ(loaded.laadMeldingen, expected) << c.name;
+        EXPECT_EQ(loaded.loadNotices, expected) << c.name;
     }
 }
 
@@ -200,12 +201,12 @@ TEST(LoadClassificationTest, LostCharactersAreReportedOncePerFile) {
     fixture.folder.Write("rubriek.txt", "0711 Havo\r\n1111 Burgerlijke bouwkunde\r\n1112 Wegenbouw \xE6\x97\xA5\r\n"
                                         "1211 Constructie\r\n");
     const Classification c = fixture.Load();
-    ASSERT_FALSE(c.laadFout) << c.laadFout->toStdString();
-    ASSERT_EQ(c.laadMeldingen.size(), 2u);
-    EXPECT_TRUE(c.laadMeldingen[0].contains(fixture.Files().sector + " bevat") &&
-                c.laadMeldingen[0].contains("regel 1)"));
-    EXPECT_TRUE(c.laadMeldingen[1].contains(fixture.Files().rubriek + " bevat") &&
-                c.laadMeldingen[1].contains("regel 3)"));
+    ASSERT_FALSE(c.loadError) << c.loadError->toStdString();
+    ASSERT_EQ(c.loadNotices.size(), 2u);
+    EXPECT_TRUE(c.loadNotices[0].contains(fixture.Files().sector + " bevat") &&
+                c.loadNotices[0].contains("regel 1)"));
+    EXPECT_TRUE(c.loadNotices[1].contains(fixture.Files().rubriek + " bevat") &&
+                c.loadNotices[1].contains("regel 3)"));
     EXPECT_EQ(c.moTopNode->FindNode("05")->Omschrijving(), "Algemeen ?");
     EXPECT_EQ(c.moCodering.FindCodeOmschrijving("1112", "rubriek"), "1112 Wegenbouw ?");
 }
@@ -220,8 +221,8 @@ TEST(LoadClassificationTest, ADataFileThatIsNoRegularFileFailsAsUnopenable) {
         else
             ASSERT_TRUE(QFile::link("/dev/zero", fixture.Files().rubriek));
         const Classification c = fixture.Load();
-        ASSERT_TRUE(c.laadFout) << name;
-        EXPECT_TRUE(c.laadFout->contains("Failed to open file: " + fixture.Files().rubriek)) << name;
+        ASSERT_TRUE(c.loadError) << name;
+        EXPECT_TRUE(c.loadError->contains("Failed to open file: " + fixture.Files().rubriek)) << name;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/common/RegularFile.h"
+#include "io/common/RegularFile.h"
 #include "rules/common/Text.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-class CReadIniFile;
+class SettingsTexts;
 
 namespace Matching {
 
@@ -10,6 +10,6 @@ namespace Matching {
 // the matching engine takes it: its text when it is a plain text file (a regular file of
 // at most 1 MB without NUL bytes), in Windows-1252; empty otherwise, so that only the
 // common abbreviations are known.
-std::string AbbreviationsDocument(const CReadIniFile& ini);
+std::string AbbreviationsDocument(const SettingsTexts& ini);
 
 } // namespace Matching

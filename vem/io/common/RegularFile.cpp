@@ -1,4 +1,4 @@
-#include "rules/common/RegularFile.h"
+#include "io/common/RegularFile.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,13 +1,13 @@
-#include "rules/matching/AbbreviationsDocument.h"
+#include "io/matching/AbbreviationsDocument.h"
 
 #include "rules/common/ProgramFolder.h"
-#include "rules/common/RegularFile.h"
+#include "io/common/RegularFile.h"
 #include "rules/matching/TextWords.h"
-#include "rules/settings/CReadIniFile.h"
+#include "rules/settings/SettingsTexts.h"
 
 namespace Matching {
 
-std::string AbbreviationsDocument(const CReadIniFile& ini) {
+std::string AbbreviationsDocument(const SettingsTexts& ini) {
     constexpr int64_t kMaxSize = 1 << 20;
     const auto inhoud = ReadRegularFile(ProgramPath(ini.PADTekstBestanden(), ini.FileAfkortingen()), kMaxSize);
     if (!inhoud || inhoud->bytes.contains('\0'))

@@ -1,5 +1,5 @@
 #include "rules/common/Options.h"
-#include "rules/common/UserStore.h"
+#include "io/common/UserStore.h"
 #include "testsupport/FifoWatch.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "rules/export/ExportFile.h"
+#include "io/export/ExportFile.h"
 
 #include "rules/common/Text.h"
 
@@ -351,10 +351,24 @@ bool HasOtherNames(const struct stat& status) {
     return status.st_nlink > 1;
 }
 
+// The process's file mode mask, read without setting it: umask() can only be read by
+// changing it, and any other thread creating a file meanwhile would get the wrong mode.
+// Where the kernel does not tell it, the new file is the user's alone.
+mode_t FileModeMask() {
+    std::FILE* status = std::fopen("/proc/self/status", "re");
+    if (!status)
+        return 077;
+    char line[256];
+    unsigned mask = 077;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "Umask: %o", &mask) == 1)
+            break;
+    std::fclose(status);
+    return static_cast<mode_t>(mask);
+}
+
 mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~FileModeMask();
 }
 
 // ---- the existing file, locked ----------------------------------------------------------

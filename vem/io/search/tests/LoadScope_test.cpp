@@ -1,5 +1,6 @@
 #include "rules/search/Classification.h"
 
+#include "io/search/LoadClassification.h"
 #include "rules/search/Decode.h"
 #include "rules/search/SearchRules.h"
 #include "rules/search/tests/FixtureClassification.h"
@@ -43,7 +44,7 @@ LoadScope ScopeFor(const std::vector<std::string>& woorden, const FilterOptions&
 TEST(LoadScopeTest, AFillOverTheEducationsKeptForItsWordsListsWhatTheWholeLoadLists) {
     FixtureClassification fixture;
     const Classification geheel = fixture.Load();
-    ASSERT_FALSE(geheel.laadFout);
+    ASSERT_FALSE(geheel.loadError);
     const std::vector<std::string> wortel{"Sectoren"}, techniek{"10  Techniek", "Sectoren"};
     const struct {
         const char* filter;
@@ -69,7 +70,7 @@ TEST(LoadScopeTest, AFillOverTheEducationsKeptForItsWordsListsWhatTheWholeLoadLi
         const FilterOptions opties{c.accentenNegeren};
         const Classification gehouden =
             LoadClassification(fixture.Files(), "Sectoren", {}, ScopeFor(woorden, opties));
-        ASSERT_FALSE(gehouden.laadFout) << c.filter << ": " << gehouden.laadFout->toStdString();
+        ASSERT_FALSE(gehouden.loadError) << c.filter << ": " << gehouden.loadError->toStdString();
         EXPECT_EQ(size_t(gehouden.Count()), c.gehouden) << c.filter;
         EXPECT_EQ(Filled(gehouden, c.pad, c.keuze, woorden, opties), Filled(geheel, c.pad, c.keuze, woorden, opties))
             << c.filter;
@@ -97,12 +98,12 @@ TEST(LoadScopeTest, TheFirstEducationWithoutASectorNumberIsKept) {
 TEST(LoadScopeTest, TheCodeBookAloneDecodesAsTheWholeLoad) {
     FixtureClassification fixture;
     const Classification geheel = fixture.Load();
-    ASSERT_FALSE(geheel.laadFout);
+    ASSERT_FALSE(geheel.loadError);
     fixture.folder.Write("opleidingen.txt", "a line without separator that would fail the load\r\n");
     LoadScope scope;
     scope.codeBookOnly = true;
     const Classification codes = LoadClassification(fixture.Files(), "Sectoren", {}, scope);
-    ASSERT_FALSE(codes.laadFout) << codes.laadFout->toStdString();
+    ASSERT_FALSE(codes.loadError) << codes.loadError->toStdString();
     EXPECT_EQ(codes.Count(), 0);
     for (const char* code : {"411112", "321111", "999999"}) {
         const Decode::Parts delen = Decode::PartsOf(code, codes.moCodering), alle = Decode::PartsOf(code, geheel.moCodering);

@@ -1,4 +1,4 @@
-#include "rules/export/ExportFile.h"
+#include "io/export/ExportFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,9 @@
 #include <vemkern/VemError.h>
 #include <vemkern/testing/Raised.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <grp.h>
 #include <set>
@@ -250,6 +252,51 @@ TEST_F(ExportFileWriters, ALongContentArrivesWholeOrLeavesTheOldFile) {
             EXPECT_EQ(Entries(), expected == "(none)" ? QStringList() : QStringList{"lijst.txt"});
         }
     }
+}
+
+// The process's file mode mask as the kernel tells it, without touching it.
+unsigned ModeMaskNow() {
+    std::FILE* status = std::fopen("/proc/self/status", "re");
+    char line[256];
+    unsigned mask = ~0u;
+    while (status && std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "Umask: %o", &mask) == 1)
+            break;
+    if (status)
+        std::fclose(status);
+    return mask;
+}
+
+// A new file gets the mode the process's mask leaves of "rw-rw-rw-", and the mask itself
+// stays as it is throughout, for any other thread that creates a file meanwhile.
+TEST_F(ExportFileWriters, ANewFileTakesTheModeMaskWithoutChangingIt) {
+    const mode_t before = ::umask(0);
+    const struct {
+        mode_t mask;
+        unsigned mode;
+    } cases[] = {{022, 0644}, {027, 0640}, {077, 0600}};
+    for (const auto& c : cases) {
+        ::umask(c.mask);
+        std::atomic<bool> done = false;
+        std::atomic<unsigned> seen = c.mask;
+        std::thread watcher([&] {
+            while (!done)
+                if (const unsigned now = ModeMaskNow(); now != c.mask)
+                    seen = now;
+        });
+        for (int i = 0; i < 50; ++i) {
+            const QString path = Path(("nieuw" + std::to_string(i) + ".txt").c_str());
+            ASSERT_TRUE(ExportFile::CreateNew(path, [](const ExportContent::Sink& sink) { sink("regel\r\n"); }));
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode) << "mask " << std::oct << c.mask;
+            QFile::remove(path);
+        }
+        done = true;
+        watcher.join();
+        EXPECT_EQ(seen.load(), c.mask) << "the mask was changed while files were made";
+    }
+    ::umask(before);
 }
 
 // ---- the old file's owner, mode, attributes and other names ----------------------------

@@ -87,12 +87,12 @@ TEST(ChangingFileTest, AFileChangedDuringTheLoadIsReadAgainOnceThenReportedAsCha
             EXPECT_EQ(loaded.Count(), c.count) << c.name;
         EXPECT_EQ(loaded.moTopNode->SubNodes().Count(), c.sectors) << c.name;
         if (c.changing) {
-            ASSERT_TRUE(loaded.laadFout) << c.name;
-            EXPECT_TRUE(loaded.laadFout->contains("File is being changed (it changed while it was read, twice): " +
+            ASSERT_TRUE(loaded.loadError) << c.name;
+            EXPECT_TRUE(loaded.loadError->contains("File is being changed (it changed while it was read, twice): " +
                                                   fixture.Files().opleidingen))
-                << c.name << ": " << loaded.laadFout->toStdString();
+                << c.name << ": " << loaded.loadError->toStdString();
         } else {
-            EXPECT_FALSE(loaded.laadFout) << c.name << ": " << loaded.laadFout->toStdString();
+            EXPECT_FALSE(loaded.loadError) << c.name << ": " << loaded.loadError->toStdString();
         }
     }
 }
@@ -167,7 +167,7 @@ void LoadWithTheCopyFailing(const FixtureClassification& fixture, const std::str
         ::setrlimit(RLIMIT_FSIZE, &grens);
     }
     const Classification c = fixture.Load();
-    std::fprintf(stderr, "%s\n", c.laadFout ? qPrintable(*c.laadFout) : "loaded");
+    std::fprintf(stderr, "%s\n", c.loadError ? qPrintable(*c.loadError) : "loaded");
     std::exit(0);
 }
 
