@@ -87,6 +87,10 @@ void RunCommand(Command command, const IListRows& rows, const Texts& texts,
         ShowMessage(UnknownExtensionMessage(*path), MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
+    if (const QString link = ExportFile::DestinationOf(*path).refusedLink; !link.isEmpty()) {
+        ShowMessage(RefusedLinkMessage(*path, link), MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
     if (!ExportContent::CreatesFile(command)) {
         Append(command, *path, *format, rows, texts, codering);
         return;
@@ -122,7 +126,19 @@ bool CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce)
 }
 
 QString OverwriteQuestion(const QString& path) {
+    const ExportFile::Destination destination = ExportFile::DestinationOf(path);
+    if (destination.viaLink)
+        return "Het bestand " + ShownPath(path) + " verwijst naar " + ShownPath(destination.file) +
+               ", dat al bestaat. \r\nWilt u " + ShownPath(destination.file) + " overschrijven ?";
     return "Het bestand " + ShownPath(path) + " bestaat al. \r\nWilt u dit bestand overschrijven ?";
+}
+
+QString RefusedLinkMessage(const QString& path, const QString& link) {
+    const QString which = link == path ? QStringLiteral("het") : "de weg erheen loopt via " + ShownPath(link) + " en dat";
+    return "Het bestand " + ShownPath(path) + " is niet opgeslagen: " + which +
+           " is een koppeling van een andere gebruiker in een map waarin iedereen mag schrijven. "
+           "Zo'n koppeling kan naar elk bestand wijzen en wordt daarom niet gevolgd.\r\n"
+           "Er is geen bestand gemaakt of gewijzigd.";
 }
 
 QString UnknownExtensionMessage(const QString& path) {

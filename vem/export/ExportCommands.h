@@ -38,8 +38,11 @@ void Run(Command command, const IListRows& rows, const Texts& texts,
 bool CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce);
 
 // The question asked before an existing file is overwritten; the path as a message shows it.
+// For a path through a link it names the file the link leads to, which is the one written.
 QString OverwriteQuestion(const QString& path);
 // The message for a file name that is neither .txt nor .csv.
 QString UnknownExtensionMessage(const QString& path);
+// The message for a path through a link the writer does not follow (ExportFile::DestinationOf).
+QString RefusedLinkMessage(const QString& path, const QString& link);
 
 } // namespace ExportCommands

@@ -11,6 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <iostream>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <unistd.h>
@@ -292,6 +295,51 @@ TEST_F(ExportCommandTest, AnExistingFileIsOverwrittenOnlyOnYes) {
             EXPECT_EQ(Disk(), Only("lijst.txt", expected)) << NameOf(command) << " answer " << int(answer);
         }
     }
+}
+
+// A link chosen in the dialog: the question names the file it leads to, which a Yes
+// overwrites (the link stays); another user's link in a shared sticky folder (as /tmp) is
+// refused by every command before anything is written.
+TEST_F(ExportCommandTest, ALinkIsNamedWithItsFileOrRefusedInASharedStickyFolder) {
+    folder.Write("elders/lijst.txt", kExisting);
+    const QString target = folder.Full("elders/lijst.txt");
+    ASSERT_TRUE(QFile::link(target, folder.Full("link.txt")));
+    platform.answers = {MsgAnswer::Yes};
+    Run(Command::SaveRecords, "link.txt", ThreeRows(true));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + folder.Full("link.txt") + " verwijst naar " + target +
+                                              ", dat al bestaat. \r\nWilt u " + target + " overschrijven ?");
+    EXPECT_EQ(platform.messages[0].shown, ExportCommands::OverwriteQuestion(folder.Full("link.txt")));
+    EXPECT_TRUE(QFileInfo(folder.Full("link.txt")).isSymLink());
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), kTextHeader + kText1 + kText3);
+
+    if (::geteuid() != 0) {
+        std::cout << "[  SKIPPED ] another user's link: giving a link to another user needs the superuser\n";
+        return;
+    }
+    folder.Write("elders/lijst.txt", kExisting);
+    QDir().mkpath(folder.Full("gedeeld"));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.Full("gedeeld")).constData(), 01777), 0);
+    const QString link = folder.Full("gedeeld/lijst.txt");
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+    for (Command command : kAllCommands) {
+        platform.messages.clear();
+        platform.answers = {MsgAnswer::Yes};
+        Run(command, "gedeeld/lijst.txt", ThreeRows(true));
+        ASSERT_EQ(platform.messages.size(), 1u) << NameOf(command);
+        EXPECT_EQ(platform.messages[0].shown, ExportCommands::RefusedLinkMessage(link, link)) << NameOf(command);
+        EXPECT_EQ(platform.messages[0].icon, MsgIcon::Exclamation);
+        QFile kept(target);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll().toStdString(), kExisting) << NameOf(command);
+    }
+    EXPECT_EQ(ExportCommands::RefusedLinkMessage(link, link),
+              "Het bestand " + link + " is niet opgeslagen: het is een koppeling van een andere gebruiker in een map "
+                                      "waarin iedereen mag schrijven. Zo'n koppeling kan naar elk bestand wijzen en "
+                                      "wordt daarom niet gevolgd.\r\nEr is geen bestand gemaakt of gewijzigd.");
 }
 
 // A name outside Windows-1252 is written as chosen, never as the file its 8-bit form names.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <deque>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -56,17 +57,102 @@ struct Target {
     QByteArray folder;
 };
 
-Target TargetOf(const char* where, const QString& path) {
-    // Writing through a link writes the file it points to, never replaces the link.
-    const QFileInfo info(path);
-    const QString file = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
-    return {where, path, QFile::encodeName(file), QFile::encodeName(QFileInfo(file).absolutePath())};
-}
-
 [[noreturn]] void Fail(int32_t number, const Target& target, const std::string& what, int error) {
     throw vemkern::VemError(number, target.where,
                             what + ": " + FromQt(target.path) + " (" + std::strerror(error) + ")");
 }
+
+// Writing through a link writes the file it points to, never replaces the link.
+Target TargetOf(const char* where, const QString& path) {
+    const Destination destination = DestinationOf(path);
+    const Target target{where, path, QFile::encodeName(destination.file),
+                        QFile::encodeName(QFileInfo(destination.file).absolutePath())};
+    if (!destination.refusedLink.isEmpty())
+        throw vemkern::VemError(kErrPathFileAccess, where,
+                                "Not following a link of another user in a folder everyone may write: " +
+                                    FromQt(destination.refusedLink) + " (chosen as " + FromQt(path) + ")");
+    struct stat status {};
+    if (destination.viaLink && ::lstat(target.native.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+        Fail(kErrPathFileAccess, target, "Cannot open", ELOOP); // links that lead round in a loop
+    return target;
+}
+
+// ---- following links --------------------------------------------------------------------
+
+// A folder everyone may write, in which only the owner of an entry may remove it (/tmp).
+bool IsSharedStickyFolder(const struct stat& folder) {
+    return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+}
+
+// Whether the link at `link`, in `folder`, may be followed: as the kernel's protection of
+// such links has it, one in a shared sticky folder only when this user or the folder's
+// owner made it.
+bool MayFollow(const QByteArray& folder, const struct stat& link) {
+    struct stat status {};
+    if (::stat(folder.isEmpty() ? "/" : folder.constData(), &status) != 0 || !IsSharedStickyFolder(status))
+        return true;
+    return link.st_uid == ::geteuid() || link.st_uid == status.st_uid;
+}
+
+std::deque<QByteArray> PartsOf(const QByteArray& path) {
+    std::deque<QByteArray> parts;
+    for (const QByteArray& part : path.split('/'))
+        if (!part.isEmpty() && part != ".")
+            parts.push_back(part);
+    return parts;
+}
+
+// The link's own text (what it points to); nothing when it cannot be read.
+std::optional<QByteArray> LinkText(const QByteArray& link, off_t size) {
+    QByteArray text(static_cast<qsizetype>(size > 0 ? size + 1 : 4096), '\0');
+    const ssize_t length = ::readlink(link.constData(), text.data(), static_cast<size_t>(text.size()));
+    if (length < 0 || length >= text.size())
+        return std::nullopt;
+    text.truncate(length);
+    return text;
+}
+
+} // namespace
+
+Destination DestinationOf(const QString& path) {
+    constexpr int kMaxLinks = 40; // as the kernel follows at most
+    const QByteArray native = QFile::encodeName(path);
+    Destination destination;
+    QByteArray done = native.startsWith('/') ? QByteArray() : QFile::encodeName(QDir::currentPath());
+    std::deque<QByteArray> rest = PartsOf(native);
+    int links = 0;
+    while (!rest.empty()) {
+        const QByteArray part = rest.front();
+        rest.pop_front();
+        if (part == "..") {
+            done.truncate(std::max<qsizetype>(0, done.lastIndexOf('/')));
+            continue;
+        }
+        const QByteArray next = done + '/' + part;
+        struct stat status {};
+        std::optional<QByteArray> text;
+        if (::lstat(next.constData(), &status) != 0 || !S_ISLNK(status.st_mode) || ++links > kMaxLinks ||
+            !(text = LinkText(next, status.st_size))) {
+            done = next; // the rest is taken as it stands: an opening of it tells what is wrong
+            continue;
+        }
+        if (!MayFollow(done, status)) {
+            destination.refusedLink = QFile::decodeName(next);
+            break;
+        }
+        destination.viaLink = true;
+        if (text->startsWith('/'))
+            done.clear();
+        std::deque<QByteArray> target = PartsOf(*text);
+        rest.insert(rest.begin(), target.begin(), target.end());
+    }
+    for (const QByteArray& part : rest)
+        done += '/' + part;
+    destination.file = destination.viaLink ? QFile::decodeName(done.isEmpty() ? "/" : done) : path;
+    return destination;
+}
+
+namespace {
 
 bool IsFolderRefusal(int error) {
     return error == EACCES || error == EPERM || error == EROFS;

@@ -10,7 +10,8 @@
 
 // The export file on disk. Paths are native, exactly as the save dialog returns them.
 // A failure throws vemkern::VemError with one of the numbers below, the path and the
-// system's reason.
+// system's reason. A path through a link that DestinationOf refuses is not written
+// (kErrPathFileAccess).
 //
 // Every new content is written beside the file and put in its place only when complete,
 // so that a failure, or the program being killed, leaves the old file as it was. Writers
@@ -38,6 +39,18 @@ struct FileCalls {
     int (*link)(const char* from, const char* to);
 };
 FileCalls& Calls();
+
+// Where a write to a path goes: the file its links lead to. A link that lies in a folder
+// everyone may write with the sticky bit set (as /tmp) and that is owned neither by this
+// user nor by the folder's owner is not followed, as the kernel's protection of such links
+// does for opens: another user could have put it there to have this user's program (the
+// superuser's above all) write over a file of their choosing.
+struct Destination {
+    QString file;        // the path with every link in it followed (as far as it exists)
+    bool viaLink = false; // a link was followed on the way
+    QString refusedLink; // the link that is not followed; empty when none is refused
+};
+Destination DestinationOf(const QString& path);
 
 bool Exists(const QString& path);
 

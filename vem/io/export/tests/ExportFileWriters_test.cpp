@@ -1,6 +1,7 @@
 #include "io/export/ExportFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -527,6 +528,123 @@ TEST_F(ExportFileWriters, TheNewContentIsSyncedBeforeItIsPutInPlace) {
             EXPECT_EQ(record.placedSynced, std::vector<bool>{true});
         }
     }
+}
+
+// ---- links -----------------------------------------------------------------------------
+
+// Saving through a link writes the file it leads to and keeps the link. A link in a folder
+// everyone may write with the sticky bit (as /tmp) is followed only when this user or the
+// folder's owner made it, whoever runs the program: another user's link there could lead
+// anywhere, /etc/passwd for the superuser. The kernel's own protection of such links is
+// not relied on (it can be switched off).
+TEST_F(ExportFileWriters, ALinkIsFollowedUnlessAnotherUserPutItInASharedStickyFolder) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of other users need the superuser to make";
+    constexpr uid_t kThirdUser = 1234;
+    const struct {
+        const char* name;
+        bool sticky;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool asNobody;
+        const char* chosen; // in the shared folder
+        bool followed;
+    } cases[] = {
+        {"another user's link in an ordinary folder", false, 0, kNobody, false, "link.txt", true},
+        {"another user's link in a shared sticky folder", true, 0, kNobody, false, "link.txt", false},
+        {"the user's own link there", true, 0, 0, false, "link.txt", true},
+        {"the folder owner's link there", true, kNobody, kNobody, false, "link.txt", true},
+        {"another user's link to a folder on the way", true, 0, kNobody, false, "map/lijst.txt", false},
+        {"as another user: the folder owner's link", true, 0, 0, true, "link.txt", true},
+        {"as another user: a third user's link", true, 0, kThirdUser, true, "link.txt", false},
+        {"as another user: their own link", true, 0, kNobody, true, "link.txt", true},
+    };
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString target = dir.filePath("doel/lijst.txt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir.filePath("gedeeld")).removeRecursively();
+        QDir(dir.filePath("doel")).removeRecursively();
+        ASSERT_TRUE(QDir(dir.path()).mkpath("gedeeld") && QDir(dir.path()).mkpath("doel"));
+        const QByteArray shared = QFile::encodeName(dir.filePath("gedeeld"));
+        ASSERT_EQ(::chmod(shared.constData(), c.sticky ? 01777 : 0777), 0);
+        ASSERT_EQ(::chown(shared.constData(), c.folderOwner, kNogroup), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("doel")).constData(), 0777), 0);
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(kOld.data(), static_cast<qint64>(kOld.size()));
+        old.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0666), 0);
+        const bool toFolder = std::string(c.chosen).starts_with("map/");
+        const QByteArray link = shared + (toFolder ? "/map" : "/link.txt");
+        ASSERT_EQ(::symlink(QFile::encodeName(toFolder ? dir.filePath("doel") : target).constData(), link.constData()), 0);
+        ASSERT_EQ(::lchown(link.constData(), c.linkOwner, kNogroup), 0);
+        const QString chosen = dir.filePath(QString("gedeeld/") + c.chosen);
+
+        const auto overwrite = [&] { return ExportFile::Overwrite(chosen, SlowRows('A', 3)); };
+        if (c.asNobody) {
+            EXPECT_EQ(AsNobody(overwrite), c.followed ? 0 : 1);
+        } else if (c.followed) {
+            EXPECT_TRUE(overwrite());
+        } else {
+            const vemkern::VemError e = vemkern::Raised(overwrite);
+            EXPECT_EQ(e.Number(), ExportFile::kErrPathFileAccess);
+            EXPECT_EQ(e.Description().rfind("Not following a link of another user in a folder everyone may write: " +
+                                                QFile::decodeName(link).toStdString(),
+                                            0),
+                      0u)
+                << e.Description();
+        }
+        QFile written(target);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll().toStdString(), c.followed ? Rows('A', 3) : kOld);
+        EXPECT_TRUE(QFileInfo(QFile::decodeName(link)).isSymLink()) << "the link stays a link";
+        if (!c.asNobody) {
+            EXPECT_EQ(ExportFile::DestinationOf(chosen).refusedLink.isEmpty(), c.followed);
+        }
+    }
+}
+
+// Where a path through links leads: relative and chained links, "..", a link to a folder
+// on the way, a link to nothing yet (the file is made where it points) and a loop.
+TEST_F(ExportFileWriters, ThePathOfALinkIsFollowedToItsFile) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("a/b"));
+    const auto link = [&](const char* to, const char* at) {
+        ASSERT_EQ(::symlink(to, QFile::encodeName(dir.filePath(at)).constData()), 0) << at;
+    };
+    link("a/b/doel.txt", "relatief.txt");
+    link("relatief.txt", "keten.txt");
+    link("../doel.txt", "a/b/omhoog.txt");
+    link(QFile::encodeName(dir.filePath("a/b")).constData(), "map");
+    link("nog-niet.txt", "naar-niets.txt");
+    link("lus2.txt", "lus1.txt");
+    link("lus1.txt", "lus2.txt");
+    const QString real = QFileInfo(dir.path()).canonicalFilePath();
+    const struct {
+        const char* chosen;
+        QString file;
+        bool viaLink;
+    } cases[] = {
+        {"gewoon.txt", dir.filePath("gewoon.txt"), false},
+        {"relatief.txt", real + "/a/b/doel.txt", true},
+        {"keten.txt", real + "/a/b/doel.txt", true},
+        {"a/b/omhoog.txt", real + "/a/doel.txt", true},
+        {"map/x.txt", real + "/a/b/x.txt", true},
+        {"map/../y.txt", real + "/a/y.txt", true},
+        {"naar-niets.txt", real + "/nog-niet.txt", true},
+    };
+    for (const auto& c : cases) {
+        const ExportFile::Destination destination = ExportFile::DestinationOf(dir.filePath(c.chosen));
+        EXPECT_EQ(destination.file, c.file) << c.chosen;
+        EXPECT_EQ(destination.viaLink, c.viaLink) << c.chosen;
+        EXPECT_TRUE(destination.refusedLink.isEmpty()) << c.chosen;
+    }
+    EXPECT_TRUE(ExportFile::CreateNew(Path("naar-niets.txt"), SlowRows('A', 1)));
+    EXPECT_TRUE(QFileInfo(Path("naar-niets.txt")).isSymLink());
+    EXPECT_TRUE(QFileInfo(Path("nog-niet.txt")).isFile());
+    const vemkern::VemError loop = vemkern::Raised([&] { ExportFile::CreateNew(Path("lus1.txt"), SlowRows('A', 1)); });
+    EXPECT_EQ(loop.Number(), ExportFile::kErrPathFileAccess);
+    EXPECT_NE(loop.Description().find("Too many levels of symbolic links"), std::string::npos) << loop.Description();
 }
 
 } // namespace
