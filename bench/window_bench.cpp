@@ -6,7 +6,9 @@
 // step is timed end to end, events and repaint included, and next to it a peer command on
 // the same data (wc, grep, sort, cp of the written file) in the same run. During the first
 // click on the main name the list is asked to repaint every 20 ms, and the longest it went
-// without painting is told as well.
+// without painting is told as well. A run of its own starts the program on a remembered
+// search (every level, a filter of one letter 8192 times) and times it until that search is
+// listed, with the longest the window went without painting meanwhile.
 //
 // A run is one fresh program process (so every first call is a real first call, and the
 // run's peak resident size is its own): the parent starts `window_bench --run <folder>
@@ -60,6 +62,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFilterWoord = "wiskunde";
+constexpr const char* kRun = "--run";
+constexpr const char* kRememberedRun = "--run-remembered";
 
 double Now() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
@@ -108,6 +112,16 @@ public:
     }
 };
 
+// The longest stretch between begin, the paints and end.
+double LongestWithoutPaint(const std::vector<double>& paints, double begin, double end) {
+    double longest = 0, previous = begin;
+    for (double t : paints) {
+        longest = std::max(longest, t - previous);
+        previous = t;
+    }
+    return std::max(longest, end - previous);
+}
+
 class Run {
 public:
     Run(const std::string& folder, const std::string& work)
@@ -124,6 +138,42 @@ public:
         FirstClickNotMadeAhead();
         SortsKeepingSelections();
         FilterFills();
+        mFrame->close();
+    }
+
+    // The start on a remembered search ("Venster en zoekopdracht onthouden" on): every level
+    // and a filter of one letter typed 8192 times, 16,383 characters. Timed from the end of
+    // the start (the search window loaded) until the search is listed; meanwhile the frame is
+    // asked to repaint every 20 ms, and the longest it went without painting is told.
+    void RememberedSearch() {
+        QSettings store("VEM", "VEM");
+        store.setValue("Settings/VensterOnthouden", QStringLiteral("1"));
+        store.setValue("Zoekopdracht/Niveaus", QStringLiteral("0"));
+        store.setValue("Zoekopdracht/Filter", QString("e ").repeated(8192).trimmed());
+        store.sync();
+        mFrame = std::make_unique<MDIVEM>();
+        if (!mFrame->Start())
+            Fail("the program did not start on " + mFolder);
+        PaintTimes paints;
+        qApp->installEventFilter(&paints);
+        QTimer herhaal;
+        QObject::connect(&herhaal, &QTimer::timeout, mFrame.get(), [&] { mFrame->update(); });
+        herhaal.start(20);
+        const double begin = Now();
+        const bool gelijst = QTest::qWaitFor(
+            [&] {
+                const auto& model = static_cast<const EducationsModel&>(*Search().lvListView->model());
+                return model.RowCount() > 0 && model.Education(0) >= 0;
+            },
+            600000);
+        const double end = Now();
+        herhaal.stop();
+        qApp->removeEventFilter(&paints);
+        if (!gelijst)
+            Fail("the remembered search was not listed");
+        Report("remembered search", end - begin, "grep -ci | cat",
+               Peer("LC_ALL=C grep -ci e " + Quoted(mOpleidingen) + " | cat > /dev/null"));
+        std::printf("U\tremembered search\t%.3f\n", LongestWithoutPaint(paints.times, begin, end));
         mFrame->close();
     }
 
@@ -221,14 +271,8 @@ private:
         const double end = Now();
         herhaal.stop();
         lijst.removeEventFilter(&paints);
-        double longest = 0, previous = begin;
-        for (double t : paints.times) {
-            longest = std::max(longest, t - previous);
-            previous = t;
-        }
-        longest = std::max(longest, end - previous);
         Report("first click main name", end - begin, "sort -s", Peer(SortPeer("-k1.113,1.205")));
-        std::printf("U\tfirst click main name\t%.3f\n", longest);
+        std::printf("U\tfirst click main name\t%.3f\n", LongestWithoutPaint(paints.times, begin, end));
         fs::remove(mWork + "/sorted.txt");
     }
 
@@ -362,15 +406,20 @@ private:
     int32_t mRows = 0;
 };
 
-int RunOnce(int argc, char** argv, const std::string& folder, const std::string& work) {
+int RunOnce(int argc, char** argv, const std::string& mode, const std::string& folder, const std::string& work) {
     fs::create_directories(work + "/config");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(work + "/config"));
     QApplication app(argc, argv);
     Application::Prepare(app);
+    QSettings("VEM", "VEM").clear(); // what an earlier run of either kind left
     QSettings("VEM", "VEM").setValue("Settings/Opstartscherm", QStringLiteral("0"));
     SetProgramFolder(QString::fromStdString(folder));
-    Run(folder, work).All();
+    Run run(folder, work);
+    if (mode == kRememberedRun)
+        run.RememberedSearch();
+    else
+        run.All();
     return 0;
 }
 
@@ -388,11 +437,11 @@ struct SizeResult {
     std::map<std::string, std::vector<double>> unpainted; // ms, by step
 };
 
-SizeResult Repeat(const std::string& self, const std::string& folder, const std::string& work,
-                  int repetitions) {
-    SizeResult result;
+// Adds the runs of one kind (kRun, kRememberedRun) to result.
+void Repeat(const std::string& self, const std::string& mode, const std::string& folder, const std::string& work,
+            int repetitions, SizeResult& result) {
     for (int r = 0; r < repetitions; ++r) {
-        const std::string command = Quoted(self) + " --run " + Quoted(folder) + " " + Quoted(work);
+        const std::string command = Quoted(self) + " " + mode + " " + Quoted(folder) + " " + Quoted(work);
         FILE* child = popen(command.c_str(), "r");
         if (!child)
             Fail("cannot start " + command);
@@ -426,7 +475,6 @@ SizeResult Repeat(const std::string& self, const std::string& folder, const std:
         if (pclose(child) != 0)
             Fail("a run on " + folder + " failed");
     }
-    return result;
 }
 
 // The goals at 1,000,000 educations (the start's at 3,000,000), as ratios to the peer.
@@ -462,7 +510,8 @@ void PrintSize(const std::string& n, const SizeResult& r) {
                         mib / file, goal);
         }
     for (const auto& [step, ms] : r.unpainted)
-        std::printf("%s: at most %.0f ms without a repaint (one asked for every 20 ms)\n", step.c_str(), Median(ms));
+        std::printf("%s: at most %.0f ms without a repaint (one asked for every 20 ms)%s\n", step.c_str(), Median(ms),
+                    step == "remembered search" ? "  goal < 1000 ms (at 1000000)" : "");
 }
 
 void PrintGrowth(const std::map<long, SizeResult>& results) {
@@ -517,8 +566,8 @@ fs::path MakeWorkFolder() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--run")
-        return RunOnce(argc, argv, argv[2], argv[3]);
+    if (argc == 4 && (argv[1] == std::string(kRun) || argv[1] == std::string(kRememberedRun)))
+        return RunOnce(argc, argv, argv[1], argv[2], argv[3]);
 
     int repetitions = 5;
     std::vector<long> sizes = {100000, 1000000, 3000000};
@@ -553,7 +602,8 @@ int main(int argc, char** argv) {
         const fs::path folder = dataRoot / ("e" + std::to_string(n));
         if (!fs::exists(folder / "Programma" / "opleidingen.txt"))
             continue;
-        results[n] = Repeat(self, folder.string(), work.string(), repetitions);
+        for (const char* mode : {kRun, kRememberedRun})
+            Repeat(self, mode, folder.string(), work.string(), repetitions, results[n]);
         PrintSize(std::to_string(n), results[n]);
         std::fflush(stdout);
     }

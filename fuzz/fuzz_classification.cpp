@@ -114,9 +114,9 @@ void CheckWords(const Classification& c, const NodeRule& regel, const LevelChoic
 }
 
 // Filter words: a piece of an education's text (as a plain word and inside a pattern), a
-// single letter and a pattern with a list.
+// single letter, a pattern with a list, and words that stand more than once.
 std::vector<std::vector<std::string>> Filters(const Classification& c) {
-    std::vector<std::vector<std::string>> filters = {{"a"}, {"*[a-m]#"}, {"e", "n?"}};
+    std::vector<std::vector<std::string>> filters = {{"a"}, {"*[a-m]#"}, {"e", "n?"}, {"e", "n?", "e", "e", "n?"}};
     if (c.Count() > 0) {
         const std::string_view tekst = c.Text(c.Count() / 2);
         const std::string piece(tekst.substr(tekst.size() / 3, 4));

@@ -209,6 +209,14 @@ void EducationsModel::WaitForRanks() {
             rangen.wait();
 }
 
+bool EducationsModel::WaitForRanks(std::chrono::milliseconds wait) const {
+    if (mVooruit.valid() && mVooruit.wait_for(wait) != std::future_status::ready)
+        return false;
+    return std::all_of(mRangen.begin(), mRangen.end(), [&](const auto& rangen) {
+        return !rangen.valid() || rangen.wait_for(wait) == std::future_status::ready;
+    });
+}
+
 void EducationsModel::Clear() {
     SetRows({});
 }

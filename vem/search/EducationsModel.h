@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <array>
+#include <chrono>
 #include <future>
 #include <cstdint>
 #include <optional>
@@ -79,6 +80,8 @@ public:
     // for the rest of that work). The classification must not change until WaitForRanks.
     void MakeRanksAhead();
     void WaitForRanks();
+    // The same wait for at most `wait` (per piece of work): true when the ranks are made.
+    bool WaitForRanks(std::chrono::milliseconds wait) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -53,7 +53,7 @@ HighlightColours ColoursForHighlight(const QPalette& palette, bool geselecteerd)
 }
 
 void HighlightDelegate::SetWords(std::vector<std::string> woorden, const FilterOptions& opties) {
-    mWoorden = std::move(woorden);
+    mWoorden = DistinctWords(woorden); // every row shown looks each word up
     mOpties = opties;
     mGerangschikt.reset();
     mRij = QPersistentModelIndex();

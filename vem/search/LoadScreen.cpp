@@ -20,9 +20,13 @@ QString LoadScreen::Text(const QString& pad, int32_t gelezen) {
         .arg(ShownPath(pad), QLocale(QLocale::Dutch).toString(gelezen));
 }
 
-// The window paints itself at once; only its own painting is let through, never the
-// user's input, so that nothing else runs in the middle of the load.
 void LoadScreen::Progress(const QString& pad, int32_t gelezen) {
+    Show(Text(pad, gelezen));
+}
+
+// The window paints itself at once; only its own painting is let through, never the
+// user's input, so that nothing else runs in the middle of the work.
+void LoadScreen::Show(const QString& tekst) {
     if (!mVenster) {
         if (mKlok.elapsed() < mWachtMs)
             return;
@@ -37,6 +41,7 @@ void LoadScreen::Progress(const QString& pad, int32_t gelezen) {
         mVenster->setCursor(Qt::WaitCursor);
         mVenster->show();
     }
-    mVenster->showMessage(Text(pad, gelezen), Qt::AlignCenter, QApplication::palette().color(QPalette::WindowText));
+    if (mVenster->message() != tekst)
+        mVenster->showMessage(tekst, Qt::AlignCenter, QApplication::palette().color(QPalette::WindowText));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

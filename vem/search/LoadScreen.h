@@ -21,6 +21,8 @@ public:
 
     // The progress of LoadClassification (its LoadProgress).
     void Progress(const QString& pad, int32_t gelezen);
+    // Any other long work: what is being done.
+    void Show(const QString& tekst);
     // The window, once shown; nothing before.
     const QSplashScreen* Window() const { return mVenster.get(); }
 

@@ -49,11 +49,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <future>
 #include <cstdio>
 
 namespace {
@@ -69,6 +71,9 @@ template <class W> W* Named(W* widget, const QString& name) {
 // Status panel 2 while a level selection made with the keyboard waits for Enter in the
 // filter box or a mouse-up in the level list.
 const char* const kNiveauKeuzeWacht = "Niveaukeuze nog niet toegepast (Enter in het tekstvak)";
+
+// The load screen while the search of the last time is listed again at the start.
+const char* const kHerstellen = "De zoekopdracht van de vorige keer wordt uitgevoerd";
 
 // What the controls are for, for a screen reader.
 const char* const kBeschrijvingNiveaus =
@@ -462,7 +467,7 @@ void frmZoeken::Selecteer() {
             mVulPlanner.CancelPending();
             // The fill needs the list's first order, and its memory had better not come on
             // top of the sort keys still in the making.
-            mModel->WaitForRanks();
+            WaitPainted([&](std::chrono::milliseconds wacht) { return mModel->WaitForRanks(wacht); });
             mModel->Clear();
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);
             const LevelChoice keuze = CurrentLevelChoice();
@@ -584,14 +589,13 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
                 rijen = std::move(*klaar);
             else if (getypt)
                 WithErrorTrap(ErrorRows::AddToListView, [&] {
-                    rijen = FillList(
-                        mClassificatie, regel, keuze, woorden,
-                        [] {
-                            // Repaints once during a long fill; user input waits until the fill
-                            // is done, so that no second fill can start inside this one.
-                            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                        },
-                        opties);
+                    auto vulling = std::async(std::launch::async, [&] {
+                        return FillList(mClassificatie, regel, keuze, woorden, {}, opties);
+                    });
+                    WaitPainted([&](std::chrono::milliseconds wacht) {
+                        return vulling.wait_for(wacht) == std::future_status::ready;
+                    });
+                    rijen = vulling.get();
                 });
             if (!IsRankedSearch() && getypt)
                 WithErrorTrap(ErrorRows::AddToListView, [&] { AddOldCodeRows(regel, keuze, woorden, opties, rijen); });
@@ -609,6 +613,18 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node) {
             tvTreeView->setEnabled(true);
             unsetCursor();
         });
+}
+
+// The window keeps painting while work on another thread runs (user input waits until it
+// is done, so that no second fill starts inside this one), with the wait pointer after half
+// a second, and the load screen while a remembered search is restored.
+void frmZoeken::WaitPainted(const std::function<bool(std::chrono::milliseconds wacht)>& klaar) {
+    PaintedWait wacht(*this);
+    wacht.Until([&](std::chrono::milliseconds tijd) {
+        if (mHerstelScherm)
+            mHerstelScherm->Show(ToQt(kHerstellen));
+        return klaar(tijd);
+    });
 }
 
 void frmZoeken::ShowNoResult(bool geselecteerd) {
@@ -954,6 +970,8 @@ void frmZoeken::RestoreQuery() {
     for (int i : stand.niveaus)
         lstNiveau->item(i)->setSelected(true);
     lstNiveau->setCurrentRow(stand.niveaus.front(), QItemSelectionModel::NoUpdate);
+    LoadScreen scherm;
+    const QScopedValueRollback<LoadScreen*> herstel(mHerstelScherm, &scherm);
     lstNiveau_MouseUp();
 }
 

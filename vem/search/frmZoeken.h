@@ -14,6 +14,8 @@
 #include <QTreeView>
 #include <QWidget>
 #include <array>
+#include <chrono>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -24,6 +26,7 @@
 class CReadIniFile;
 class IMainFrame;
 class HighlightDelegate;
+class LoadScreen;
 class EducationsModel;
 class QFocusFrame;
 class QGroupBox;
@@ -154,6 +157,7 @@ private:
     void VulTreeView(const std::vector<std::string>& tokens);
     void ResetTree();
     void VullenListView(QTreeWidgetItem* node);
+    void WaitPainted(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
     void ShowNoResult(bool geselecteerd);
     bool IsLoaded() const;
     void ShowNotLoaded();
@@ -230,6 +234,7 @@ private:
     bool mbGeopend = false;                // activated once
     bool mbFilterFocusSindsOpenen = false; // the focus stayed in the filter box since then
 
+    LoadScreen* mHerstelScherm = nullptr; // while a remembered search is restored
     bool mbBezig = false;
     bool mbCtrlIngedrukt = false;
     bool mbGerangschikt = false;          // the list was filled by the matching engine, in its order

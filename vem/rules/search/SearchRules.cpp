@@ -145,6 +145,15 @@ std::vector<std::string> VullenFilterArray(std::string_view sFilterTekst) {
     return woorden;
 }
 
+std::vector<std::string> DistinctWords(const std::vector<std::string>& woorden) {
+    std::unordered_set<std::string_view> gezien;
+    std::vector<std::string> uniek;
+    for (const std::string& woord : woorden)
+        if (gezien.insert(woord).second)
+            uniek.push_back(woord);
+    return uniek;
+}
+
 namespace {
 
 // A filter word as it is compared with the record texts.
@@ -179,7 +188,7 @@ public:
             // Every key has a sector here, so a node code that is none (-1) matches no key.
             mNodeSector = SectorNumber(node.code);
         }
-        for (const std::string& woord : woorden)
+        for (const std::string& woord : DistinctWords(woorden))
             mWoorden.emplace_back(ComparedWord(woord, opties));
         auto langste =
             std::max_element(mWoorden.begin(), mWoorden.end(), [](const Pattern& a, const Pattern& b) {

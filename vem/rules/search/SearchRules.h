@@ -74,6 +74,10 @@ NodeRule DetermineNodeRule(std::span<const std::string> pad);
 // The filter words of a filter text (split at spaces, empty runs dropped), lowered.
 std::vector<std::string> VullenFilterArray(std::string_view sFilterTekst);
 
+// The words without their repetitions, each where it first stands: a word that stands
+// twice must match as once.
+std::vector<std::string> DistinctWords(const std::vector<std::string>& woorden);
+
 // How the filter words compare with the record texts. Letter case never counts; with
 // accentenNegeren the letters are compared without their accents (WithoutAccents) on both
 // sides, and the pattern characters keep their meaning.

@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWindow>
 #include <deque>
 #include <functional>
@@ -251,6 +252,37 @@ TEST_F(MainWindow, TheWindowAndTheSearchComeBackAtTheNextStart) {
     ASSERT_TRUE(frame.Start());
     QTest::qWait(20);
     EXPECT_TRUE(frame.isMaximized()) << "off every screen: the frame is placed as without the option";
+}
+
+// A remembered filter of 16,383 characters that repeats its two words lists at the next
+// start what the two words once list, as a fill that leaves the window as any fill does.
+TEST_F(MainWindow, ARememberedFilterThatRepeatsItsWordsListsAsTheWordsOnce) {
+    auto gelijst = [&](const QString& filter) {
+        Reset();
+        QSettings("VEM", "VEM").setValue("Settings/VensterOnthouden", "1");
+        QSettings("VEM", "VEM").setValue("Zoekopdracht/Niveaus", "0");
+        QSettings("VEM", "VEM").setValue("Zoekopdracht/Filter", filter);
+        MDIVEM frame;
+        EXPECT_TRUE(frame.Start());
+        frmZoeken& zoeken = *frame.SearchWindow();
+        const IListRows& rows = zoeken.ListRows();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rows.RowCount() > 1; }));
+        EXPECT_EQ(zoeken.txtFilter->text(), filter);
+        EXPECT_EQ(zoeken.StatusText(), QString("%1 records  ").arg(rows.RowCount()));
+        EXPECT_TRUE(zoeken.tvTreeView->isEnabled());
+        EXPECT_FALSE(zoeken.testAttribute(Qt::WA_SetCursor)) << "the wait pointer is gone";
+        std::vector<std::string> rijen;
+        for (int32_t row = 1; row <= rows.RowCount(); ++row)
+            rijen.push_back(std::string(rows.Text(row, 2)) + std::string(rows.Text(row, 3)));
+        frame.close();
+        Settle();
+        return rijen;
+    };
+    const std::vector<std::string> eenmaal = gelijst("kunde 3");
+    ASSERT_GT(eenmaal.size(), 1u);
+    const QString herhaald = QString("kunde 3 ").repeated(2048).trimmed();
+    ASSERT_EQ(herhaald.size(), 16383);
+    EXPECT_EQ(gelijst(herhaald), eenmaal);
 }
 
 // Stored lengths that no screen can show are passed over: the list's columns and the frame

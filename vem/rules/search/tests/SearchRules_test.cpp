@@ -149,7 +149,16 @@ INSTANTIATE_TEST_SUITE_P(Filters, FilterTest,
                                            FilterCase{"[v-w]egen", {3}}, FilterCase{"bouw[!k]", {3, 5}},
                                            FilterCase{"[kun", {5}}, FilterCase{"421211", {4}},
                                            FilterCase{"100004", {4}}, FilterCase{"havo machinist", {}},
-                                           FilterCase{"n\nh", {}}));
+                                           FilterCase{"n\nh", {}},
+                                           FilterCase{"bouw 100003 bouw bouw 100003", {3}},
+                                           FilterCase{"bouw havo bouw", {}}));
+
+TEST(DistinctWordsTest, KeepsEachWordOnceWhereItFirstStands) {
+    EXPECT_EQ(DistinctWords({"bouw", "3", "bouw", "b?uw", "3", "bouw"}),
+              (std::vector<std::string>{"bouw", "3", "b?uw"}));
+    EXPECT_EQ(DistinctWords(std::vector<std::string>(8192, "e")), std::vector<std::string>{"e"});
+    EXPECT_TRUE(DistinctWords({}).empty());
+}
 
 TEST(VullenFilterArrayTest, SplitsAtSpacesAndLowers) {
     EXPECT_EQ(VullenFilterArray("  Bouw  100003 "), (std::vector<std::string>{"bouw", "100003"}));
