@@ -1169,6 +1169,19 @@ HELP_HTML = """<!DOCTYPE html>
 <li>Typ woorden, een VEM-code of een opleidingsnummer in het filtervak en druk op Enter. Alle woorden moeten voorkomen.</li>
 <li>Klik op een kolomkop om op die kolom te sorteren.</li>
 </ul>
+<h2>Zoeken op gelijkenis</h2>
+<ul>
+<li>Zet in het menu Extra &quot;Zoeken op gelijkenis&quot; aan. Enter in het filtervak toont dan de opleidingen die het best passen bij wat u typt, de beste eerst, ook bij een typfout, een meervoud of een woord te veel. De namen van een opleiding staan bij elkaar.</li>
+<li>Met &quot;Overeenkomsten markeren&quot; ziet u wat er overeenkwam. Een klik op een kolomkop sorteert de lijst; Enter zet de volgorde op gelijkenis terug.</li>
+<li>Vindt een zoekopdracht niets, dan stelt de statusbalk &quot;Bedoelde u: ...?&quot; voor. Klik erop of druk op Alt+B om daarmee te zoeken.</li>
+</ul>
+<h2>Antwoorden coderen</h2>
+<ul>
+<li>Kies in het menu Extra &quot;Antwoorden coderen...&quot; (Ctrl+K). Open een tekstbestand met een antwoord per regel (Ctrl+O; UTF-8 of Windows-1252) of plak regels (Ctrl+V). Van een .csv- of .tsv-bestand met een kopregel wordt de tweede kolom gecodeerd.</li>
+<li>Antwoorden met een score vanaf de drempel die duidelijk voor liggen op de volgende kandidaat worden automatisch gecodeerd; de rest krijgt de status controleren. Het coderen loopt op de achtergrond; Annuleren (Esc) breekt het af.</li>
+<li>Rechts staan de kandidaten van de huidige regel. Enter of 1 tot 9 kiest een kandidaat, 0 betekent geen opleiding; daarna gaat u vanzelf naar de volgende te controleren regel (F3). Past geen kandidaat, zoek dan in het zoekvak onder de kandidaten (Ctrl+F).</li>
+<li>Sla het resultaat op als .csv of .tsv (Ctrl+S), in de codering die u voor Opslaan koos. Open het later weer om verder te gaan: uw keuzes blijven bewaard.</li>
+</ul>
 <h2>Opslaan</h2>
 <p>Via het menu Opslaan schrijft u de getoonde of de geselecteerde opleidingen naar een tekstbestand (.txt) of een CSV-bestand (.csv).</p>
 <p>Vragen? Neem contact op met de helpdesk classificaties.</p>

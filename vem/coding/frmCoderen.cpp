@@ -3,7 +3,7 @@
 #include "export/ExportCommands.h"
 #include "rules/coding/Answers.h"
 #include "rules/coding/CandidateText.h"
-#include "rules/coding/StoredThreshold.h"
+#include "io/coding/StoredThreshold.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/Options.h"
 #include "rules/common/Platform.h"
@@ -75,6 +75,18 @@ bool IsEnter(const QKeyEvent& toets) {
            (toets.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// Each column as wide as its widest typical text (its header's at least); the last stretches.
+void SetColumnWidths(QHeaderView& kop, std::initializer_list<const char*> voorbeelden) {
+    const QFontMetrics maat = kop.fontMetrics();
+    int kolom = 0;
+    for (const char* voorbeeld : voorbeelden) {
+        const QString koptekst = kop.model() ? kop.model()->headerData(kolom, Qt::Horizontal).toString() : QString();
+        kop.resizeSection(kolom, std::max(maat.horizontalAdvance(QString::fromUtf8(voorbeeld)),
+                                          maat.horizontalAdvance(koptekst)) + 24);
+        ++kolom;
+    }
+}
+
 QString ShownPath(const QString& pad) {
     return QDir::toNativeSeparators(pad);
 }
@@ -94,7 +106,7 @@ frmCoderen::frmCoderen(IMainFrame& main, const Classification& c, QWidget* paren
     ShowCounts();
     mOphalen.setInterval(kOphaalMs);
     connect(&mOphalen, &QTimer::timeout, this, [this] { MErrorHandler::AtEventEdge([&] { TakeCoded(); }); });
-    resize(1000, 620);
+    resize(1300, 620);
 }
 
 frmCoderen::~frmCoderen() = default;
@@ -135,9 +147,9 @@ void frmCoderen::BuildControls() {
     tblRegels->verticalHeader()->hide();
     tblRegels->verticalHeader()->setDefaultSectionSize(tblRegels->fontMetrics().height() + 6);
     tblRegels->horizontalHeader()->setStretchLastSection(true);
-    tblRegels->setColumnWidth(CodingModel::Regel, 60);
-    tblRegels->setColumnWidth(CodingModel::Antwoord, 220);
-    tblRegels->setColumnWidth(CodingModel::Naam, 260);
+    SetColumnWidths(*tblRegels->horizontalHeader(),
+                    {"000000", "wo-master farmacie klinisch", "000000", "Opleidingsnummer",
+                     "Wo-master farmacie, met", "Score", "automatisch"});
 
     fraKandidaten = Named(new QGroupBox(Nl(kKandidatenTitel), splitter), "fraKandidaten");
     auto* rechts = new QVBoxLayout(fraKandidaten);
@@ -146,6 +158,8 @@ void frmCoderen::BuildControls() {
     lstKandidaten->setUniformRowHeights(true);
     lstKandidaten->setHeaderLabels(
         {Nl("Nr"), Nl("Score"), Nl("VEM-code"), Nl("Opleidingsnummer"), Nl("Naam"), Nl("Overeenkomst")});
+    SetColumnWidths(*lstKandidaten->header(),
+                    {"10", "Score", "VEM-code", "Opleidingsnummer", "Wo-master farmacie, met specialisatie", ""});
     auto* lblZoeken = Named(new QLabel(Nl("&Zoeken in de classificatie:"), fraKandidaten), "lblZoeken");
     txtZoeken = Named(new QLineEdit(fraKandidaten), "txtZoeken");
     txtZoeken->setClearButtonEnabled(true);

@@ -1,7 +1,7 @@
 #include "coding/frmCoderen.h"
 
 #include "export/tests/FileSizeLimit.h"
-#include "rules/coding/StoredThreshold.h"
+#include "io/coding/StoredThreshold.h"
 #include "rules/common/Text.h"
 #include "rules/matching/Matcher.h"
 #include "search/frmZoeken.h"

@@ -1,7 +1,10 @@
 #include "rules/coding/CodingTable.h"
 
+#include "rules/export/ExportFormats.h"
+
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <unordered_map>
 
 namespace Coding {
@@ -20,20 +23,36 @@ Separator FieldSeparator(ResultFormat format) {
     return format == ResultFormat::Tsv ? Separator::Tab : Separator::Semicolon;
 }
 
+// A field a spreadsheet would run as a formula gets an apostrophe in front, as the exports
+// do; so does one that already begins with apostrophes before such a start, so that
+// reading takes exactly one off again.
+bool NeedsFormulaGuard(std::string_view veld) {
+    const size_t begin = veld.find_first_not_of('\'');
+    return begin != std::string_view::npos && ExportFormats::StartsLikeAFormula(veld.substr(begin));
+}
+
+std::string WithoutFormulaGuard(std::string veld) {
+    if (!veld.empty() && veld.front() == '\'' && NeedsFormulaGuard(std::string_view(veld).substr(1)))
+        veld.erase(0, 1);
+    return veld;
+}
+
 // A field as the format can hold it: in csv quoted when it holds the separator, a quote or
-// a line end; in tsv, which cannot quote, tabs and line ends become spaces.
+// a line end; in tsv, which cannot quote, tabs and line ends become spaces. Either way
+// guarded against being run as a formula.
 void AppendField(std::string& uit, std::string_view veld, ResultFormat format) {
-    if (format == ResultFormat::Tsv) {
-        for (char c : veld)
-            uit += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
-        return;
-    }
-    if (veld.find_first_of(";\"\r\n") == std::string_view::npos) {
-        uit += veld;
+    std::string tekst(veld);
+    if (format == ResultFormat::Tsv)
+        for (char& c : tekst)
+            c = c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+    if (NeedsFormulaGuard(tekst))
+        tekst.insert(0, 1, '\'');
+    if (format == ResultFormat::Tsv || tekst.find_first_of(";\"\r\n") == std::string::npos) {
+        uit += tekst;
         return;
     }
     uit += '"';
-    for (char c : veld) {
+    for (char c : tekst) {
         if (c == '"')
             uit += '"';
         uit += c;
@@ -107,6 +126,14 @@ std::vector<CodedLine> LinesOf(std::vector<Answer> antwoorden) {
 
 int32_t ClampThreshold(int32_t drempel) {
     return std::clamp(drempel, 0, 100);
+}
+
+int32_t ThresholdOf(std::string_view opgeslagen) {
+    int32_t waarde = 0;
+    const auto [eind, fout] = std::from_chars(opgeslagen.data(), opgeslagen.data() + opgeslagen.size(), waarde);
+    if (fout != std::errc() || eind != opgeslagen.data() + opgeslagen.size())
+        return kStandaardDrempel;
+    return ClampThreshold(waarde);
 }
 
 void ApplyCandidates(CodedLine& regel, const std::vector<Matching::Candidate>& gerangschikt, int32_t drempel) {
@@ -273,7 +300,7 @@ std::vector<CodedLine> ParseResult(std::string_view tekst, const Classification&
             continue;
         std::vector<std::string> velden = Fields(regels[i], FieldSeparator(format));
         velden.resize(kKoppen.size());
-        CodedLine regel{NumberOr(velden[0], static_cast<int32_t>(i)), std::move(velden[1])};
+        CodedLine regel{NumberOr(velden[0], static_cast<int32_t>(i)), WithoutFormulaGuard(std::move(velden[1]))};
         regel.status = StatusOfText(velden[6]);
         regel.opleiding = velden[3].empty() ? -1 : namen.Find(velden[3], velden[4]);
         regel.score = std::clamp(NumberOr(velden[5], 0), 0, 100);

@@ -43,6 +43,9 @@ std::vector<CodedLine> LinesOf(std::vector<Answer> antwoorden);
 inline constexpr int32_t kStandaardDrempel = 80;
 // A threshold as the window keeps it: 0 to 100.
 int32_t ClampThreshold(int32_t drempel);
+// A stored value as a threshold: a whole number, clamped to 0 to 100; anything else
+// (nothing stored, a word, a number beyond 32 bits) kStandaardDrempel.
+int32_t ThresholdOf(std::string_view opgeslagen);
 
 // Codes a line from the engine's candidates at the threshold (Matching::Decide); a line a
 // person decided stays as it is.

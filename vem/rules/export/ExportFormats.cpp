@@ -53,12 +53,6 @@ bool NeedsQuotes(std::string_view field) {
     return Contains(field, ';') || Contains(field, '"');
 }
 
-// A spreadsheet opening the file runs a field that begins with one of these as a formula
-// (=HYPERLINK(...), +1+cmd|...); an apostrophe before it makes it text.
-bool StartsLikeAFormula(std::string_view field) {
-    return !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
-}
-
 bool WrittenAsItIs(std::string_view field) {
     return !NeedsQuotes(field) && !StartsLikeAFormula(field);
 }
@@ -81,6 +75,12 @@ void AppendCsvField(std::string& out, std::string_view field) {
 }
 
 } // namespace
+
+// A spreadsheet opening the file runs a field that begins with one of these as a formula
+// (=HYPERLINK(...), +1+cmd|...); an apostrophe before it makes it text.
+bool StartsLikeAFormula(std::string_view field) {
+    return !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
+}
 
 std::optional<Format> FormatOfPath(std::string_view path) {
     if (EndsWithNoCase(path, ".txt"))

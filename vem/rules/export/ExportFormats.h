@@ -24,6 +24,10 @@ inline constexpr std::string_view kCsvHeader = "VEMcod OplCod vn Opleidingsbenam
 // A text that does not fit the name column (longer than kNameWidth).
 inline constexpr int32_t kErrNameTooLong = 5;
 
+// Whether a spreadsheet would take a field for a formula: it begins with "=", "+", "-",
+// "@", a tab or a CR.
+bool StartsLikeAFormula(std::string_view field);
+
 // The format a file name asks for by its extension, in any letter case; nothing for
 // any other extension.
 std::optional<Format> FormatOfPath(std::string_view path);

@@ -139,8 +139,6 @@ TEST_F(SimilaritySearchTest, OffListsAsTheExactFilterDoes) {
 TEST_F(SimilaritySearchTest, TheHighlightMarksWhatMatched) {
     main.SetOption(Option::HighlightMatches, true);
     for (const char* getypt : {"farmacie", "farmacei"}) {
-        if (C().MatchIndex().Rank(getypt, {1, {}}).empty())
-            GTEST_SKIP() << "this matching engine forgives no typo";
         Search(getypt);
         const QModelIndex eerste = Model().index(0, EducationsModel::Naam);
         const ColumnRanges delen = zoeken->Highlighting().RangesFor(eerste);
@@ -155,8 +153,7 @@ TEST_F(SimilaritySearchTest, TheHighlightMarksWhatMatched) {
 TEST_F(SimilaritySearchTest, DidYouMeanOffersTheNearestWordsAndTakesThemOnAClick) {
     main.SetOption(Option::SimilaritySearch, false);
     const std::optional<std::string> suggestie = C().MatchIndex().Suggestion("farmacei klinische");
-    if (!suggestie)
-        GTEST_SKIP() << "this matching engine offers no suggestion";
+    ASSERT_TRUE(suggestie);
     Search("farmacei klinische");
     ASSERT_TRUE(Model().IsNoResult());
     EXPECT_EQ(FromQt(zoeken->StatusText2()), DidYouMeanText(*suggestie));

@@ -69,7 +69,8 @@ protected:
 // engine's lines with their education; answers with separators and quotes intact.
 TEST_F(ResultFileTest, SavedAndReadBackWithTheDecisions) {
     std::vector<CodedLine> regels = Coding::LinesOf(
-        {{1, "bouwkunde"}, {2, "kok; \"chef\""}, {4, "machinist\tleerling"}, {5, "wegen"}, {6, "iets"}});
+        {{1, "bouwkunde"}, {2, "kok; \"chef\""}, {4, "machinist\tleerling"}, {5, "wegen"}, {6, "iets"},
+         {7, "=HYPERLINK(\"x\")"}, {8, "'=1+1"}, {9, "'gewoon"}});
     Coding::ApplyCandidates(regels[0], {Candidate(1, 100)}, 80);
     Coding::Choose(regels[1], Candidate(5, 40));
     Coding::ApplyCandidates(regels[2], {Candidate(5, 70), Candidate(4, 65)}, 80);
@@ -88,7 +89,11 @@ TEST_F(ResultFileTest, SavedAndReadBackWithTheDecisions) {
                 EXPECT_EQ(terug[i].score, regels[i].score) << i;
             }
         }
-        EXPECT_EQ(terug[1].antwoord, regels[1].antwoord);
+        for (size_t i : {1u, 5u, 6u, 7u})
+            EXPECT_EQ(terug[i].antwoord, regels[i].antwoord) << i;
+        EXPECT_NE(tekst.find(format == Coding::ResultFormat::Csv ? "\r\n7;\"'=HYPERLINK(\"\"x\"\")\";" : "\r\n7\t'=HYPERLINK"),
+                  std::string::npos)
+            << "a formula is written as text";
         EXPECT_EQ(terug[2].antwoord,
                   format == Coding::ResultFormat::Csv ? "machinist\tleerling" : "machinist leerling");
     }
