@@ -161,6 +161,9 @@ int Execute(const Command& o) {
         return CompareWith(p, o.compareFolder, o.format, Write) ? kGevonden : kNietsGevonden;
     case Mode::Encoding:
         return Encode(p, o);
+    case Mode::CompletionValues:
+        Write(CompletionValues(p, o.completionKind));
+        return kGevonden;
     default:
         return Search(p, o);
     }
