@@ -240,7 +240,7 @@ LoadScope SearchScope(const Command& o) {
     if (!woorden || o.likeness) // likeness may find any education, also one without the words
         return scope;
     scope.withoutAccents = o.ignoreAccents;
-    for (std::string& stuk : RequiredPieces(*woorden, FilterOptions{o.ignoreAccents}))
+    for (std::string& stuk : DistinctWords(RequiredPieces(*woorden, FilterOptions{o.ignoreAccents})))
         if (!stuk.empty())
             scope.pieces.push_back(std::move(stuk));
     return scope;
