@@ -15,7 +15,7 @@ constexpr std::string_view kOverzicht[] = {
     "vem-zoek [OPTIES] [WOORD...]",
     "vem-zoek --decodeer [--formaat txt|tsv|json] CODE...",
     "vem-zoek --gelijkenis [OPTIES] WOORD...",
-    "vem-zoek --codeer BESTAND|- [--max N] [--drempel N] [--formaat tsv|json]",
+    "vem-zoek --codeer BESTAND|- [--max N] [--drempel N] [--formaat FORMAAT]",
     "vem-zoek --oude-code CODE [--formaat txt|tsv|json]",
     "vem-zoek --vergelijk MAP [--formaat tsv|json]",
 };
