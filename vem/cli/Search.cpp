@@ -234,7 +234,7 @@ LoadScope SearchScope(const Command& o) {
     if (!woorden)
         return scope;
     scope.withoutAccents = o.ignoreAccents;
-    for (std::string& stuk : RequiredPieces(*woorden, FilterOptions{o.ignoreAccents}))
+    for (std::string& stuk : DistinctWords(RequiredPieces(*woorden, FilterOptions{o.ignoreAccents})))
         if (!stuk.empty())
             scope.pieces.push_back(std::move(stuk));
     return scope;

@@ -290,6 +290,17 @@ TEST(VemZoekSearch, CsvFieldsThatLookLikeFormulasStartWithAnApostrophe) {
     EXPECT_FALSE(txt.uit.contains('\'')) << txt.uit.toStdString();
 }
 
+TEST(VemZoekSearch, WordsThatStandMoreThanOnceListAsOnce) {
+    const Outcome eenmaal = VemZoekOnSample({"kunde", "3"});
+    ASSERT_EQ(eenmaal.exitCode, 0) << eenmaal.fout.toStdString();
+    QStringList herhaald;
+    for (int i = 0; i < 2048; ++i)
+        herhaald << "kunde" << "3";
+    const Outcome vaak = VemZoekOnSample(herhaald);
+    EXPECT_EQ(vaak.exitCode, 0) << vaak.fout.toStdString();
+    EXPECT_EQ(vaak.uit, eenmaal.uit);
+}
+
 // A NUL byte in a code of a data file would end the message on standard error there.
 TEST(VemZoekExit, ANulByteInACodeIsShownEscaped) {
     TempProgramFolder folder;
