@@ -17,6 +17,7 @@
 #include "ui/Pictures.h"
 #include "search/KeyMoves.h"
 #include "search/LoadScreen.h"
+#include "ui/CutTextToolTips.h"
 #include "rules/search/Pattern.h"
 #include "search/MFormMainActies_Zoeken.h"
 #include "rules/common/WindowState.h"
@@ -208,6 +209,9 @@ void frmZoeken::BuildControls() {
     lvListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvListView->setColumnHidden(EducationsModel::EducationSequence, true);
     lvListView->setColumnHidden(EducationsModel::RichtingEnNiveau, true);
+    // Names too long for their column, node or level entry are read whole in a tooltip.
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{lstNiveau, tvTreeView, lvListView})
+        ShowToolTipsWhenCut(*view);
 
     imgSplitter = Named(new QWidget(this), "imgSplitter");
     imgSplitter->setCursor(Qt::SplitHCursor);
