@@ -2,6 +2,7 @@
 
 #include "io/common/UserStore.h"
 #include "io/conversion/LoadConversionTables.h"
+#include "io/common/RegularFile.h"
 #include "io/search/LoadClassification.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/Options.h"
@@ -372,7 +373,10 @@ void frmZoeken::Zoekform_Load() {
         lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
         const WaitCursor wait(*this);
         {
-            LoadScreen laadScherm;
+            const QString opleidingen = SourceFilesOf(*moIniFile).opleidingen;
+            const std::optional<FileStamp> bestand = StampOfRegularFile(opleidingen);
+            LoadScreen laadScherm(LoadScreen::WaitMs(bestand ? bestand->size : 0));
+            laadScherm.Progress(opleidingen, 0);
             mClassificatie = LoadClassification(*moIniFile, [&](const QString& pad, int32_t gelezen) {
                 laadScherm.Progress(pad, gelezen);
             });
