@@ -9,7 +9,6 @@
 #include "rules/export/ExportContent.h"
 #include "rules/search/Decode.h"
 #include "rules/search/ListColumns.h"
-#include "io/matching/AbbreviationsDocument.h"
 #include "rules/matching/TextWords.h"
 #include "rules/search/RankedSearch.h"
 #include "rules/search/MFormMainActies_Tekst.h"
@@ -287,7 +286,7 @@ Searcher EncodeSearcher(const Program& p, const Command& o) {
     const Selection selectie = ChooseSelection(p, o);
     if (!selectie.knoop)
         return [](const std::string&, int32_t) { return Matching::Ranking{}; };
-    const Matching::MatchIndex& index = c.MatchIndex(Matching::AbbreviationsDocument(*p.ini));
+    const Matching::MatchIndex& index = c.MatchIndex();
     // Without --niveau and --knoop every education is admitted and none needs asking.
     std::shared_ptr<const std::vector<uint8_t>> toegelaten;
     if (o.levels || o.node) {
@@ -327,7 +326,6 @@ RankedRows SimilarList(const Program& p, const Command& o) {
         getypt += (getypt.empty() ? "" : " ") + Matching::TypedCp1252(woord);
     if (!selectie.knoop)
         return {};
-    p.classificatie.MatchIndex(Matching::AbbreviationsDocument(*p.ini));
     return RankedFill(p.classificatie, *selectie.knoop, selectie.keuze, getypt);
 }
 

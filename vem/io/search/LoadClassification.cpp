@@ -6,6 +6,7 @@
 #include "rules/common/Text.h"
 #include "rules/search/Accents.h"
 #include "rules/search/Decode.h"
+#include "io/matching/AbbreviationsDocument.h"
 #include "io/search/CandidateLines.h"
 #include "io/search/SourceFile.h"
 #include "rules/search/TextScan.h"
@@ -446,5 +447,7 @@ Classification LoadClassification(const SourceFiles& bestanden, const std::strin
 }
 
 Classification LoadClassification(const SettingsTexts& ini, const LoadProgress& voortgang, const LoadScope& scope) {
-    return LoadClassification(SourceFilesOf(ini), ini.ZSTopnodeOmschrijving(), voortgang, scope);
+    Classification c = LoadClassification(SourceFilesOf(ini), ini.ZSTopnodeOmschrijving(), voortgang, scope);
+    c.abbreviations = Matching::AbbreviationsDocument(ini);
+    return c;
 }

@@ -719,7 +719,7 @@ std::string_view StatusText(Status status) {
 
 } // namespace Matching
 
-const Matching::MatchIndex& Classification::MatchIndex(std::string_view abbreviations) const {
+const Matching::MatchIndex& Classification::MatchIndex() const {
     std::call_once(mMatchIndex->made,
                    [&] { mMatchIndex->index = std::make_shared<const Matching::MatchIndex>(*this, abbreviations); });
     return *mMatchIndex->index;

@@ -61,9 +61,12 @@ struct Classification {
     };
     const Texts& TextsWithoutAccents() const;
 
-    // The matching index over these educations, made at the first call (from any thread,
-    // once, with the abbreviations of that call) and shared by every copy.
-    const Matching::MatchIndex& MatchIndex(std::string_view abbreviations = {}) const;
+    // The classification's abbreviations document as the matching index takes it (lines of
+    // "abbreviation  words", Windows-1252); empty when there is none.
+    std::string abbreviations;
+    // The matching index over these educations and their abbreviations, made at the first
+    // call (from any thread, once) and shared by every copy.
+    const Matching::MatchIndex& MatchIndex() const;
 
 private:
     struct MadeIndex {

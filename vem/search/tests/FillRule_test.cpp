@@ -53,8 +53,9 @@ protected:
         EXPECT_EQ(getoond, vulling.rows);
         ASSERT_TRUE(vulling.node);
         for (size_t i = 0; i < vulling.node->panel.size(); ++i)
-            if (vulling.node->panel[i])
+            if (vulling.node->panel[i]) {
                 EXPECT_EQ(zoeken->txtHuidigeSelectie[i + 2]->text(), ToQt(*vulling.node->panel[i])) << i;
+            }
         EXPECT_EQ(zoeken->StatusText(), ToQt(RecordCountText(vulling.Count())));
     }
 

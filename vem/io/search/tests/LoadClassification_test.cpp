@@ -1,6 +1,9 @@
 #include "rules/search/tests/FixtureClassification.h"
+#include "testsupport/TempProgramFolder.h"
 
 #include "io/search/LoadClassification.h"
+#include "io/settings/CReadIniFile.h"
+#include "rules/matching/Matcher.h"
 #include "rules/common/MErrorHandler.h"
 
 #include <vemkern/VemError.h>
@@ -13,6 +16,17 @@
 #include <vemkern/testing/Raised.h>
 
 namespace {
+
+TEST(LoadClassificationTest, TheMatchingIndexKnowsTheClassificationsOwnAbbreviations) {
+    TempProgramFolder folder;
+    folder.CopyFrom(QStringLiteral(VEM_SAMPLE_DIR));
+    folder.Write("Documenten/Afkortingen.txt", "Afkortingen\r\n\r\nvpk      verpleegkunde\r\n");
+    const Classification c = LoadClassification(CReadIniFile());
+    ASSERT_FALSE(c.loadError.has_value());
+    const std::vector<Matching::Candidate> gevonden = c.MatchIndex().Rank("vpk ouderenzorg", {1, {}});
+    ASSERT_EQ(gevonden.size(), 1u);
+    EXPECT_EQ(c.moSynoniemList.Naam(gevonden[0].education + 1).substr(0, 20), "Cursus Verpleegkunde");
+}
 
 TEST(LoadClassificationTest, ReadsEveryRecordPastBlankLinesAndSkipsTheHeading) {
     FixtureClassification fixture;

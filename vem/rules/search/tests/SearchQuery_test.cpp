@@ -65,8 +65,9 @@ TEST(FillRule, AQueryGivesTheRowsPanelAndCountOfItsNode) {
         EXPECT_EQ(vulling.node.has_value(), geval.nodeShown);
         EXPECT_EQ(vulling.rows, geval.rows);
         EXPECT_EQ(vulling.Count(), static_cast<int64_t>(geval.rows.size()));
-        if (vulling.node)
+        if (vulling.node) {
             EXPECT_EQ(vulling.node->panel, geval.panel);
+        }
     }
 }
 
