@@ -7,18 +7,24 @@
 #   lib/vem/                   the program folder: the programs, libvemkern.so.*, and the
 #                              bundled classification (VEM.ini, Programma/, Documenten/)
 #   bin/<program>              a link to lib/vem/<program>, for every program
-#   share/man/man1/            the manual page of vem-zoek
+#   share/man/man1/            the manual pages, compressed
 #   share/bash-completion/     the bash completion of vem-zoek
-#   share/doc/vem/copyright    the license
+#   share/doc/vem/             the license (copyright) and the Debian changelog
 #   share/applications/        the desktop entry
 #   share/icons/hicolor/       the icon, at every size and scalable
 #   share/metainfo/            the AppStream metadata
+#   share/lintian/overrides/   the package check's reports that are meant so, with their reasons
 # A program finds its program folder through its own resolved path, so starting it
 # through the link works, and its library beside it through its run path ($ORIGIN).
 # Nothing is written into the program folder at run time: the per-user choice lives in
 # the user's config folder.
 
 set(VEM_PROGRAM_DIR lib/vem)
+
+# What the start command builds: every program the package ships (with its manual page and
+# completion) and the sample program folder beside them, which is all the install needs.
+add_custom_target(programs)
+add_dependencies(programs sample_program_folder)
 
 # Installs one executable target into the program folder, with its link in bin/.
 function(vem_install_program target)
@@ -28,18 +34,32 @@ function(vem_install_program target)
   file(MAKE_DIRECTORY ${link_dir})
   file(CREATE_LINK ../${VEM_PROGRAM_DIR}/${target} ${link_dir}/${target} SYMBOLIC)
   install(FILES ${link_dir}/${target} DESTINATION bin)
+  add_dependencies(programs ${target})
 endfunction()
 
 # Every program the package ships: add a new executable target here.
 vem_install_program(vem)
 vem_install_program(vem-zoek)
-install(FILES ${VEMZOEK_MAN} DESTINATION share/man/man1)
-install(FILES ${VEMZOEK_COMPLETION} DESTINATION share/bash-completion/completions RENAME vem-zoek)
+# Their manual pages and vem-zoek's completion, written by each build of the programs.
+install(FILES ${VEM_PAGES_DIR}/vem.1.gz ${VEM_PAGES_DIR}/vem-zoek.1.gz DESTINATION share/man/man1)
+install(FILES ${VEM_PAGES_DIR}/vem-zoek.bash DESTINATION share/bash-completion/completions RENAME vem-zoek)
 
 install(TARGETS vemkern LIBRARY DESTINATION ${VEM_PROGRAM_DIR} NAMELINK_SKIP)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${VEM_PROGRAM_DIR} PATTERN .gitattributes EXCLUDE)
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION share/doc/vem RENAME copyright)
+# The changelog of a native Debian package, compressed as Debian ships it; written again
+# whenever it changes.
+set(VEM_CHANGELOG ${PROJECT_SOURCE_DIR}/packaging/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VEM_CHANGELOG})
+execute_process(COMMAND gzip -9nc ${VEM_CHANGELOG} OUTPUT_FILE ${VEM_GENERATED_DIR}/changelog.gz
+                RESULT_VARIABLE gzip_result)
+if(NOT gzip_result EQUAL 0)
+  message(FATAL_ERROR "gzip could not compress ${VEM_CHANGELOG}: ${gzip_result}")
+endif()
+install(FILES ${VEM_GENERATED_DIR}/changelog.gz DESTINATION share/doc/vem)
+# What lintian reports of the package that is meant so, each with its reason.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME vem)
 install(FILES ${VEM_GENERATED_DIR}/${VEM_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${VEM_GENERATED_DIR}/${VEM_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${VEM_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps)

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang python3
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils
-  librsvg2-bin qt6-translations-l10n desktop-file-utils appstream dpkg-dev
+  librsvg2-bin qt6-translations-l10n desktop-file-utils appstream dpkg-dev lintian
 )
 
 as_root=()

@@ -28,8 +28,8 @@ int main(int argc, char* argv[]) {
         return command.exitCode;
     }
     if (!DisplayAvailable()) {
-        std::fputs("VEM cannot start: no display is available (set DISPLAY, for example by running it under "
-                   "xvfb-run, or WAYLAND_DISPLAY).\n",
+        std::fputs("VEM kan niet starten: er is geen beeldscherm (zet DISPLAY, bijvoorbeeld door het met "
+                   "xvfb-run te starten, of WAYLAND_DISPLAY).\n",
                    stderr);
         return EXIT_FAILURE;
     }

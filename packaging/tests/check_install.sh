@@ -2,12 +2,15 @@
 # Installs the built program the ways a user does and starts the installed program.
 #   check_install.sh install BUILD DATA EXPECTED VERSION   cmake --install with --prefix, then with DESTDIR
 #   check_install.sh package BUILD DATA EXPECTED VERSION   cpack -G DEB, then dpkg-deb -c and -x
+#   check_install.sh fresh DIR DATA EXPECTED VERSION SOURCE   in a new build folder DIR, only what
+#                                                            the start command builds, then cmake --install
 # DATA is the source's sample program folder, EXPECTED the list of the other installed
 # files (links as "path -> target"), both relative to the prefix; VERSION the project's.
 set -euo pipefail
-mode=$1 build=$2 data=$3 expected=$4 version=$5
+mode=$1 build=$2 data=$3 expected=$4 version=$5 source=${6:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+[ "$mode" = fresh ] && trap 'rm -rf "$work" "$build"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -82,6 +85,19 @@ install)
   files_under "$work/dest/opt/vem" >"$work/found"
   same_files "DESTDIR=... cmake --install --prefix /opt/vem" "$work/found"
   ;;
+fresh)
+  rm -rf "$build"
+  (cd "$source" && cmake --preset default -B "$build" >"$work/build.log" 2>&1 &&
+    grep -o -- '--target [a-z_]*' scripts/start.sh | head -1 | xargs cmake --build "$build" -j 4 >>"$work/build.log" 2>&1) ||
+    { tail -40 "$work/build.log" >&2; fail "the start command's build failed"; }
+  prefix=$work/prefix
+  cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install after the start command's build failed"; }
+  files_under "$prefix" >"$work/found"
+  same_files "cmake --install after the start command's build" "$work/found"
+  "$prefix/bin/vem-zoek" --decodeer 100611 | grep -qx "Rubriek:       0611 Regulier basisonderwijs" ||
+    fail "the installed vem-zoek does not read its program folder $prefix/lib/vem"
+  ;;
 package)
   (cd "$build" && cpack -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
   debs=("$work"/pkg/*.deb)
@@ -99,6 +115,9 @@ package)
   dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' |
     sed 's#^\./usr/##' | sort >"$work/found"
   same_files "the package" "$work/found"
+  # Debian's package check: no errors, and no warnings but those the overrides explain.
+  lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log" >&2; fail "lintian finds errors or warnings in the package"; }
   dpkg-deb -x "$deb" "$work/root"
   starts_without_writing "$work/root/usr" "$work/root/usr/bin/vem" "$work/root/usr/lib/vem"
   ;;

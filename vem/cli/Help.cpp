@@ -1,10 +1,13 @@
 #include "cli/Help.h"
 
 #include "cli/Options.h"
-
-#include <cstdio>
+#include "rules/common/HelpFormat.h"
 
 namespace VemZoek {
+
+using HelpFormat::AppendOption;
+using HelpFormat::Roff;
+using HelpFormat::Wrap;
 
 namespace {
 
@@ -44,41 +47,6 @@ constexpr std::string_view kAfsluitstatus[] = {
     "2  een fout: onbekende optie, ontbrekende map of bestand, onbruikbare gegevens",
 };
 
-constexpr size_t kBreedte = 79;
-constexpr size_t kUitlegKolom = 26;
-
-// The length of a UTF-8 text in characters.
-size_t Characters(std::string_view tekst) {
-    size_t n = 0;
-    for (unsigned char c : tekst)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-// Appends text wrapped at kBreedte, the first line from column `begin`, the others indented
-// to `inspringen`.
-void Wrap(std::string& uit, std::string_view tekst, size_t begin, size_t inspringen) {
-    size_t kolom = begin;
-    bool eersteWoord = true;
-    while (!tekst.empty()) {
-        const size_t spatie = std::min(tekst.find(' '), tekst.size());
-        const std::string_view woord = tekst.substr(0, spatie);
-        tekst.remove_prefix(std::min(spatie + 1, tekst.size()));
-        if (!eersteWoord && kolom + 1 + Characters(woord) > kBreedte) {
-            uit += '\n';
-            uit.append(inspringen, ' ');
-            kolom = inspringen;
-        } else if (!eersteWoord) {
-            uit += ' ';
-            ++kolom;
-        }
-        uit += woord;
-        kolom += Characters(woord);
-        eersteWoord = false;
-    }
-    uit += '\n';
-}
-
 std::string OptionHeading(const Option& optie) {
     std::string kop;
     if (!optie.shortName.empty())
@@ -89,36 +57,44 @@ std::string OptionHeading(const Option& optie) {
     return kop;
 }
 
-// Roff: backslashes, hyphens and characters outside ASCII escaped, a leading dot or
-// apostrophe neutralised.
-std::string Roff(std::string_view tekst) {
-    std::string uit;
-    if (!tekst.empty() && (tekst[0] == '.' || tekst[0] == '\''))
-        uit += "\\&";
-    for (size_t i = 0; i < tekst.size(); ++i) {
-        const auto c = static_cast<unsigned char>(tekst[i]);
-        if (c == '\\')
-            uit += "\\e";
-        else if (c == '-')
-            uit += "\\-";
-        else if (c < 0x80)
-            uit += static_cast<char>(c);
-        else {
-            // A two-byte UTF-8 sequence (all the texts here are Latin letters).
-            const unsigned code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(tekst[++i]) & 0x3F);
-            char naam[16];
-            std::snprintf(naam, sizeof naam, "\\[u%04X]", code);
-            uit += naam;
-        }
-    }
-    return uit;
-}
-
 std::string OptionNames() {
     std::string namen;
     for (const Option& optie : OptionTable())
         namen += (namen.empty() ? "" : " ") + std::string(optie.name);
     return namen;
+}
+
+// The case lines that turn an option into the kind of values it takes.
+std::string KindCases() {
+    std::string uit;
+    for (const Option& optie : OptionTable())
+        if (const std::string_view soort = CompletionKind(optie.kind); !soort.empty())
+            uit += "                " + std::string(optie.name) + ") soort=" + std::string(soort) + " ;;\n";
+    return uit;
+}
+
+// The completion of an option whose values the program folder holds: the values are asked
+// of vem-zoek itself, for the folder of a --map given before; a list of level codes is
+// completed after its last comma.
+std::string ValuesFromProgramFolder(const std::string& namen) {
+    return "        " + namen +
+           ")\n"
+           "            local map=\"\" i\n"
+           "            for ((i = 1; i < COMP_CWORD; i++)); do\n"
+           "                [[ \"${COMP_WORDS[i]}\" == --map ]] && map=\"${COMP_WORDS[i+1]}\"\n"
+           "                [[ \"${COMP_WORDS[i]}\" == --map=* ]] && map=\"${COMP_WORDS[i]#--map=}\"\n"
+           "            done\n"
+           "            local soort\n"
+           "            case \"$prev\" in\n" +
+           KindCases() +
+           "            esac\n"
+           "            local voor=\"\"\n"
+           "            [[ \"$soort\" == niveau && \"$cur\" == *,* ]] && voor=\"${cur%,*},\"\n"
+           "            local waarden\n"
+           "            waarden=$(\"${COMP_WORDS[0]}\" " + std::string(kAanvulOptie) +
+           " \"$soort\" ${map:+--map \"$map\"} 2>/dev/null)\n"
+           "            COMPREPLY=($(compgen -P \"$voor\" -W \"$waarden\" -- \"${cur#\"$voor\"}\"))\n"
+           "            return ;;\n";
 }
 
 } // namespace
@@ -132,25 +108,18 @@ std::string HelpText() {
         Wrap(uit, alinea, 0, 0);
     }
     uit += "\nOpties:\n";
-    for (const Option& optie : OptionTable()) {
-        const std::string kop = "  " + OptionHeading(optie);
-        uit += kop;
-        if (kop.size() + 2 > kUitlegKolom) {
-            uit += '\n';
-            uit.append(kUitlegKolom, ' ');
-        } else {
-            uit.append(kUitlegKolom - kop.size(), ' ');
-        }
-        Wrap(uit, optie.explanation, kUitlegKolom, kUitlegKolom);
-    }
+    for (const Option& optie : OptionTable())
+        AppendOption(uit, OptionHeading(optie), optie.explanation);
     uit += "\nVoorbeelden:\n";
     for (const Example& voorbeeld : Examples()) {
         uit += "  " + std::string(voorbeeld.command) + "\n      ";
         Wrap(uit, voorbeeld.explanation, 6, 6);
     }
     uit += "\nAfsluitstatus:\n";
-    for (std::string_view regel : kAfsluitstatus)
-        uit += "  " + std::string(regel) + "\n";
+    for (std::string_view regel : kAfsluitstatus) {
+        uit += "  ";
+        Wrap(uit, regel, 2, 5);
+    }
     return uit;
 }
 
@@ -184,7 +153,7 @@ std::string ManPage(std::string_view versie) {
 }
 
 std::string BashCompletion() {
-    std::string mappen, bestanden, keuzes, waarden;
+    std::string mappen, bestanden, keuzes, uitMap, waarden;
     for (const Option& optie : OptionTable()) {
         const std::string naam(optie.name);
         switch (optie.kind) {
@@ -197,6 +166,10 @@ std::string BashCompletion() {
         case Argument::Choice:
             keuzes += "        " + naam + ") COMPREPLY=($(compgen -W \"" + std::string(optie.choices) +
                       "\" -- \"$cur\")); return ;;\n";
+            break;
+        case Argument::Levels:
+        case Argument::Node:
+            uitMap += (uitMap.empty() ? "" : "|") + naam;
             break;
         case Argument::Number:
         case Argument::Text:
@@ -215,6 +188,8 @@ std::string BashCompletion() {
     if (!bestanden.empty())
         uit += "        " + bestanden + ") compopt -o filenames; COMPREPLY=($(compgen -f -- \"$cur\")); return ;;\n";
     uit += keuzes;
+    if (!uitMap.empty())
+        uit += ValuesFromProgramFolder(uitMap);
     if (!waarden.empty())
         uit += "        " + waarden + ") COMPREPLY=(); return ;;\n";
     uit += "    esac\n"

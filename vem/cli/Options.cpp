@@ -10,10 +10,10 @@ namespace {
 constexpr Option kOpties[] = {
     {"--map", "", "MAP", Argument::Map, "",
      "De programmamap met VEM.ini en de gegevensbestanden (standaard de map van het programma)."},
-    {"--niveau", "", "CODES", Argument::Text, "",
+    {"--niveau", "", "CODES", Argument::Levels, "",
      "Alleen deze niveaus uit de niveaulijst, met komma's gescheiden (bijvoorbeeld 3,41); standaard alle "
      "niveaus."},
-    {"--knoop", "", "CODE", Argument::Text, "",
+    {"--knoop", "", "CODE", Argument::Node, "",
      "Alleen de opleidingen onder deze sector, subsector, rubrieksgroep of rubriek (standaard de hele "
      "classificatie)."},
     {"--formaat", "", "FORMAAT", Argument::Choice, "txt csv tsv json",
@@ -41,6 +41,12 @@ constexpr Option kOpties[] = {
     {"--man", "", "", Argument::Nothing, "", "De handleiding (man-pagina vem-zoek.1) schrijven."},
 };
 
+// Options for the completion script only.
+constexpr Option kVerborgenOpties[] = {
+    {kAanvulOptie, "", "SOORT", Argument::Choice, "niveau knoop",
+     "De niveaucodes of de knoopcodes van de programmamap, een per regel."},
+};
+
 constexpr Example kVoorbeelden[] = {
     {"vem-zoek leraar wiskunde", "De opleidingen met zowel leraar als wiskunde, in txt zoals het zoekvenster ze opslaat."},
     {"vem-zoek --niveau 42 --knoop 12 --formaat csv > hbo.csv",
@@ -55,9 +61,10 @@ constexpr Example kVoorbeelden[] = {
 };
 
 const Option* FindOption(std::string_view naam) {
-    for (const Option& optie : kOpties)
-        if (optie.name == naam || (!optie.shortName.empty() && optie.shortName == naam))
-            return &optie;
+    for (const std::span<const Option> tabel : {std::span<const Option>(kOpties), std::span<const Option>(kVerborgenOpties)})
+        for (const Option& optie : tabel)
+            if (optie.name == naam || (!optie.shortName.empty() && optie.shortName == naam))
+                return &optie;
     return nullptr;
 }
 
@@ -105,6 +112,8 @@ const char* ModeOption(Mode modus) {
         return "--oude-code";
     case Mode::Compare:
         return "--vergelijk";
+    case Mode::CompletionValues:
+        return kAanvulOptie.data();
     default:
         return "";
     }
@@ -156,6 +165,9 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
     } else if (naam == "--vergelijk") {
         SetMode(g, Mode::Compare, naam);
         o.compareFolder = Text(waarde);
+    } else if (naam == kAanvulOptie) {
+        SetMode(g, Mode::CompletionValues, naam);
+        o.completionKind = Text(waarde);
     } else if (naam == "--max")
         o.max = ReadNumber(naam, waarde, 0);
     else if (naam == "--draden")
@@ -222,6 +234,10 @@ void CheckConsistency(ReadValue& g) {
 
 std::span<const Option> OptionTable() {
     return kOpties;
+}
+
+std::string_view CompletionKind(Argument kind) {
+    return kind == Argument::Levels ? "niveau" : kind == Argument::Node ? "knoop" : "";
 }
 
 std::span<const Example> Examples() {

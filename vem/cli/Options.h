@@ -20,6 +20,8 @@ enum class Argument {
     Choice,   // one of the option's choices
     Number,   // a whole number
     Text,   // any text
+    Levels, // level codes of the program folder's level list, separated by commas
+    Node,   // a code of the program folder's tree
 };
 
 struct Option {
@@ -33,6 +35,12 @@ struct Option {
 
 std::span<const Option> OptionTable();
 
+// The option the completion script asks for the values of --niveau and --knoop with: not
+// in the option table, so neither the help nor the manual page shows it.
+inline constexpr std::string_view kAanvulOptie = "--aanvulwaarden";
+// Its value for an option of that kind ("niveau", "knoop"); empty for other kinds.
+std::string_view CompletionKind(Argument kind);
+
 // An example command line with what it does, for the help text and the manual page.
 struct Example {
     std::string_view command;
@@ -40,7 +48,7 @@ struct Example {
 };
 std::span<const Example> Examples();
 
-enum class Mode { Search, Decoding, Encoding, OldCode, Compare, Help, Version, BashCompletion, Man };
+enum class Mode { Search, Decoding, Encoding, OldCode, Compare, Help, Version, BashCompletion, Man, CompletionValues };
 enum class Format { Txt, Csv, Tsv, Json };
 
 // One parsed command line.
@@ -58,6 +66,7 @@ struct Command {
     int32_t max = 5;           // --max: matches written per line
     int32_t threads = 0;        // --draden: worker threads; 0 = one per processor
     std::vector<std::string> words; // search words, or the codes to decode
+    std::string completionKind;     // --aanvulwaarden: "niveau" or "knoop"
 };
 
 // A command line that cannot be run: unknown option, missing or wrong argument, options

@@ -253,6 +253,32 @@ Selection ChooseSelection(const Program& p, const Command& o) {
     return selectie;
 }
 
+namespace {
+
+void AppendNodeCodes(const vemkern::CGroupNode& groep, std::string& uit) {
+    const vemkern::CNodes& kinderen = groep.SubNodes();
+    for (int32_t i = 1; i <= kinderen.Count(); ++i) {
+        const std::shared_ptr<vemkern::INode> kind = kinderen.Item(i);
+        uit += Utf8(kind->Code()) + "\n";
+        if (const auto subgroep = std::dynamic_pointer_cast<vemkern::CGroupNode>(kind))
+            AppendNodeCodes(*subgroep, uit);
+    }
+}
+
+} // namespace
+
+std::string CompletionValues(const Program& p, std::string_view soort) {
+    std::string uit;
+    if (soort == "knoop") {
+        AppendNodeCodes(*p.classificatie.moTopNode, uit);
+        return uit;
+    }
+    for (const std::string& regel : p.classificatie.levelLines)
+        if (const std::string code = LevelCode(regel); !code.empty())
+            uit += Utf8(code) + "\n";
+    return uit;
+}
+
 std::vector<int32_t> SearchList(const Program& p, const Command& o) {
     const Selection selectie = ChooseSelection(p, o);
     const auto woorden = FilterWords(o.words);

@@ -47,6 +47,10 @@ void WriteList(const Program& programma, const std::vector<int32_t>& rijen, Form
 bool Decode(const Program& programma, const Conversion::Tables& tabellen, const std::vector<std::string>& codes,
             Format formaat, const Writer& schrijf);
 
+// For the shell's completion, one per line in UTF-8: kind "niveau" gives the level codes of
+// the level list, "knoop" the codes of the tree's nodes (sectors to rubrieken), depth first.
+std::string CompletionValues(const Program& programma, std::string_view soort);
+
 // The filter words of the command line's words, as the filter box would take them typed
 // one after another with spaces; nothing when a word holds a character that Windows-1252
 // does not have (such a word matches no education).

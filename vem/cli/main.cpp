@@ -103,6 +103,9 @@ int Execute(const Command& o) {
         return CompareWith(p, o.compareFolder, o.format, Write) ? kGevonden : kNietsGevonden;
     case Mode::Encoding:
         return Encode(p, o);
+    case Mode::CompletionValues:
+        Write(CompletionValues(p, o.completionKind));
+        return kGevonden;
     default: {
         const std::vector<int32_t> rijen = SearchList(p, o);
         WriteList(p, rijen, o.format, o.utf8, Write);

@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "ProgramInfo.h"
+#include "rules/common/HelpFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +9,36 @@
 
 namespace CommandLine {
 namespace {
+
+enum class Action { Help, Version, Man };
+
+struct Option {
+    std::string_view namen; // as the help shows them: "-V, -v, --version"
+    Action actie;
+    std::string_view uitleg;
+};
+
+constexpr Option kOpties[] = {
+    {"-h, --help", Action::Help, "Deze hulptekst tonen."},
+    {"-V, -v, --version", Action::Version, "De versie tonen."},
+    {"--man", Action::Man, "De handleiding (man-pagina vem.1) schrijven."},
+};
+
+constexpr std::string_view kBeschrijving[] = {
+    "VEM zoekt opleidingen op in de classificatie van opleidingen: het toont de richtingen als een "
+    "boom, beperkt tot een of meer niveaus, somt de opleidingen op en filtert ze op woorden en "
+    "patronen, ontleedt hun VEM-codes, sorteert en bewaart de lijst, en opent de documenten van de "
+    "classificatie.",
+    "Start het vanuit het menu van het bureaublad of als vem. Het neemt geen bestanden: het leest "
+    "het instellingenbestand VEM.ini en de classificatie uit zijn programmamap, de map waarin het "
+    "programma zelf staat (na het volgen van koppelingen; ge\u00efnstalleerd is dat lib/vem onder de "
+    "installatiemap).",
+    "De keuze of het openingsscherm bij het starten verschijnt, staat per gebruiker in "
+    "~/.config/VEM/VEM.conf.",
+};
+
+constexpr std::string_view kQtOpties =
+    "De eigen opties van Qt (-platform, -style, -reverse, ...) gaan door naar Qt.";
 
 // Qt's own options, which QApplication takes out of the arguments itself.
 constexpr std::array<std::string_view, 12> kQtOptionsWithValue = {
@@ -26,51 +57,86 @@ std::string_view OptionName(std::string_view arg) {
     return arg;
 }
 
-std::string Help() {
-    return std::string("Usage: ") + ProgramInfo::kExecutable +
-           " [options]\n"
-           "\n"
-           "VEM looks up educations in the national classification of educations: it shows the\n"
-           "fields of study as a tree, narrowed to one or more levels, lists and filters the\n"
-           "educations, decodes their codes, sorts and saves the list, and opens the\n"
-           "classification's documents.\n"
-           "\n"
-           "Start it from the desktop's menu or as \"" +
-           ProgramInfo::kExecutable +
-           "\". It takes no files: it reads its settings file VEM.ini and\n"
-           "the classification from its program folder, the folder that holds the program itself\n"
-           "(after following links; installed, that is lib/vem under the installation prefix).\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help     show this help and end\n"
-           "  -v, --version  show the version and end\n"
-           "Qt's own options (-platform, -style, -reverse, ...) are passed on to Qt.\n";
+// The table's option that arg names exactly.
+const Option* FindOption(std::string_view arg) {
+    for (const Option& optie : kOpties) {
+        std::string_view namen = optie.namen;
+        while (!namen.empty()) {
+            const size_t komma = std::min(namen.find(", "), namen.size());
+            if (namen.substr(0, komma) == arg)
+                return &optie;
+            namen.remove_prefix(std::min(komma + 2, namen.size()));
+        }
+    }
+    return nullptr;
+}
+
+std::string Executable() {
+    return ProgramInfo::kExecutable;
 }
 
 Outcome Refused(const std::string& what) {
-    return {false, 2, {},
-            std::string(ProgramInfo::kExecutable) + ": " + what + "\nTry '" + ProgramInfo::kExecutable +
-                " --help' for the options.\n"};
+    return {false, 2, {}, Executable() + ": " + what + "\nZie '" + Executable() + " --help' voor de opties.\n"};
+}
+
+Outcome Answer(Action actie) {
+    switch (actie) {
+    case Action::Help:
+        return {false, 0, HelpText(), {}};
+    case Action::Version:
+        return {false, 0, std::string("VEM ") + ProgramInfo::kVersion + "\n", {}};
+    case Action::Man:
+        return {false, 0, ManPage(), {}};
+    }
+    return {};
 }
 
 } // namespace
 
+std::string HelpText() {
+    std::string uit = "Gebruik: " + Executable() + " [OPTIES]\n";
+    for (std::string_view alinea : kBeschrijving) {
+        uit += '\n';
+        HelpFormat::Wrap(uit, alinea, 0, 0);
+    }
+    uit += "\nOpties:\n";
+    for (const Option& optie : kOpties)
+        HelpFormat::AppendOption(uit, optie.namen, optie.uitleg);
+    uit += '\n';
+    HelpFormat::Wrap(uit, kQtOpties, 0, 0);
+    return uit;
+}
+
+std::string ManPage() {
+    using HelpFormat::Roff;
+    std::string uit = ".TH VEM 1 \"\" \"VEM " + Roff(ProgramInfo::kVersion) + "\" \"VEM\"\n";
+    uit += ".nh\n.SH NAAM\nvem \\- opleidingen opzoeken in de classificatie van opleidingen\n";
+    uit += ".SH OVERZICHT\n.B vem\n[OPTIES]\n";
+    uit += ".SH BESCHRIJVING\n";
+    for (std::string_view alinea : kBeschrijving)
+        uit += ".PP\n" + Roff(alinea) + "\n";
+    uit += ".SH OPTIES\n";
+    for (const Option& optie : kOpties)
+        uit += ".TP\n.B " + Roff(optie.namen) + "\n" + Roff(optie.uitleg) + "\n";
+    uit += ".PP\n" + Roff(kQtOpties) + "\n";
+    uit += ".SH ZIE OOK\n.BR vem\\-zoek (1)\n";
+    return uit;
+}
+
 Outcome Parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "-h" || arg == "--help")
-            return {false, 0, Help(), {}};
-        if (arg == "-v" || arg == "--version")
-            return {false, 0, std::string("VEM ") + ProgramInfo::kVersion + "\n", {}};
+        if (const Option* optie = FindOption(arg))
+            return Answer(optie->actie);
         if (arg.size() < 2 || arg[0] != '-')
-            return Refused("unexpected argument '" + arg + "' (VEM takes no files)");
+            return Refused("Onverwacht argument '" + arg + "' (VEM neemt geen bestanden).");
         const std::string_view name = OptionName(arg);
         if (Contains(kQtFlags, name))
             continue;
         if (!Contains(kQtOptionsWithValue, name))
-            return Refused("unknown option '" + arg + "'");
+            return Refused("Onbekende optie '" + arg + "'.");
         if (++i == args.size())
-            return Refused("option '" + arg + "' needs a value");
+            return Refused("De optie '" + arg + "' verwacht een waarde.");
     }
     return {};
 }

@@ -4,8 +4,9 @@
 #include <vector>
 
 // The program's command line. VEM takes no files: it reads everything from its program
-// folder. It answers --help and --version without starting the windows, passes Qt's own
-// options (-platform, -style, ...) on to Qt, and refuses anything else.
+// folder. It answers --help, --version and --man without starting the windows, passes Qt's
+// own options (-platform, -style, ...) on to Qt, and refuses anything else. Its texts are
+// Dutch, in the same style as those of vem-zoek.
 namespace CommandLine {
 
 struct Outcome {
@@ -17,5 +18,9 @@ struct Outcome {
 
 // args: the arguments after the program's name.
 Outcome Parse(const std::vector<std::string>& args);
+
+// The help text and the manual page (roff), both made from the one option table.
+std::string HelpText();
+std::string ManPage();
 
 } // namespace CommandLine

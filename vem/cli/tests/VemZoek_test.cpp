@@ -446,4 +446,48 @@ TEST(VemZoekHelp, ManPageAndCompletionAreMadeFromTheOptionTable) {
     EXPECT_EQ(bash.readAllStandardOutput(), "--formaat\njson\n") << bash.readAllStandardError().toStdString();
 }
 
+// Tab after --niveau and --knoop offers the codes of the program folder (of --map when given),
+// as vem-zoek itself lists them; a list of levels is completed after its last comma.
+TEST(VemZoekHelp, CompletionOffersTheProgramFoldersLevelAndNodeCodes) {
+    const Outcome completion = VemZoek({"--bash-completion"});
+    ASSERT_EQ(completion.exitCode, 0);
+    QTemporaryDir map;
+    QFile script(map.filePath("vem-zoek.bash"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(completion.uit);
+    script.close();
+    const struct {
+        QString woorden; // after the program, the last one being completed
+        QByteArray aangeboden;
+    } gevallen[] = {
+        {"--niveau ''", "1 2 3 31 32 33 4 41 42 43 5 51 52 53 6 7 9"},
+        {"--niveau 4", "4 41 42 43"},
+        {"--niveau 3,4", "3,4 3,41 3,42 3,43"},
+        {"--formaat csv --knoop 061", "061 0611 0612"},
+        {"--map \"$2\" --knoop 06", "06 061 0611 0612 062 0621 0622"},
+        {"--map=\"$2\" --niveau 5", "5 51 52 53"},
+        {"--map /geen/map --niveau ''", ""},
+    };
+    for (const auto& geval : gevallen) {
+        QProcess bash;
+        bash.start("bash", {"-c",
+                            "source \"$0\"; eval \"COMP_WORDS=(\\\"\\$1\\\" $3)\"; "
+                            "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _vem_zoek; echo \"${COMPREPLY[*]}\"",
+                            script.fileName(), VEM_ZOEK_EXE, VEM_SAMPLE_DIR, geval.woorden});
+        ASSERT_TRUE(bash.waitForFinished(30000));
+        EXPECT_EQ(bash.readAllStandardOutput(), geval.aangeboden + "\n")
+            << geval.woorden.toStdString() << ": " << bash.readAllStandardError().toStdString();
+    }
+    // The option is for the script: the help does not show it.
+    EXPECT_FALSE(VemZoek({"--help"}).uit.contains("--aanvulwaarden"));
+}
+
+// Every line of the help fits in 80 columns.
+TEST(VemZoekHelp, HelpLinesFitIn80Columns) {
+    const Outcome hulp = VemZoek({"--help"});
+    ASSERT_EQ(hulp.exitCode, 0);
+    for (const QString& regel : QString::fromUtf8(hulp.uit).split('\n'))
+        EXPECT_LE(regel.size(), 80) << regel.toStdString();
+}
+
 } // namespace

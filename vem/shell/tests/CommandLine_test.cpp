@@ -1,8 +1,11 @@
 #include "shell/CommandLine.h"
 
 #include "ProgramInfo.h"
+#include "rules/common/HelpFormat.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -17,8 +20,8 @@ TEST(CommandLine, StartsTheWindowsWithNoArgumentsOrOnlyQtsOwnOptions) {
     }
 }
 
-TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndEnd) {
-    for (const char* option : {"-v", "--version"}) {
+TEST(CommandLine, HelpVersionAndManualPageAnswerOnStandardOutputAndEnd) {
+    for (const char* option : {"-V", "-v", "--version"}) {
         const CommandLine::Outcome outcome = CommandLine::Parse({option});
         EXPECT_FALSE(outcome.startWindows);
         EXPECT_EQ(outcome.exitCode, 0);
@@ -29,11 +32,31 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndEnd) {
         const CommandLine::Outcome outcome = CommandLine::Parse(args);
         EXPECT_FALSE(outcome.startWindows);
         EXPECT_EQ(outcome.exitCode, 0);
-        EXPECT_TRUE(outcome.out.starts_with("Usage: vem [options]\n")) << outcome.out;
-        for (const char* part : {"classification of educations", "program folder", "VEM.ini", "--version"})
-            EXPECT_NE(outcome.out.find(part), std::string::npos) << part;
+        EXPECT_EQ(outcome.out, CommandLine::HelpText());
         EXPECT_EQ(outcome.err, "");
     }
+    const CommandLine::Outcome man = CommandLine::Parse({"--man"});
+    EXPECT_EQ(man.exitCode, 0);
+    EXPECT_EQ(man.out, CommandLine::ManPage());
+}
+
+// The help speaks Dutch, as vem-zoek's does, and names every option within 80 columns;
+// the manual page is made from the same table.
+TEST(CommandLine, HelpIsDutchWithin80ColumnsAndTheManualPageHasTheSameOptions) {
+    const std::string help = CommandLine::HelpText();
+    EXPECT_TRUE(help.starts_with("Gebruik: vem [OPTIES]\n")) << help;
+    for (const char* part : {"classificatie van opleidingen", "programmamap", "VEM.ini", "-h, --help",
+                             "-V, -v, --version", "--man", "-platform"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(HelpFormat::Characters(line), 80u) << line;
+
+    const std::string man = CommandLine::ManPage();
+    EXPECT_TRUE(man.starts_with(".TH VEM 1 ")) << man;
+    for (const char* part : {".SH NAAM\nvem \\- ", ".B \\-h, \\-\\-help\n", ".B \\-V, \\-v, \\-\\-version\n",
+                             ".B \\-\\-man\n", "programmamap", ".BR vem\\-zoek (1)"})
+        EXPECT_NE(man.find(part), std::string::npos) << part;
 }
 
 TEST(CommandLine, AnythingElseIsRefusedWithExitCode2AndSaysWhat) {
@@ -41,19 +64,20 @@ TEST(CommandLine, AnythingElseIsRefusedWithExitCode2AndSaysWhat) {
         Args args;
         std::string firstLine;
     } cases[] = {
-        {{"--frobnicate"}, "vem: unknown option '--frobnicate'"},
-        {{"-x", "--help"}, "vem: unknown option '-x'"},
-        {{"VEM.ini"}, "vem: unexpected argument 'VEM.ini' (VEM takes no files)"},
-        {{"-"}, "vem: unexpected argument '-' (VEM takes no files)"},
-        {{"-platform"}, "vem: option '-platform' needs a value"},
-        {{"--version=2"}, "vem: unknown option '--version=2'"},
+        {{"--frobnicate"}, "vem: Onbekende optie '--frobnicate'."},
+        {{"-x", "--help"}, "vem: Onbekende optie '-x'."},
+        {{"VEM.ini"}, "vem: Onverwacht argument 'VEM.ini' (VEM neemt geen bestanden)."},
+        {{"-"}, "vem: Onverwacht argument '-' (VEM neemt geen bestanden)."},
+        {{"-platform"}, "vem: De optie '-platform' verwacht een waarde."},
+        {{"--version=2"}, "vem: Onbekende optie '--version=2'."},
+        {{"--versie"}, "vem: Onbekende optie '--versie'."},
     };
     for (const auto& c : cases) {
         const CommandLine::Outcome outcome = CommandLine::Parse(c.args);
         EXPECT_FALSE(outcome.startWindows) << c.firstLine;
         EXPECT_EQ(outcome.exitCode, 2) << c.firstLine;
         EXPECT_EQ(outcome.out, "");
-        EXPECT_EQ(outcome.err, c.firstLine + "\nTry 'vem --help' for the options.\n");
+        EXPECT_EQ(outcome.err, c.firstLine + "\nZie 'vem --help' voor de opties.\n");
     }
 }
 
