@@ -3,12 +3,27 @@
 // first and a later click on the name and the code column headers, the first click on a
 // column whose sort keys are not made ahead (the main name), sorts that keep no, one, every
 // and half the rows selected, and every save and append command after a name sort. Each
-// step is timed end to end, events and repaint included, and next to it a peer command on
-// the same data (wc, grep, sort, cp of the written file) in the same run. During the first
-// click on the main name the list is asked to repaint every 20 ms, and the longest it went
-// without painting is told as well. A run of its own starts the program on a remembered
-// search (every level, a filter of one letter 8192 times) and times it until that search is
-// listed, with the longest the window went without painting meanwhile.
+// step is timed end to end and ends when the window is idle and has repainted: events are
+// processed until a round of them delivers none (every event the step posted, and those
+// they posted in turn, delivered), and a step that changed the list must have painted it.
+// Next to each step a peer command on the same data (wc, grep, sort, cp of the written
+// file) runs in the same run. The start is timed from the process's own start (as the
+// kernel tells it, in 10 ms ticks), and so is the first paint of any window (the load
+// screen or the main window). During the first click on the main name the list is asked
+// to repaint every 20 ms, and the longest it went without painting is told as well.
+//
+// Memory is the whole process's: "loaded" is its resident size once the load and every
+// background task it started (the sort keys made ahead) are done and the window is idle;
+// "peak" is its highest resident size (VmHWM) over the start, the root fill, the first name
+// sort and the first save.
+//
+// Beside the window, the parent times vem-zoek as a whole process on the same folders: a
+// search for the filter word next to `grep -ci WORD FILE | cat`, and a decode of one code
+// next to `cat` of the six code lists.
+//
+// A run of its own starts the program on a remembered search (every level, a filter of one
+// letter 8192 times) and times it until that search is listed, with the longest the window
+// went without painting meanwhile.
 //
 // A run is one fresh program process (so every first call is a real first call, and the
 // run's peak resident size is its own): the parent starts `window_bench --run <folder>
@@ -112,6 +127,36 @@ public:
     }
 };
 
+// Every event the application delivers, and the first paint of a window.
+class EventCount : public QObject {
+public:
+    long delivered = 0;
+    std::optional<double> firstPaint;
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        ++delivered;
+        if (!firstPaint && event->type() == QEvent::Paint && object->isWidgetType())
+            firstPaint = Now();
+        return false;
+    }
+};
+
+// The moment the process started, on the clock of Now(): its start in clock ticks since
+// the boot (/proc/self/stat), placed on the boot clock.
+double ProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream rest(all.substr(all.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i)
+        rest >> field; // field 22: starttime
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    const double sinceBootMs = static_cast<double>(boot.tv_sec) * 1000.0 + static_cast<double>(boot.tv_nsec) / 1e6;
+    const double startedMs = std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return Now() - (sinceBootMs - startedMs);
+}
+
 // The longest stretch between begin, the paints and end.
 double LongestWithoutPaint(const std::vector<double>& paints, double begin, double end) {
     double longest = 0, previous = begin;
@@ -124,10 +169,14 @@ double LongestWithoutPaint(const std::vector<double>& paints, double begin, doub
 
 class Run {
 public:
-    Run(const std::string& folder, const std::string& work)
+    Run(const std::string& folder, const std::string& work, double processStart)
         : mFolder(folder)
         , mWork(work)
-        , mOpleidingen(folder + "/Programma/opleidingen.txt") {}
+        , mOpleidingen(folder + "/Programma/opleidingen.txt")
+        , mProcessStart(processStart) {
+        qApp->installEventFilter(&mEvents);
+    }
+    ~Run() { qApp->removeEventFilter(&mEvents); }
 
     void All() {
         Start();
@@ -166,6 +215,7 @@ public:
                 return model.RowCount() > 0 && model.Education(0) >= 0;
             },
             600000);
+        Settle();
         const double end = Now();
         herhaal.stop();
         qApp->removeEventFilter(&paints);
@@ -197,24 +247,51 @@ private:
         return *zoeken;
     }
 
-    // The events a step posted (layout, repaint) are part of the step.
-    static void Settle() { QCoreApplication::processEvents(); }
+    // The events a step posted (layout, repaint) are part of the step: it ends when a
+    // round of event processing delivers nothing more.
+    void Settle() {
+        const double begin = Now();
+        for (long before = -1; before != mEvents.delivered;) {
+            before = mEvents.delivered;
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (Now() - begin > 60000)
+                Fail("the window did not become idle within a minute");
+        }
+    }
 
-    void Start() {
-        const long before = StatusKilobytes("VmRSS:");
+    // A step that changes the list, ended once the window is idle, having painted the list.
+    double TimeListStep(const std::string& step, const std::function<void()>& f) {
+        QWidget& lijst = *Search().lvListView->viewport();
+        PaintTimes paints;
+        lijst.installEventFilter(&paints);
         const double ms = Time([&] {
-            mFrame = std::make_unique<MDIVEM>();
-            if (!mFrame->Start())
-                Fail("the program did not start on " + mFolder);
+            f();
             Settle();
         });
+        lijst.removeEventFilter(&paints);
+        if (paints.times.empty())
+            Fail(step + ": the list was not repainted");
+        return ms;
+    }
+
+    void Start() {
+        mFrame = std::make_unique<MDIVEM>();
+        if (!mFrame->Start())
+            Fail("the program did not start on " + mFolder);
+        Settle();
+        const double ms = Now() - mProcessStart;
         Report("start", ms, "wc -l", Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
+        std::printf("T\tfirst paint\t%.3f\twc -l\t%.3f\n", mEvents.firstPaint ? *mEvents.firstPaint - mProcessStart : ms,
+                    Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
         // The sort keys the window makes ahead on its own thread: a user clicks later than
         // the next step does, so that step would otherwise also time what is left of them.
-        const double keys = Time([&] { Search().WaitForBackgroundWork(); });
+        const double keys = Time([&] {
+            Search().WaitForBackgroundWork();
+            Settle();
+        });
         Report("keys ahead (rest)", keys, "wc -l", Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
-        const long after = StatusKilobytes("VmRSS:");
-        ReportMemory("loaded", static_cast<double>(after - before) / 1024.0);
+        ReportMemory("loaded", static_cast<double>(StatusKilobytes("VmRSS:")) / 1024.0);
         ReportMemory("file", static_cast<double>(fs::file_size(mOpleidingen)) / (1024.0 * 1024.0));
     }
 
@@ -222,10 +299,7 @@ private:
     void RootFill() {
         QListWidget& lst = *Search().lstNiveau;
         const QPoint entry0 = lst.visualItemRect(lst.item(0)).center();
-        const double ms = Time([&] {
-            QTest::mouseClick(lst.viewport(), Qt::LeftButton, {}, entry0);
-            Settle();
-        });
+        const double ms = TimeListStep("root fill", [&] { QTest::mouseClick(lst.viewport(), Qt::LeftButton, {}, entry0); });
         mRows = Search().ListRows().RowCount();
         if (mRows < 2)
             Fail("the root fill listed " + std::to_string(mRows) + " rows");
@@ -233,22 +307,25 @@ private:
                Peer("LC_ALL=C grep -c '' " + Quoted(mOpleidingen) + " | cat > /dev/null"));
     }
 
-    void ClickHeader(int column) {
+    // A click on the column's header, until the window is idle and the list repainted; the
+    // milliseconds.
+    double ClickHeader(int column) {
         QHeaderView& header = *Search().lvListView->header();
         const QPoint at(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
                         header.height() / 2);
-        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at);
-        Settle();
+        const double ms = TimeListStep("a click on column " + std::to_string(column + 1),
+                                       [&] { QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at); });
         if (Search().mlColumnSorted() != column + 1)
             Fail("a click on column " + std::to_string(column + 1) + " did not sort on it");
+        return ms;
     }
 
     // The first click sorts ascending, the later ones reverse; the last leaves it ascending.
     void SortClicks(int column, const std::string& name, const std::string& sortKey) {
         const std::string peer = SortPeer(sortKey);
-        Report("first click " + name, Time([&] { ClickHeader(column); }), "sort -s", Peer(peer));
+        Report("first click " + name, ClickHeader(column), "sort -s", Peer(peer));
         for (int i = 0; i < 2; ++i)
-            Report("later click " + name, Time([&] { ClickHeader(column); }), "sort -s", Peer(peer));
+            Report("later click " + name, ClickHeader(column), "sort -s", Peer(peer));
         fs::remove(mWork + "/sorted.txt");
     }
 
@@ -320,7 +397,7 @@ private:
             c.select();
             Settle();
             const int kolom = opNaam ? EducationsModel::Naam : EducationsModel::VEMCode;
-            Report("sort, " + c.name + " selected", Time([&] { ClickHeader(kolom); }), "sort -s",
+            Report("sort, " + c.name + " selected", ClickHeader(kolom), "sort -s",
                    Peer(opNaam ? naamPeer : codePeer));
             opNaam = !opNaam;
             const auto kept = static_cast<int32_t>(Search().ListRows().SelectedRows().size());
@@ -390,10 +467,7 @@ private:
             Settle();
             if (!zoeken.txtFilter->hasFocus())
                 Fail("the filter box did not take the focus");
-            const double ms = Time([&] {
-                QTest::keyClick(zoeken.txtFilter, Qt::Key_Return);
-                Settle();
-            });
+            const double ms = TimeListStep("a filter", [&] { QTest::keyClick(zoeken.txtFilter, Qt::Key_Return); });
             Report(i == 0 ? "first filter" : "later filter", ms, "grep -ci | cat", Peer(peer));
         }
     }
@@ -404,9 +478,12 @@ private:
     RecordingPlatform mPlatform;
     std::unique_ptr<MDIVEM> mFrame;
     int32_t mRows = 0;
+    double mProcessStart;
+    EventCount mEvents;
 };
 
 int RunOnce(int argc, char** argv, const std::string& mode, const std::string& folder, const std::string& work) {
+    const double processStart = ProcessStart();
     fs::create_directories(work + "/config");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(work + "/config"));
@@ -415,7 +492,7 @@ int RunOnce(int argc, char** argv, const std::string& mode, const std::string& f
     QSettings("VEM", "VEM").clear(); // what an earlier run of either kind left
     QSettings("VEM", "VEM").setValue("Settings/Opstartscherm", QStringLiteral("0"));
     SetProgramFolder(QString::fromStdString(folder));
-    Run run(folder, work);
+    Run run(folder, work, processStart);
     if (mode == kRememberedRun)
         run.RememberedSearch();
     else
@@ -477,37 +554,85 @@ void Repeat(const std::string& self, const std::string& mode, const std::string&
     }
 }
 
-// The goals at 1,000,000 educations (the start's at 3,000,000), as ratios to the peer.
-std::optional<double> RatioGoal(const std::string& step) {
-    static const std::map<std::string, double> goals = {
-        {"save list .txt", 2.0}, {"save list .csv", 2.0}, {"first click name", 0.5}, {"first filter", 0.5}};
-    auto it = goals.find(step);
-    return it == goals.end() ? std::nullopt : std::optional<double>(it->second);
+// vem-zoek as a whole process, R times, beside its peers: a search for the filter word
+// (its list read from a pipe to the end) and the decode of one code.
+void TimeCommandLine(SizeResult& result, const std::string& self, const std::string& folder, int repetitions) {
+    const std::string zoek = Quoted((fs::path(self).parent_path() / "vem-zoek").string()) + " --map " + Quoted(folder);
+    const std::string opleidingen = Quoted(folder + "/Programma/opleidingen.txt");
+    std::string codelijsten;
+    for (const char* lijst : {"niveau", "subniveau", "sector", "subsector", "rubrieksgroep", "rubriek"})
+        codelijsten += " " + Quoted(folder + "/Programma/" + lijst + ".txt");
+    const struct {
+        std::string step, command, peer, peerCommand;
+    } commands[] = {
+        {"vem-zoek search", zoek + " " + kFilterWoord + " | cat > /dev/null", "grep -ci | cat",
+         std::string("LC_ALL=C grep -ci ") + kFilterWoord + " " + opleidingen + " | cat > /dev/null"},
+        {"vem-zoek decode", zoek + " --decodeer 204311 > /dev/null", "cat code lists", "cat" + codelijsten + " > /dev/null"},
+    };
+    for (const auto& c : commands) {
+        result.order.push_back(c.step);
+        Samples& s = result.steps[c.step];
+        s.peer = c.peer;
+        for (int r = 0; r < repetitions; ++r) {
+            s.ms.push_back(Peer(c.command));
+            s.peerMs.push_back(Peer(c.peerCommand));
+        }
+    }
 }
 
-void PrintSize(const std::string& n, const SizeResult& r) {
-    std::printf("\n== %s educations (median of %zu runs) ==\n", n.c_str(),
+struct Goal {
+    std::string text;
+    std::function<bool(double ms, double ratio)> holds;
+};
+
+// The goals, each at the size it is set for (0: every size).
+std::optional<Goal> GoalOf(const std::string& step, long n) {
+    const auto ratio = [](double most) {
+        return [most](double, double r) { return r <= most; };
+    };
+    const auto ms = [](double most) {
+        return [most](double t, double) { return t <= most; };
+    };
+    static const std::map<std::string, std::pair<long, Goal>> goals = {
+        {"save list .txt", {1000000, {"<= 2.0 x", ratio(2.0)}}},
+        {"save list .csv", {1000000, {"<= 2.0 x", ratio(2.0)}}},
+        {"first click name", {1000000, {"<= 0.5 x", ratio(0.5)}}},
+        {"first filter", {100000, {"<= 0.5 x", ratio(0.5)}}},
+        {"start", {3000000, {"<= 2000 ms", ms(2000)}}},
+        {"first paint", {0, {"<= 300 ms", ms(300)}}},
+        {"vem-zoek search", {1000000, {"<= 1.5 x", ratio(1.5)}}},
+    };
+    auto it = goals.find(step);
+    if (it == goals.end() || (it->second.first != 0 && it->second.first != n))
+        return std::nullopt;
+    return it->second.second;
+}
+
+std::string Verdict(bool holds) {
+    return holds ? "holds" : "NOT MET";
+}
+
+void PrintSize(long n, const SizeResult& r) {
+    std::printf("\n== %ld educations (median of %zu runs; ratios to the peer of the same run) ==\n", n,
                 r.memory.count("file") ? r.memory.at("file").size() : size_t{0});
     std::printf("%-20s %10s   %-16s %10s %8s  %s\n", "step", "ms", "peer", "peer ms", "ratio", "goal");
     for (const std::string& step : r.order) {
         const Samples& s = r.steps.at(step);
-        const double ms = Median(s.ms), peer = Median(s.peerMs);
+        const double ms = Median(s.ms), peer = Median(s.peerMs), ratio = peer > 0 ? ms / peer : 0.0;
         std::string goal;
-        if (auto g = RatioGoal(step))
-            goal = "<= " + std::to_string(*g).substr(0, 3) +
-                   (step == "first filter" ? " (at 100000)" : " (at 1000000)");
-        if (step == "start")
-            goal = "< 3000 ms (at 3000000)";
-        std::printf("%-20s %10.1f   %-16s %10.1f %8.2f  %s\n", step.c_str(), ms, s.peer.c_str(), peer,
-                    peer > 0 ? ms / peer : 0.0, goal.c_str());
+        if (auto g = GoalOf(step, n))
+            goal = g->text + " " + Verdict(g->holds(ms, ratio));
+        std::printf("%-20s %10.1f   %-16s %10.1f %8.2f  %s\n", step.c_str(), ms, s.peer.c_str(), peer, ratio,
+                    goal.c_str());
     }
     const double file = Median(r.memory.at("file"));
+    const bool memoryGoal = n == 1000000 || n == 3000000;
     for (const auto& [what, goal] : {std::pair{"loaded", 2.0}, {"peak", 2.5}})
         if (r.memory.count(what)) {
             const double mib = Median(r.memory.at(what));
-            std::printf("%-20s %8.0f MiB  education file %6.0f MiB  %5.2f x  goal <= %.1f x\n",
+            std::printf("%-20s %8.0f MiB  education file %6.0f MiB  %5.2f x  goal <= %.1f x%s\n",
                         what == std::string("loaded") ? "memory: loaded" : "memory: peak (HWM)", mib, file,
-                        mib / file, goal);
+                        mib / file, goal, memoryGoal ? (" " + Verdict(mib / file <= goal)).c_str() : "");
         }
     for (const auto& [step, ms] : r.unpainted)
         std::printf("%s: at most %.0f ms without a repaint (one asked for every 20 ms)%s\n", step.c_str(), Median(ms),
@@ -604,7 +729,8 @@ int main(int argc, char** argv) {
             continue;
         for (const char* mode : {kRun, kRememberedRun})
             Repeat(self, mode, folder.string(), work.string(), repetitions, results[n]);
-        PrintSize(std::to_string(n), results[n]);
+        TimeCommandLine(results[n], self, folder.string(), repetitions);
+        PrintSize(n, results[n]);
         std::fflush(stdout);
     }
     fs::remove_all(work);

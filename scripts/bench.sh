@@ -7,7 +7,7 @@
 # option too, and runs last: it reports the figures and the growth table.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-data=build/benchdata
+data=${VEM_BENCH_DATA:-build/benchdata}
 for n in 100000 1000000 3000000; do
   if [ ! -f "$data/e$n/Programma/opleidingen.txt" ]; then
     echo "== generating $n educations in $data/e$n =="
@@ -22,5 +22,5 @@ benches="$benches window_bench"
 cmake --build build -j 4 --target $benches
 for name in $benches; do
   echo "== $name =="
-  VEM_BENCH_DATA="$PWD/$data" "build/bin/$name" "$@"
+  VEM_BENCH_DATA="$(realpath "$data")" "build/bin/$name" "$@"
 done

@@ -56,6 +56,7 @@ vem_layer_tests(ui vem_testmain vemui ui)
 vem_layer_tests(export vem_testmain_core vemexport export)
 # The windows' tests run them inside the frame.
 vem_layer_tests(search vem_testmain vemshell search)
+vem_layer_tests(compare vem_testmain vemshell compare)
 vem_layer_tests(opening vem_testmain vemshell opening)
 vem_layer_tests(coding vem_testmain vemshell coding)
 vem_layer_tests(shell vem_testmain vemshell shell)

@@ -2,12 +2,11 @@
 
 #include "cli/Characters.h"
 #include "cli/Output.h"
+#include "io/conversion/Edition.h"
 #include "io/conversion/LoadConversionTables.h"
-#include "rules/common/ProgramFolder.h"
 #include "rules/conversion/EditionComparison.h"
 
-#include <vemkern/VemError.h>
-
+#include <QFile>
 #include <cstdio>
 
 namespace VemZoek {
@@ -18,22 +17,14 @@ void Tell(const std::string& tekst) {
     std::fprintf(stderr, "vem-zoek: %s\n", tekst.c_str());
 }
 
-// The other edition, loaded as the program loads its own folder; the program folder is
-// this edition's again afterwards.
-Program LoadOtherEdition(const std::string& map) {
-    const QString deze = ProgramFolder();
-    auto terug = [&] { SetProgramFolder(deze); };
-    try {
-        Program ander = LoadProgram(map);
-        terug();
-        return ander;
-    } catch (const Failure& e) {
-        terug();
-        throw Failure("De editie in '" + map + "' kan niet worden vergeleken: " + e.what());
-    } catch (const vemkern::VemError& e) {
-        terug();
-        throw Failure("De editie in '" + map + "' kan niet worden vergeleken: " + MessageText(e.Description()));
-    }
+// The other edition, as the program loads its own folder.
+Classification LoadOtherEdition(const std::string& map) {
+    Classification ander = Comparison::LoadEdition(QFile::decodeName(QByteArray::fromStdString(map)));
+    if (ander.loadError)
+        throw Failure("De editie in '" + map + "' kan niet worden vergeleken: " + MessageText(*ander.loadError));
+    for (const QString& melding : ander.loadNotices)
+        Tell(MessageText(melding));
+    return ander;
 }
 
 void WriteTsv(const Comparison::Result& r, const Writer& schrijf) {
@@ -130,9 +121,8 @@ bool WriteOldCode(const Conversion::Tables& tabellen, const std::string& code, F
 }
 
 bool CompareWith(const Program& p, const std::string& map, Format formaat, const Writer& schrijf) {
-    const Program ander = LoadOtherEdition(map);
-    const Comparison::Result r =
-        Comparison::CompareEditions(ander.classificatie.moSynoniemList, p.classificatie.moSynoniemList);
+    const Classification ander = LoadOtherEdition(map);
+    const Comparison::Result r = Comparison::CompareEditions(ander.moSynoniemList, p.classificatie.moSynoniemList);
     if (formaat == Format::Json)
         WriteJson(r, schrijf);
     else

@@ -1,5 +1,7 @@
 #include "cli/Output.h"
 
+#include "rules/export/ExportFormats.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -48,9 +50,7 @@ void JsonText(std::string& uit, std::string_view utf8) {
 }
 
 void TsvField(std::string& uit, std::string_view utf8) {
-    for (char c : utf8)
-        if (!SharedEscape(uit, c))
-            uit += c;
+    ExportFormats::AppendTsvField(uit, utf8);
 }
 
 } // namespace VemZoek

@@ -31,15 +31,6 @@ const ErrorRow& ErrorRowOf(Command command) {
     return ErrorRows::mnuToevoegenRecords_Click;
 }
 
-// The save dialog opens in the program folder; an installed program's folder is not the
-// user's to write into, and then it opens in the user's home folder.
-QString SaveStartFolder() {
-    const QString folder = ProgramFolder();
-    if (QFileInfo(folder).isWritable())
-        return folder;
-    return QDir::homePath();
-}
-
 SaveDialogRequest SaveDialog(const Texts& texts) {
     return {"Opslaan van geselecteerde records",
             {{"Text (*.txt)", "*.txt"}, {"CSV (*.csv)", "*.csv"}},
@@ -52,7 +43,6 @@ SaveDialogRequest SaveDialog(const Texts& texts) {
 bool MayOverwrite(const QString& path) {
     return ShowMessage(OverwriteQuestion(path), MsgButtons::YesNoCancel) == MsgAnswer::Yes;
 }
-
 
 // The command's lines in the encoding, after a byte-order mark when asked.
 ExportFile::Producer Producer(Command command, ExportFormats::Format format, const IListRows& rows,
@@ -112,8 +102,13 @@ void Run(Command command, const IListRows& rows, const Texts& texts, ExportEncod
     WithErrorTrap(ErrorRowOf(command), [&] { RunCommand(command, rows, texts, codering); });
 }
 
-// A file that appears between the look and the writing is asked about in its turn, and
-// one that goes after the Yes is made anew.
+QString SaveStartFolder() {
+    const QString folder = ProgramFolder();
+    if (QFileInfo(folder).isWritable())
+        return folder;
+    return QDir::homePath();
+}
+
 bool CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce) {
     bool exists = ExportFile::Exists(path);
     for (;;) {

@@ -33,8 +33,14 @@ struct Texts {
 void Run(Command command, const IListRows& rows, const Texts& texts,
          ExportEncoding::Encoding codering = ExportEncoding::Encoding::Windows1252);
 
-// Writes a new file, or a new content for an existing one after a Yes to OverwriteQuestion;
-// false when the answer was No or Cancel. Failures throw as ExportFile's do.
+// The folder a save dialog opens in: the program folder; an installed program's folder is
+// not the user's to write into, and then the user's home folder.
+QString SaveStartFolder();
+
+// Writes a new file, or a new content for an existing one after the question
+// (OverwriteQuestion) is answered Yes; false when the user keeps the existing file. A file
+// that appears between the look and the writing is asked about in its turn, and one that
+// goes after the Yes is made anew. A failure of the writing raises VemError.
 bool CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce);
 
 // The question asked before an existing file is overwritten; the path as a message shows it.

@@ -4,6 +4,7 @@
 #include "io/startup/FilePresence.h"
 #include "rules/common/WindowState.h"
 
+#include "compare/frmVergelijken.h"
 #include "coding/frmCoderen.h"
 #include "export/ExportCommands.h"
 #include "opening/DocumentCommands.h"
@@ -320,6 +321,8 @@ void MDIVEM::BuildMenus() {
     BuildOptionsMenu();
     mMenus.mnu6 = AddItem(mMenus.mnuExtra, "mnu6", "-");
     mMenus.mnuCoderen = AddItem(mMenus.mnuExtra, "mnuCoderen", "Antwoorden co&deren\x85", Qt::CTRL | Qt::Key_K);
+    mMenus.mnuVergelijken =
+        AddItem(mMenus.mnuExtra, "mnuVergelijken", "Verge&lijken met een andere editie\x85");
     bar->addMenu(mMenus.mnuExtra);
 
     mMenus.mnuHelponderwerpen = AddMenu(this, "mnuHelponderwerpen", "&Help");
@@ -368,6 +371,7 @@ void MDIVEM::ConnectMenus() {
         {mMenus.mnuSelectieWissen, &MDIVEM::mnuSelectieWissen_Click},
         {mMenus.mnuNaarOpeningsScherm, &MDIVEM::mnuNaarOpeningsScherm_Click},
         {mMenus.mnuNaarZoekenScherm, &MDIVEM::mnuNaarZoekenScherm_Click},
+        {mMenus.mnuVergelijken, &MDIVEM::mnuVergelijken_Click},
         {mMenus.mnuHelp, &MDIVEM::mnuHelp_Click},
         {mMenus.mnuInfo, &MDIVEM::mnuInfo_Click},
         {mMenus.mnuCoderen, &MDIVEM::mnuCoderen_Click},
@@ -530,6 +534,10 @@ void MDIVEM::mnuSluiten_Click() {
 
 void MDIVEM::mnuNaarOpeningsScherm_Click() {
     MErrorHandler::AtEventEdge([&] { Openingsscherm().Show(); });
+}
+
+void MDIVEM::mnuVergelijken_Click() {
+    CompareWithOtherEdition(*this);
 }
 
 void MDIVEM::mnuNaarZoekenScherm_Click() {

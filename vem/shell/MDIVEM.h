@@ -51,6 +51,7 @@ struct FrameMenus {
     std::array<QAction*, kAantalOpties> mnuOpties{}; // checkable, in the order of kOpties
     QAction* mnu6 = nullptr;
     QAction* mnuCoderen = nullptr;
+    QAction* mnuVergelijken = nullptr;
     QMenu* mnuHelponderwerpen = nullptr;
     QAction* mnuHelp = nullptr;
     QAction* mnu3 = nullptr;
@@ -141,6 +142,7 @@ private:
     void mnuSelectieWissen_Click();
     void mnuNaarOpeningsScherm_Click();
     void mnuNaarZoekenScherm_Click();
+    void mnuVergelijken_Click();
     void mnuHelp_Click();
     void mnuInfo_Click();
     void mnuCoderen_Click();

@@ -11,7 +11,7 @@
 
 // A platform for tests: records every request and answers from queues the test fills.
 // With an empty queue a message box answers with its first button (Ok or Yes), the
-// save dialog is cancelled and opening a document succeeds (openSucceeds false: refused). failingMessages
+// save and folder dialogs are cancelled and opening a document succeeds (openSucceeds false: refused). failingMessages
 // makes the next message boxes fail (raise) instead, as a platform that cannot show them would.
 class RecordingPlatform final : public IPlatform {
 public:
@@ -65,16 +65,27 @@ public:
             refused();
     }
 
+    std::optional<QString> FolderName(const FolderDialogRequest& request) override {
+        folderRequests.push_back(request);
+        if (folderAnswers.empty())
+            return std::nullopt;
+        const std::optional<QString> answer = folderAnswers.front();
+        folderAnswers.pop_front();
+        return answer;
+    }
+
     static constexpr int32_t kFailureNumber = 1234;
 
     std::deque<MsgAnswer> answers;
     int failingMessages = 0;
     std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> folderAnswers; // empty: the folder dialog is cancelled
     std::deque<std::optional<QString>> openAnswers;
     bool openSucceeds = true;
 
     std::vector<Message> messages;
     std::vector<SaveDialogRequest> saveRequests;
+    std::vector<FolderDialogRequest> folderRequests;
     std::vector<OpenDialogRequest> openRequests;
     std::vector<QString> openedDocuments;
 };

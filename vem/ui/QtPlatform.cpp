@@ -109,6 +109,16 @@ public:
     void OpenDocument(const QString& path, std::function<void()> refused) override {
         DesktopOpener().Open(path, ProgramFolder(), std::move(refused));
     }
+
+    // Qt's own dialog, which the program's Dutch translation reaches.
+    std::optional<QString> FolderName(const FolderDialogRequest& request) override {
+        QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title), request.initialFolder);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
 };
 
 } // namespace

@@ -160,13 +160,19 @@ TEST(VemZoekCompare, AnEditionAgainstItselfAndAgainstABrokenFolder) {
     kapot.CopyFrom(VEM_SAMPLE_DIR);
     kapot.Remove("Programma/opleidingen.txt");
     QTemporaryDir leeg;
-    for (const QString& map : {kapot.Folder(), leeg.path(), QString("/nonexistent/vem")}) {
+    const std::pair<QString, QString> mappen[] = {
+        {kapot.Folder(), kapot.Folder() + "/Programma/opleidingen.txt"},
+        {leeg.path(), "In de map " + leeg.path() + " staat geen VEM.ini."},
+        {"/nonexistent/vem", "In de map /nonexistent/vem staat geen VEM.ini."},
+    };
+    for (const auto& [map, reden] : mappen) {
         SCOPED_TRACE(map.toStdString());
         const Outcome u = VemZoekOnSample({"--vergelijk", map});
         EXPECT_EQ(u.exitCode, 2);
         EXPECT_EQ(u.uit, "");
-        EXPECT_TRUE(u.fout.startsWith("vem-zoek: De editie in '" + map.toUtf8() + "' kan niet worden vergeleken: "))
-            << u.fout.toStdString();
+        const QString fout = QString::fromUtf8(u.fout);
+        EXPECT_TRUE(fout.startsWith("vem-zoek: De editie in '" + map + "' kan niet worden vergeleken: ")) << u.fout.toStdString();
+        EXPECT_TRUE(fout.contains(reden)) << u.fout.toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "rules/common/Text.h"
 #include "rules/search/Accents.h"
 #include "rules/search/Decode.h"
+#include "io/search/CandidateLines.h"
 #include "io/search/SourceFile.h"
 #include "rules/search/TextScan.h"
 #include "rules/settings/SettingsTexts.h"
@@ -68,8 +69,11 @@ struct Loading {
 // Only CR LF and CR end a line, so a file whose lines end in bare LF throughout would read
 // as one long record and lose every line after the first: it fails instead. A stray LF
 // inside a line stays part of it.
+//
+// readName, when given, names what the reader reads instead of the file (a part of it).
 template <class Reader, class PerRecord>
-void ReadAllRecords(Loading& laden, Reader& reader, const QString& path, PerRecord&& perRecord) {
+void ReadAllRecords(Loading& laden, Reader& reader, const QString& path, PerRecord&& perRecord,
+                    const std::function<std::string(const SourceFile&)>& readName = {}) {
     const SourceFile bestand(path);
     laden.gelezen.emplace_back(path, bestand.Stamp());
     const std::string naam = FileSystemName(path);
@@ -77,8 +81,11 @@ void ReadAllRecords(Loading& laden, Reader& reader, const QString& path, PerReco
         throw VemError(vemkern::kErrInvalidArgument, "frmZoeken.Form_Load",
                        "Line feed without carriage return in file: " + naam);
     laden.ReportLoss(bestand);
+    std::string leesNaam = bestand.ReadName();
     try {
-        reader.SetFileName(bestand.ReadName());
+        if (readName)
+            leesNaam = readName(bestand);
+        reader.SetFileName(leesNaam);
         while (!reader.EndOfFile())
             if (reader.ReadRecord() && !vemkern::IsBlank(LineOf(reader))) {
                 try {
@@ -90,7 +97,10 @@ void ReadAllRecords(Loading& laden, Reader& reader, const QString& path, PerReco
         reader.CloseFileName();
     } catch (const VemError& e) {
         reader.CloseFileName();
-        throw VemError(e.Number(), e.Source(), bestand.WithOwnName(e.Description()));
+        std::string beschrijving = e.Description();
+        if (const size_t at = beschrijving.find(leesNaam); leesNaam != bestand.ReadName() && at != std::string::npos)
+            beschrijving.replace(at, leesNaam.size(), bestand.ReadName());
+        throw VemError(e.Number(), e.Source(), bestand.WithOwnName(beschrijving));
     }
 }
 
@@ -132,10 +142,6 @@ void ReadParts(Loading& laden, const QString& path, size_t ouderLengte, AddChild
     });
 }
 
-int8_t SectorValue(std::string_view sCode) {
-    auto sector = Decode::BepaalSectorCode(Mid(sCode, 3, 2));
-    return sector ? SectorNumber(*sector) : int8_t{-1};
-}
 
 // The fields of the record text, in its order.
 constexpr vemkern::CSynoniemList::Field kTekstVelden[] = {
@@ -149,7 +155,7 @@ void AddKey(Classification& c, const vemkern::CSynoniemFile& file) {
     std::string_view code = file.SynVEMCode();
     key.length = static_cast<uint8_t>(std::min<size_t>(code.size(), sizeof key.code));
     std::copy_n(code.begin(), key.length, key.code);
-    key.sector = SectorValue(code);
+    key.sector = EducationSectorNumber(code);
     if (key.sector < 0 && c.firstInvalidSector < 0)
         c.firstInvalidSector = c.Count();
     c.keys.push_back(key);
@@ -207,7 +213,7 @@ public:
         if (code != mVorige && mGezien.insert(code).second) // a code's educations mostly follow each other
             mLaden.codes.push_back(code);
         mVorige = code;
-        if (!mOngeldigeGezien && SectorValue(code) < 0)
+        if (!mOngeldigeGezien && EducationSectorNumber(code) < 0)
             return mOngeldigeGezien = true;
         mTekst.resize(file.SynVEMCode().size() + file.Opleidingsnummer().size() + file.Volgnummer().size() +
                       file.Naam().size() + file.Hoofdnaam().size() + std::size(kTekstVelden));
@@ -256,6 +262,17 @@ void ReadEducations(Loading& laden, const QString& path) {
     }
     vemkern::CSynoniemFile file;
     Keeping houden(laden);
+    // Keeping some, the reader reads only the lines that may be kept, and the codes of all
+    // come from the search for those lines.
+    std::unique_ptr<UnnamedFile> kandidaten;
+    std::vector<std::string> codes;
+    const auto alleenKandidaten = [&](const SourceFile& bestand) {
+        CandidateLines gevonden =
+            FindCandidateLines(bestand.ReadName(), laden.scope.pieces, laden.scope.withoutAccents);
+        codes = std::move(gevonden.codes);
+        kandidaten = std::make_unique<UnnamedFile>(gevonden.lines, "Cannot keep the lines searched", path);
+        return kandidaten->Name();
+    };
     int32_t k = 0;
     try {
         ReadAllRecords(laden, file, path, [&] {
@@ -266,7 +283,9 @@ void ReadEducations(Loading& laden, const QString& path) {
             AddKey(c, file);
             if (k % kVoortgangPer == 0 && laden.voortgang)
                 laden.voortgang(path, k);
-        });
+        }, laden.scope.pieces.empty() ? std::function<std::string(const SourceFile&)>{} : alleenKandidaten);
+        if (!laden.scope.pieces.empty())
+            laden.codes = std::move(codes);
     } catch (...) {
         MakeTexts(c); // the educations read before the failure stay searchable
         throw;

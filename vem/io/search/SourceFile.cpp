@@ -26,10 +26,6 @@ constexpr const char* kSource = "frmZoeken.BepalenTreeEnListInfo";
     CannotOpen(path, number, problem ? problem->Reason() : std::strerror(ENOENT));
 }
 
-[[noreturn]] void CannotConvert(const QString& path, const std::string& reason) {
-    throw vemkern::VemError(vemkern::kErrFailedOpen, kSource,
-                            "Cannot convert the UTF-8 file to Windows-1252 (" + reason + "): " + FileSystemName(path));
-}
 
 std::string SystemReason(int number, const std::string& where) {
     return std::string(std::strerror(number)) + ": " + where;
@@ -106,7 +102,8 @@ SourceFile::SourceFile(const QString& path)
     const std::string_view bytes(read.constData(), size_t(read.size()));
     Cp1252FromUtf8Result converted = Cp1252FromUtf8(bytes.starts_with(kUtf8Mark) ? bytes.substr(3) : bytes);
     mEersteVerliesRegel = converted.firstLossLine;
-    WriteCopy(converted.text);
+    mKopie = std::make_unique<UnnamedFile>(converted.text, "Cannot convert the UTF-8 file to Windows-1252", path);
+    mLeesNaam = mKopie->Name();
 }
 
 // The form of the file, read in blocks of a fixed size whatever the file's.
@@ -131,26 +128,32 @@ SourceForm SourceFile::ScanForm(QFile& file) const {
     }
 }
 
-SourceFile::Descriptor::~Descriptor() {
-    if (fd >= 0)
-        ::close(fd);
-}
-
-void SourceFile::WriteCopy(std::string_view cp1252) {
+UnnamedFile::UnnamedFile(std::string_view bytes, const std::string& wat, const QString& voor) {
     const std::string folder = TemporaryFolder();
-    mKopie.fd = OpenUnnamedFile(folder);
-    if (mKopie.fd < 0)
-        CannotConvert(mPad, SystemReason(errno, folder));
-    for (size_t written = 0; written < cp1252.size();) {
-        const ssize_t n = ::write(mKopie.fd, cp1252.data() + written, cp1252.size() - written);
+    const auto fail = [&](int number) {
+        throw vemkern::VemError(vemkern::kErrFailedOpen, kSource,
+                                wat + " (" + SystemReason(number, folder) + "): " + FileSystemName(voor));
+    };
+    mFd = OpenUnnamedFile(folder);
+    if (mFd < 0)
+        fail(errno);
+    for (size_t written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(mFd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            CannotConvert(mPad, SystemReason(n < 0 ? errno : ENOSPC, folder));
+        if (n <= 0) {
+            const int number = n < 0 ? errno : ENOSPC;
+            ::close(mFd);
+            fail(number);
+        }
         written += size_t(n);
     }
-    // The reader opens the copy anew through the process's own link to it.
-    mLeesNaam = "/proc/self/fd/" + std::to_string(mKopie.fd);
+    // Readers open the file anew through the process's own link to it.
+    mNaam = "/proc/self/fd/" + std::to_string(mFd);
+}
+
+UnnamedFile::~UnnamedFile() {
+    ::close(mFd);
 }
 
 std::string SourceFile::WithOwnName(std::string description) const {

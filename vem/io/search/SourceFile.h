@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,24 @@ private:
 };
 // The number of bytes at the end that begin a UTF-8 character the bytes do not complete.
 size_t CutCharacterAtEnd(std::string_view bytes);
+
+// A file of the given bytes in the temporary folder (TMPDIR, else /tmp) that no name in any
+// folder points to, so that nothing of it is left behind however the process ends; readers
+// open it by Name() as long as this object lives. Raises VemError with what the copy is
+// for (`wat`, of the file at `voor`) and the system's reason when it cannot be written.
+class UnnamedFile {
+public:
+    UnnamedFile(std::string_view bytes, const std::string& wat, const QString& voor);
+    ~UnnamedFile();
+    UnnamedFile(const UnnamedFile&) = delete;
+    UnnamedFile& operator=(const UnnamedFile&) = delete;
+
+    const std::string& Name() const { return mNaam; }
+
+private:
+    int mFd = -1;
+    std::string mNaam;
+};
 
 // A data file made ready for the library's readers, which read Windows-1252 byte for
 // byte: only a regular file is read (anything else fails as a file that cannot be
@@ -61,19 +80,11 @@ public:
 
 private:
     SourceForm ScanForm(QFile& file) const;
-    void WriteCopy(std::string_view cp1252);
 
     QString mPad;
     std::string mLeesNaam;
     FileStamp mStempel;
     SourceForm mVorm;
     size_t mEersteVerliesRegel = 0;
-    struct Descriptor {
-        int fd = -1;
-        Descriptor() = default;
-        Descriptor(const Descriptor&) = delete;
-        Descriptor& operator=(const Descriptor&) = delete;
-        ~Descriptor();
-    };
-    Descriptor mKopie; // the converted copy
+    std::unique_ptr<UnnamedFile> mKopie; // the converted copy
 };

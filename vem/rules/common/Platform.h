@@ -34,6 +34,11 @@ struct OpenDialogRequest {
     QString initialFolder;
 };
 
+struct FolderDialogRequest {
+    std::string title;
+    QString initialFolder;
+};
+
 class IPlatform {
 public:
     virtual ~IPlatform() = default;
@@ -51,6 +56,12 @@ public:
     // Hands a local file to the desktop's registered application and returns at once;
     // refused runs when the desktop turns it down (it may run later).
     virtual void OpenDocument(const QString& path, std::function<void()> refused) = 0;
+    // The folder chosen, or nothing when the user cancels (the default: every folder
+    // dialog is declined).
+    virtual std::optional<QString> FolderName(const FolderDialogRequest& request) {
+        (void)request;
+        return std::nullopt;
+    }
 };
 
 // The path with the extension of the file type pattern ("*.csv": ".csv") added when its

@@ -1,6 +1,7 @@
 #include "rules/conversion/EditionComparison.h"
 
 #include "rules/common/Parallel.h"
+#include "rules/export/ExportFormats.h"
 
 #include <algorithm>
 #include <string_view>
@@ -135,6 +136,60 @@ std::string CountsText(const std::array<int64_t, 4>& aantallen) {
         tekst += (tekst.empty() ? "" : ", ") + std::to_string(aantallen[static_cast<size_t>(soort)]) + " " +
                  KindName(soort);
     return tekst;
+}
+
+std::vector<int32_t> ShownRows(const Result& r, std::optional<Kind> soort, int column, bool aflopend) {
+    std::vector<int32_t> rijen;
+    for (size_t i = 0; i < r.verschillen.size(); ++i)
+        if (!soort || r.verschillen[i].soort == *soort)
+            rijen.push_back(static_cast<int32_t>(i));
+    if (column < 0 || column >= static_cast<int>(kColumns.size()))
+        return rijen;
+    const auto veld = [&](int32_t i) { return FieldsOf(r.verschillen[static_cast<size_t>(i)])[static_cast<size_t>(column)]; };
+    std::stable_sort(rijen.begin(), rijen.end(),
+                     [&](int32_t a, int32_t b) { return aflopend ? veld(b) < veld(a) : veld(a) < veld(b); });
+    return rijen;
+}
+
+std::optional<FileFormat> FileFormatOfPath(std::string_view path) {
+    auto eindigtOp = [&](std::string_view extensie) {
+        return path.size() >= extensie.size() &&
+               std::equal(extensie.begin(), extensie.end(), path.end() - static_cast<std::ptrdiff_t>(extensie.size()),
+                          [](char e, char c) { return e == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    };
+    if (eindigtOp(".csv"))
+        return FileFormat::Csv;
+    if (eindigtOp(".tsv"))
+        return FileFormat::Tsv;
+    return std::nullopt;
+}
+
+void WriteFile(FileFormat formaat, std::span<const Difference* const> rijen,
+               const std::function<void(std::string_view bytes)>& sink) {
+    const char scheiding = formaat == FileFormat::Csv ? ';' : '\t';
+    std::string uit;
+    auto regel = [&](std::span<const std::string_view> velden) {
+        for (size_t i = 0; i < velden.size(); ++i) {
+            if (i > 0)
+                uit += scheiding;
+            if (formaat == FileFormat::Csv)
+                ExportFormats::AppendCsvField(uit, velden[i]);
+            else
+                ExportFormats::AppendTsvField(uit, velden[i]);
+        }
+        uit += ExportFormats::kLineEnd;
+    };
+    const std::array<std::string_view, 9> kop = {kColumns[0], kColumns[1], kColumns[2], kColumns[3], kColumns[4],
+                                                 kColumns[5], kColumns[6], kColumns[7], kColumns[8]};
+    regel(kop);
+    for (const Difference* verschil : rijen) {
+        regel(FieldsOf(*verschil));
+        if (uit.size() > (1u << 20)) {
+            sink(uit);
+            uit.clear();
+        }
+    }
+    sink(uit);
 }
 
 } // namespace Comparison

@@ -8,6 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,5 +68,23 @@ std::array<std::string_view, 9> FieldsOf(const Difference& verschil);
 
 // "<n> toegevoegd, <n> verwijderd, <n> hernoemd, <n> hergecodeerd".
 std::string CountsText(const std::array<int64_t, 4>& aantallen);
+
+} // namespace Comparison
+
+namespace Comparison {
+
+// The rows (indices into r.verschillen) the comparison window shows: those of one kind, or
+// all, sorted on a column (0-based, by kColumns' order), ascending or descending; rows
+// with equal values keep their order by education and sequence number. column -1: that
+// order itself.
+std::vector<int32_t> ShownRows(const Result& r, std::optional<Kind> soort, int column = -1, bool aflopend = false);
+
+// The file the comparison window saves: its header line and one line per difference, in
+// Windows-1252 with CR LF; csv separated by ';' as the list's exports are, tsv by tabs.
+enum class FileFormat { Csv, Tsv };
+// By the file name's extension, in any letter case; nothing for another one.
+std::optional<FileFormat> FileFormatOfPath(std::string_view path);
+void WriteFile(FileFormat formaat, std::span<const Difference* const> rijen,
+               const std::function<void(std::string_view bytes)>& sink);
 
 } // namespace Comparison

@@ -57,8 +57,8 @@ bool WrittenAsItIs(std::string_view field) {
     return !NeedsQuotes(field) && !StartsLikeAFormula(field);
 }
 
-// A field holding the separator or a quote is quoted, its quotes doubled; one that a
-// spreadsheet would take for a formula starts with an apostrophe.
+} // namespace
+
 void AppendCsvField(std::string& out, std::string_view field) {
     const bool quoted = NeedsQuotes(field);
     if (quoted)
@@ -74,7 +74,25 @@ void AppendCsvField(std::string& out, std::string_view field) {
         out.push_back('"');
 }
 
-} // namespace
+void AppendTsvField(std::string& out, std::string_view field) {
+    for (char c : field)
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+}
 
 // A spreadsheet opening the file runs a field that begins with one of these as a formula
 // (=HYPERLINK(...), +1+cmd|...); an apostrophe before it makes it text.

@@ -41,5 +41,12 @@ void AppendTextRecordLine(std::string& out, const Columns& row);
 // shows it as text instead of running it as a formula. Every other field is written as it is.
 void AppendCsvRecordLine(std::string& out, const Columns& row);
 void AppendCsvHeaderLine(std::string& out);
+// One field of a CSV line: quoted, its quotes doubled, when it holds ';' or a quote; with an
+// apostrophe before it when a spreadsheet would take it for a formula.
+void AppendCsvField(std::string& out, std::string_view field);
+// One field of a tab-separated line: a backslash, tab, line feed or carriage return in it
+// written as \\, \t, \n or \r, so that every record stays on one line with the same
+// number of fields.
+void AppendTsvField(std::string& out, std::string_view field);
 
 } // namespace ExportFormats

@@ -1,6 +1,7 @@
 #include "rules/search/Classification.h"
 
 #include "rules/common/MErrorHandler.h"
+#include "rules/common/Text.h"
 #include "rules/search/Accents.h"
 #include "rules/search/Decode.h"
 
@@ -19,6 +20,11 @@ int8_t SectorNumber(std::string_view sectorCode) {
     if (sectorCode.size() != 2 || sectorCode.find_first_not_of("0123456789") != std::string_view::npos)
         return -1;
     return static_cast<int8_t>((sectorCode[0] - '0') * 10 + (sectorCode[1] - '0'));
+}
+
+int8_t EducationSectorNumber(std::string_view sCode) {
+    auto sector = Decode::BepaalSectorCode(Mid(sCode, 3, 2));
+    return sector ? SectorNumber(*sector) : int8_t{-1};
 }
 
 const Classification::Texts& Classification::TextsWithoutAccents() const {

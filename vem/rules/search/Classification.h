@@ -84,3 +84,6 @@ std::string RequireSectorCode(std::string_view sSubsectorCode);
 // A sector code as a number: its value when it is two digits (as every sector code made
 // by BepaalSectorCode is), else -1.
 int8_t SectorNumber(std::string_view sectorCode);
+// The sector of an education's VEM code (of its positions 3-4) as a number; -1 when those
+// are not a number.
+int8_t EducationSectorNumber(std::string_view vemCode);

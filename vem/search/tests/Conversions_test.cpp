@@ -71,14 +71,11 @@ protected:
     frmZoeken* zoeken = nullptr;
 };
 
-TEST_F(ConversionsTest, TheOptionIsTheLastOfTheExtraMenuOffByDefaultAndRemembered) {
+TEST_F(ConversionsTest, TheOptionFollowsTheOtherOptionsOffByDefaultAndRemembered) {
     QAction* optie = main.findChild<QAction*>("mnuConversiesTonen");
     ASSERT_NE(optie, nullptr);
-    // the last of the options: only commands follow it
     const QList<QAction*> extra = main.Menus().mnuExtra->actions();
-    for (qsizetype i = extra.indexOf(optie) + 1; i < extra.size(); ++i)
-        EXPECT_FALSE(extra[i]->isCheckable()) << extra[i]->objectName().toStdString();
-    EXPECT_NE(extra.indexOf(optie), -1);
+    EXPECT_EQ(extra.indexOf(optie), extra.indexOf(main.findChild<QAction*>("mnuZoekenOpGelijkenis")) + 1);
     EXPECT_EQ(optie->text(), "&Conversies tonen");
     EXPECT_TRUE(optie->isCheckable());
     EXPECT_FALSE(optie->isChecked());

@@ -138,6 +138,7 @@ TEST_F(MainWindow, MenuTreeWithNamesCaptionsAndShortcuts) {
         {1, "mnuConversiesTonen", "&Conversies tonen", ""},
         {1, "mnu6", "-", ""},
         {1, "mnuCoderen", "Antwoorden co&deren\x85", "Ctrl+K"},
+        {1, "mnuVergelijken", "Verge&lijken met een andere editie\x85", ""},
         {0, "mnuHelponderwerpen", "&Help", ""},
         {1, "mnuHelp", "&Help", "F1"},
         {1, "mnu3", "-", ""},
@@ -195,7 +196,7 @@ TEST_F(MainWindow, OptionCaptionsFromTheSettingsOrBuiltIn) {
             continue;
         EXPECT_TRUE(keys.insert(text.at(amp + 1).toLower()).second) << FromQt(text);
     }
-    EXPECT_EQ(keys.size(), 9u);
+    EXPECT_EQ(keys.size(), 10u);
 }
 
 // With "Venster en zoekopdracht onthouden" on, closing stores the frame, the divider, the

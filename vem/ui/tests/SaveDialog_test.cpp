@@ -1,6 +1,7 @@
 #include "rules/common/Platform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -64,6 +65,33 @@ TEST(SaveDialog, TheDialogReturnsTheTypedNameWithTheChosenType) {
         });
         EXPECT_EQ(Platform().SaveFileName(request), dir.filePath(QString::fromUtf8(c.chosen))) << c.typed;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The folder dialog shows folders only, under its title, and returns the folder typed;
+// cancelled, nothing.
+TEST(FolderDialog, TheDialogReturnsTheChosenFolder) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QString::fromUtf8("editie \u00E9\u00E9n"));
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        titel = dialog->windowTitle();
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromUtf8("editie \u00E9\u00E9n"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(Platform().FolderName({"Map van de andere editie kiezen", dir.path()}),
+              dir.filePath(QString::fromUtf8("editie \u00E9\u00E9n")));
+    EXPECT_EQ(titel, "Map van de andere editie kiezen");
+    QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(Platform().FolderName({"Map van de andere editie kiezen", dir.path()}), std::nullopt);
 }
 
 } // namespace

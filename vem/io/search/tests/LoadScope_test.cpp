@@ -95,6 +95,58 @@ TEST(LoadScopeTest, TheFirstEducationWithoutASectorNumberIsKept) {
                     "a sector fill");
 }
 
+// A file large enough to be searched in parts on several threads, its lines ending in
+// CR LF or a lone CR, some with a line feed inside, and a last line without an end: the
+// educations kept for a word are those the whole load lists for it, wherever the parts and
+// the blocks they are read in begin and end.
+TEST(LoadScopeTest, AFileSearchedInPartsKeepsWhatTheWholeLoadLists) {
+    FixtureClassification fixture;
+    std::string regels;
+    const char* codes[] = {"310711", "321111", "411112", "421211"};
+    for (int k = 1; k <= 40000; ++k) {
+        std::string naam = k % 997 == 0 ? "Wiskunde " + std::to_string(k) : k % 13 == 0 ? "Bouw\nkunde" : "Havo";
+        std::string regel = EducationLine(codes[k % 4], std::to_string(100000 + k), "01", naam, "Havo wiskunde" + std::string(k % 2 ? "" : "x"));
+        if (k % 7 == 0)
+            regel.pop_back(); // a lone CR
+        regels += regel;
+    }
+    regels.resize(regels.size() - 2); // the last line without its end
+    fixture.folder.Write("opleidingen.txt", regels);
+    const Classification geheel = fixture.Load();
+    ASSERT_FALSE(geheel.loadError) << geheel.loadError->toStdString();
+    ASSERT_EQ(geheel.Count(), 40000);
+    for (const char* filter : {"wiskunde 9", "bouw kunde", "havo wiskundex", "40000"}) {
+        const std::vector<std::string> woorden = VullenFilterArray(filter);
+        const Classification gehouden = LoadClassification(fixture.Files(), "Sectoren", {}, ScopeFor(woorden, {}));
+        ASSERT_FALSE(gehouden.loadError) << filter << ": " << gehouden.loadError->toStdString();
+        const auto lijst = Filled(gehouden, {"Sectoren"}, AllLevels(), woorden, {});
+        EXPECT_EQ(lijst, Filled(geheel, {"Sectoren"}, AllLevels(), woorden, {})) << filter;
+        EXPECT_FALSE(lijst.empty()) << filter;
+        EXPECT_LT(gehouden.Count(), geheel.Count()) << filter;
+    }
+}
+
+// Every record's code reaches the levels, also of a line that follows a lone CR at the very
+// end of a block the file is read in.
+TEST(LoadScopeTest, ALineAfterALoneCrAtABlocksEndKeepsItsCode) {
+    FixtureClassification fixture;
+    std::string regels;
+    while (regels.size() < (size_t{1} << 20) - 300)
+        regels += EducationLine("310711", "100001", "01", "Havo", "Havo");
+    std::string vuller = EducationLine("310711", "100002", "01", "Havo", "Havo");
+    vuller.resize((size_t{1} << 20) - regels.size() - 1);
+    regels += vuller + "\r" + EducationLine("421211", "100003", "01", "Constructie", "Constructie");
+    while (regels.size() < (size_t{5} << 20))
+        regels += EducationLine("310711", "100004", "01", "Havo", "Havo");
+    fixture.folder.Write("opleidingen.txt", regels);
+    LoadScope scope;
+    scope.pieces = {"geen"};
+    const Classification c = LoadClassification(fixture.Files(), "Sectoren", {}, scope);
+    ASSERT_FALSE(c.loadError) << c.loadError->toStdString();
+    EXPECT_EQ(c.Count(), 0);
+    EXPECT_EQ(TreeForLevels(*c.moTopNode, {"N4"}).size(), 5u) << "the root, 10, 12, 121 and 1211";
+}
+
 TEST(LoadScopeTest, TheCodeBookAloneDecodesAsTheWholeLoad) {
     FixtureClassification fixture;
     const Classification geheel = fixture.Load();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Comparison;
 
 namespace {
@@ -58,6 +60,52 @@ TEST(EditionComparison, ARepeatedKeyIsComparedOnceAndCounted) {
     EXPECT_TRUE(r.verschillen.empty());
     EXPECT_EQ(r.dubbelOud, 1);
     EXPECT_EQ(r.dubbelNieuw, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditionComparison, TheSavedFileInCsvAndTsv) {
+    const Difference hernoemd{Kind::Renamed, "100001", "02", {"311111", "Kok; bol", "=Kok"}, {"311111", "Kok\tbbl", "Kok"}};
+    const Difference nieuw{Kind::Added, "100005", "01", {}, {"311112", "Bakker \"junior\"", "Bakker"}};
+    const std::vector<const Difference*> rijen = {&hernoemd, &nieuw};
+    const std::string kop = "soort;opleidingsnummer;volgnummer;oud_vemcode;oud_naam;oud_hoofdnaam;nieuw_vemcode;"
+                            "nieuw_naam;nieuw_hoofdnaam\r\n";
+    std::string csv;
+    WriteFile(FileFormat::Csv, rijen, [&](std::string_view b) { csv += b; });
+    EXPECT_EQ(csv, kop + "hernoemd;100001;02;311111;\"Kok; bol\";'=Kok;311111;Kok\tbbl;Kok\r\n"
+                         "toegevoegd;100005;01;;;;311112;\"Bakker \"\"junior\"\"\";Bakker\r\n");
+    std::string tsv;
+    WriteFile(FileFormat::Tsv, rijen, [&](std::string_view b) { tsv += b; });
+    std::string tsvKop = kop;
+    std::replace(tsvKop.begin(), tsvKop.end(), ';', '\t');
+    EXPECT_EQ(tsv, tsvKop + "hernoemd\t100001\t02\t311111\tKok; bol\t=Kok\t311111\tKok\\tbbl\tKok\r\n"
+                            "toegevoegd\t100005\t01\t\t\t\t311112\tBakker \"junior\"\tBakker\r\n");
+    EXPECT_EQ(FileFormatOfPath("/a/verschillen.TSV"), FileFormat::Tsv);
+    EXPECT_EQ(FileFormatOfPath("verschillen.csv"), FileFormat::Csv);
+    EXPECT_EQ(FileFormatOfPath("verschillen.txt"), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditionComparison, TheRowsShownByKindAndColumn) {
+    Result r;
+    r.verschillen = {
+        {Kind::Renamed, "100001", "01", {"311111", "Kok", "Kok"}, {"311111", "Kok, bol", "Kok"}},
+        {Kind::Removed, "100002", "01", {"421211", "Leraar", "Leraar"}, {}},
+        {Kind::Renamed, "100003", "01", {"421211", "Bakker", "Bakker"}, {"421211", "Bakker, bol", "Bakker"}},
+        {Kind::Added, "100004", "01", {}, {"311112", "Kapper", "Kapper"}},
+    };
+    EXPECT_EQ(ShownRows(r, std::nullopt), (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(ShownRows(r, Kind::Renamed), (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(ShownRows(r, Kind::Recoded), (std::vector<int32_t>{}));
+    EXPECT_EQ(ShownRows(r, std::nullopt, 4), (std::vector<int32_t>{3, 2, 0, 1})) << "by old name, empty first";
+    EXPECT_EQ(ShownRows(r, std::nullopt, 0, true), (std::vector<int32_t>{1, 3, 0, 2}))
+        << "by kind descending, equal kinds by number";
+    EXPECT_EQ(ShownRows(r, Kind::Renamed, 7, true), (std::vector<int32_t>{0, 2}));
 }
 
 } // namespace

@@ -1,0 +1,164 @@
+#include "compare/frmVergelijken.h"
+
+#include "compare/ComparisonModel.h"
+#include "export/ExportCommands.h"
+#include "rules/common/MErrorHandler.h"
+#include "rules/common/Platform.h"
+#include "rules/common/ProgramFolder.h"
+#include "rules/common/Text.h"
+#include "io/conversion/Edition.h"
+#include "ui/PaintedWait.h"
+#include "ui/PlainText.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <future>
+
+namespace {
+
+QString KindText(std::optional<Comparison::Kind> soort, int64_t aantal) {
+    return (soort ? QString::fromUtf8(Comparison::KindName(*soort)) : QStringLiteral("Alle soorten")) + " (" +
+           QString::number(aantal) + ")";
+}
+
+QString UnknownExtensionText(const QString& pad) {
+    return "Het bestand " + ShownPath(pad) +
+           " is niet opgeslagen: de naam moet eindigen op .csv (puntkomma-gescheiden) of .tsv (tab-gescheiden).\r\n"
+           "Er is geen bestand gemaakt of gewijzigd.";
+}
+
+} // namespace
+
+frmVergelijken::frmVergelijken(std::shared_ptr<const Comparison::Result> uitkomst, const QString& dezeMap,
+                               const QString& andereMap, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName("frmVergelijken");
+    setAttribute(Qt::WA_DeleteOnClose);
+    SetPlainWindowTitle(this, "VEM - Vergelijking met een andere editie");
+    const auto aantallen = uitkomst->CountPerKind();
+    mModel = new ComparisonModel(std::move(uitkomst), this);
+
+    lblEdities = NewPlainLabel(this, "Deze editie: " + ShownPath(dezeMap) + "\nAndere editie: " +
+                                         ShownPath(andereMap) + "\n" +
+                                         ToQt(Comparison::CountsText(aantallen)));
+    lblEdities->setObjectName("lblEdities");
+    cboSoort = new QComboBox(this);
+    cboSoort->setObjectName("cboSoort");
+    int64_t totaal = 0;
+    for (int64_t n : aantallen)
+        totaal += n;
+    cboSoort->addItem(KindText(std::nullopt, totaal));
+    for (Comparison::Kind soort : Comparison::kKinds)
+        cboSoort->addItem(KindText(soort, aantallen[static_cast<size_t>(soort)]), static_cast<int>(soort));
+    auto* soortLabel = NewPlainLabel(this, "&Soort:");
+    soortLabel->setBuddy(cboSoort);
+
+    lvVerschillen = new QTreeView(this);
+    lvVerschillen->setObjectName("lvVerschillen");
+    lvVerschillen->setRootIsDecorated(false);
+    lvVerschillen->setUniformRowHeights(true);
+    lvVerschillen->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvVerschillen->setModel(mModel);
+    // In the order of education and sequence number until a column is clicked.
+    lvVerschillen->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    lvVerschillen->setSortingEnabled(true);
+    lvVerschillen->setAccessibleName("Verschillen");
+
+    cmdOpslaan = new QPushButton(QStringLiteral("&Opslaan\u2026"), this);
+    cmdOpslaan->setObjectName("cmdOpslaan");
+    cmdSluiten = new QPushButton("S&luiten", this);
+    cmdSluiten->setObjectName("cmdSluiten");
+    lblStatus = NewPlainLabel(this);
+    lblStatus->setObjectName("lblStatus");
+
+    auto* boven = new QHBoxLayout;
+    boven->addWidget(soortLabel);
+    boven->addWidget(cboSoort);
+    boven->addStretch();
+    auto* onder = new QHBoxLayout;
+    onder->addWidget(lblStatus, 1);
+    onder->addWidget(cmdOpslaan);
+    onder->addWidget(cmdSluiten);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblEdities);
+    layout->addLayout(boven);
+    layout->addWidget(lvVerschillen, 1);
+    layout->addLayout(onder);
+
+    connect(cboSoort, &QComboBox::currentIndexChanged, this, [this] { cboSoort_Change(); });
+    connect(cmdOpslaan, &QPushButton::clicked, this, [this] { cmdOpslaan_Click(); });
+    connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
+    resize(1100, 600);
+}
+
+void frmVergelijken::cboSoort_Change() {
+    const QVariant soort = cboSoort->currentData();
+    mModel->SetKind(soort.isValid() ? std::optional(static_cast<Comparison::Kind>(soort.toInt())) : std::nullopt);
+}
+
+// The rows as shown, in their order, to a new or an overwritten file.
+void frmVergelijken::cmdOpslaan_Click() {
+    MErrorHandler::AtEventEdge([&] {
+        WithErrorTrap(ErrorRows::cmdOpslaanVergelijking_Click, [&] {
+            const auto pad = Platform().SaveFileName({"Vergelijking opslaan",
+                                                      {{"CSV (*.csv)", "*.csv"}, {"TSV (*.tsv)", "*.tsv"}},
+                                                      ".csv",
+                                                      "vergelijking",
+                                                      ExportCommands::SaveStartFolder()});
+            if (!pad)
+                return;
+            const auto formaat = Comparison::FileFormatOfPath(FileSystemName(*pad));
+            if (!formaat) {
+                ShowMessage(UnknownExtensionText(*pad), MsgButtons::Ok, MsgIcon::Exclamation);
+                return;
+            }
+            const std::vector<const Comparison::Difference*> rijen = mModel->ShownDifferences();
+            if (ExportCommands::CreateOrOverwrite(
+                    *pad, [&](const ExportContent::Sink& sink) { Comparison::WriteFile(*formaat, rijen, sink); }))
+                lblStatus->setText("Opgeslagen: " + ShownPath(*pad));
+        });
+    });
+}
+
+void CompareWithOtherEdition(QWidget& frame) {
+    MErrorHandler::AtEventEdge([&] {
+        WithErrorTrap(ErrorRows::mnuVergelijken_Click, [&] {
+            const QString dezeMap = ProgramFolder();
+            const auto andereMap =
+                Platform().FolderName({"Map van de andere editie kiezen", QFileInfo(dezeMap).absolutePath()});
+            if (!andereMap)
+                return;
+            struct Loaded {
+                std::optional<QString> fout;
+                std::shared_ptr<const Comparison::Result> uitkomst;
+            };
+            auto werk = std::async(std::launch::async, [=, map = *andereMap] {
+                const Classification ander = Comparison::LoadEdition(map);
+                if (ander.loadError)
+                    return Loaded{*ander.loadError, nullptr};
+                const Classification deze = Comparison::LoadEdition(dezeMap);
+                if (deze.loadError)
+                    return Loaded{*deze.loadError, nullptr};
+                return Loaded{std::nullopt, std::make_shared<const Comparison::Result>(Comparison::CompareEditions(
+                                                ander.moSynoniemList, deze.moSynoniemList))};
+            });
+            PaintedWait(frame).For(werk);
+            const Loaded geladen = werk.get();
+            if (geladen.fout) {
+                ShowMessage("De editie in " + ShownPath(*andereMap) + " kan niet worden vergeleken:\r\n" +
+                                *geladen.fout,
+                            MsgButtons::Ok, MsgIcon::Critical);
+                return;
+            }
+            auto* venster = new frmVergelijken(geladen.uitkomst, dezeMap, *andereMap, &frame);
+            venster->show();
+        });
+    });
+}
