@@ -11,10 +11,10 @@
 #include "rules/search/ListColumns.h"
 #include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/search/TrigramIndex.h"
+#include "rules/search/SearchQuery.h"
 #include "rules/search/SearchRules.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -68,24 +68,6 @@ LevelChoice ChooseLevels(const Program& p, const std::optional<std::string>& niv
     if (keuze.SelectedCount() >= 2 && Refusal(keuze))
         throw Failure(MessageText(p.ini->FoutieveSelectie()));
     return keuze;
-}
-
-// The texts from the node to the root, as the node rule takes them; nothing when the tree
-// for these levels does not show the node.
-std::optional<std::vector<std::string>> PathTo(const std::vector<TreeRow>& boom, const std::string& key) {
-    std::map<std::string, const TreeRow*> opKey;
-    for (const TreeRow& rij : boom)
-        opKey.emplace(rij.key, &rij);
-    auto gevonden = opKey.find(key);
-    if (gevonden == opKey.end())
-        return std::nullopt;
-    std::vector<std::string> pad;
-    for (const TreeRow* rij = gevonden->second; rij;) {
-        pad.push_back(rij->text);
-        auto ouder = opKey.find(rij->parentKey);
-        rij = ouder == opKey.end() ? nullptr : ouder->second;
-    }
-    return pad;
 }
 
 // The list as the export reads it: every row selected, the window's column headers.
@@ -214,7 +196,7 @@ std::string DecodeTsvHeader() {
 
 } // namespace
 
-std::optional<std::vector<std::string>> FilterWords(const std::vector<std::string>& woorden) {
+std::optional<std::string> FilterText(const std::vector<std::string>& woorden) {
     std::string filter;
     for (const std::string& woord : woorden) {
         const auto cp1252 = Cp1252(woord);
@@ -222,10 +204,16 @@ std::optional<std::vector<std::string>> FilterWords(const std::vector<std::strin
             return std::nullopt;
         filter += (filter.empty() ? "" : " ") + *cp1252;
     }
-    const std::string filterTekst = LowerCp1252(filter);
-    if (!MFormMainActies::NietLeeg(filterTekst))
-        return std::vector<std::string>{};
-    return VullenFilterArray(filterTekst);
+    return filter;
+}
+
+std::optional<std::vector<std::string>> FilterWords(const std::vector<std::string>& woorden) {
+    const std::optional<std::string> filter = FilterText(woorden);
+    if (!filter)
+        return std::nullopt;
+    SearchQuery query;
+    query.filterText = filter;
+    return FillWords(query);
 }
 
 LoadScope SearchScope(const Command& o) {
@@ -240,17 +228,20 @@ LoadScope SearchScope(const Command& o) {
     return scope;
 }
 
-Selection ChooseSelection(const Program& p, const Command& o) {
+SearchQuery QueryOf(const Program& p, const Command& o) {
     const Classification& c = p.classificatie;
-    Selection selectie{ChooseLevels(p, o.levels), std::nullopt};
-    const std::vector<TreeRow> boom = TreeForLevels(*c.moTopNode, LevelTokens(selectie.keuze));
+    LevelChoice niveaus = ChooseLevels(p, o.levels);
     const std::string knoop = o.node ? Cp1252(*o.node).value_or("?") : c.moTopNode->Code();
     if (o.node && knoop != c.moTopNode->Code() && !c.moTopNode->FindNode(knoop))
         throw Failure("Onbekende knoop '" + *o.node +
                    "': geen sector, subsector, rubrieksgroep of rubriek van de classificatie.");
-    if (const auto pad = PathTo(boom, "K" + knoop))
-        selectie.knoop = DetermineNodeRule(*pad);
-    return selectie;
+    return {std::move(niveaus), "K" + knoop, FilterText(o.words), FilterOptions{o.ignoreAccents}};
+}
+
+Selection ChooseSelection(const Program& p, const Command& o) {
+    const SearchQuery query = QueryOf(p, o);
+    const std::vector<TreeRow> boom = TreeForLevels(*p.classificatie.moTopNode, LevelTokens(query.levels));
+    return {query.levels, NodeRuleOf(boom, query.nodeKey)};
 }
 
 namespace {
@@ -280,12 +271,7 @@ std::string CompletionValues(const Program& p, std::string_view soort) {
 }
 
 std::vector<int32_t> SearchList(const Program& p, const Command& o) {
-    const Selection selectie = ChooseSelection(p, o);
-    const auto woorden = FilterWords(o.words);
-    if (!selectie.knoop || !woorden)
-        return {};
-    std::vector<int32_t> rijen =
-        FillList(p.classificatie, *selectie.knoop, selectie.keuze, *woorden, {}, FilterOptions{o.ignoreAccents});
+    std::vector<int32_t> rijen = Fill(p.classificatie, QueryOf(p, o)).rows;
     WindowOrder(p.classificatie).Sort(rijen);
     return rijen;
 }

@@ -5,6 +5,7 @@
 #include "cli/Program.h"
 #include "io/search/LoadClassification.h"
 #include "rules/conversion/ConversionTables.h"
+#include "rules/search/SearchQuery.h"
 #include "rules/search/SearchRules.h"
 
 #include <cstdint>
@@ -25,6 +26,10 @@ struct Selection {
     std::optional<NodeRule> knoop; // nothing when the tree for these levels does not show the node
 };
 Selection ChooseSelection(const Program& programma, const Command& opdracht);
+
+// The search the options ask for (--niveau, --knoop, the words, --accenten-negeren), as
+// the search window makes it from its widgets. Raises Failure as ChooseSelection does.
+SearchQuery QueryOf(const Program& programma, const Command& opdracht);
 
 // The educations (0-based indices into the synonym list) that the search window lists for
 // the options' levels, node and words, in the window's order.
@@ -51,9 +56,11 @@ bool Decode(const Program& programma, const Conversion::Tables& tabellen, const 
 // the level list, "knoop" the codes of the tree's nodes (sectors to rubrieken), depth first.
 std::string CompletionValues(const Program& programma, std::string_view soort);
 
-// The filter words of the command line's words, as the filter box would take them typed
-// one after another with spaces; nothing when a word holds a character that Windows-1252
-// does not have (such a word matches no education).
+// The command line's words as the filter box would hold them typed one after another with
+// spaces; nothing when a word holds a character that Windows-1252 does not have (such a
+// word matches no education).
+std::optional<std::string> FilterText(const std::vector<std::string>& woorden);
+// The filter words of that text.
 std::optional<std::vector<std::string>> FilterWords(const std::vector<std::string>& woorden);
 
 // What a search needs loaded: the educations that can match its words (they hold every

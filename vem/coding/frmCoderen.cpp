@@ -327,7 +327,7 @@ void frmCoderen::PasteLines(const QString& tekst) {
     StartCoding(false);
     if (leeg)
         SelectLine(0);
-    ShowStatus(Nl("%1 regels geplakt.").arg(antwoorden.size()));
+    ShowStatus((antwoorden.size() == 1 ? Nl("1 regel geplakt.") : Nl("%1 regels geplakt.").arg(antwoorden.size())));
 }
 
 // ---- coding on the workers ----------------------------------------------------------------
@@ -387,9 +387,10 @@ void frmCoderen::FinishCoding() {
     if (mModel->OnlyToCheck())
         RefilterKeepingCurrent();
     if (fouten.aantal > 0)
-        ShowMessage(Nl("%1 regels konden niet worden gecodeerd en staan nog open:\r\n%2")
-                        .arg(fouten.aantal)
-                        .arg(ToQt(fouten.eerste)),
+        ShowMessage((fouten.aantal == 1 ? Nl("1 regel kon niet worden gecodeerd en staat nog open:")
+                                        : Nl("%1 regels konden niet worden gecodeerd en staan nog open:")
+                                              .arg(fouten.aantal)) +
+                        QStringLiteral("\r\n") + ToQt(fouten.eerste),
                     MsgButtons::Ok, MsgIcon::Exclamation);
 }
 

@@ -1,11 +1,5 @@
 #include "search/SearchWhileTyping.h"
 
-bool SearchWhileTyping::Request::operator==(const Request& ander) const {
-    return filterTekst == ander.filterTekst && keuze.entries == ander.keuze.entries &&
-           keuze.geselecteerd == ander.keuze.geselecteerd && opties.accentenNegeren == ander.opties.accentenNegeren &&
-           vullingen == ander.vullingen;
-}
-
 SearchWhileTyping::SearchWhileTyping(std::function<Answer(Request)> zoekOp, std::function<Request()> huidigeVraag,
                                        std::function<void(Answer)> toepassen, QObject* parent)
     : QObject(parent)
@@ -34,14 +28,10 @@ void SearchWhileTyping::Stop() {
 SearchWhileTyping::Answer SearchWhileTyping::LookUp(const Classification& c, Request vraag) {
     Answer antwoord;
     try {
-        if (vraag.filterTekst) {
-            antwoord.words = VullenFilterArray(*vraag.filterTekst);
-            antwoord.rows =
-                FillList(c, NodeRule{NodeRule::Kind::Root, {}, {}}, vraag.keuze, antwoord.words, {}, vraag.opties);
-        }
+        antwoord.fill = Fill(c, vraag.query);
         antwoord.succeeded = true;
     } catch (...) {
-        antwoord.rows.clear();
+        antwoord.fill = {};
     }
     antwoord.request = std::move(vraag);
     return antwoord;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/search/Classification.h"
-#include "rules/search/SearchRules.h"
+#include "rules/search/SearchQuery.h"
 
 #include <QObject>
 #include <QTimer>
@@ -23,23 +23,19 @@ class SearchWhileTyping final : public QObject {
 public:
     static constexpr int kPauzeMs = 150;
 
-    // What a look-up is for: the filter text in lower case (nothing when it holds a character
-    // that no data file can hold), the level list and the options, and the window's count of
+    // What a look-up is for: the query (of the tree's root), and the window's count of
     // fills when it was asked, so that an answer overtaken by another fill is told apart.
     struct Request {
-        std::optional<std::string> filterTekst;
-        LevelChoice keuze;
-        FilterOptions opties;
-        uint64_t vullingen = 0;
+        SearchQuery query;
+        uint64_t fills = 0;
 
-        bool operator==(const Request& ander) const;
+        bool operator==(const Request&) const = default;
     };
-    // The root's educations for the request; succeeded is false when the look-up failed
-    // (the window then fills as Enter does, which reports the failure).
+    // The root's fill for the request; succeeded is false when the look-up failed (the
+    // window then fills as Enter does, which reports the failure).
     struct Answer {
         Request request;
-        std::vector<std::string> words;
-        std::vector<int32_t> rows;
+        FillResult fill;
         bool succeeded = false;
     };
 

@@ -454,7 +454,8 @@ LevelChoice frmZoeken::CurrentLevelChoice() const {
     return keuze;
 }
 
-void frmZoeken::Selecteer() {
+// typed: the answer of search while typing for the query the widgets make now, if any.
+void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed) {
     if (!IsLoaded()) {
         ShowNotLoaded();
         return;
@@ -482,7 +483,7 @@ void frmZoeken::Selecteer() {
             VulTreeView(LevelTokens(keuze));
             tvTreeView->setEnabled(true);
             if (tvTreeView->topLevelItemCount() > 0)
-                VullenListView(tvTreeView->topLevelItem(0));
+                VullenListView(tvTreeView->topLevelItem(0), typed);
             const auto panel = LevelPanel(keuze, lstNiveau->currentRow(), mTeksten);
             txtHuidigeSelectie[0]->setText(ToQtLine(panel[0]));
             if (!panel[1].empty())
@@ -552,58 +553,62 @@ void frmZoeken::ResetTree() {
     tvTreeView->reset();
 }
 
-void frmZoeken::VullenListView(QTreeWidgetItem* node) {
+// The query the widgets make for the tree node with that key.
+SearchQuery frmZoeken::CurrentQuery(const std::string& nodeKey) const {
+    return {CurrentLevelChoice(), nodeKey, FromQtExact(txtFilter->text()),
+            FilterOptions{mMain.CurrentOptions().IsOn(Option::IgnoreAccents)}};
+}
+
+// typed: an answer of search while typing, taken instead of a fill of its own when it
+// answers the same query.
+void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed) {
     WithErrorTrap(
         ErrorRows::VullenListView,
         [&] {
-            FillScheduler::Running vulling(mVulPlanner);
+            FillScheduler::Running bezig(mVulPlanner);
             ++mVullingen;
             ShowConversions({});
             tvTreeView->setEnabled(false);
-            std::vector<std::string> pad;
-            for (QTreeWidgetItem* item = node; item; item = item->parent())
-                pad.push_back(FromQt(item->text(0)));
-            // A typed character that Windows-1252 lacks is in no data file: nothing matches.
-            const std::optional<std::string> getypt = FromQtExact(txtFilter->text());
-            const std::string filterTekst = LowerCp1252(getypt.value_or(""));
-            const LevelChoice keuze = CurrentLevelChoice();
-            if (keuze.SelectedCount() > 1)
+            const SearchQuery query = CurrentQuery(FromQt(node->data(0, kKeyRole).toString()));
+            if (query.levels.SelectedCount() > 1)
                 MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
-            std::vector<std::string> woorden;
-            if (MFormMainActies::NietLeeg(filterTekst))
-                WithErrorTrap(ErrorRows::VullenFilterArray,
-                              [&] { woorden = VullenFilterArray(filterTekst); });
+            const FillStepTrap trap = [](const ErrorRow& stap, const std::function<void()>& body) {
+                WithErrorTrap(stap, body);
+            };
             SetReportView(true);
-            const NodeRule regel = DetermineNodeRule(pad);
-            std::vector<int32_t> rijen;
-            const FilterOptions opties{mMain.CurrentOptions().IsOn(Option::IgnoreAccents)};
-            mMarkeer->SetWords(woorden, opties);
-            if (IsRankedSearch() && getypt)
-                WithErrorTrap(ErrorRows::AddToListView, [&] {
-                    RankedRows gerangschikt = RankedFill(mClassificatie, regel, keuze, *getypt);
-                    rijen = std::move(gerangschikt.rijen);
-                    mMarkeer->SetRankedMarks(
-                        std::make_shared<const HighlightDelegate::RankedMarks>(std::move(gerangschikt.gemarkeerd)));
-                });
-            else if (auto klaar = TakePrecomputedRows(regel, keuze, woorden, opties))
-                rijen = std::move(*klaar);
-            else if (getypt)
-                WithErrorTrap(ErrorRows::AddToListView, [&] {
-                    auto vulling = std::async(std::launch::async, [&] {
-                        return FillList(mClassificatie, regel, keuze, woorden, {}, opties);
+            FillResult vulling;
+            if (IsRankedSearch() && query.filterText) {
+                vulling.node = NodeRuleOf(mShownTree, query.nodeKey);
+                vulling.words = FillWords(query, trap);
+                mMarkeer->SetWords(vulling.words, query.options);
+                if (vulling.node)
+                    WithErrorTrap(ErrorRows::AddToListView, [&] {
+                        RankedRows gerangschikt =
+                            RankedFill(mClassificatie, *vulling.node, query.levels, *query.filterText);
+                        vulling.rows = std::move(gerangschikt.rijen);
+                        mMarkeer->SetRankedMarks(
+                            std::make_shared<const HighlightDelegate::RankedMarks>(std::move(gerangschikt.gemarkeerd)));
                     });
-                    WaitPainted([&](std::chrono::milliseconds wacht) {
-                        return vulling.wait_for(wacht) == std::future_status::ready;
-                    });
-                    rijen = vulling.get();
+            } else if (typed && typed->succeeded && typed->request.query == query) {
+                vulling = std::move(typed->fill);
+                mMarkeer->SetWords(vulling.words, query.options);
+            } else {
+                mMarkeer->SetWords(FillWords(query, trap), query.options);
+                auto gevuld = std::async(std::launch::async, [&] { return Fill(mClassificatie, mShownTree, query, trap); });
+                WaitPainted([&](std::chrono::milliseconds wacht) {
+                    return gevuld.wait_for(wacht) == std::future_status::ready;
                 });
-            if (!IsRankedSearch() && getypt)
-                WithErrorTrap(ErrorRows::AddToListView, [&] { AddOldCodeRows(regel, keuze, woorden, opties, rijen); });
-            if (mClassificatie.Count() > 0)
-                for (size_t i = 0; i < regel.panel.size(); ++i)
-                    if (regel.panel[i])
-                        txtHuidigeSelectie[i + 2]->setText(ToQtLine(*regel.panel[i]));
-            mModel->SetRows(std::move(rijen));
+                vulling = gevuld.get();
+            }
+            if (!IsRankedSearch() && query.filterText && vulling.node)
+                WithErrorTrap(ErrorRows::AddToListView, [&] {
+                    AddOldCodeRows(*vulling.node, query.levels, vulling.words, query.options, vulling.rows);
+                });
+            if (mClassificatie.Count() > 0 && vulling.node)
+                for (size_t i = 0; i < vulling.node->panel.size(); ++i)
+                    if (vulling.node->panel[i])
+                        txtHuidigeSelectie[i + 2]->setText(ToQtLine(*vulling.node->panel[i]));
+            mModel->SetRows(std::move(vulling.rows));
             tvTreeView->setEnabled(true);
             SelectFirstRow();
             SetStatus(CountText());
@@ -901,11 +906,7 @@ void frmZoeken::txtFilter_TextEdited() {
 }
 
 SearchWhileTyping::Request frmZoeken::CurrentTypingRequest() const {
-    std::optional<std::string> filter = FromQtExact(txtFilter->text());
-    if (filter)
-        filter = LowerCp1252(*filter);
-    return {std::move(filter), CurrentLevelChoice(), FilterOptions{mMain.CurrentOptions().IsOn(Option::IgnoreAccents)},
-            mVullingen};
+    return {CurrentQuery(NodeKey(*mClassificatie.moTopNode)), mVullingen};
 }
 
 // What Enter runs, but the filter box keeps the focus (and so its text and cursor). The
@@ -916,27 +917,12 @@ void frmZoeken::ApplyTypingAnswer(std::shared_ptr<SearchWhileTyping::Answer> ant
         if (mbBezig || !mMain.CurrentOptions().IsOn(Option::SearchWhileTyping) || mTypen->IsPauseRunning() ||
             !(CurrentTypingRequest() == antwoord->request))
             return;
-        mVoorberekend = antwoord;
         MErrorHandler::AtEventEdge([&] {
-            Selecteer();
+            Selecteer(antwoord.get());
             if (mModel->RowCount() == 0)
                 ShowNoResult(false);
         });
-        mVoorberekend.reset();
     });
-}
-
-std::optional<std::vector<int32_t>> frmZoeken::TakePrecomputedRows(const NodeRule& regel,
-                                                                       const LevelChoice& keuze,
-                                                                       const std::vector<std::string>& woorden,
-                                                                       const FilterOptions& opties) {
-    if (!mVoorberekend || !mVoorberekend->succeeded || regel.kind != NodeRule::Kind::Root ||
-        mVoorberekend->words != woorden || mVoorberekend->request.keuze.geselecteerd != keuze.geselecteerd ||
-        mVoorberekend->request.opties.accentenNegeren != opties.accentenNegeren)
-        return std::nullopt;
-    std::vector<int32_t> rijen = std::move(mVoorberekend->rows);
-    mVoorberekend.reset();
-    return rijen;
 }
 
 // ---- the window as it was left ---------------------------------------------------------

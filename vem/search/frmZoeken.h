@@ -153,10 +153,11 @@ private:
     bool imgSplitter_Muis(const QMouseEvent& event);
     void LoadNodePictures();
 
-    void Selecteer();
+    void Selecteer(SearchWhileTyping::Answer* typed = nullptr);
     void VulTreeView(const std::vector<std::string>& tokens);
     void ResetTree();
-    void VullenListView(QTreeWidgetItem* node);
+    SearchQuery CurrentQuery(const std::string& nodeKey) const;
+    void VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed = nullptr);
     void WaitPainted(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
     void ShowNoResult(bool geselecteerd);
     bool IsLoaded() const;
@@ -192,9 +193,6 @@ private:
     void StoreQuery() const;
     SearchWhileTyping::Request CurrentTypingRequest() const;
     void ApplyTypingAnswer(std::shared_ptr<SearchWhileTyping::Answer> antwoord);
-    std::optional<std::vector<int32_t>> TakePrecomputedRows(const NodeRule& regel, const LevelChoice& keuze,
-                                                               const std::vector<std::string>& woorden,
-                                                               const FilterOptions& opties);
     bool lvListView_KeyDown(QKeyEvent& event);
     void lvListView_KeyUp(const QKeyEvent& event);
     void lvListView_Klik();
@@ -216,8 +214,6 @@ private:
     uint64_t mVullingen = 0; // fills started, so that a typed search overtaken by one is dropped
     // Destroyed before the classification its look-ups read.
     std::unique_ptr<SearchWhileTyping> mTypen;
-    // The typed search's answer while the fill it started runs.
-    std::shared_ptr<SearchWhileTyping::Answer> mVoorberekend;
     // The level entries' selected flags that the tree and the list show.
     std::vector<bool> mToegepasteNiveaus;
     // The nodes the tree shows, as made by VulTreeView.

@@ -110,6 +110,15 @@ TEST_F(CodingWindowTest, AnswerFilesInBothEncodingsAndATableWithAHeader) {
     EXPECT_TRUE(venster->StatusText().contains("tweede kolom (\"beroep\")"));
     EXPECT_TRUE(venster->windowTitle().endsWith("tabel.tsv"));
 
+    // pasted lines go to the end, numbered on, and are coded too
+    venster->PasteLines("kok\n\nbakker\n");
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"kok", "bakker", "kok", "bakker"}));
+    EXPECT_EQ(Line(2).regel, 4);
+    EXPECT_EQ(Line(3).regel, 6);
+    EXPECT_EQ(venster->StatusText(), "2 regels geplakt.");
+    WaitUntilCoded();
+    EXPECT_NE(Line(3).status, LineStatus::Open);
+
     EXPECT_FALSE(venster->OpenFile(folder.Full("bestaat-niet.txt")));
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_NE(platform.messages.back().shown.indexOf("bestaat-niet.txt"), -1);

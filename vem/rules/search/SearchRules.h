@@ -31,6 +31,7 @@ struct LevelChoice {
 
     bool IsNiveauGeselecteerd(size_t i) const { return i < geselecteerd.size() && geselecteerd[i]; }
     int32_t SelectedCount() const;
+    bool operator==(const LevelChoice&) const = default;
 };
 
 // The level code of an entry: its first two characters, trimmed.
@@ -83,6 +84,7 @@ std::vector<std::string> DistinctWords(const std::vector<std::string>& woorden);
 // sides, and the pattern characters keep their meaning.
 struct FilterOptions {
     bool accentenNegeren = false;
+    bool operator==(const FilterOptions&) const = default;
 };
 
 // One fill of the list: indices (0-based into the synonym list) of the educations the

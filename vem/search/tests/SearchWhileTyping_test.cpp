@@ -15,7 +15,7 @@ class Holder {
 public:
     Answer LookUp(Request vraag) {
         std::unique_lock lock(mMutex);
-        mGevraagd.push_back(*vraag.filterTekst);
+        mGevraagd.push_back(*vraag.query.filterText);
         mWacht.wait(lock, [&] { return mVrij > 0; });
         --mVrij;
         Answer antwoord;
@@ -47,7 +47,7 @@ protected:
             vasthouder.Release();
     }
     void Type(const std::string& tekst) {
-        vraag.filterTekst = tekst;
+        vraag.query.filterText = tekst;
         typen.Typed();
     }
     bool WaitFor(const std::function<bool()>& klaar) { return QTest::qWaitFor(klaar, 5000); }
@@ -56,7 +56,7 @@ protected:
     Request vraag;
     std::vector<std::string> toegepast;
     SearchWhileTyping typen{[this](Request v) { return vasthouder.LookUp(std::move(v)); }, [this] { return vraag; },
-                             [this](Answer a) { toegepast.push_back(*a.request.filterTekst); }};
+                             [this](Answer a) { toegepast.push_back(*a.request.query.filterText); }};
 };
 
 TEST_F(TypingTest, OnlyAPauseStartsALookUpAndOnlyTheLastTextIsLookedUp) {
