@@ -179,12 +179,13 @@ private:
         const bool typen = mMain.CurrentOptions().IsOn(Option::SearchWhileTyping);
         if (!typen)
             return Kind::Other;
-        QTest::qWaitFor(
+        // A search still running after the wait is no failure: the invariants hold at any moment.
+        static_cast<void>(QTest::qWaitFor(
             [&] {
                 return !zoeken.TypingSearcher().IsPauseRunning() && !zoeken.TypingSearcher().IsSearchRunning() &&
                        !zoeken.FillPlanner().HasPending();
             },
-            5000);
+            5000));
         return Kind::Filling;
     }
 
