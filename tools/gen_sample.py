@@ -1175,6 +1175,17 @@ HELP_HTML = """<!DOCTYPE html>
 <li>Met &quot;Overeenkomsten markeren&quot; ziet u wat er overeenkwam. Een klik op een kolomkop sorteert de lijst; Enter zet de volgorde op gelijkenis terug.</li>
 <li>Vindt een zoekopdracht niets, dan stelt de statusbalk &quot;Bedoelde u: ...?&quot; voor. Klik erop of druk op Alt+B om daarmee te zoeken.</li>
 </ul>
+<h2>Conversies</h2>
+<ul>
+<li>Zet in het menu Extra &quot;Conversies tonen&quot; aan. Klikt u dan op één opleiding, dan toont de statusbalk rechts haar ISCED-niveau, het aggregaat van haar sector en, als haar veldcode sinds de vorige editie is gewijzigd, &quot;gewijzigd, was&quot; met de oude code en de toelichting. Bij meer of geen geselecteerde opleidingen staat er niets.</li>
+<li>Typt u met deze optie een oude veldcode uit de wijzigingen in het filtervak (bijvoorbeeld 3381), dan toont de lijst ook de opleidingen onder de nieuwe code, en de statusbalk zegt &quot;3381 is nu 3811&quot;.</li>
+<li>Ontbreekt een conversietabel of is het geen tekstbestand met puntkomma's, dan blijft dat deel weg.</li>
+</ul>
+<h2>Vergelijken met een andere editie</h2>
+<ul>
+<li>Kies in het menu Extra &quot;Vergelijken met een andere editie...&quot; en kies de programmamap van de andere (meestal de vorige) editie. Een eigen venster toont per opleidingsnummer en volgnummer wat is toegevoegd, verwijderd, hernoemd (naam of hoofdnaam) of hergecodeerd (VEM-code), met de oude en de nieuwe gegevens.</li>
+<li>Kies een soort om alleen die verschillen te zien, klik op een kolomkop om te sorteren en sla de getoonde lijst op als .csv of .tsv.</li>
+</ul>
 <h2>Antwoorden coderen</h2>
 <ul>
 <li>Kies in het menu Extra &quot;Antwoorden coderen...&quot; (Ctrl+K). Open een tekstbestand met een antwoord per regel (Ctrl+O; UTF-8 of Windows-1252) of plak regels (Ctrl+V). Van een .csv- of .tsv-bestand met een kopregel wordt de tweede kolom gecodeerd.</li>

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <future>
 
 namespace {
@@ -70,6 +71,12 @@ frmVergelijken::frmVergelijken(std::shared_ptr<const Comparison::Result> uitkoms
     lvVerschillen->header()->setSortIndicator(-1, Qt::AscendingOrder);
     lvVerschillen->setSortingEnabled(true);
     lvVerschillen->setAccessibleName("Verschillen");
+    // Room for the headers, the codes and numbers in full, and a good part of the names.
+    const int teken = lvVerschillen->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    constexpr int kTekens[] = {13, 7, 3, 7, 22, 22, 7, 22, 22};
+    QHeaderView* kop = lvVerschillen->header();
+    for (int kolom = 0; kolom < mModel->columnCount(); ++kolom)
+        kop->resizeSection(kolom, std::max(kop->sectionSizeHint(kolom), teken * kTekens[kolom]));
 
     cmdOpslaan = new QPushButton(QStringLiteral("&Opslaan\u2026"), this);
     cmdOpslaan->setObjectName("cmdOpslaan");
@@ -95,7 +102,7 @@ frmVergelijken::frmVergelijken(std::shared_ptr<const Comparison::Result> uitkoms
     connect(cboSoort, &QComboBox::currentIndexChanged, this, [this] { cboSoort_Change(); });
     connect(cmdOpslaan, &QPushButton::clicked, this, [this] { cmdOpslaan_Click(); });
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
-    resize(1100, 600);
+    resize(1200, 600);
 }
 
 void frmVergelijken::cboSoort_Change() {
