@@ -4,7 +4,6 @@
 #include "cli/Output.h"
 #include "rules/common/Parallel.h"
 #include "rules/common/Text.h"
-#include "rules/search/SearchRules.h"
 
 #include <vemkern/RecordLists.h>
 
@@ -15,9 +14,12 @@ namespace VemZoek {
 
 namespace {
 
-constexpr size_t kVoortgangVanaf = 1000; // lines; shorter files are done before a bar helps
-// A line's output is small and its cost uneven (from a few microseconds to a tenth of a
-// second): many may wait, so that the workers go on past a slow line.
+constexpr size_t kVoortgangVanaf = 1000; // lines; shorter inputs are done before a bar helps
+// A batch ends at this many lines or bytes, or where the input pauses.
+constexpr size_t kBatchRegels = 4096;
+constexpr size_t kBatchBytes = 4 << 20;
+// A line's output is small and its cost uneven: many may wait, so that the workers go on
+// past a slow line.
 constexpr size_t kWachtendPerDraad = 256;
 
 int64_t Now() {
@@ -25,69 +27,137 @@ int64_t Now() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string TsvHeader(int32_t max) {
+std::string TsvHeader(const EncodeSettings& s) {
     std::string kop = "regel\ttekst\taantal";
-    for (int32_t j = 1; j <= max; ++j) {
+    if (s.drempel)
+        kop += "\tstatus";
+    for (int32_t j = 1; j <= s.max; ++j) {
         const std::string n = std::to_string(j);
-        kop += "\tvemcode_" + n + "\topleidingsnummer_" + n + "\tnaam_" + n;
+        kop += "\tvemcode_" + n + "\topleidingsnummer_" + n + "\tnaam_" + n + "\tscore_" + n;
     }
     return kop + "\n";
 }
 
-std::string TsvLine(size_t nummer, const InputLine& regel, const Hits& treffers, int32_t max,
-                     const vemkern::CSynoniemList& lijst) {
+std::string TsvLine(size_t nummer, const InputLine& regel, const Matching::Ranking& r,
+                    const std::optional<Matching::Status>& status, int32_t max, const vemkern::CSynoniemList& lijst) {
     std::string uit = std::to_string(nummer) + "\t";
     TsvField(uit, regel.utf8);
-    uit += "\t" + std::to_string(treffers.count);
-    for (int32_t j = 0; j < max; ++j) {
+    uit += "\t" + std::to_string(r.count);
+    if (status)
+        uit += "\t" + std::string(Matching::StatusText(*status));
+    for (size_t j = 0; j < static_cast<size_t>(max); ++j) {
         uit += '\t';
-        if (static_cast<size_t>(j) >= treffers.first.size()) {
-            uit += "\t\t";
+        if (j >= r.first.size()) {
+            uit += "\t\t\t";
             continue;
         }
-        const int32_t k = treffers.first[static_cast<size_t>(j)] + 1;
+        const int32_t k = r.first[j].education + 1;
         TsvField(uit, Utf8(lijst.SynVEMCode(k)));
         uit += '\t';
         TsvField(uit, Utf8(lijst.Opleidingsnummer(k)));
         uit += '\t';
         TsvField(uit, Utf8(lijst.Naam(k)));
+        uit += '\t' + std::to_string(r.first[j].score);
     }
     return uit + "\n";
 }
 
-std::string JsonLine(size_t nummer, const InputLine& regel, const Hits& treffers,
-                      const vemkern::CSynoniemList& lijst) {
+std::string JsonLine(size_t nummer, const InputLine& regel, const Matching::Ranking& r,
+                     const std::optional<Matching::Status>& status, const vemkern::CSynoniemList& lijst) {
     std::string uit = "{\"regel\":" + std::to_string(nummer) + ",\"tekst\":";
     JsonText(uit, regel.utf8);
-    uit += ",\"aantal\":" + std::to_string(treffers.count) + ",\"opleidingen\":[";
-    for (size_t j = 0; j < treffers.first.size(); ++j) {
-        const int32_t k = treffers.first[j] + 1;
+    uit += ",\"aantal\":" + std::to_string(r.count);
+    if (status)
+        uit += ",\"status\":\"" + std::string(Matching::StatusText(*status)) + "\"";
+    uit += ",\"opleidingen\":[";
+    for (size_t j = 0; j < r.first.size(); ++j) {
+        const int32_t k = r.first[j].education + 1;
         uit += j == 0 ? "{\"vemcode\":" : ",{\"vemcode\":";
         JsonText(uit, Utf8(lijst.SynVEMCode(k)));
         uit += ",\"opleidingsnummer\":";
         JsonText(uit, Utf8(lijst.Opleidingsnummer(k)));
         uit += ",\"naam\":";
         JsonText(uit, Utf8(lijst.Naam(k)));
-        uit += '}';
+        uit += ",\"score\":" + std::to_string(r.first[j].score) + "}";
     }
     return uit + "]}";
 }
 
+// The bytes without an unfinished UTF-8 character at their end.
+void CutUnfinishedCharacter(std::string& s) {
+    size_t terug = 0;
+    while (terug < 3 && terug < s.size() && (static_cast<unsigned char>(s[s.size() - 1 - terug]) & 0xC0) == 0x80)
+        ++terug;
+    if (terug == s.size())
+        return;
+    const auto lead = static_cast<unsigned char>(s[s.size() - 1 - terug]);
+    const size_t lengte = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (lengte > terug + 1 && lead >= 0xC0)
+        s.resize(s.size() - 1 - terug);
+}
+
 } // namespace
 
-std::vector<std::string_view> SplitLines(std::string_view inhoud) {
-    if (inhoud.starts_with("\xEF\xBB\xBF"))
-        inhoud.remove_prefix(3);
-    std::vector<std::string_view> regels;
-    size_t begin = 0;
-    while (begin < inhoud.size()) {
-        const size_t eind = std::min(inhoud.find_first_of("\r\n", begin), inhoud.size());
-        regels.push_back(inhoud.substr(begin, eind - begin));
-        begin = eind + 1;
-        if (eind + 1 < inhoud.size() && inhoud[eind] == '\r' && inhoud[eind + 1] == '\n')
-            ++begin;
+void LineSplitter::EndLine(std::vector<std::string>& regels) {
+    ++mRegels;
+    if (mTeLang)
+        CutUnfinishedCharacter(mRegel);
+    regels.push_back(std::move(mRegel));
+    mRegel.clear();
+    mBegonnen = false;
+    mTeLang = false;
+}
+
+void LineSplitter::Take(std::string_view bytes, std::vector<std::string>& regels) {
+    if (mBegin) {
+        // The byte-order mark may arrive in pieces.
+        while (!bytes.empty() && mBomDeel.size() < 3 && bytes[0] == "\xEF\xBB\xBF"[mBomDeel.size()]) {
+            mBomDeel.push_back(bytes[0]);
+            bytes.remove_prefix(1);
+        }
+        if (mBomDeel.size() < 3 && bytes.empty())
+            return;
+        mBegin = false;
+        if (mBomDeel.size() < 3) {
+            const std::string deel = std::move(mBomDeel);
+            Take(deel, regels);
+        }
     }
-    return regels;
+    size_t i = 0;
+    while (i < bytes.size()) {
+        if (mNaCr && bytes[i] == '\n') {
+            mNaCr = false;
+            ++i;
+            continue;
+        }
+        mNaCr = false;
+        const size_t eind = std::min(bytes.find_first_of("\r\n", i), bytes.size());
+        if (eind > i) {
+            mBegonnen = true;
+            const size_t ruimte = kMaxLine - std::min(kMaxLine, mRegel.size());
+            if (!mTeLang && eind - i > ruimte) {
+                mTeLang = true;
+                if (mLang)
+                    mLang(mRegels + 1);
+            }
+            mRegel.append(bytes.substr(i, std::min(eind - i, ruimte)));
+        }
+        if (eind == bytes.size())
+            break;
+        mNaCr = bytes[eind] == '\r';
+        EndLine(regels);
+        i = eind + 1;
+    }
+}
+
+void LineSplitter::Finish(std::vector<std::string>& regels) {
+    if (mBegin && !mBomDeel.empty()) {
+        mBegin = false;
+        const std::string deel = std::move(mBomDeel);
+        Take(deel, regels);
+    }
+    if (mBegonnen)
+        EndLine(regels);
 }
 
 InputLine DecodeLine(std::string_view bytes) {
@@ -98,70 +168,120 @@ InputLine DecodeLine(std::string_view bytes) {
     return {Utf8(bytes), std::string(bytes), true};
 }
 
-std::vector<std::string> EncodeWords(const InputLine& regel) {
-    if (!regel.volledig)
-        return {};
-    std::vector<std::string> woorden = VullenFilterArray(regel.cp1252);
-    std::erase_if(woorden, [](const std::string& woord) { return woord.size() < 2; });
-    return woorden;
-}
-
-void Encode(std::string_view inhoud, const Searcher& zoeker, const vemkern::CSynoniemList& opleidingen,
-            const EncodeSettings& instellingen, const std::function<void(std::string_view)>& schrijf) {
-    const std::vector<std::string_view> regels = SplitLines(inhoud);
+EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::CSynoniemList& opleidingen,
+                     const EncodeSettings& instellingen, const std::function<void(std::string_view)>& schrijf,
+                     const std::function<void()>& klaar) {
     const bool json = instellingen.formaat == Format::Json;
     std::optional<Progress> voortgang;
-    if (instellingen.voortgang && regels.size() > kVoortgangVanaf)
-        voortgang.emplace(instellingen.voortgang, regels.size());
+    EncodeSummary samenvatting;
+    LineSplitter splitser([&](size_t regel) {
+        if (instellingen.meldingen)
+            std::fprintf(instellingen.meldingen,
+                         "vem-zoek: regel %zu is langer dan 64 KiB; alleen de eerste 64 KiB worden opgezocht.\n", regel);
+    });
+    std::vector<std::string> batch;
+    std::vector<char> buffer(1 << 16);
+    int64_t gelezen = 0;
 
-    schrijf(json ? "[" : TsvHeader(instellingen.max));
-    size_t genomen = 0;
-    MakeInOrder(
-        regels.size(),
-        [&](size_t i, std::string& uit) {
-            const InputLine regel = DecodeLine(regels[i]);
-            const std::vector<std::string> woorden = EncodeWords(regel);
-            const Hits treffers = woorden.empty() ? Hits{} : zoeker(woorden, instellingen.max);
-            if (json)
-                uit = (i == 0 ? "\n" : ",\n") + JsonLine(i + 1, regel, treffers, opleidingen);
-            else
-                uit = TsvLine(i + 1, regel, treffers, instellingen.max, opleidingen);
-        },
-        [&](std::string_view uit) {
-            schrijf(uit);
-            if (voortgang)
-                voortgang->Advance(++genomen);
-        },
-        instellingen.draden, kWachtendPerDraad);
+    const auto codeer = [&] {
+        const size_t eerste = samenvatting.regels;
+        std::vector<uint8_t> automatisch(batch.size(), 0);
+        MakeInOrder(
+            batch.size(),
+            [&](size_t i, std::string& uit) {
+                const InputLine regel = DecodeLine(batch[i]);
+                // The status looks at the first two, whatever --max writes.
+                const int32_t nodig = instellingen.drempel ? std::max(instellingen.max, 2) : instellingen.max;
+                Matching::Ranking r = regel.volledig ? zoeker(regel.cp1252, nodig) : Matching::Ranking{};
+                std::optional<Matching::Status> status;
+                if (instellingen.drempel) {
+                    status = Matching::Decide(r.first, *instellingen.drempel);
+                    automatisch[i] = *status == Matching::Status::Automatisch;
+                }
+                if (r.first.size() > static_cast<size_t>(instellingen.max))
+                    r.first.resize(static_cast<size_t>(instellingen.max));
+                const size_t nummer = eerste + i + 1;
+                if (json)
+                    uit = (nummer == 1 ? "\n" : ",\n") + JsonLine(nummer, regel, r, status, opleidingen);
+                else
+                    uit = TsvLine(nummer, regel, r, status, instellingen.max, opleidingen);
+            },
+            [&](std::string_view uit) { schrijf(uit); }, instellingen.draden, kWachtendPerDraad);
+        samenvatting.regels += batch.size();
+        samenvatting.automatisch += static_cast<size_t>(std::count(automatisch.begin(), automatisch.end(), 1));
+        batch.clear();
+        if (klaar)
+            klaar();
+        if (instellingen.voortgang && !voortgang && samenvatting.regels > kVoortgangVanaf)
+            voortgang.emplace(instellingen.voortgang, instellingen.grootte);
+        if (voortgang)
+            voortgang->Advance(gelezen, samenvatting.regels);
+    };
+
+    schrijf(json ? "[" : TsvHeader(instellingen));
+    if (klaar)
+        klaar();
+    size_t bytesInBatch = 0;
+    for (;;) {
+        const size_t n = lees(buffer.data(), buffer.size());
+        if (n == 0)
+            break;
+        gelezen += static_cast<int64_t>(n);
+        const size_t voor = batch.size();
+        splitser.Take(std::string_view(buffer.data(), n), batch);
+        for (size_t i = voor; i < batch.size(); ++i)
+            bytesInBatch += batch[i].size();
+        // A short read: the input pauses, so what came is coded now.
+        if (batch.size() >= kBatchRegels || bytesInBatch >= kBatchBytes || (n < buffer.size() && !batch.empty())) {
+            codeer();
+            bytesInBatch = 0;
+        }
+    }
+    splitser.Finish(batch);
+    if (!batch.empty())
+        codeer();
     if (json)
-        schrijf(regels.empty() ? "]\n" : "\n]\n");
+        schrijf(samenvatting.regels == 0 ? "]\n" : "\n]\n");
+    return samenvatting;
 }
 
-Progress::Progress(std::FILE* uit, size_t totaal)
-    : mUit(uit)
-    , mTotaal(totaal) {
-    Character(0);
+std::string SummaryText(const EncodeSummary& s, int32_t drempel) {
+    const int64_t promille = s.regels == 0 ? 0 : static_cast<int64_t>((s.automatisch * 1000 + s.regels / 2) / s.regels);
+    return std::to_string(s.automatisch) + " van " + std::to_string(s.regels) + " regels (" +
+           std::to_string(promille / 10) + "," + std::to_string(promille % 10) +
+           " %) automatisch gecodeerd bij drempel " + std::to_string(drempel) + ".";
 }
+
+Progress::Progress(std::FILE* uit, int64_t totaal)
+    : mUit(uit)
+    , mTotaal(totaal) {}
 
 Progress::~Progress() {
+    if (!mGetekend)
+        return;
     std::fprintf(mUit, "\r%*s\r", 72, "");
     std::fflush(mUit);
 }
 
-void Progress::Advance(size_t klaar) {
+void Progress::Advance(int64_t gelezen, size_t regels) {
     const int64_t nu = Now();
-    if (nu - mVorige < 100 && klaar < mTotaal)
+    if (mGetekend && nu - mVorige < 100 && gelezen < mTotaal)
         return;
     mVorige = nu;
-    Character(klaar);
+    Draw(gelezen, regels);
 }
 
-void Progress::Character(size_t klaar) {
-    constexpr int kBreedte = 30;
-    const int gevuld = mTotaal == 0 ? kBreedte : static_cast<int>(klaar * kBreedte / mTotaal);
-    std::fprintf(mUit, "\r[%.*s%*s] %3d%% %zu/%zu regels", gevuld, "##############################",
-                 kBreedte - gevuld, "", mTotaal == 0 ? 100 : static_cast<int>(klaar * 100 / mTotaal), klaar,
-                 mTotaal);
+void Progress::Draw(int64_t gelezen, size_t regels) {
+    mGetekend = true;
+    if (mTotaal <= 0) {
+        std::fprintf(mUit, "\r%zu regels", regels);
+    } else {
+        constexpr int kBreedte = 30;
+        const int64_t deel = std::min(gelezen, mTotaal);
+        const int gevuld = static_cast<int>(deel * kBreedte / mTotaal);
+        std::fprintf(mUit, "\r[%.*s%*s] %3d%% %zu regels", gevuld, "##############################",
+                     kBreedte - gevuld, "", static_cast<int>(deel * 100 / mTotaal), regels);
+    }
     std::fflush(mUit);
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kOverzicht[] = {
     "vem-zoek [OPTIES] [WOORD...]",
     "vem-zoek --decodeer [--formaat txt|tsv|json] CODE...",
-    "vem-zoek --codeer BESTAND|- [--max N] [--formaat tsv|json]",
+    "vem-zoek --gelijkenis [OPTIES] WOORD...",
+    "vem-zoek --codeer BESTAND|- [--max N] [--drempel N] [--formaat FORMAAT]",
     "vem-zoek --oude-code CODE [--formaat txt|tsv|json]",
     "vem-zoek --vergelijk MAP [--formaat tsv|json]",
 };
@@ -34,15 +35,35 @@ constexpr std::string_view kBeschrijving[] = {
     "vorige) editie, per opleidingsnummer en volgnummer: toegevoegd (alleen in deze editie), verwijderd "
     "(alleen in MAP), hernoemd (andere naam of hoofdnaam) en hergecodeerd (andere VEM-code), met beide "
     "kanten; het aantal per soort komt op de standaardfoutuitvoer.",
+    "Met --gelijkenis zoekt het op gelijkenis, zoals het zoekvenster met \"Zoeken op gelijkenis\": de "
+    "opleidingen die het meest op de woorden lijken, de beste eerst, elk met zijn passende namen. Een woord "
+    "past op een woord van de naam als het gelijk is (hoofdletters, accenten en leestekens tellen niet; "
+    "hbo-bachelor is hbo bachelor), met een tikfout (geen onder de 4 letters, 1 tot en met 7 letters, "
+    "daarboven 2), als begin van een langer woord (vanaf 4 letters), als meervoud of enkelvoud, of als "
+    "afkorting (BSc, bb, hrm, en de afkortingen van de classificatie zelf). Niveauwoorden (vmbo, bb, mbo, "
+    "havo, hbo, wo, bachelor, master ...) passen alleen als heel woord en geven de opleidingen van dat "
+    "niveau voorrang; een cijfer ernaast (mbo 4) telt mee.",
+    "De score (1 tot 100) zegt hoe goed een naam past: elk getypt woord weegt naar hoe zeldzaam het in de "
+    "namen is (opleiding, diploma, studie en kleine woorden als en wegen weinig) en telt volledig als het "
+    "gelijk is, minder als tikfout, begin, meervoud, afkorting of niveau. Een naam die meer zegt dan er "
+    "getypt is, of de woorden in een andere volgorde, scoort iets lager; 100 krijgt alleen de naam die "
+    "precies is wat er getypt is. Een woord dat nergens voorkomt verlaagt de score en laat de rest "
+    "gewoon vinden. Bij gelijke score gaat de naam voor waarvan het minst overblijft, dan de hoofdnaam, "
+    "dan de volgorde van het bestand. Elk opleidingsnummer komt een keer voor, met zijn best passende naam.",
     "Met --codeer leest het per regel een omschrijving van een opleiding (UTF-8 of Windows-1252) en "
-    "schrijft het per regel het regelnummer, de tekst, het aantal gevonden opleidingen en de eerste "
-    "daarvan met VEM-code, opleidingsnummer en naam. Woorden van een teken tellen niet mee, accenten "
-    "worden genegeerd; een regel zonder woorden vindt niets.",
+    "schrijft het per regel het regelnummer, de tekst, het aantal opleidingen met een passend woord en de "
+    "beste daarvan op gelijkenis met VEM-code, opleidingsnummer, naam en score. Het leest en schrijft in "
+    "porties, zodat de uitvoer de invoer volgt; van een regel wordt alleen het begin (64 KiB) opgezocht. "
+    "Met --drempel N krijgt elke regel een status: automatisch als de beste score minstens N is en ruim "
+    "voor de tweede ligt, dat wil zeggen minstens 10 punten hoger (of er is geen tweede); controleren "
+    "als dat niet zo is, en geen als er niets is gevonden. Op standaardfout volgt dan hoeveel regels "
+    "automatisch zijn gecodeerd.",
     "Het leest dezelfde programmamap als VEM: VEM.ini en de gegevensbestanden die daarin staan.",
 };
 
 constexpr std::string_view kAfsluitstatus[] = {
-    "0  er is iets gevonden (bij --decodeer: elke code is bekend; bij --vergelijk: er is een verschil)",
+    "0  er is iets gevonden (bij --decodeer: elke code is bekend; bij --vergelijk: er is een verschil; bij "
+    "--codeer: de invoer is gecodeerd)",
     "1  er is niets gevonden, een code is onbekend, of de edities verschillen niet",
     "2  een fout: onbekende optie, ontbrekende map of bestand, onbruikbare gegevens",
 };

@@ -22,6 +22,9 @@ constexpr Option kOpties[] = {
     {"--accenten-negeren", "", "", Argument::Nothing, "",
      "Letters zonder hun accenten vergelijken, zodat financiele ook financi\u00eble vindt."},
     {"--utf8", "", "", Argument::Nothing, "", "txt en csv in UTF-8 schrijven in plaats van Windows-1252."},
+    {"--gelijkenis", "", "", Argument::Nothing, "",
+     "Zoeken op gelijkenis: de opleidingen die het meest op de woorden lijken, de beste eerst, met hun "
+     "score (tsv en json) in plaats van alleen die met elk woord."},
     {"--decodeer", "", "", Argument::Nothing, "",
      "De gegeven VEM-codes ontleden in niveau, subniveau, sector, subsector, rubrieksgroep en rubriek; bij "
      "tsv en json ook het ISCED-niveau, het aggregaat en de oude veldcode."},
@@ -32,7 +35,12 @@ constexpr Option kOpties[] = {
      "hergecodeerde opleidingen, als tsv of json."},
     {"--codeer", "", "BESTAND", Argument::File, "",
      "Elke regel van BESTAND (- voor standaardinvoer) als omschrijving van een opleiding opzoeken."},
-    {"--max", "", "N", Argument::Number, "", "Bij --codeer: hoogstens N opleidingen per regel (standaard 5)."},
+    {"--max", "", "N", Argument::Number, "",
+     "Bij --codeer: hoogstens N opleidingen per regel (standaard 5; 0: alleen het aantal)."},
+    {"--drempel", "", "N", Argument::Number, "",
+     "Bij --codeer: een regel automatisch coderen als de beste score minstens N is (0 tot 100) en ruim voor "
+     "de tweede ligt (10 punten of meer, of er is geen tweede); anders controleren, en geen zonder "
+     "gevonden opleiding."},
     {"--draden", "", "N", Argument::Number, "",
      "Bij --codeer: het aantal regels dat tegelijk wordt opgezocht (standaard een per processor)."},
     {"--help", "-h", "", Argument::Nothing, "", "Deze hulptekst tonen."},
@@ -58,6 +66,9 @@ constexpr Example kVoorbeelden[] = {
      "De verschillen met de vorige editie per opleiding."},
     {"vem-zoek --codeer antwoorden.txt --max 3 > codes.tsv",
      "Elke regel van antwoorden.txt coderen, met hoogstens drie opleidingen per regel."},
+    {"vem-zoek --codeer antwoorden.txt --drempel 80 > codes.tsv",
+     "Coderen met een status per regel: automatisch vanaf score 80 met ruime voorsprong, anders controleren."},
+    {"vem-zoek --gelijkenis fysioterapie hbo", "Zoeken op gelijkenis, ook met een tikfout."},
 };
 
 const Option* FindOption(std::string_view naam) {
@@ -72,12 +83,16 @@ std::string Text(std::string_view s) {
     return std::string(s);
 }
 
-int32_t ReadNumber(std::string_view optie, std::string_view waarde, int32_t minimum) {
+int32_t ReadNumber(std::string_view optie, std::string_view waarde, int32_t minimum,
+                   std::optional<int32_t> maximum = std::nullopt) {
     int32_t getal = 0;
     const auto [eind, fout] = std::from_chars(waarde.data(), waarde.data() + waarde.size(), getal);
-    if (waarde.empty() || fout != std::errc() || eind != waarde.data() + waarde.size() || getal < minimum)
-        throw OptionError(Text(optie) + " verwacht een geheel getal van minstens " + std::to_string(minimum) +
-                        ", niet '" + Text(waarde) + "'.");
+    if (waarde.empty() || fout != std::errc() || eind != waarde.data() + waarde.size() || getal < minimum ||
+        (maximum && getal > *maximum))
+        throw OptionError(Text(optie) + " verwacht een geheel getal van " +
+                          (maximum ? std::to_string(minimum) + " tot en met " + std::to_string(*maximum)
+                                   : "minstens " + std::to_string(minimum)) +
+                          ", niet '" + Text(waarde) + "'.");
     return getal;
 }
 
@@ -154,6 +169,10 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
         o.ignoreAccents = true;
     else if (naam == "--utf8")
         o.utf8 = true;
+    else if (naam == "--gelijkenis")
+        o.likeness = true;
+    else if (naam == "--drempel")
+        o.threshold = ReadNumber(naam, waarde, 0, 100);
     else if (naam == "--decodeer")
         SetMode(g, Mode::Decoding, naam);
     else if (naam == "--codeer") {
@@ -192,12 +211,14 @@ void CheckConsistency(ReadValue& g) {
     case Mode::Search:
         alleenBij("--max", "bij --codeer");
         alleenBij("--draden", "bij --codeer");
+        alleenBij("--drempel", "bij --codeer");
         formaatUit({Format::Txt, Format::Csv, Format::Tsv, Format::Json}, "txt csv tsv json");
         if (o.utf8 && o.format != Format::Txt && o.format != Format::Csv)
             throw OptionError("--utf8 geldt alleen voor --formaat txt en csv (tsv en json zijn altijd UTF-8).");
         break;
     case Mode::Decoding:
-        for (std::string_view optie : {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden"})
+        for (std::string_view optie :
+             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis"})
             alleenBij(optie, "bij het zoeken of coderen, niet bij --decodeer");
         formaatUit({Format::Txt, Format::Tsv, Format::Json}, "txt tsv json");
         if (o.words.empty())
@@ -206,7 +227,8 @@ void CheckConsistency(ReadValue& g) {
     case Mode::OldCode:
     case Mode::Compare: {
         const char* bij = o.mode == Mode::OldCode ? "--oude-code" : "--vergelijk";
-        for (std::string_view optie : {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden"})
+        for (std::string_view optie :
+             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis"})
             alleenBij(optie, "bij het zoeken of coderen");
         if (o.mode == Mode::Compare) {
             o.format = Format::Tsv;
@@ -219,6 +241,7 @@ void CheckConsistency(ReadValue& g) {
     }
     case Mode::Encoding:
         alleenBij("--utf8", "bij het zoeken met --formaat txt of csv");
+        alleenBij("--gelijkenis", "bij het zoeken; --codeer zoekt altijd op gelijkenis");
         o.format = Format::Tsv;
         formaatUit({Format::Tsv, Format::Json}, "tsv json");
         if (!o.words.empty())

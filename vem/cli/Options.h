@@ -63,7 +63,9 @@ struct Command {
     std::string encodeFile;    // --codeer: a file, or "-"
     std::string oldCode;        // --oude-code: an old field code
     std::string compareFolder;  // --vergelijk: the other edition's program folder
+    bool likeness = false;      // --gelijkenis: a ranked search
     int32_t max = 5;           // --max: matches written per line
+    std::optional<int32_t> threshold; // --drempel: the score from which a line is coded automatically
     int32_t threads = 0;        // --draden: worker threads; 0 = one per processor
     std::vector<std::string> words; // search words, or the codes to decode
     std::string completionKind;     // --aanvulwaarden: "niveau" or "knoop"

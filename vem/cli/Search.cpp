@@ -9,16 +9,15 @@
 #include "rules/export/ExportContent.h"
 #include "rules/search/Decode.h"
 #include "rules/search/ListColumns.h"
+#include "io/matching/AbbreviationsDocument.h"
+#include "rules/matching/TextWords.h"
+#include "rules/search/RankedSearch.h"
 #include "rules/search/MFormMainActies_Tekst.h"
-#include "rules/search/TrigramIndex.h"
 #include "rules/search/SearchQuery.h"
 #include "rules/search/SearchRules.h"
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
-#include <numeric>
-#include <thread>
 #include <unordered_map>
 
 namespace VemZoek {
@@ -104,7 +103,8 @@ void JsonParts(std::string& uit, const Decode::Parts& delen) {
     }
 }
 
-void WriteJson(const Program& p, const std::vector<int32_t>& rijen, const Writer& schrijf) {
+void WriteJson(const Program& p, const std::vector<int32_t>& rijen, const std::vector<int32_t>* scores,
+               const Writer& schrijf) {
     const auto& lijst = p.classificatie.moSynoniemList;
     std::unordered_map<std::string, Decode::Parts> ontleed; // per VEM code: the code book is a list
     std::string uit = "[";
@@ -120,6 +120,8 @@ void WriteJson(const Program& p, const std::vector<int32_t>& rijen, const Writer
         if (delen == ontleed.end())
             delen = ontleed.emplace(code, Decode::PartsOf(code, p.classificatie.moCodering)).first;
         JsonParts(uit, delen->second);
+        if (scores)
+            uit += ",\"score\":" + std::to_string((*scores)[r]);
         uit += '}';
         if (uit.size() > (1u << 20)) {
             schrijf(uit);
@@ -130,15 +132,19 @@ void WriteJson(const Program& p, const std::vector<int32_t>& rijen, const Writer
     schrijf(uit);
 }
 
-void WriteTsv(const Program& p, const std::vector<int32_t>& rijen, const Writer& schrijf) {
+void WriteTsv(const Program& p, const std::vector<int32_t>& rijen, const std::vector<int32_t>* scores,
+              const Writer& schrijf) {
     std::string uit;
     for (int kolom = 1; kolom <= 5; ++kolom)
-        uit += std::string(kVeldNamen[kolom - 1]) + (kolom < 5 ? "\t" : "\n");
-    for (int32_t opleiding : rijen) {
+        uit += std::string(kolom > 1 ? "\t" : "") + kVeldNamen[kolom - 1];
+    uit += scores ? "\tscore\n" : "\n";
+    for (size_t r = 0; r < rijen.size(); ++r) {
         for (int kolom = 1; kolom <= 5; ++kolom) {
-            TsvField(uit, Utf8(ListColumns::Text(p.classificatie.moSynoniemList, opleiding + 1, kolom)));
-            uit += kolom < 5 ? '\t' : '\n';
+            if (kolom > 1)
+                uit += '\t';
+            TsvField(uit, Utf8(ListColumns::Text(p.classificatie.moSynoniemList, rijen[r] + 1, kolom)));
         }
+        uit += scores ? "\t" + std::to_string((*scores)[r]) + "\n" : "\n";
         if (uit.size() > (1u << 20)) {
             schrijf(uit);
             uit.clear();
@@ -219,7 +225,7 @@ std::optional<std::vector<std::string>> FilterWords(const std::vector<std::strin
 LoadScope SearchScope(const Command& o) {
     LoadScope scope;
     const auto woorden = FilterWords(o.words);
-    if (!woorden)
+    if (!woorden || o.likeness) // likeness may find any education, also one without the words
         return scope;
     scope.withoutAccents = o.ignoreAccents;
     for (std::string& stuk : DistinctWords(RequiredPieces(*woorden, FilterOptions{o.ignoreAccents})))
@@ -276,77 +282,53 @@ std::vector<int32_t> SearchList(const Program& p, const Command& o) {
     return rijen;
 }
 
-namespace {
-
-// What the lines of one coding have found, by their words: a line that repeats another's
-// words is not looked up again.
-class Memory {
-public:
-    template <class Search> Hits Recall(const std::vector<std::string>& woorden, Search&& zoek) {
-        std::string sleutel;
-        for (const std::string& woord : woorden)
-            sleutel += woord + '\n';
-        {
-            std::lock_guard lock(mMutex);
-            if (auto gevonden = mTreffers.find(sleutel); gevonden != mTreffers.end())
-                return gevonden->second;
-        }
-        Hits treffers = zoek();
-        std::lock_guard lock(mMutex);
-        mTreffers.emplace(std::move(sleutel), treffers);
-        return treffers;
-    }
-
-private:
-    std::mutex mMutex;
-    std::unordered_map<std::string, Hits> mTreffers;
-};
-
-} // namespace
-
-Searcher EncodeSearcher(const Program& p, const Command& o, unsigned draden) {
+Searcher EncodeSearcher(const Program& p, const Command& o) {
     const Classification& c = p.classificatie;
-    auto selectie = std::make_shared<const Selection>(ChooseSelection(p, o));
-    // The window's order and the index of the texts without accents, made side by side
-    // before the lines are looked up.
-    std::shared_ptr<const WindowOrder> volgorde;
-    std::jthread rangen([&] { volgorde = std::make_shared<const WindowOrder>(c); });
-    const Classification::Texts& gevouwen = c.TextsWithoutAccents();
-    auto index = std::make_shared<const TrigramIndex>(gevouwen.texts, gevouwen.textBegin, draden);
-    rangen.join();
-    auto geheugen = std::make_shared<Memory>();
-    // A line whose words have no piece of three characters (say "en") may match any
-    // education: the rules then go over all of them, which here beats the window's jumps
-    // from one occurrence to the next of such a short piece.
-    auto alle = std::make_shared<std::vector<int32_t>>(c.Count());
-    std::iota(alle->begin(), alle->end(), 0);
-    return [=, &c](const std::vector<std::string>& woorden, int32_t max) {
-        if (!selectie->knoop)
-            return Hits{};
-        return geheugen->Recall(woorden, [&] {
-            const FilterOptions opties{true};
-            const auto kandidaten = index->Candidates(RequiredPieces(woorden, opties));
-            const std::vector<int32_t> rijen =
-                FillListOut(c, *selectie->knoop, selectie->keuze, woorden, kandidaten ? *kandidaten : *alle, opties);
-            return Hits{static_cast<int64_t>(rijen.size()), volgorde->First(rijen, static_cast<size_t>(max))};
-        });
+    const Selection selectie = ChooseSelection(p, o);
+    if (!selectie.knoop)
+        return [](const std::string&, int32_t) { return Matching::Ranking{}; };
+    const Matching::MatchIndex& index = c.MatchIndex(Matching::AbbreviationsDocument(*p.ini));
+    // Without --niveau and --knoop every education is admitted and none needs asking.
+    std::shared_ptr<const std::vector<uint8_t>> toegelaten;
+    if (o.levels || o.node) {
+        auto lijst = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(c.Count()), 0);
+        for (const int32_t i : FillList(c, *selectie.knoop, selectie.keuze, {}))
+            (*lijst)[static_cast<size_t>(i)] = 1;
+        toegelaten = std::move(lijst);
+    }
+    return [&index, toegelaten](const std::string& tekst, int32_t max) {
+        Matching::RankOptions opties{static_cast<size_t>(std::max(max, 1))};
+        if (toegelaten)
+            opties.admits = [&lijst = *toegelaten](int32_t i) { return lijst[static_cast<size_t>(i)] != 0; };
+        return index.RankCounted(tekst, opties);
     };
 }
 
 void WriteList(const Program& p, const std::vector<int32_t>& rijen, Format formaat, bool utf8,
-                  const Writer& schrijf) {
+                  const Writer& schrijf, const std::vector<int32_t>* scores) {
     switch (formaat) {
     case Format::Txt:
     case Format::Csv:
         WriteExport(p, rijen, formaat, utf8, schrijf);
         break;
     case Format::Tsv:
-        WriteTsv(p, rijen, schrijf);
+        WriteTsv(p, rijen, scores, schrijf);
         break;
     case Format::Json:
-        WriteJson(p, rijen, schrijf);
+        WriteJson(p, rijen, scores, schrijf);
         break;
     }
+}
+
+RankedRows SimilarList(const Program& p, const Command& o) {
+    const Selection selectie = ChooseSelection(p, o);
+    std::string getypt;
+    for (const std::string& woord : o.words)
+        getypt += (getypt.empty() ? "" : " ") + Matching::TypedCp1252(woord);
+    if (!selectie.knoop)
+        return {};
+    p.classificatie.MatchIndex(Matching::AbbreviationsDocument(*p.ini));
+    return RankedFill(p.classificatie, *selectie.knoop, selectie.keuze, getypt);
 }
 
 bool Decode(const Program& p, const Conversion::Tables& tabellen, const std::vector<std::string>& codes,

@@ -3,6 +3,7 @@
 #include "cli/Encode.h"
 #include "cli/Options.h"
 #include "cli/Program.h"
+#include "rules/search/RankedSearch.h"
 #include "io/search/LoadClassification.h"
 #include "rules/conversion/ConversionTables.h"
 #include "rules/search/SearchQuery.h"
@@ -35,15 +36,21 @@ SearchQuery QueryOf(const Program& programma, const Command& opdracht);
 // the options' levels, node and words, in the window's order.
 std::vector<int32_t> SearchList(const Program& programma, const Command& opdracht);
 
-// The look-up of --codeer: every line's words against the options' selection, accents
-// ignored, matches in the window's order. Its index is built on `draden` threads.
-Searcher EncodeSearcher(const Program& programma, const Command& opdracht, unsigned draden);
+// The look-up of --codeer: every line ranked by the matching engine among the educations
+// of the options' selection, at least the first max (and always the first) with the count.
+Searcher EncodeSearcher(const Program& programma, const Command& opdracht);
 
 // Writes the list: txt and csv exactly as the window's "Opslaan volledige selectie"
 // writes them with every row selected (Windows-1252, or UTF-8 with utf8), tsv and json
 // in UTF-8.
+// scores: per row, for tsv (a column "score") and json (a field "score").
 void WriteList(const Program& programma, const std::vector<int32_t>& rijen, Format formaat, bool utf8,
-                  const Writer& schrijf);
+                  const Writer& schrijf, const std::vector<int32_t>* scores = nullptr);
+
+// The ranked search of --gelijkenis: what the search window's similarity search lists for
+// the options' levels, node and words: the educations best first, each with its matching
+// names, and every row's score.
+RankedRows SimilarList(const Program& programma, const Command& opdracht);
 
 // Decodes each code into its six parts, as text, tsv or json; tsv and json add the
 // conversions (isced, aggregaat, gewijzigd_van: empty when the tables do not know them).

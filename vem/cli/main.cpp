@@ -10,6 +10,9 @@
 
 #include <QCoreApplication>
 #include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -30,33 +33,88 @@ void Write(std::string_view bytes) {
         throw Failure(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
 }
 
-std::string ReadInput(const std::string& bestand) {
-    std::FILE* f = bestand == "-" ? stdin : std::fopen(bestand.c_str(), "rb");
-    if (!f)
-        throw Failure("Het bestand '" + bestand + "' kan niet worden gelezen: " + std::strerror(errno) + ".");
-    std::string inhoud;
-    char blok[1 << 16];
-    size_t gelezen;
-    while ((gelezen = std::fread(blok, 1, sizeof blok, f)) > 0)
-        inhoud.append(blok, gelezen);
-    const bool fout = std::ferror(f);
-    const int reden = errno;
-    if (f != stdin)
-        std::fclose(f);
-    if (fout)
-        throw Failure("Het bestand '" + bestand + "' kan niet worden gelezen: " + std::strerror(reden) + ".");
-    return inhoud;
+// The input of --codeer, read as it comes.
+class Input {
+public:
+    explicit Input(const std::string& bestand) : mNaam(bestand) {
+        mFd = bestand == "-" ? STDIN_FILENO : ::open(bestand.c_str(), O_RDONLY | O_CLOEXEC);
+        if (mFd < 0)
+            throw Failure("Het bestand '" + bestand + "' kan niet worden gelezen: " + std::strerror(errno) + ".");
+        struct stat st {};
+        if (::fstat(mFd, &st) == 0 && S_ISREG(st.st_mode))
+            mGrootte = st.st_size;
+    }
+    ~Input() {
+        if (mFd != STDIN_FILENO)
+            ::close(mFd);
+    }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // As much as is there, up to size: less only where the input pauses (or ends).
+    size_t Read(char* buffer, size_t size) {
+        size_t gelezen = 0;
+        while (gelezen < size) {
+            const size_t n = ReadOnce(buffer + gelezen, size - gelezen);
+            gelezen += n;
+            if (n == 0 || !Waiting())
+                break;
+        }
+        return gelezen;
+    }
+    int64_t Size() const { return mGrootte; }
+
+private:
+    size_t ReadOnce(char* buffer, size_t size) {
+        for (;;) {
+            const ssize_t n = ::read(mFd, buffer, size);
+            if (n >= 0)
+                return static_cast<size_t>(n);
+            if (errno != EINTR)
+                throw Failure("Het bestand '" + mNaam + "' kan niet worden gelezen: " + std::strerror(errno) + ".");
+        }
+    }
+    bool Waiting() const {
+        pollfd p{mFd, POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0;
+    }
+
+    std::string mNaam;
+    int mFd = -1;
+    int64_t mGrootte = 0; // 0 when not a regular file
+};
+
+void Flush() {
+    if (std::fflush(stdout) != 0)
+        throw Failure(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
 }
 
 int Encode(const Program& p, const Command& o) {
-    const std::string inhoud = ReadInput(o.encodeFile);
+    Input invoer(o.encodeFile);
     EncodeSettings instellingen;
     instellingen.max = o.max;
     instellingen.draden = o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
     instellingen.formaat = o.format;
+    instellingen.drempel = o.threshold;
     instellingen.voortgang = isatty(fileno(stderr)) ? stderr : nullptr;
-    VemZoek::Encode(inhoud, EncodeSearcher(p, o, instellingen.draden), p.classificatie.moSynoniemList, instellingen, Write);
+    instellingen.grootte = invoer.Size();
+    const EncodeSummary samenvatting = VemZoek::Encode(
+        [&](char* buffer, size_t size) { return invoer.Read(buffer, size); }, EncodeSearcher(p, o),
+        p.classificatie.moSynoniemList, instellingen, Write, Flush);
+    if (o.threshold)
+        std::fprintf(stderr, "vem-zoek: %s\n", SummaryText(samenvatting, *o.threshold).c_str());
     return kGevonden;
+}
+
+int Search(const Program& p, const Command& o) {
+    if (o.likeness) {
+        const RankedRows gevonden = SimilarList(p, o);
+        WriteList(p, gevonden.rijen, o.format, o.utf8, Write, &gevonden.scores);
+        return gevonden.rijen.empty() ? kNietsGevonden : kGevonden;
+    }
+    const std::vector<int32_t> rijen = SearchList(p, o);
+    WriteList(p, rijen, o.format, o.utf8, Write);
+    return rijen.empty() ? kNietsGevonden : kGevonden;
 }
 
 // What the command needs loaded: decoding and the old codes only the code lists (the
@@ -106,11 +164,8 @@ int Execute(const Command& o) {
     case Mode::CompletionValues:
         Write(CompletionValues(p, o.completionKind));
         return kGevonden;
-    default: {
-        const std::vector<int32_t> rijen = SearchList(p, o);
-        WriteList(p, rijen, o.format, o.utf8, Write);
-        return rijen.empty() ? kNietsGevonden : kGevonden;
-    }
+    default:
+        return Search(p, o);
     }
 }
 

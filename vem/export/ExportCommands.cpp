@@ -65,41 +65,48 @@ void Append(Command command, const QString& path, ExportFormats::Format format, 
                     MsgIcon::Information);
 }
 
-void RunCommand(Command command, const IListRows& rows, const Texts& texts,
-                ExportEncoding::Encoding codering) {
+std::optional<Written> RunCommand(Command command, const IListRows& rows, const Texts& texts,
+                                  ExportEncoding::Encoding codering) {
     const auto path = Platform().SaveFileName(SaveDialog(texts));
     if (!path) {
         ShowMessage(texts.annuleerOpslaan);
-        return;
+        return std::nullopt;
     }
     const auto format = ExportFormats::FormatOfPath(FromQt(*path)); // by its last three characters
     if (!format) {
         ShowMessage(UnknownExtensionMessage(*path), MsgButtons::Ok, MsgIcon::Exclamation);
-        return;
+        return std::nullopt;
     }
     if (const QString link = ExportFile::DestinationOf(*path).refusedLink; !link.isEmpty()) {
         ShowMessage(RefusedLinkMessage(*path, link), MsgButtons::Ok, MsgIcon::Exclamation);
-        return;
+        return std::nullopt;
     }
+    const Written written{ExportContent::RecordCount(command, rows), *path};
     if (!ExportContent::CreatesFile(command)) {
         Append(command, *path, *format, rows, texts, codering);
-        return;
+        return written;
     }
-    CreateOrOverwrite(
-        *path, Producer(command, *format, rows, codering, ExportEncoding::StartsWithBom(codering, *format)));
+    if (!CreateOrOverwrite(*path, Producer(command, *format, rows, codering,
+                                           ExportEncoding::StartsWithBom(codering, *format))))
+        return std::nullopt;
+    return written;
 }
 
 } // namespace
 
-void Run(Command command, const IListRows& rows, const CReadIniFile& ini, ExportEncoding::Encoding codering) {
-    Run(command, rows,
+std::optional<Written> Run(Command command, const IListRows& rows, const CReadIniFile& ini,
+                           ExportEncoding::Encoding codering) {
+    return Run(command, rows,
         Texts{ini.MDISaveFileName(), ini.AnnuleerOpslaan(),
               TextOrBuiltIn(ini.OptCoderingOnbekend(), kIngebouwdCoderingOnbekend)},
         codering);
 }
 
-void Run(Command command, const IListRows& rows, const Texts& texts, ExportEncoding::Encoding codering) {
-    WithErrorTrap(ErrorRowOf(command), [&] { RunCommand(command, rows, texts, codering); });
+std::optional<Written> Run(Command command, const IListRows& rows, const Texts& texts,
+                           ExportEncoding::Encoding codering) {
+    std::optional<Written> written;
+    WithErrorTrap(ErrorRowOf(command), [&] { written = RunCommand(command, rows, texts, codering); });
+    return written;
 }
 
 QString SaveStartFolder() {

@@ -6,6 +6,8 @@
 #include "io/export/ExportFile.h"
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class CReadIniFile;
@@ -17,11 +19,18 @@ inline constexpr const char* kIngebouwdCoderingOnbekend =
     "De codering van het bestand is niet vast te stellen: het bevat alleen ASCII-tekens. "
     "De regels zijn toegevoegd in UTF-8.";
 
+// What a command wrote: its records (the header line not counted) and the file.
+struct Written {
+    int64_t records = 0;
+    QString path;
+};
+
 // Runs one command over the list as shown: the save dialog, the questions and the
 // writing. A failure is reported through the error reporter (it raises). A new file is
 // written in the encoding given; lines appended to a file keep that file's encoding.
-void Run(Command command, const IListRows& rows, const CReadIniFile& ini,
-         ExportEncoding::Encoding codering = ExportEncoding::Encoding::Windows1252);
+// Nothing when nothing was written (cancelled, refused, answered No).
+std::optional<Written> Run(Command command, const IListRows& rows, const CReadIniFile& ini,
+                           ExportEncoding::Encoding codering = ExportEncoding::Encoding::Windows1252);
 
 // The settings texts a command uses.
 struct Texts {
@@ -30,8 +39,8 @@ struct Texts {
     // OptCoderingOnbekend: shown after UTF-8 lines were added to a file of ASCII text only
     std::string coderingOnbekend = kIngebouwdCoderingOnbekend;
 };
-void Run(Command command, const IListRows& rows, const Texts& texts,
-         ExportEncoding::Encoding codering = ExportEncoding::Encoding::Windows1252);
+std::optional<Written> Run(Command command, const IListRows& rows, const Texts& texts,
+                           ExportEncoding::Encoding codering = ExportEncoding::Encoding::Windows1252);
 
 // The folder a save dialog opens in: the program folder; an installed program's folder is
 // not the user's to write into, and then the user's home folder.

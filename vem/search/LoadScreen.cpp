@@ -15,6 +15,11 @@ LoadScreen::LoadScreen(int wachtMs)
 
 LoadScreen::~LoadScreen() = default;
 
+int LoadScreen::WaitMs(int64_t educationFileBytes) {
+    constexpr int64_t kAtOnce = int64_t{32} << 20; // about 150,000 educations, some 0.2 s of loading
+    return educationFileBytes >= kAtOnce ? 0 : 500;
+}
+
 QString LoadScreen::Text(const QString& pad, int32_t gelezen) {
     return QStringLiteral("Inlezen van %1\n%2 opleidingen gelezen")
         .arg(ShownPath(pad), QLocale(QLocale::Dutch).toString(gelezen));

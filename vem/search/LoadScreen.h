@@ -15,6 +15,10 @@ class QSplashScreen;
 class LoadScreen {
 public:
     explicit LoadScreen(int wachtMs = 500);
+    // The wait before the window appears for a load of an education file of this size: a
+    // large file takes longer than a user waits for something to appear, so its window
+    // comes at once; a small one would only flash it.
+    static int WaitMs(int64_t educationFileBytes);
     ~LoadScreen();
     LoadScreen(const LoadScreen&) = delete;
     LoadScreen& operator=(const LoadScreen&) = delete;

@@ -2,6 +2,7 @@
 
 #include "io/common/UserStore.h"
 #include "io/conversion/LoadConversionTables.h"
+#include "io/common/RegularFile.h"
 #include "io/search/LoadClassification.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/Options.h"
@@ -17,6 +18,8 @@
 #include "ui/Pictures.h"
 #include "search/KeyMoves.h"
 #include "search/LoadScreen.h"
+#include "ui/CutTextToolTips.h"
+#include "rules/search/Pattern.h"
 #include "search/MFormMainActies_Zoeken.h"
 #include "rules/common/WindowState.h"
 #include "search/HighlightDelegate.h"
@@ -55,6 +58,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QFileInfo>
 #include <future>
 #include <cstdio>
 
@@ -71,6 +75,10 @@ template <class W> W* Named(W* widget, const QString& name) {
 // Status panel 2 while a level selection made with the keyboard waits for Enter in the
 // filter box or a mouse-up in the level list.
 const char* const kNiveauKeuzeWacht = "Niveaukeuze nog niet toegepast (Enter in het tekstvak)";
+// Status panel 2 until the first fill, and what it says of a fill and of a save.
+const char* const kEersteVullingHint = "Klik op een niveau of druk op Enter in het tekstvak";
+const char* const kOngeldigPatroon = "Ongeldig patroon: ";
+const char* const kOpgeslagen = "Opgeslagen: ";
 
 // The load screen while the search of the last time is listed again at the start.
 const char* const kHerstellen = "De zoekopdracht van de vorige keer wordt uitgevoerd";
@@ -202,6 +210,9 @@ void frmZoeken::BuildControls() {
     lvListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvListView->setColumnHidden(EducationsModel::EducationSequence, true);
     lvListView->setColumnHidden(EducationsModel::RichtingEnNiveau, true);
+    // Names too long for their column, node or level entry are read whole in a tooltip.
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{lstNiveau, tvTreeView, lvListView})
+        ShowToolTipsWhenCut(*view);
 
     imgSplitter = Named(new QWidget(this), "imgSplitter");
     imgSplitter->setCursor(Qt::SplitHCursor);
@@ -362,7 +373,10 @@ void frmZoeken::Zoekform_Load() {
         lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
         const WaitCursor wait(*this);
         {
-            LoadScreen laadScherm;
+            const QString opleidingen = SourceFilesOf(*moIniFile).opleidingen;
+            const std::optional<FileStamp> bestand = StampOfRegularFile(opleidingen);
+            LoadScreen laadScherm(LoadScreen::WaitMs(bestand ? bestand->size : 0));
+            laadScherm.Progress(opleidingen, 0);
             mClassificatie = LoadClassification(*moIniFile, [&](const QString& pad, int32_t gelezen) {
                 laadScherm.Progress(pad, gelezen);
             });
@@ -375,6 +389,7 @@ void frmZoeken::Zoekform_Load() {
             ShowMessage(*mClassificatie.loadError, MsgButtons::Ok, MsgIcon::Critical);
             ShowNotLoaded();
         }
+        ShowFirstFillHint(IsLoaded());
         LoadNodePictures();
         mMain.OnMenuEvent({MenuEvent::Kind::SearchWindowLoaded});
     } catch (...) {
@@ -567,6 +582,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
         [&] {
             FillScheduler::Running bezig(mVulPlanner);
             ++mVullingen;
+            ShowFirstFillHint(false);
             ShowConversions({});
             tvTreeView->setEnabled(false);
             const SearchQuery query = CurrentQuery(FromQt(node->data(0, kKeyRole).toString()));
@@ -575,6 +591,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
             const FillStepTrap trap = [](const ErrorRow& stap, const std::function<void()>& body) {
                 WithErrorTrap(stap, body);
             };
+            ShowInvalidPattern(query.filterText);
             SetReportView(true);
             FillResult vulling;
             if (IsRankedSearch() && query.filterText) {
@@ -694,6 +711,33 @@ QString frmZoeken::StatusText2() const {
 void frmZoeken::ShowLevelChoicePending(bool wacht) {
     mPanel2.Set(SecondPanel::Source::Window, wacht ? kNiveauKeuzeWacht : "");
     ShowSecondPanel();
+}
+
+// Until the first fill, and again once the selection is cleared, the panel says how to
+// list something.
+void frmZoeken::ShowFirstFillHint(bool tonen) {
+    mPanel2.Set(SecondPanel::Source::Hint, tonen ? kEersteVullingHint : "");
+    ShowSecondPanel();
+}
+
+// A filter word that is no valid pattern is named (it is matched as it stands, which finds
+// what the list shows); the search on likeness takes no patterns.
+void frmZoeken::ShowInvalidPattern(const std::optional<std::string>& getypt) {
+    std::optional<std::string> ongeldig;
+    if (getypt && !IsRankedSearch())
+        ongeldig = FirstInvalidPattern(VullenFilterArray(*getypt));
+    mPanel2.Set(SecondPanel::Source::Pattern, ongeldig ? kOngeldigPatroon + *ongeldig : "");
+    ShowSecondPanel();
+}
+
+void frmZoeken::ShowSaved(int64_t records, const QString& path) {
+    mPanel2.Set(SecondPanel::Source::Saved, kOpgeslagen + std::to_string(records) + " records in " +
+                                                 FromQt(QFileInfo(path).fileName()));
+    ShowSecondPanel();
+    mTotVolgendeActie = std::make_unique<NextInput>(*this, [this] {
+        mPanel2.Set(SecondPanel::Source::Saved, "");
+        ShowSecondPanel();
+    });
 }
 
 // The one place that writes status panel 2: the text of the first source that has one.
@@ -1183,6 +1227,8 @@ void frmZoeken::ClearSelection() {
     lstNiveau->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     mToegepasteNiveaus.clear(); // nothing is listed until the next Enter or mouse-up
     ShowConversions({});
+    ShowInvalidPattern(std::nullopt);
+    ShowFirstFillHint(IsLoaded());
     ShowLevelChoicePending(false);
     SetMenus({false, false});
     if (!IsLoaded())

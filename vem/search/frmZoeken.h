@@ -7,6 +7,7 @@
 #include "rules/search/SearchRules.h"
 #include "rules/search/SecondPanel.h"
 #include "search/FillScheduler.h"
+#include "search/NextInput.h"
 #include "search/SearchWhileTyping.h"
 
 #include <QIcon>
@@ -104,6 +105,9 @@ public:
     // The text of status panel 2: says when a level selection made with the keyboard is not
     // applied yet; empty otherwise.
     QString StatusText2() const;
+    // Says in status panel 2 that a save or append wrote `records` records to the file at
+    // path, until the next action in the main window.
+    void ShowSaved(int64_t records, const QString& path);
     // The text status panel 2 offers after Enter found nothing ("Bedoelde u"), if any.
     std::optional<std::string> Suggestion() const;
     // Puts the offered text in the filter box and runs it, as a click on the panel does.
@@ -178,6 +182,8 @@ private:
     bool IsRankedSearch() const;
     void ShowSuggestion(std::optional<std::string> suggestie);
     void ShowSecondPanel();
+    void ShowFirstFillHint(bool tonen);
+    void ShowInvalidPattern(const std::optional<std::string>& getypt);
     const Conversion::Tables& Conversions();
     void ShowConversions(std::string tekst);
     void ShowCurrentConversions();
@@ -236,6 +242,7 @@ private:
     bool mbGerangschikt = false;          // the list was filled by the matching engine, in its order
     std::optional<std::string> mSuggestie; // offered in status panel 2
     SecondPanel mPanel2;                   // what status panel 2 is asked to show
+    std::unique_ptr<NextInput> mTotVolgendeActie; // ends the "Opgeslagen" text
     // The conversion tables, read when the option first needs them.
     std::optional<Conversion::Tables> mConversies;
     QObject* mAltB = nullptr;              // watches the application's keys for Alt+B

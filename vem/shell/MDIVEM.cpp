@@ -471,10 +471,15 @@ void MDIVEM::CloseOpeningScreen() {
 // unhandled-error box and the program goes on.
 void MDIVEM::RunExport(ExportCommands::Command command) {
     MErrorHandler::AtEventEdge([&] {
-        if (frmZoeken* zoeken = SearchWindow())
-            ExportCommands::Run(command, zoeken->ListRows(), *moIniFile,
-                                mOpties.IsOn(Option::SaveUtf8) ? ExportEncoding::Encoding::Utf8
-                                                                : ExportEncoding::Encoding::Windows1252);
+        frmZoeken* zoeken = SearchWindow();
+        if (!zoeken)
+            return;
+        const auto geschreven = ExportCommands::Run(command, zoeken->ListRows(), *moIniFile,
+                                                    mOpties.IsOn(Option::SaveUtf8)
+                                                        ? ExportEncoding::Encoding::Utf8
+                                                        : ExportEncoding::Encoding::Windows1252);
+        if (geschreven)
+            zoeken->ShowSaved(geschreven->records, geschreven->path);
     });
 }
 

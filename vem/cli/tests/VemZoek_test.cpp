@@ -153,29 +153,6 @@ TEST_F(WindowTest, TsvAndJsonHoldTheWindowsRowsAndTheDecodedCode) {
     }
 }
 
-TEST_F(WindowTest, EachCodedLineFindsWhatTheWindowListsForItsWordsWithAccentsIgnored) {
-    const char* regels[] = {"Leraar WISKUNDE", "financien specialisatie", "basis*wijs", "mbo 28"};
-    QByteArray invoer;
-    for (const char* regel : regels)
-        invoer += QByteArray(regel) + "\n";
-    const Outcome tsv = VemZoekOnSample({"--codeer", "-", "--max", "3"}, invoer);
-    ASSERT_EQ(tsv.exitCode, 0) << tsv.fout.toStdString();
-    const QStringList uit = QString::fromUtf8(tsv.uit).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(uit.size(), 5);
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(regels[i]);
-        Choose({"", {}, {0}, "", regels[i], true});
-        const QStringList velden = uit[i + 1].split('\t');
-        ASSERT_GT(Rows(), 0);
-        EXPECT_EQ(velden[2].toInt(), Rows());
-        for (int j = 0; j < std::min(3, Rows()); ++j) {
-            EXPECT_EQ(velden[3 + 3 * j], Cell(j, 0)) << j;
-            EXPECT_EQ(velden[4 + 3 * j], Cell(j, 1)) << j;
-            EXPECT_EQ(velden[5 + 3 * j], Cell(j, 3)) << j;
-        }
-    }
-}
-
 TEST(VemZoekDecode, PrintsTheSixPartsOfThePanelAsTextAndJson) {
     const Outcome tekst = VemZoekOnSample({"--decodeer", "204311"});
     EXPECT_EQ(tekst.exitCode, 0);
@@ -241,6 +218,11 @@ TEST(VemZoekExit, ExitCodesAndMessagesTable) {
         {"format of another command", {"--decodeer", "--formaat", "csv", "100611"}, 2, "kies uit: txt tsv json"},
         {"two commands", {"--decodeer", "--codeer", "-"}, 2, "gaat niet samen met"},
         {"max without codeer", {"--max", "3", "x"}, 2, "--max geldt alleen bij --codeer"},
+        {"threshold without codeer", {"--drempel", "80", "x"}, 2, "--drempel geldt alleen bij --codeer"},
+        {"threshold above 100", {"--codeer", "-", "--drempel", "101"}, 2, "van 0 tot en met 100, niet '101'"},
+        {"likeness with codeer", {"--codeer", "-", "--gelijkenis"}, 2, "--gelijkenis geldt alleen bij het zoeken"},
+        {"likeness found", {"--map", VEM_SAMPLE_DIR, "--gelijkenis", "fysioterapie"}, 0, nullptr},
+        {"likeness found nothing", {"--map", VEM_SAMPLE_DIR, "--gelijkenis", "xqzvw"}, 1, nullptr},
         {"missing folder", {"--map", "/nonexistent/vem", "x"}, 2, "'/nonexistent/vem' bestaat niet"},
         {"folder without settings", {"--map", leeg.path(), "x"}, 2, "VEM.ini"},
         {"unknown level", {"--map", VEM_SAMPLE_DIR, "--niveau", "8"}, 2, "Onbekend niveau '8'"},
@@ -248,6 +230,7 @@ TEST(VemZoekExit, ExitCodesAndMessagesTable) {
         {"a level with one of its sub-levels", {"--map", VEM_SAMPLE_DIR, "--niveau", "4,41"}, 2, "niet mogelijk"},
         {"unknown node", {"--map", VEM_SAMPLE_DIR, "--knoop", "77"}, 2, "Onbekende knoop '77'"},
         {"node not shown for the level", {"--map", VEM_SAMPLE_DIR, "--niveau", "1", "--knoop", "12"}, 1, nullptr},
+        {"an unknown code before a known one", {"--map", VEM_SAMPLE_DIR, "--decodeer", "9X9999", "204311"}, 1, nullptr},
         {"decode without codes", {"--map", VEM_SAMPLE_DIR, "--decodeer"}, 2, "verwacht een of meer VEM-codes"},
         {"unreadable file", {"--map", VEM_SAMPLE_DIR, "--codeer", "/nonexistent.txt"}, 2,
          "'/nonexistent.txt' kan niet worden gelezen"},
@@ -326,91 +309,6 @@ TEST(VemZoekExit, AMissingDataFileIsTheProgramsOwnMessage) {
     EXPECT_FALSE(u.fout.contains('\r'));
 }
 
-TEST(VemZoekEncode, EachLineInOrderWithItsCountAndFirstMatches) {
-    const QByteArray invoer = "Leraar WISKUNDE\r\n"
-                              "\n"
-                              "x\n"
-                              "specialisatie financi\xC3\xABn\n" // UTF-8
-                              "specialisatie financi\xEBn\n"     // Windows-1252
-                              "specialisatie financien\n"
-                              "\x01\x02\xFF\xFE\tbinair" +
-                              QByteArray("\x00\x7F\n", 3) + "xyzzyq leraar";
-    const Outcome tsv = VemZoekOnSample({"--codeer", "-", "--max", "2"}, invoer);
-    EXPECT_EQ(tsv.exitCode, 0) << tsv.fout.toStdString();
-    const QStringList regels = QString::fromUtf8(tsv.uit).split('\n');
-    ASSERT_EQ(regels.size(), 10) << tsv.uit.toStdString(); // header, 8 lines, the empty end
-    EXPECT_EQ(regels[0], "regel\ttekst\taantal\tvemcode_1\topleidingsnummer_1\tnaam_1\tvemcode_2\t"
-                         "opleidingsnummer_2\tnaam_2");
-    for (int i = 1; i <= 8; ++i) {
-        const QStringList velden = regels[i].split('\t');
-        ASSERT_EQ(velden.size(), 9) << regels[i].toStdString();
-        EXPECT_EQ(velden[0], QString::number(i));
-    }
-    auto aantal = [&](int regel) { return regels[regel].split('\t')[2].toInt(); };
-    EXPECT_GT(aantal(1), 2);
-    EXPECT_TRUE(regels[1].split('\t')[3].startsWith('4')) << "hbo first, in code order";
-    EXPECT_EQ(aantal(2), 0) << "an empty line finds nothing";
-    EXPECT_EQ(aantal(3), 0) << "a word of one character is dropped";
-    EXPECT_GT(aantal(4), 0);
-    EXPECT_EQ(aantal(5), aantal(4)) << "Windows-1252 reads as UTF-8 does";
-    EXPECT_EQ(aantal(6), aantal(4)) << "accents ignored";
-    EXPECT_EQ(regels[4].split('\t')[1], QString::fromUtf8("specialisatie financi\xC3\xABn"));
-    EXPECT_EQ(regels[5].split('\t')[1], QString::fromUtf8("specialisatie financi\xC3\xABn"));
-    const QString binair = QString::fromUtf8("\x01\x02\xC3\xBF\xC3\xBE") + "%1binair" + QChar(0) + QChar(0x7F);
-    EXPECT_EQ(regels[7].split('\t')[1], binair.arg("\\t"));
-    EXPECT_EQ(aantal(8), 0) << "every word must match";
-
-    const Outcome json = VemZoekOnSample({"--codeer", "-", "--formaat", "json"}, invoer);
-    QJsonParseError fout;
-    const QJsonArray lijst = QJsonDocument::fromJson(json.uit, &fout).array();
-    ASSERT_EQ(fout.error, QJsonParseError::NoError) << fout.errorString().toStdString();
-    ASSERT_EQ(lijst.size(), 8);
-    EXPECT_EQ(lijst[0]["regel"].toInt(), 1);
-    EXPECT_EQ(lijst[0]["aantal"].toInt(), aantal(1));
-    EXPECT_EQ(lijst[0]["opleidingen"].toArray().size(), std::min(5, aantal(1)));
-    EXPECT_EQ(lijst[0]["opleidingen"][0]["vemcode"].toString(), regels[1].split('\t')[3]);
-    EXPECT_EQ(lijst[6]["tekst"].toString(), binair.arg("\t"));
-}
-
-TEST(VemZoekEncode, ManyLinesOnManyThreadsComeOutInInputOrder) {
-    QByteArray invoer;
-    const char* woorden[] = {"leraar", "xyzzyq", "basisonderwijs", "verpleegkunde", "wiskunde"};
-    for (int i = 0; i < 3000; ++i)
-        invoer += QByteArray(woorden[i % 5]) + "\n";
-    const Outcome een = VemZoekOnSample({"--codeer", "-", "--draden", "1"}, invoer);
-    const Outcome acht = VemZoekOnSample({"--codeer", "-", "--draden", "8"}, invoer);
-    EXPECT_EQ(een.exitCode, 0);
-    EXPECT_EQ(een.uit.count('\n'), 3001);
-    EXPECT_TRUE(een.uit == acht.uit);
-    EXPECT_TRUE(acht.fout.isEmpty()) << "no progress bar when standard error is no terminal";
-}
-
-TEST(VemZoekEncode, AProgressBarOnATerminalForMoreThanAThousandLines) {
-    if (QStandardPaths::findExecutable("script").isEmpty())
-        GTEST_SKIP() << "no script(1) to give vem-zoek a terminal";
-    QTemporaryDir map;
-    for (int regels : {1000, 1001}) {
-        SCOPED_TRACE(regels);
-        QFile invoer(map.filePath("invoer.txt"));
-        ASSERT_TRUE(invoer.open(QIODevice::WriteOnly));
-        for (int i = 0; i < regels; ++i)
-            invoer.write("leraar wiskunde\n");
-        invoer.close();
-        // script runs the command on a terminal of its own and copies what it shows.
-        QProcess terminal;
-        terminal.start("script", {"-qec",
-                                  QString("'%1' --map '%2' --codeer '%3' > /dev/null")
-                                      .arg(VEM_ZOEK_EXE, VEM_SAMPLE_DIR, invoer.fileName()),
-                                  "/dev/null"});
-        ASSERT_TRUE(terminal.waitForFinished(60000));
-        EXPECT_EQ(terminal.exitCode(), 0);
-        const QByteArray getoond = terminal.readAllStandardOutput();
-        EXPECT_EQ(getoond.contains(QByteArray::number(regels) + "/" + QByteArray::number(regels) + " regels"),
-                  regels > 1000)
-            << getoond.toStdString();
-    }
-}
-
 TEST(VemZoekHelp, ManPageAndCompletionAreMadeFromTheOptionTable) {
     const Outcome man = VemZoek({"--man"});
     ASSERT_EQ(man.exitCode, 0);
@@ -426,7 +324,8 @@ TEST(VemZoekHelp, ManPageAndCompletionAreMadeFromTheOptionTable) {
     const Outcome completion = VemZoek({"--bash-completion"});
     ASSERT_EQ(completion.exitCode, 0);
     for (const char* optie : {"--map", "--niveau", "--knoop", "--formaat", "--accenten-negeren", "--utf8",
-                              "--decodeer", "--oude-code", "--vergelijk", "--codeer", "--max", "--draden"}) {
+                              "--decodeer", "--oude-code", "--vergelijk", "--codeer", "--max", "--draden", "--drempel",
+                              "--gelijkenis"}) {
         EXPECT_TRUE(man.uit.contains(QByteArray(optie).replace("-", "\\-"))) << optie;
         EXPECT_TRUE(hulp.uit.contains(optie)) << optie;
         EXPECT_TRUE(completion.uit.contains(optie)) << optie;

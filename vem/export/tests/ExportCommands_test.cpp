@@ -129,6 +129,32 @@ TEST_F(ExportCommandTest, TheSaveDialogIsSetUpAlikeForEveryCommand) {
     }
 }
 
+// A command tells what it wrote, for the window to say so: the record lines (not the
+// header) and the file; nothing when it wrote nothing.
+TEST_F(ExportCommandTest, ACommandTellsTheRecordsItWroteAndTheFile) {
+    const struct {
+        Command command;
+        const char* name;
+        int64_t records;
+    } gevallen[] = {
+        {Command::SaveSelection, "alles.txt", 3},
+        {Command::SaveRecords, "gekozen.csv", 2},
+        {Command::AppendRecords, "alles.txt", 2},
+        {Command::AppendSelection, "gekozen.csv", 3},
+    };
+    for (const auto& geval : gevallen) {
+        platform.saveAnswers.push_back(ToQt(PathOf(geval.name)));
+        const auto written = ExportCommands::Run(geval.command, ThreeRows(true), texts);
+        ASSERT_TRUE(written) << NameOf(geval.command);
+        EXPECT_EQ(written->records, geval.records) << NameOf(geval.command);
+        EXPECT_EQ(written->path, ToQt(PathOf(geval.name)));
+    }
+    EXPECT_FALSE(ExportCommands::Run(Command::SaveSelection, ThreeRows(true), texts)) << "cancelled";
+    platform.saveAnswers.push_back(ToQt(PathOf("alles.txt")));
+    platform.answers.push_back(MsgAnswer::No);
+    EXPECT_FALSE(ExportCommands::Run(Command::SaveSelection, ThreeRows(true), texts)) << "not overwritten";
+}
+
 // A program folder named outside Windows-1252: the dialog opens there, and a file chosen
 // there is written under exactly that name.
 TEST(ExportInOneFolder, NamedOutsideWindows1252) {

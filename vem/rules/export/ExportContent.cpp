@@ -54,6 +54,10 @@ bool WritesEveryRow(Command command) {
     return command == Command::SaveSelection || command == Command::AppendSelection;
 }
 
+int64_t RecordCount(Command command, const IListRows& rows) {
+    return WritesEveryRow(command) ? rows.RowCount() : static_cast<int64_t>(rows.SelectedRows().size());
+}
+
 HeaderLine HeaderFor(Command command, Format format) {
     if (!CreatesFile(command))
         return HeaderLine::None;

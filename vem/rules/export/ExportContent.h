@@ -4,6 +4,7 @@
 #include "rules/export/ExportCommand.h"
 #include "rules/export/ExportFormats.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -17,6 +18,8 @@ bool CreatesFile(ExportCommands::Command command);
 // The whole-list commands write every row; the others only the selected rows.
 bool WritesEveryRow(ExportCommands::Command command);
 HeaderLine HeaderFor(ExportCommands::Command command, ExportFormats::Format format);
+// The record lines the command writes for the list as shown.
+int64_t RecordCount(ExportCommands::Command command, const IListRows& rows);
 
 // Receives the file's bytes in order, in chunks.
 using Sink = std::function<void(std::string_view bytes)>;

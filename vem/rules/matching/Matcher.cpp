@@ -45,6 +45,24 @@ struct Target {
     float quality;
 };
 
+// x^0.7 and x^0.3 for x from 0 to 1, from a table (linear between its points): the score
+// takes them for every name it looks at.
+template <int kExponent10> float PowerOf(float x) {
+    constexpr int kPunten = 1024;
+    static const std::array<float, kPunten + 2> tabel = [] {
+        std::array<float, kPunten + 2> t{};
+        for (int i = 0; i <= kPunten + 1; ++i)
+            t[static_cast<size_t>(i)] = std::pow(static_cast<float>(i) / kPunten, kExponent10 / 10.0f);
+        return t;
+    }();
+    const float plek = std::clamp(x, 0.0f, 1.0f) * kPunten;
+    const auto i = static_cast<size_t>(plek);
+    const float deel = plek - static_cast<float>(i);
+    return tabel[i] + (tabel[i + 1] - tabel[i]) * deel;
+}
+float Power07(float x) { return PowerOf<7>(x); }
+float Power03(float x) { return PowerOf<3>(x); }
+
 struct Scored {
     int32_t record;
     int32_t score;
@@ -211,6 +229,7 @@ struct Query {
     std::vector<uint8_t> telling; // not a filler word (or every word is one)
     std::vector<std::vector<uint8_t>> levelOk; // per typed word: per level, whether the word names it
     std::vector<Target> targets; // by word
+    std::vector<uint8_t> matches; // per typed word: it has a target
     float total = 0;
 };
 
@@ -221,18 +240,24 @@ struct Scratch {
     std::vector<uint32_t> nameSeen;
     std::vector<uint32_t> numberSeen;
     std::vector<int32_t> numberSlot;
+    // Per word of the vocabulary: where its targets begin and end in the query's list.
+    std::vector<uint32_t> wordSeen;
+    std::vector<std::pair<uint32_t, uint32_t>> wordTargets;
 
-    void Start(const void* index, size_t names, size_t numbers) {
-        if (owner != index || nameSeen.size() != names || numberSeen.size() != numbers) {
+    void Start(const void* index, size_t names, size_t numbers, size_t words) {
+        if (owner != index || nameSeen.size() != names || numberSeen.size() != numbers || wordSeen.size() != words) {
             owner = index;
             nameSeen.assign(names, 0);
             numberSeen.assign(numbers, 0);
             numberSlot.assign(numbers, 0);
+            wordSeen.assign(words, 0);
+            wordTargets.assign(words, {0, 0});
             stamp = 0;
         }
         if (++stamp == 0) {
             std::fill(nameSeen.begin(), nameSeen.end(), 0);
             std::fill(numberSeen.begin(), numberSeen.end(), 0);
+            std::fill(wordSeen.begin(), wordSeen.end(), 0);
             stamp = 1;
         }
     }
@@ -247,9 +272,13 @@ Scratch& ThreadScratch() {
 
 struct MatchIndex::Search {
     const Data& d;
+    Scratch& s;
     Query q;
 
-    Search(const Data& data, std::string_view text) : d(data) { Prepare(text); }
+    Search(const Data& data, Scratch& scratch, std::string_view text) : d(data), s(scratch) {
+        s.Start(&d, static_cast<size_t>(d.records), static_cast<size_t>(d.numbers), d.words.size());
+        Prepare(text);
+    }
 
     void Prepare(std::string_view text) {
         for (TextWord& w : SplitWords(TypedCp1252(text))) {
@@ -266,6 +295,16 @@ struct MatchIndex::Search {
             q.levelOk.push_back(LevelsNamed(i));
         }
         std::sort(q.targets.begin(), q.targets.end(), [](const Target& a, const Target& b) { return a.word < b.word; });
+        q.matches.assign(q.typed.size(), 0);
+        for (uint32_t t = 0; t < q.targets.size(); ++t) {
+            const Target& doel = q.targets[t];
+            q.matches[doel.typed] = 1;
+            if (s.wordSeen[doel.word] != s.stamp) {
+                s.wordSeen[doel.word] = s.stamp;
+                s.wordTargets[doel.word] = {t, t};
+            }
+            s.wordTargets[doel.word].second = t + 1;
+        }
         for (size_t i = 0; i < q.typed.size(); ++i)
             q.weight.push_back(WeightOf(static_cast<uint8_t>(i)));
         for (float w : q.weight)
@@ -381,9 +420,10 @@ struct MatchIndex::Search {
     }
 
     std::span<const Target> TargetsOf(uint32_t word) const {
-        auto [lo, hi] = std::equal_range(q.targets.begin(), q.targets.end(), Target{word, 0, How::Exact, 0},
-                                         [](const Target& a, const Target& b) { return a.word < b.word; });
-        return {q.targets.data() + (lo - q.targets.begin()), static_cast<size_t>(hi - lo)};
+        if (s.wordSeen[word] != s.stamp)
+            return {};
+        const auto [begin, eind] = s.wordTargets[word];
+        return {q.targets.data() + begin, eind - begin};
     }
 
     // The score of one name; nothing when it matches no telling typed word.
@@ -425,7 +465,7 @@ struct MatchIndex::Search {
         const float a = q.total > 0 ? gevonden / q.total : 0;
         const float b = naamTotaal > 0 ? naamGevonden / naamTotaal : 1;
         const float volgorde = 1 - kOrderShare * (1 - InOrder(plaats));
-        int32_t score = static_cast<int32_t>(std::lround(100 * std::pow(a, 0.7f) * std::pow(b, 0.3f) * volgorde));
+        int32_t score = static_cast<int32_t>(std::lround(100 * Power07(a) * Power03(b) * volgorde));
         score = std::clamp(score, 1, alleExact && SameOrder(woorden) ? 100 : 99);
         return Scored{r, score, over, d.isMain[static_cast<size_t>(r)] != 0};
     }
@@ -451,32 +491,37 @@ struct MatchIndex::Search {
         return true;
     }
 
-    // The typed words that bring names into the ranking, and of them those rare enough to
-    // start from.
-    std::vector<uint8_t> Starting(bool alleenZeldzame) const {
-        const size_t grens = std::max<size_t>(1000, static_cast<size_t>(d.records) / 16);
+    // The typed words that bring names into the ranking, the rarest (the heaviest) first;
+    // level words last, for they also match names that do not hold them.
+    std::vector<uint8_t> StartingOrder() const {
         std::vector<uint8_t> start;
-        for (size_t i = 0; i < q.typed.size(); ++i) {
-            if (!q.telling[i])
-                continue;
-            if (alleenZeldzame) {
-                if (!q.levelOk[i].empty())
-                    continue;
-                size_t namen = 0;
-                for (const Target& t : q.targets)
-                    if (t.typed == i)
-                        namen += d.Postings(t.word).size();
-                if (namen > grens)
-                    continue;
-            }
-            start.push_back(static_cast<uint8_t>(i));
-        }
+        for (size_t i = 0; i < q.typed.size(); ++i)
+            if (q.telling[i])
+                start.push_back(static_cast<uint8_t>(i));
+        std::stable_sort(start.begin(), start.end(), [&](uint8_t a, uint8_t b) {
+            const bool na = !q.levelOk[a].empty(), nb = !q.levelOk[b].empty();
+            return na != nb ? nb : q.weight[a] > q.weight[b];
+        });
         return start;
+    }
+
+    // The highest score of a name that matches none of the typed words `gedaan` by a word of
+    // its own: it may match only the others that match anything (or name a level).
+    int32_t HighestWithout(const std::vector<uint8_t>& gedaan) const {
+        if (q.total <= 0)
+            return 0;
+        float rest = 0;
+        for (size_t i = 0; i < q.typed.size(); ++i)
+            if (std::find(gedaan.begin(), gedaan.end(), i) == gedaan.end() && (q.matches[i] || !q.levelOk[i].empty()))
+                rest += q.weight[i];
+        return std::min(99, static_cast<int32_t>(std::lround(100 * Power07(std::min(rest / q.total, 1.0f)))));
     }
 
     Candidate Describe(const Scored& n) const;
 
-    template <class Visit> void EachName(const std::vector<uint8_t>& typed, Scratch& s, Visit&& visit) const {
+    template <class Visit> void EachName(const std::vector<uint8_t>& typed, Visit&& visit) const {
+        if (typed.empty())
+            return;
         for (const Target& t : q.targets) {
             if (std::find(typed.begin(), typed.end(), t.typed) == typed.end())
                 continue;
@@ -556,9 +601,8 @@ Ranking MatchIndex::RankCounted(std::string_view cp1252, const RankOptions& opti
 }
 
 Ranking MatchIndex::Ranked(std::string_view cp1252, const RankOptions& opties, bool tellen) const {
-    const Search zoek(*d, cp1252);
     Scratch& s = ThreadScratch();
-    s.Start(d.get(), static_cast<size_t>(d->records), static_cast<size_t>(d->numbers));
+    const Search zoek(*d, s, cp1252);
     Best best(s, d->numberOf);
     const auto bied = [&](int32_t r) {
         if (opties.admits && !opties.admits(r))
@@ -570,22 +614,24 @@ Ranking MatchIndex::Ranked(std::string_view cp1252, const RankOptions& opties, b
         for (int32_t r = 0; r < d->records; ++r)
             bied(r);
     } else {
-        // First the names that hold a rare typed word; the others only when one of them
-        // could still reach the ranking: without a rare word, at most that score.
-        const std::vector<uint8_t> zeldzaam = zoek.Starting(true);
-        float zeldzaamGewicht = 0;
-        for (const uint8_t i : zeldzaam)
-            zeldzaamGewicht += zoek.q.weight[i];
-        zoek.EachName(zeldzaam, s, bied);
-        const float rest = zoek.q.total > 0 ? 1 - zeldzaamGewicht / zoek.q.total : 1;
-        const auto hoogste = static_cast<int32_t>(std::lround(100 * std::pow(std::max(rest, 0.0f), 0.7f)));
-        if (zeldzaam.empty() || opties.max == 0 || best.ScoreAt(opties.max) <= hoogste)
-            zoek.EachName(zoek.Starting(false), s, bied);
-        else if (tellen)
-            zoek.EachName(zoek.Starting(false), s, [&](int32_t r) {
-                if (!opties.admits || opties.admits(r))
-                    best.Note(r);
-            });
+        // The names of the rarest typed word first, then of the next, and so on, until no
+        // name not seen yet could still reach the ranking: such a name matches none of the
+        // words gone through, so it scores at most as the other words allow.
+        std::vector<uint8_t> gedaan;
+        const std::vector<uint8_t> volgorde = zoek.StartingOrder();
+        size_t volgende = 0;
+        for (; volgende < volgorde.size(); ++volgende) {
+            if (opties.max > 0 && best.ScoreAt(opties.max) > zoek.HighestWithout(gedaan))
+                break;
+            gedaan.push_back(volgorde[volgende]);
+            zoek.EachName({volgorde[volgende]}, bied);
+        }
+        if (tellen && volgende < volgorde.size())
+            zoek.EachName({volgorde.begin() + static_cast<std::ptrdiff_t>(volgende), volgorde.end()},
+                          [&](int32_t r) {
+                              if (!opties.admits || opties.admits(r))
+                                  best.Note(r);
+                          });
     }
     Ranking uit;
     uit.count = static_cast<int64_t>(best.Count());

@@ -33,6 +33,7 @@ Pattern::Pattern(std::string_view sWoord) {
                 run.clear();
                 continue;
             }
+            mGeldig = false;
             AddLiteral(c, run);
             continue;
         }
@@ -169,4 +170,11 @@ std::optional<size_t> Pattern::ShortestEnd(std::string_view sTekst, size_t begin
         eerste = nieuwEerste;
     }
     return eerste;
+}
+
+std::optional<std::string> FirstInvalidPattern(const std::vector<std::string>& woorden) {
+    for (const std::string& woord : woorden)
+        if (!Pattern(woord).IsValid())
+            return woord;
+    return std::nullopt;
 }

@@ -22,6 +22,9 @@ public:
     // [begin, end): the leftmost, and of those the shortest (possibly empty, for a word of
     // stars). Nothing when there is none.
     std::optional<std::pair<size_t, size_t>> Find(std::string_view sTekst, size_t vanaf = 0) const;
+    // False when the word opens a list ("[") that it never closes: such a "[" stands for
+    // itself, which is seldom what was meant.
+    bool IsValid() const { return mGeldig; }
     // True when the word has no pattern characters: it is matched as plain text.
     bool IsLiteral() const { return mLetterlijk; }
     // The longest run of plain characters every match must contain (the word itself
@@ -42,4 +45,8 @@ private:
     std::vector<Character> mTekens;
     std::string mVerplichtStuk;
     bool mLetterlijk = true;
+    bool mGeldig = true;
 };
+
+// The first of the filter words that is not a valid pattern; nothing when all are.
+std::optional<std::string> FirstInvalidPattern(const std::vector<std::string>& woorden);

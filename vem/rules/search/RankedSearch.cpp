@@ -77,6 +77,7 @@ RankedRows RankedFill(const Classification& c, const NodeRule& node, const Level
     for (const std::vector<Matching::Candidate>& groep : groepen)
         for (const Matching::Candidate& kandidaat : groep) {
             uit.rijen.push_back(kandidaat.education);
+            uit.scores.push_back(kandidaat.score);
             uit.gemarkeerd.emplace(kandidaat.education, RangesOf(kandidaat));
         }
     return uit;

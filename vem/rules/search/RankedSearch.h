@@ -25,6 +25,7 @@ struct Candidate;
 // first; and per listed name what matched, as parts of columns 1 to 5.
 struct RankedRows {
     std::vector<int32_t> rijen;
+    std::vector<int32_t> scores; // per row: its name's score
     std::unordered_map<int32_t, ColumnRanges> gemarkeerd;
 };
 

@@ -10,6 +10,7 @@ class SecondPanel {
 public:
     enum class Source {
         Window,      // the window's own state (a level choice not applied yet)
+        Pattern,     // a filter word of the last fill that is no valid pattern
         AfterFill,   // what a fill found to say ("Bedoelde u ...?")
         Saved,       // "Opgeslagen: ..."
         Conversions, // the current education's conversions, an old code's new code
@@ -23,5 +24,5 @@ public:
     bool Shows(Source bron) const;
 
 private:
-    std::array<std::string, 5> mTeksten;
+    std::array<std::string, 6> mTeksten;
 };

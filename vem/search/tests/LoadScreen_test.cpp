@@ -23,4 +23,11 @@ TEST(LoadScreenTest, AppearsOnlyWhenTheLoadTakesLonger) {
     EXPECT_EQ(lang.Window()->message(), "Inlezen van " + ShownPath(kPad) + "\n1.234.567 opleidingen gelezen");
 }
 
+TEST(LoadScreenTest, ComesAtOnceForALargeEducationFile) {
+    EXPECT_EQ(LoadScreen::WaitMs(0), 500);
+    EXPECT_EQ(LoadScreen::WaitMs((int64_t{32} << 20) - 1), 500) << "about 150,000 educations";
+    EXPECT_EQ(LoadScreen::WaitMs(int64_t{32} << 20), 0);
+    EXPECT_EQ(LoadScreen::WaitMs(int64_t{600} << 20), 0);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "rules/search/MFormMainActies_Tekst.h"
+#include "rules/search/Pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,26 @@ TEST(NietLeegTest, OnlySpacesAreEmpty) {
     EXPECT_FALSE(MFormMainActies::NietLeeg("   "));
     EXPECT_TRUE(MFormMainActies::NietLeeg("  a "));
     EXPECT_TRUE(MFormMainActies::NietLeeg("\t"));
+}
+
+} // namespace
+
+namespace {
+
+// Only a "[" that is never closed makes a word no valid pattern; the first such word is told.
+TEST(FirstInvalidPattern, TheFirstWordWithAListThatIsNeverClosed) {
+    const struct {
+        std::vector<std::string> woorden;
+        std::optional<std::string> ongeldig;
+    } gevallen[] = {
+        {{}, std::nullopt},
+        {{"leraar", "bouw*", "[a-c]?", "#", "[]", "a]b"}, std::nullopt},
+        {{"ler[aa"}, "ler[aa"},
+        {{"leraar", "[!x", "b[c"}, "[!x"},
+        {{"[a-c][d"}, "[a-c][d"},
+    };
+    for (const auto& geval : gevallen)
+        EXPECT_EQ(FirstInvalidPattern(geval.woorden), geval.ongeldig) << testing::PrintToString(geval.woorden);
 }
 
 } // namespace

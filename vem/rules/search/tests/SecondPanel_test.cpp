@@ -16,6 +16,9 @@ TEST(SecondPanel, TheFirstSourceWithATextIsShown) {
     EXPECT_EQ(panel.Shown(), "Bedoelde u: leraar?");
     EXPECT_TRUE(panel.Shows(Source::AfterFill));
     EXPECT_FALSE(panel.Shows(Source::Conversions));
+    panel.Set(Source::Pattern, "Ongeldig patroon: ler[aa");
+    EXPECT_EQ(panel.Shown(), "Ongeldig patroon: ler[aa") << "the pattern error explains an empty list best";
+    panel.Set(Source::Pattern, "");
     panel.Set(Source::Window, "Niveaukeuze nog niet toegepast");
     EXPECT_EQ(panel.Shown(), "Niveaukeuze nog niet toegepast");
     panel.Set(Source::Window, "");

@@ -1,0 +1,102 @@
+#include "search/frmZoeken.h"
+
+#include "search/EducationsModel.h"
+#include "shell/MDIVEM.h"
+#include "testsupport/RecordingPlatform.h"
+#include "testsupport/TempProgramFolder.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHint = "Klik op een niveau of druk op Enter in het tekstvak";
+
+// Status panel 2's hints in the search window over a copy of the sample.
+class StatusHintsTest : public ::testing::Test {
+protected:
+    StatusHintsTest() {
+        QSettings("VEM", "VEM").clear();
+        folder.CopyFrom(VEM_SAMPLE_DIR);
+        main.resize(1280, 800);
+        main.show();
+        zoeken = &main.EnsureSearchWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
+    }
+    ~StatusHintsTest() override { QSettings("VEM", "VEM").clear(); }
+
+    void Search(const QString& filter) {
+        zoeken->txtFilter->setText(filter);
+        QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
+    }
+    const EducationsModel& Model() const { return *static_cast<EducationsModel*>(zoeken->lvListView->model()); }
+    void ClickFirstRow() {
+        QTreeView* lijst = zoeken->lvListView;
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualRect(Model().index(0, 0)).center());
+    }
+
+    TempProgramFolder folder;
+    RecordingPlatform platform;
+    MDIVEM main;
+    frmZoeken* zoeken = nullptr;
+};
+
+// Until the first fill the panel says how to list something; a fill ends it, and clearing
+// the selection (the window as after loading) brings it back.
+TEST_F(StatusHintsTest, TheFirstFillHintStandsUntilTheFirstFill) {
+    EXPECT_EQ(zoeken->StatusText2(), kHint);
+    Search("");
+    EXPECT_EQ(zoeken->StatusText2(), "");
+    EXPECT_GT(Model().RowCount(), 0);
+    main.findChild<QAction*>("mnuSelectieWissen")->trigger();
+    EXPECT_EQ(zoeken->StatusText2(), kHint);
+    const QListWidget* niveaus = zoeken->lstNiveau;
+    QTest::mouseClick(niveaus->viewport(), Qt::LeftButton, {}, niveaus->visualItemRect(niveaus->item(3)).center());
+    EXPECT_EQ(zoeken->StatusText2(), "") << "a level click fills too";
+}
+
+// A word with a list never closed is named; the no-result row stays; the next fill with
+// valid words takes the text away.
+TEST_F(StatusHintsTest, AnInvalidPatternIsNamedUntilAFillWithValidWords) {
+    Search("leraar ler[aa");
+    EXPECT_EQ(zoeken->StatusText2(), "Ongeldig patroon: ler[aa");
+    EXPECT_TRUE(Model().IsNoResult());
+    Search("leraar");
+    EXPECT_EQ(zoeken->StatusText2(), "");
+    EXPECT_FALSE(Model().IsNoResult());
+    Search("Bouw[");
+    EXPECT_EQ(zoeken->StatusText2(), "Ongeldig patroon: bouw[") << "the word as matched, in lower case";
+    main.findChild<QAction*>("mnuSelectieWissen")->trigger();
+    EXPECT_EQ(zoeken->StatusText2(), kHint) << "cleared with the filter";
+}
+
+// After a save the panel says how many records went to which file, until the next action;
+// a save that wrote nothing says nothing.
+TEST_F(StatusHintsTest, ASaveIsConfirmedUntilTheNextAction) {
+    Search("leraar");
+    const int rijen = Model().RowCount();
+    ASSERT_GT(rijen, 1);
+    platform.saveAnswers.push_back(folder.Full("lijst.txt"));
+    main.findChild<QAction*>("mnuOpslaanSelectie")->trigger();
+    EXPECT_EQ(zoeken->StatusText2(), QString("Opgeslagen: %1 records in lijst.txt").arg(rijen));
+    QTest::keyClick(zoeken->lvListView, Qt::Key_Control); // a modifier alone is no action
+    EXPECT_TRUE(zoeken->StatusText2().startsWith("Opgeslagen: "));
+    ClickFirstRow();
+    EXPECT_EQ(zoeken->StatusText2(), "");
+
+    platform.saveAnswers.push_back(folder.Full("lijst.txt"));
+    main.findChild<QAction*>("mnuToevoegenRecords")->trigger();
+    EXPECT_EQ(zoeken->StatusText2(), "Opgeslagen: 1 records in lijst.txt");
+    QTest::keyClick(zoeken->txtFilter, Qt::Key_A);
+    EXPECT_EQ(zoeken->StatusText2(), "");
+
+    main.findChild<QAction*>("mnuOpslaanSelectie")->trigger(); // cancelled
+    EXPECT_EQ(zoeken->StatusText2(), "");
+}
+
+} // namespace
