@@ -6,6 +6,7 @@
 #include "testsupport/TempProgramFolder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
@@ -17,10 +18,11 @@ namespace {
 
 const QString kHint = "Klik op een niveau of druk op Enter in het tekstvak";
 
-// Status panel 2's hints in the search window over a copy of the sample.
-class StatusHintsTest : public ::testing::Test {
+// What a new user meets in the search window (over a copy of the sample): the hints of
+// status panel 2, a list whose columns can all be reached.
+class FirstUseTest : public ::testing::Test {
 protected:
-    StatusHintsTest() {
+    FirstUseTest() {
         QSettings("VEM", "VEM").clear();
         folder.CopyFrom(VEM_SAMPLE_DIR);
         main.resize(1280, 800);
@@ -28,7 +30,7 @@ protected:
         zoeken = &main.EnsureSearchWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
     }
-    ~StatusHintsTest() override { QSettings("VEM", "VEM").clear(); }
+    ~FirstUseTest() override { QSettings("VEM", "VEM").clear(); }
 
     void Search(const QString& filter) {
         zoeken->txtFilter->setText(filter);
@@ -48,7 +50,7 @@ protected:
 
 // Until the first fill the panel says how to list something; a fill ends it, and clearing
 // the selection (the window as after loading) brings it back.
-TEST_F(StatusHintsTest, TheFirstFillHintStandsUntilTheFirstFill) {
+TEST_F(FirstUseTest, TheFirstFillHintStandsUntilTheFirstFill) {
     EXPECT_EQ(zoeken->StatusText2(), kHint);
     Search("");
     EXPECT_EQ(zoeken->StatusText2(), "");
@@ -62,7 +64,7 @@ TEST_F(StatusHintsTest, TheFirstFillHintStandsUntilTheFirstFill) {
 
 // A word with a list never closed is named; the no-result row stays; the next fill with
 // valid words takes the text away.
-TEST_F(StatusHintsTest, AnInvalidPatternIsNamedUntilAFillWithValidWords) {
+TEST_F(FirstUseTest, AnInvalidPatternIsNamedUntilAFillWithValidWords) {
     Search("leraar ler[aa");
     EXPECT_EQ(zoeken->StatusText2(), "Ongeldig patroon: ler[aa");
     EXPECT_TRUE(Model().IsNoResult());
@@ -77,7 +79,7 @@ TEST_F(StatusHintsTest, AnInvalidPatternIsNamedUntilAFillWithValidWords) {
 
 // After a save the panel says how many records went to which file, until the next action;
 // a save that wrote nothing says nothing.
-TEST_F(StatusHintsTest, ASaveIsConfirmedUntilTheNextAction) {
+TEST_F(FirstUseTest, ASaveIsConfirmedUntilTheNextAction) {
     Search("leraar");
     const int rijen = Model().RowCount();
     ASSERT_GT(rijen, 1);
@@ -97,6 +99,22 @@ TEST_F(StatusHintsTest, ASaveIsConfirmedUntilTheNextAction) {
 
     main.findChild<QAction*>("mnuOpslaanSelectie")->trigger(); // cancelled
     EXPECT_EQ(zoeken->StatusText2(), "");
+}
+
+// On a small screen the list's last shown column can still be brought into view, and the
+// list itself lies inside the window.
+TEST_F(FirstUseTest, TheListsLastColumnIsReachableAt1024By768) {
+    main.showNormal();
+    main.resize(1024, 768);
+    QApplication::processEvents();
+    Search("leraar");
+    QTreeView* lijst = zoeken->lvListView;
+    EXPECT_LE(lijst->mapTo(zoeken, QPoint(lijst->width(), lijst->height())).x(), zoeken->width());
+    const QModelIndex laatste = Model().index(0, EducationsModel::Hoofdnaam);
+    lijst->scrollTo(laatste);
+    const QRect cel = lijst->visualRect(laatste);
+    EXPECT_TRUE(lijst->viewport()->rect().intersects(cel)) << "column Hoofdnaam out of reach";
+    EXPECT_LE(cel.left(), lijst->viewport()->width() - 20) << "column Hoofdnaam shows at least a little";
 }
 
 } // namespace
