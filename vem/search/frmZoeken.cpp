@@ -475,6 +475,7 @@ void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed) {
         ShowNotLoaded();
         return;
     }
+    std::optional<SortKeys::ListSortState> vorigeOrde;
     WithErrorTrap(
         ErrorRows::Selecteer,
         [&] {
@@ -491,8 +492,15 @@ void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed) {
             ShowLevelChoicePending(false);
             ShowSuggestion(std::nullopt);
             const bool gerangschikt = IsRankedSearch();
+            // The list's order after the fill, set while the list is empty, so that the fill
+            // puts the rows in it at once (and not first in the order before).
+            SortKeys::ListSortState sortState = mModel->SortState();
+            vorigeOrde = sortState;
             if (gerangschikt)
-                mModel->SetSortState(RankedOrder(mModel->SortState()));
+                sortState = RankedOrder(sortState);
+            else
+                sortState.Selecteer();
+            mModel->SetSortState(sortState);
             mbGerangschikt = gerangschikt;
             tvTreeView->setEnabled(false);
             VulTreeView(LevelTokens(keuze));
@@ -503,11 +511,6 @@ void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed) {
             txtHuidigeSelectie[0]->setText(ToQtLine(panel[0]));
             if (!panel[1].empty())
                 txtHuidigeSelectie[1]->setText(ToQtLine(panel[1]));
-            if (!gerangschikt) {
-                SortKeys::ListSortState sortState = mModel->SortState();
-                sortState.Selecteer();
-                mModel->SetSortState(sortState);
-            }
             ShowSortColumn();
             SelectFirstRow();
             mbBezig = false;
@@ -515,6 +518,13 @@ void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed) {
         [&] {
             mbBezig = false;
             tvTreeView->setEnabled(true);
+            // A fill that failed leaves the list in the order it was in; the failure reported
+            // is the fill's, so one of putting the order back is not told on top of it.
+            if (vorigeOrde && !(mModel->SortState() == *vorigeOrde))
+                try {
+                    mModel->SetSortState(*vorigeOrde);
+                } catch (...) {
+                }
         });
 }
 

@@ -404,6 +404,26 @@ TEST_F(SearchWindowTest, ColumnClicksSortBothWaysAndALevelClickResetsToAscending
     EXPECT_TRUE(std::is_sorted(nummers.rbegin(), nummers.rend()));
 }
 
+// After a descending sort, a new search lists its rows in ascending order at once: the
+// list is reset once and not put in another order afterwards.
+TEST_F(SearchWindowTest, ASearchAfterADescendingSortOrdersItsRowsOnce) {
+    ClickLevel(0);
+    zoeken->SortOnColumn(2);
+    zoeken->SortOnColumn(2);
+    ASSERT_GT(Rows(), 2);
+    ASSERT_GT(Cell(0, 1), Cell(Rows() - 1, 1)) << "descending";
+    QSignalSpy herschikt(zoeken->lvListView->model(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy opnieuw(zoeken->lvListView->model(), &QAbstractItemModel::modelReset);
+    ClickLevel(3);
+    ASSERT_GT(Rows(), 2);
+    QStringList nummers;
+    for (int row = 0; row < Rows(); ++row)
+        nummers << Cell(row, 1);
+    EXPECT_TRUE(std::is_sorted(nummers.begin(), nummers.end()));
+    EXPECT_EQ(herschikt.count(), 0);
+    EXPECT_GE(opnieuw.count(), 1);
+}
+
 TEST_F(SearchWindowTest, SortingKeepsTheSelectedEducationsSelected) {
     ClickLevel(0);
     QTreeView* lijst = zoeken->lvListView;
