@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 namespace {
 
 double Now() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 [[noreturn]] void Fail(const std::string& wat) {
@@ -73,9 +74,9 @@ int main(int argc, char** argv) {
     const GeneratedFolder ander{fs::path(data) / "e1000000-vorige"};
     fs::remove_all(ander.pad);
     // The generated edition is the previous one here: what it lacks is added in this one.
-    const std::string maak = "python3 '" VEM_SOURCE_DIR "/tools/gen_sample.py' --next-edition-of '" + deze.string() +
-                             "' --out '" + ander.pad.string() + "' --changes " + std::to_string(wijzigingen) +
-                             " > /dev/null";
+    const std::string maak = "python3 '" VEM_SOURCE_DIR "/tools/gen_sample.py' --next-edition-of '" +
+                             deze.string() + "' --out '" + ander.pad.string() + "' --changes " +
+                             std::to_string(wijzigingen) + " > /dev/null";
     std::printf("making the other edition (%d changes of each kind)...\n", wijzigingen);
     if (std::system(maak.c_str()) != 0)
         Fail("the generator failed: " + maak);
@@ -101,9 +102,10 @@ int main(int argc, char** argv) {
     }
     const double peer = Median(laden);
     const double wacht = Median(vergelijken);
-    std::printf("1,000,000 educations per side, median of %d; measured from the folder chosen to the differences "
-                "ready:\n",
-                herhalingen);
+    std::printf(
+        "1,000,000 educations per side, median of %d; measured from the folder chosen to the differences "
+        "ready:\n",
+        herhalingen);
     std::printf("  loading both editions (peer)        %8.0f ms\n", peer);
     std::printf("  loading both and comparing them     %8.0f ms   (%s)\n", wacht,
                 Comparison::CountsText(aantallen).c_str());

@@ -21,7 +21,8 @@ void Tell(const std::string& tekst) {
 Classification LoadOtherEdition(const std::string& map) {
     Classification ander = Comparison::LoadEdition(QFile::decodeName(QByteArray::fromStdString(map)));
     if (ander.loadError)
-        throw Failure("De editie in '" + map + "' kan niet worden vergeleken: " + MessageText(*ander.loadError));
+        throw Failure("De editie in '" + map +
+                      "' kan niet worden vergeleken: " + MessageText(*ander.loadError));
     for (const QString& melding : ander.loadNotices)
         Tell(MessageText(melding));
     return ander;
@@ -122,7 +123,8 @@ bool WriteOldCode(const Conversion::Tables& tabellen, const std::string& code, F
 
 bool CompareWith(const Program& p, const std::string& map, Format formaat, const Writer& schrijf) {
     const Classification ander = LoadOtherEdition(map);
-    const Comparison::Result r = Comparison::CompareEditions(ander.moSynoniemList, p.classificatie.moSynoniemList);
+    const Comparison::Result r =
+        Comparison::CompareEditions(ander.moSynoniemList, p.classificatie.moSynoniemList);
     if (formaat == Format::Json)
         WriteJson(r, schrijf);
     else

@@ -18,7 +18,8 @@ Conversion::Tables LoadConversions(const CReadIniFile& ini);
 // --oude-code: the new code and the explanation of an old field code, as txt ("<new>
 // <explanation>"), tsv or json. False, with a line on standard error, when the changes do
 // not have the code.
-bool WriteOldCode(const Conversion::Tables& tabellen, const std::string& code, Format formaat, const Writer& schrijf);
+bool WriteOldCode(const Conversion::Tables& tabellen, const std::string& code, Format formaat,
+                  const Writer& schrijf);
 
 // --vergelijk: the differences of this edition against the one in the folder `map`, as
 // tsv or json, and the count per kind on standard error. False when there are none.

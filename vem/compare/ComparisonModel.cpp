@@ -5,9 +5,9 @@
 namespace {
 
 // The column headers as the window shows them, in the order of Comparison::kColumns.
-constexpr const char* kKoppen[] = {"Soort",        "Opleidingsnummer", "Volgnummer",
-                                   "Oude VEM-code", "Oude naam",        "Oude hoofdnaam",
-                                   "Nieuwe VEM-code", "Nieuwe naam",    "Nieuwe hoofdnaam"};
+constexpr const char* kKoppen[] = {"Soort",           "Opleidingsnummer", "Volgnummer",
+                                   "Oude VEM-code",   "Oude naam",        "Oude hoofdnaam",
+                                   "Nieuwe VEM-code", "Nieuwe naam",      "Nieuwe hoofdnaam"};
 static_assert(std::size(kKoppen) == Comparison::kColumns.size());
 
 } // namespace
@@ -27,9 +27,11 @@ int ComparisonModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount() ||
+        index.column() >= columnCount())
         return {};
-    const auto& verschil = mUitkomst->verschillen[static_cast<size_t>(mRijen[static_cast<size_t>(index.row())])];
+    const auto& verschil =
+        mUitkomst->verschillen[static_cast<size_t>(mRijen[static_cast<size_t>(index.row())])];
     return ToQtLine(Comparison::FieldsOf(verschil)[static_cast<size_t>(index.column())]);
 }
 

@@ -2,11 +2,11 @@
 
 #include "compare/ComparisonModel.h"
 #include "export/ExportCommands.h"
+#include "io/conversion/Edition.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
-#include "io/conversion/Edition.h"
 #include "ui/PaintedWait.h"
 #include "ui/PlainText.h"
 
@@ -31,7 +31,8 @@ QString KindText(std::optional<Comparison::Kind> soort, int64_t aantal) {
 
 QString UnknownExtensionText(const QString& pad) {
     return "Het bestand " + ShownPath(pad) +
-           " is niet opgeslagen: de naam moet eindigen op .csv (puntkomma-gescheiden) of .tsv (tab-gescheiden).\r\n"
+           " is niet opgeslagen: de naam moet eindigen op .csv (puntkomma-gescheiden) of .tsv "
+           "(tab-gescheiden).\r\n"
            "Er is geen bestand gemaakt of gewijzigd.";
 }
 
@@ -46,8 +47,8 @@ frmVergelijken::frmVergelijken(std::shared_ptr<const Comparison::Result> uitkoms
     const auto aantallen = uitkomst->CountPerKind();
     mModel = new ComparisonModel(std::move(uitkomst), this);
 
-    lblEdities = NewPlainLabel(this, "Deze editie: " + ShownPath(dezeMap) + "\nAndere editie: " +
-                                         ShownPath(andereMap) + "\n" +
+    lblEdities = NewPlainLabel(this, "Deze editie: " + ShownPath(dezeMap) +
+                                         "\nAndere editie: " + ShownPath(andereMap) + "\n" +
                                          ToQt(Comparison::CountsText(aantallen)));
     lblEdities->setObjectName("lblEdities");
     cboSoort = new QComboBox(this);
@@ -107,7 +108,8 @@ frmVergelijken::frmVergelijken(std::shared_ptr<const Comparison::Result> uitkoms
 
 void frmVergelijken::cboSoort_Change() {
     const QVariant soort = cboSoort->currentData();
-    mModel->SetKind(soort.isValid() ? std::optional(static_cast<Comparison::Kind>(soort.toInt())) : std::nullopt);
+    mModel->SetKind(soort.isValid() ? std::optional(static_cast<Comparison::Kind>(soort.toInt()))
+                                    : std::nullopt);
 }
 
 // The rows as shown, in their order, to a new or an overwritten file.
@@ -127,8 +129,9 @@ void frmVergelijken::cmdOpslaan_Click() {
                 return;
             }
             const std::vector<const Comparison::Difference*> rijen = mModel->ShownDifferences();
-            if (ExportCommands::CreateOrOverwrite(
-                    *pad, [&](const ExportContent::Sink& sink) { Comparison::WriteFile(*formaat, rijen, sink); }))
+            if (ExportCommands::CreateOrOverwrite(*pad, [&](const ExportContent::Sink& sink) {
+                    Comparison::WriteFile(*formaat, rijen, sink);
+                }))
                 lblStatus->setText("Opgeslagen: " + ShownPath(*pad));
         });
     });
@@ -153,8 +156,9 @@ void CompareWithOtherEdition(QWidget& frame) {
                 const Classification deze = Comparison::LoadEdition(dezeMap);
                 if (deze.loadError)
                     return Loaded{*deze.loadError, nullptr};
-                return Loaded{std::nullopt, std::make_shared<const Comparison::Result>(Comparison::CompareEditions(
-                                                ander.moSynoniemList, deze.moSynoniemList))};
+                return Loaded{std::nullopt,
+                              std::make_shared<const Comparison::Result>(
+                                  Comparison::CompareEditions(ander.moSynoniemList, deze.moSynoniemList))};
             });
             PaintedWait(frame).For(werk);
             const Loaded geladen = werk.get();

@@ -791,7 +791,8 @@ const Conversion::Tables& frmZoeken::Conversions() {
 }
 
 void frmZoeken::ShowConversions(std::string tekst) {
-    mPanel2.Set(SecondPanel::Source::Conversions, mMain.CurrentOptions().IsOn(Option::ShowConversions) ? std::move(tekst) : "");
+    mPanel2.Set(SecondPanel::Source::Conversions,
+                mMain.CurrentOptions().IsOn(Option::ShowConversions) ? std::move(tekst) : "");
     ShowSecondPanel();
 }
 
@@ -803,14 +804,16 @@ void frmZoeken::ShowCurrentConversions() {
         ShowConversions({});
         return;
     }
-    ShowConversions(
-        Conversion::CurrentEducationText(Conversions(), mClassificatie.moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::SynVEMCode)));
+    ShowConversions(Conversion::CurrentEducationText(
+        Conversions(),
+        mClassificatie.moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::SynVEMCode)));
 }
 
 // With the option on, a filter word that is an old field code lists the educations under
 // its new code too, and status panel 2 says so.
-void frmZoeken::AddOldCodeRows(const NodeRule& regel, const LevelChoice& keuze, const std::vector<std::string>& woorden,
-                               const FilterOptions& opties, std::vector<int32_t>& rijen) {
+void frmZoeken::AddOldCodeRows(const NodeRule& regel, const LevelChoice& keuze,
+                               const std::vector<std::string>& woorden, const FilterOptions& opties,
+                               std::vector<int32_t>& rijen) {
     if (!mMain.CurrentOptions().IsOn(Option::ShowConversions))
         return;
     if (auto oud = Conversion::FillOldCode(mClassificatie, Conversions(), regel, keuze, woorden, opties)) {

@@ -16,7 +16,8 @@ namespace {
 QJsonArray JsonArray(const Outcome& u) {
     QJsonParseError fout;
     const QJsonArray lijst = QJsonDocument::fromJson(u.uit, &fout).array();
-    EXPECT_EQ(fout.error, QJsonParseError::NoError) << fout.errorString().toStdString() << u.uit.toStdString();
+    EXPECT_EQ(fout.error, QJsonParseError::NoError)
+        << fout.errorString().toStdString() << u.uit.toStdString();
     return lijst;
 }
 
@@ -58,14 +59,16 @@ TEST(VemZoekConversions, AbsentTablesGiveEmptyFields) {
     folder.CopyFrom(VEM_SAMPLE_DIR);
     folder.Remove("Documenten/ConversieVEM-ISCED.csv");
     folder.Write("Documenten/Aggregatieschema.csv", "%PDF-1.4\n");
-    folder.Write("Documenten/Wijzigingen.csv", "Oude code;Nieuwe code;Toelichting\r\n3381;3811;x\r\nkapot\r\n");
+    folder.Write("Documenten/Wijzigingen.csv",
+                 "Oude code;Nieuwe code;Toelichting\r\n3381;3811;x\r\nkapot\r\n");
     const Outcome u = VemZoek({"--map", folder.Folder(), "--decodeer", "--formaat", "tsv", "423811"});
     EXPECT_EQ(u.exitCode, 0);
     const QStringList velden = Lines(u.uit).value(1).split('\t');
     EXPECT_EQ(velden.mid(velden.size() - 3), (QStringList{"", "", "3381"}));
     const QStringList fout = Lines(u.fout);
     ASSERT_EQ(fout.size(), 3) << u.fout.toStdString();
-    EXPECT_TRUE(fout[0].startsWith("vem-zoek: Geen conversie via de conversie naar ISCED")) << fout[0].toStdString();
+    EXPECT_TRUE(fout[0].startsWith("vem-zoek: Geen conversie via de conversie naar ISCED"))
+        << fout[0].toStdString();
     EXPECT_TRUE(fout[1].endsWith("(het is een pdf-bestand).")) << fout[1].toStdString();
     EXPECT_TRUE(fout[2].endsWith("1 regel overgeslagen die niet in de tabel passen (de eerste is regel 3)."))
         << fout[2].toStdString();
@@ -76,10 +79,11 @@ TEST(VemZoekConversions, TheNewCodeOfAnOldOne) {
     EXPECT_EQ(tekst.exitCode, 0);
     EXPECT_EQ(tekst.uit, "3811 Bouwkunde ondergebracht bij rubrieksgroep 381\n");
     const Outcome json = VemZoekOnSample({"--oude-code", "2723", "--formaat", "json"});
-    EXPECT_EQ(QJsonDocument::fromJson(json.uit).object(),
-              (QJsonObject{{"oude_code", "2723"},
-                           {"nieuwe_code", "2721"},
-                           {"toelichting", QString::fromUtf8("Financi\xC3\xABle dienstverlening samengevoegd")}}));
+    EXPECT_EQ(
+        QJsonDocument::fromJson(json.uit).object(),
+        (QJsonObject{{"oude_code", "2723"},
+                     {"nieuwe_code", "2721"},
+                     {"toelichting", QString::fromUtf8("Financi\xC3\xABle dienstverlening samengevoegd")}}));
     for (const char* onbekend : {"3811", "9999", "33"}) {
         const Outcome u = VemZoekOnSample({"--oude-code", onbekend});
         EXPECT_EQ(u.exitCode, 1) << onbekend;
@@ -98,8 +102,8 @@ protected:
         if (python.isEmpty())
             GTEST_SKIP() << "no python3 to run the generator";
         QProcess generator;
-        generator.start(python, {VEM_SAMPLE_DIR "/../tools/gen_sample.py", "--next-edition-of", VEM_SAMPLE_DIR,
-                                 "--changes", "4", "--seed", "3", "--out", map.path()});
+        generator.start(python, {VEM_SAMPLE_DIR "/../tools/gen_sample.py", "--next-edition-of",
+                                 VEM_SAMPLE_DIR, "--changes", "4", "--seed", "3", "--out", map.path()});
         ASSERT_TRUE(generator.waitForFinished(120000));
         ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
         veranderd = Lines(generator.readAllStandardOutput());
@@ -115,8 +119,9 @@ TEST_F(NextEdition, TheComparisonFindsExactlyTheGeneratedChanges) {
     EXPECT_EQ(tsv.fout, "vem-zoek: 4 toegevoegd, 4 verwijderd, 4 hernoemd, 4 hergecodeerd\n");
     QStringList regels = Lines(tsv.uit);
     ASSERT_FALSE(regels.isEmpty());
-    EXPECT_EQ(regels.takeFirst(), "soort\topleidingsnummer\tvolgnummer\toud_vemcode\toud_naam\toud_hoofdnaam\t"
-                                  "nieuw_vemcode\tnieuw_naam\tnieuw_hoofdnaam");
+    EXPECT_EQ(regels.takeFirst(),
+              "soort\topleidingsnummer\tvolgnummer\toud_vemcode\toud_naam\toud_hoofdnaam\t"
+              "nieuw_vemcode\tnieuw_naam\tnieuw_hoofdnaam");
     QStringList gevonden;
     for (const QString& regel : regels) {
         const QStringList velden = regel.split('\t');
@@ -133,7 +138,8 @@ TEST_F(NextEdition, TheComparisonFindsExactlyTheGeneratedChanges) {
     }
     EXPECT_EQ(gevonden, veranderd);
 
-    const QJsonArray json = JsonArray(VemZoek({"--map", map.path(), "--vergelijk", VEM_SAMPLE_DIR, "--formaat", "json"}));
+    const QJsonArray json =
+        JsonArray(VemZoek({"--map", map.path(), "--vergelijk", VEM_SAMPLE_DIR, "--formaat", "json"}));
     ASSERT_EQ(json.size(), regels.size());
     for (int i = 0; i < json.size(); ++i) {
         const QStringList velden = regels[i].split('\t');
@@ -171,7 +177,8 @@ TEST(VemZoekCompare, AnEditionAgainstItselfAndAgainstABrokenFolder) {
         EXPECT_EQ(u.exitCode, 2);
         EXPECT_EQ(u.uit, "");
         const QString fout = QString::fromUtf8(u.fout);
-        EXPECT_TRUE(fout.startsWith("vem-zoek: De editie in '" + map + "' kan niet worden vergeleken: ")) << u.fout.toStdString();
+        EXPECT_TRUE(fout.startsWith("vem-zoek: De editie in '" + map + "' kan niet worden vergeleken: "))
+            << u.fout.toStdString();
         EXPECT_TRUE(fout.contains(reden)) << u.fout.toStdString();
     }
 }

@@ -43,7 +43,8 @@ protected:
         regels[2].replace(17, 5, "Oude ");
         regels[3].replace(0, 6, regels[20].left(6));
         regels.removeAt(1);
-        regels.insert(regels.size() - 1, "100611 999990 01 " + QByteArray("Vervallen opleiding").leftJustified(94) +
+        regels.insert(regels.size() - 1, "100611 999990 01 " +
+                                             QByteArray("Vervallen opleiding").leftJustified(94) +
                                              QByteArray("Vervallen opleiding").leftJustified(94) + "\r");
         ander.Write("Programma/opleidingen.txt", regels.join('\n').toStdString());
         folder.CopyFrom(VEM_SAMPLE_DIR);
@@ -74,7 +75,8 @@ protected:
 
 TEST_F(ComparisonWindowTest, TheItemIsTheLastOfTheExtraMenuAndACancelledDialogDoesNothing) {
     EXPECT_EQ(main.Menus().mnuExtra->actions().back(), main.Menus().mnuVergelijken);
-    EXPECT_EQ(main.Menus().mnuVergelijken->text(), QString::fromUtf8("Verge&lijken met een andere editie\u2026"));
+    EXPECT_EQ(main.Menus().mnuVergelijken->text(),
+              QString::fromUtf8("Verge&lijken met een andere editie\u2026"));
     main.Menus().mnuVergelijken->trigger();
     ASSERT_EQ(platform.folderRequests.size(), 1u);
     EXPECT_EQ(platform.folderRequests[0].title, "Map van de andere editie kiezen");
@@ -88,10 +90,13 @@ TEST_F(ComparisonWindowTest, TheDifferencesListedSortedAndFilteredByKind) {
     EXPECT_TRUE(venster->isVisible());
     QAbstractItemModelTester tester(&venster->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(Column(*venster, 0), (QStringList{"toegevoegd", "hernoemd", "hergecodeerd", "verwijderd"}));
-    EXPECT_EQ(venster->Model().index(0, 1).data().toString() + '\t' + venster->Model().index(0, 2).data().toString(),
+    EXPECT_EQ(venster->Model().index(0, 1).data().toString() + '\t' +
+                  venster->Model().index(0, 2).data().toString(),
               QString(eerste));
-    EXPECT_TRUE(venster->Model().index(1, 4).data().toString().startsWith("Oude ")) << "the other edition's name";
-    EXPECT_TRUE(venster->lblEdities->text().endsWith("1 toegevoegd, 1 verwijderd, 1 hernoemd, 1 hergecodeerd"));
+    EXPECT_TRUE(venster->Model().index(1, 4).data().toString().startsWith("Oude "))
+        << "the other edition's name";
+    EXPECT_TRUE(
+        venster->lblEdities->text().endsWith("1 toegevoegd, 1 verwijderd, 1 hernoemd, 1 hergecodeerd"));
 
     venster->cboSoort->setCurrentIndex(venster->cboSoort->findText("hernoemd (1)"));
     EXPECT_EQ(Column(*venster, 0), QStringList{"hernoemd"});
@@ -115,8 +120,9 @@ TEST_F(ComparisonWindowTest, SavedAsShownInCsvAndTsv) {
     const QString csv = folder.Full("verschillen.csv");
     platform.saveAnswers.push_back(csv);
     venster->cmdOpslaan->click();
-    const QByteArray kop = "soort;opleidingsnummer;volgnummer;oud_vemcode;oud_naam;oud_hoofdnaam;nieuw_vemcode;"
-                           "nieuw_naam;nieuw_hoofdnaam\r\n";
+    const QByteArray kop =
+        "soort;opleidingsnummer;volgnummer;oud_vemcode;oud_naam;oud_hoofdnaam;nieuw_vemcode;"
+        "nieuw_naam;nieuw_hoofdnaam\r\n";
     EXPECT_EQ(Read(csv), kop + "verwijderd;999990;01;100611;Vervallen opleiding;Vervallen opleiding;;;\r\n");
     EXPECT_EQ(venster->lblStatus->text(), "Opgeslagen: " + csv);
 
@@ -143,14 +149,16 @@ TEST_F(ComparisonWindowTest, SavedAsShownInCsvAndTsv) {
 TEST_F(ComparisonWindowTest, AFolderWithoutAnEditionIsToldAndOpensNothing) {
     ander.Remove("Programma/sector.txt");
     QTemporaryDir leeg;
-    const std::pair<QString, QString> mappen[] = {{ander.Folder(), "sector.txt"}, {leeg.path(), "geen VEM.ini"}};
+    const std::pair<QString, QString> mappen[] = {{ander.Folder(), "sector.txt"},
+                                                  {leeg.path(), "geen VEM.ini"}};
     for (const auto& [map, reden] : mappen) {
         SCOPED_TRACE(map.toStdString());
         platform.messages.clear();
         EXPECT_EQ(CompareWith(map), nullptr);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
-        EXPECT_TRUE(platform.messages[0].shown.startsWith("De editie in " + map + " kan niet worden vergeleken:"))
+        EXPECT_TRUE(
+            platform.messages[0].shown.startsWith("De editie in " + map + " kan niet worden vergeleken:"))
             << platform.messages[0].text;
         EXPECT_TRUE(platform.messages[0].shown.contains(reden)) << platform.messages[0].text;
     }

@@ -1,8 +1,8 @@
 #include "io/conversion/Edition.h"
 
-#include "rules/common/ProgramFolder.h"
 #include "io/common/RegularFile.h"
 #include "io/settings/mWinApi.h"
+#include "rules/common/ProgramFolder.h"
 
 namespace Comparison {
 
@@ -17,7 +17,9 @@ Classification LoadEdition(const QString& folder) {
         return mWinApi::ReadIniString(map, "VEM.ini", section, key, "LEEG");
     };
     const QString programma = folder + PathFromSettings(waarde("PADEN", "PADProgBestanden"));
-    auto pad = [&](const char* key) { return programma + PathFromSettings(waarde("BESTANDEN", key)); };
+    auto pad = [&](const char* key) {
+        return programma + PathFromSettings(waarde("BESTANDEN", key));
+    };
     const SourceFiles bestanden{pad("FileNiveauSubniveauApplicatie"), pad("FileNiveauApplicatie"),
                                 pad("FileSubNiveauApplicatie"),       pad("FileSectorApplicatie"),
                                 pad("FileSubSectorApplicatie"),       pad("FileRubrieksGroepApplicatie"),

@@ -72,9 +72,8 @@ std::vector<std::string> Fields(std::string_view regel) {
 }
 
 bool IsDigits(std::string_view s, size_t van, size_t tot) {
-    return s.size() >= van && s.size() <= tot && std::all_of(s.begin(), s.end(), [](char c) {
-               return c >= '0' && c <= '9';
-           });
+    return s.size() >= van && s.size() <= tot &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The key each table is looked up by: a level and sub-level, a sector, a field code.
@@ -107,13 +106,13 @@ std::optional<Row> RowOf(TableKind soort, const std::vector<std::string>& velden
     case TableKind::Wijzigingen:
         if (!IsKey(soort, velden[1]))
             return std::nullopt;
-    {
-        // An explanation may hold ';' without quotes: the rest of the line is its text.
-        std::string toelichting = velden[2];
-        for (size_t i = 3; i < velden.size(); ++i)
-            toelichting += ";" + velden[i];
-        return Row{velden[0], velden[1], toelichting};
-    }
+        {
+            // An explanation may hold ';' without quotes: the rest of the line is its text.
+            std::string toelichting = velden[2];
+            for (size_t i = 3; i < velden.size(); ++i)
+                toelichting += ";" + velden[i];
+            return Row{velden[0], velden[1], toelichting};
+        }
     }
     return std::nullopt;
 }

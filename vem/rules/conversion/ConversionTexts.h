@@ -27,7 +27,7 @@ std::string OldCodeText(const Change& wijziging);
 // code that the node admits, with the other words. Nothing when no word is an old code.
 struct OldCodeSearch {
     Change wijziging;
-    std::optional<NodeRule> knoop;   // nothing when the new code lies outside the node
+    std::optional<NodeRule> knoop;    // nothing when the new code lies outside the node
     std::vector<std::string> woorden; // the filter words without the old code
 };
 std::optional<OldCodeSearch> OldCodeSearchOf(const Tables& tabellen, const NodeRule& knoop,

@@ -59,12 +59,15 @@ Side SideOf(const vemkern::CSynoniemList& lijst, int32_t k) {
 }
 
 Difference DifferenceOf(Kind soort, const vemkern::CSynoniemList& lijst, int32_t k) {
-    return {soort, std::string(lijst.View(k, Field::Opleidingsnummer)), std::string(lijst.View(k, Field::Volgnummer)),
-            {}, {}};
+    return {soort,
+            std::string(lijst.View(k, Field::Opleidingsnummer)),
+            std::string(lijst.View(k, Field::Volgnummer)),
+            {},
+            {}};
 }
 
-void CompareRecord(const vemkern::CSynoniemList& oud, int32_t ko, const vemkern::CSynoniemList& nieuw, int32_t kn,
-                   std::vector<Difference>& verschillen) {
+void CompareRecord(const vemkern::CSynoniemList& oud, int32_t ko, const vemkern::CSynoniemList& nieuw,
+                   int32_t kn, std::vector<Difference>& verschillen) {
     const bool hernoemd = oud.View(ko, Field::Naam) != nieuw.View(kn, Field::Naam) ||
                           oud.View(ko, Field::Hoofdnaam) != nieuw.View(kn, Field::Hoofdnaam);
     const bool hergecodeerd = oud.View(ko, Field::SynVEMCode) != nieuw.View(kn, Field::SynVEMCode);
@@ -126,7 +129,7 @@ Result CompareEditions(const vemkern::CSynoniemList& oud, const vemkern::CSynoni
 namespace Comparison {
 
 std::array<std::string_view, 9> FieldsOf(const Difference& v) {
-    return {KindName(v.soort), v.opleidingsnummer, v.volgnummer, v.oud.vemcode, v.oud.naam,
+    return {KindName(v.soort), v.opleidingsnummer, v.volgnummer, v.oud.vemcode,    v.oud.naam,
             v.oud.hoofdnaam,   v.nieuw.vemcode,    v.nieuw.naam, v.nieuw.hoofdnaam};
 }
 
@@ -145,7 +148,9 @@ std::vector<int32_t> ShownRows(const Result& r, std::optional<Kind> soort, int c
             rijen.push_back(static_cast<int32_t>(i));
     if (column < 0 || column >= static_cast<int>(kColumns.size()))
         return rijen;
-    const auto veld = [&](int32_t i) { return FieldsOf(r.verschillen[static_cast<size_t>(i)])[static_cast<size_t>(column)]; };
+    const auto veld = [&](int32_t i) {
+        return FieldsOf(r.verschillen[static_cast<size_t>(i)])[static_cast<size_t>(column)];
+    };
     std::stable_sort(rijen.begin(), rijen.end(),
                      [&](int32_t a, int32_t b) { return aflopend ? veld(b) < veld(a) : veld(a) < veld(b); });
     return rijen;
@@ -154,7 +159,8 @@ std::vector<int32_t> ShownRows(const Result& r, std::optional<Kind> soort, int c
 std::optional<FileFormat> FileFormatOfPath(std::string_view path) {
     auto eindigtOp = [&](std::string_view extensie) {
         return path.size() >= extensie.size() &&
-               std::equal(extensie.begin(), extensie.end(), path.end() - static_cast<std::ptrdiff_t>(extensie.size()),
+               std::equal(extensie.begin(), extensie.end(),
+                          path.end() - static_cast<std::ptrdiff_t>(extensie.size()),
                           [](char e, char c) { return e == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     };
     if (eindigtOp(".csv"))
@@ -179,8 +185,9 @@ void WriteFile(FileFormat formaat, std::span<const Difference* const> rijen,
         }
         uit += ExportFormats::kLineEnd;
     };
-    const std::array<std::string_view, 9> kop = {kColumns[0], kColumns[1], kColumns[2], kColumns[3], kColumns[4],
-                                                 kColumns[5], kColumns[6], kColumns[7], kColumns[8]};
+    const std::array<std::string_view, 9> kop = {kColumns[0], kColumns[1], kColumns[2],
+                                                 kColumns[3], kColumns[4], kColumns[5],
+                                                 kColumns[6], kColumns[7], kColumns[8]};
     regel(kop);
     for (const Difference* verschil : rijen) {
         regel(FieldsOf(*verschil));

@@ -62,8 +62,8 @@ namespace Comparison {
 
 // The columns of a difference in the outputs, and its fields in that order.
 inline constexpr std::array<const char*, 9> kColumns = {
-    "soort",      "opleidingsnummer", "volgnummer",   "oud_vemcode",    "oud_naam",
-    "oud_hoofdnaam", "nieuw_vemcode",  "nieuw_naam", "nieuw_hoofdnaam"};
+    "soort",         "opleidingsnummer", "volgnummer", "oud_vemcode",    "oud_naam",
+    "oud_hoofdnaam", "nieuw_vemcode",    "nieuw_naam", "nieuw_hoofdnaam"};
 std::array<std::string_view, 9> FieldsOf(const Difference& verschil);
 
 // "<n> toegevoegd, <n> verwijderd, <n> hernoemd, <n> hergecodeerd".
@@ -77,7 +77,8 @@ namespace Comparison {
 // all, sorted on a column (0-based, by kColumns' order), ascending or descending; rows
 // with equal values keep their order by education and sequence number. column -1: that
 // order itself.
-std::vector<int32_t> ShownRows(const Result& r, std::optional<Kind> soort, int column = -1, bool aflopend = false);
+std::vector<int32_t> ShownRows(const Result& r, std::optional<Kind> soort, int column = -1,
+                               bool aflopend = false);
 
 // The file the comparison window saves: its header line and one line per difference, in
 // Windows-1252 with CR LF; csv separated by ';' as the list's exports are, tsv by tabs.

@@ -4,7 +4,8 @@
 
 const std::string& SecondPanel::Shown() const {
     static const std::string kLeeg;
-    const auto eerste = std::find_if(mTeksten.begin(), mTeksten.end(), [](const std::string& t) { return !t.empty(); });
+    const auto eerste =
+        std::find_if(mTeksten.begin(), mTeksten.end(), [](const std::string& t) { return !t.empty(); });
     return eerste == mTeksten.end() ? kLeeg : *eerste;
 }
 

@@ -91,9 +91,11 @@ TEST_F(ConversionsTest, ThePanelShowsTheOneCurrentEducationsConversions) {
     EXPECT_EQ(zoeken->StatusText2(), "") << "off: nothing";
 
     main.SetOption(Option::ShowConversions, true);
-    const QString verwacht = "ISCED-niveau 6; aggregaat Techniek; gewijzigd, was 3381 (Bouwkunde ondergebracht "
-                             "bij rubrieksgroep 381)";
-    EXPECT_EQ(zoeken->StatusText2().toStdString(), verwacht.toStdString()) << "at once for the current education";
+    const QString verwacht =
+        "ISCED-niveau 6; aggregaat Techniek; gewijzigd, was 3381 (Bouwkunde ondergebracht "
+        "bij rubrieksgroep 381)";
+    EXPECT_EQ(zoeken->StatusText2().toStdString(), verwacht.toStdString())
+        << "at once for the current education";
     ClickRow(bouwkunde);
     EXPECT_EQ(zoeken->StatusText2().toStdString(), verwacht.toStdString());
     ClickRow(bouwkunde == 0 ? 1 : 0, Qt::ControlModifier);

@@ -1,8 +1,8 @@
 #include "io/conversion/LoadConversionTables.h"
+#include "io/settings/CReadIniFile.h"
 #include "rules/conversion/ConversionTables.h"
 #include "rules/conversion/ConversionTexts.h"
 #include "rules/search/tests/FixtureClassification.h"
-#include "io/settings/CReadIniFile.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <vemkern/testing/Raised.h>
@@ -24,8 +24,9 @@ std::string Read(const QString& path) {
 const QString kDocumenten = QStringLiteral(VEM_SAMPLE_DIR "/Documenten/");
 
 TEST(ConversionTables, ReadsTheSampleTables) {
-    const LoadedTables geladen = LoadTables(kDocumenten + "ConversieVEM-ISCED.csv",
-                                            kDocumenten + "Aggregatieschema.csv", kDocumenten + "Wijzigingen.csv");
+    const LoadedTables geladen =
+        LoadTables(kDocumenten + "ConversieVEM-ISCED.csv", kDocumenten + "Aggregatieschema.csv",
+                   kDocumenten + "Wijzigingen.csv");
     EXPECT_TRUE(geladen.meldingen.empty()) << geladen.meldingen.front().toStdString();
     const Tables& t = geladen.tabellen;
     EXPECT_EQ(t.IscedOf("423811"), "6");
@@ -35,8 +36,9 @@ TEST(ConversionTables, ReadsTheSampleTables) {
     EXPECT_EQ(t.ChangesTo("423811"),
               (std::vector<Change>{{"3381", "3811", "Bouwkunde ondergebracht bij rubrieksgroep 381"}}));
     ASSERT_NE(t.ChangeOf("2723"), nullptr);
-    EXPECT_EQ(t.ChangeOf("2723")->toelichting, "Financi\xEBle dienstverlening samengevoegd"); // Windows-1252 kept
-    EXPECT_EQ(t.ChangeOf("3811"), nullptr); // a new code is no old code
+    EXPECT_EQ(t.ChangeOf("2723")->toelichting,
+              "Financi\xEBle dienstverlening samengevoegd"); // Windows-1252 kept
+    EXPECT_EQ(t.ChangeOf("3811"), nullptr);                  // a new code is no old code
 }
 
 TEST(ConversionTables, LinesThatDoNotFitAreSkippedAndCounted) {
@@ -50,23 +52,56 @@ TEST(ConversionTables, LinesThatDoNotFitAreSkippedAndCounted) {
         bool zonderKopregel;
     };
     const Case cases[] = {
-        {"short line", TableKind::Isced, "Niveau;Omschrijving;ISCED\r\n31;mbo 1\r\n32;mbo 2;3\r\n",
-         {{"32", "3", ""}}, 1, 2, false},
-        {"non-numeric code", TableKind::Wijzigingen,
+        {"short line",
+         TableKind::Isced,
+         "Niveau;Omschrijving;ISCED\r\n31;mbo 1\r\n32;mbo 2;3\r\n",
+         {{"32", "3", ""}},
+         1,
+         2,
+         false},
+        {"non-numeric code",
+         TableKind::Wijzigingen,
          "Oude code;Nieuwe code;Toelichting\r\n33x1;3811;a\r\n3381;38 1;b\r\n4623;4612;c\r\n",
-         {{"4623", "4612", "c"}}, 2, 2, false},
+         {{"4623", "4612", "c"}},
+         2,
+         2,
+         false},
         {"non-numeric ISCED level", TableKind::Isced, "N;O;I\r\n31;mbo 1;drie\r\n", {}, 1, 2, false},
-        {"empty aggregate", TableKind::Aggregaat, "S;O;A\n05;Algemeen;\n10;Onderwijs;Overig\n",
-         {{"10", "Overig", ""}}, 1, 2, false},
-        {"repeated key: the first counts", TableKind::Aggregaat, "S;O;A\r\n05;a;Een\r\n05;a;Twee\r\n",
-         {{"05", "Een", ""}}, 1, 3, false},
-        {"missing header: the first line is data", TableKind::Isced, "31;mbo 1;3\r\n42;hbo;6\r\n",
-         {{"31", "3", ""}, {"42", "6", ""}}, 0, 0, true},
-        {"blank lines, quotes, lone CR, blanks", TableKind::Wijzigingen,
+        {"empty aggregate",
+         TableKind::Aggregaat,
+         "S;O;A\n05;Algemeen;\n10;Onderwijs;Overig\n",
+         {{"10", "Overig", ""}},
+         1,
+         2,
+         false},
+        {"repeated key: the first counts",
+         TableKind::Aggregaat,
+         "S;O;A\r\n05;a;Een\r\n05;a;Twee\r\n",
+         {{"05", "Een", ""}},
+         1,
+         3,
+         false},
+        {"missing header: the first line is data",
+         TableKind::Isced,
+         "31;mbo 1;3\r\n42;hbo;6\r\n",
+         {{"31", "3", ""}, {"42", "6", ""}},
+         0,
+         0,
+         true},
+        {"blank lines, quotes, lone CR, blanks",
+         TableKind::Wijzigingen,
          "Oud;Nieuw;Toelichting\r\r\n \"3381\" ; 3811 ;\"a; \"\"b\"\"\"\r4623;4612;x;y\r\n",
-         {{"3381", "3811", "a; \"b\""}, {"4623", "4612", "x;y"}}, 0, 0, false},
-        {"UTF-8 with its mark", TableKind::Wijzigingen, "\xEF\xBB\xBFOud;Nieuw;T\n2723;2721;Financi\xC3\xABle\n",
-         {{"2723", "2721", "Financi\xEBle"}}, 0, 0, false},
+         {{"3381", "3811", "a; \"b\""}, {"4623", "4612", "x;y"}},
+         0,
+         0,
+         false},
+        {"UTF-8 with its mark",
+         TableKind::Wijzigingen,
+         "\xEF\xBB\xBFOud;Nieuw;T\n2723;2721;Financi\xC3\xABle\n",
+         {{"2723", "2721", "Financi\xEBle"}},
+         0,
+         0,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +119,8 @@ TEST(ConversionTables, WhatIsNoSuchTextIsRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {pdf, "het is een pdf-bestand"},
         {docx, "het is een spreadsheet of ander zip-bestand"},
-        {std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8), "het is een spreadsheet of ander Office-bestand"},
+        {std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8),
+         "het is een spreadsheet of ander Office-bestand"},
         {std::string("Oud;Nieuw\0;x", 12), "het bevat binaire gegevens"},
         {"Toelichting bij de applicatie VEM\r\nMet deze applicatie;\r\n",
          "de eerste regel is geen kopregel met kolommen gescheiden door ';'"},
@@ -104,22 +140,25 @@ TEST(ConversionTables, ATableLeftOutLeavesTheOthers) {
     TempProgramFolder folder;
     folder.Write("Documenten/isced.csv", Read(kDocumenten + "PublicatieVEM.pdf"));
     folder.Write("Documenten/wijzigingen.csv", "Oud;Nieuw;T\r\n3381;3811;a\r\n3382;\r\n");
-    folder.Write("VEM.ini", "[PADEN]\r\nPADTekstBestanden=\\Documenten\\\r\n[BESTANDEN]\r\nFileISCED=isced.csv\r\n"
-                            "FileAggregatieschema=weg.csv\r\nFileWijzigingen=wijzigingen.csv\r\n");
+    folder.Write("VEM.ini",
+                 "[PADEN]\r\nPADTekstBestanden=\\Documenten\\\r\n[BESTANDEN]\r\nFileISCED=isced.csv\r\n"
+                 "FileAggregatieschema=weg.csv\r\nFileWijzigingen=wijzigingen.csv\r\n");
     const LoadedTables geladen = LoadTables(CReadIniFile());
     EXPECT_FALSE(geladen.tabellen.HasTable(TableKind::Isced));
     EXPECT_FALSE(geladen.tabellen.HasTable(TableKind::Aggregaat));
     EXPECT_TRUE(geladen.tabellen.HasTable(TableKind::Wijzigingen));
     const QString doc = folder.Folder() + "/Documenten/";
     ASSERT_EQ(geladen.meldingen.size(), 3u);
-    EXPECT_EQ(geladen.meldingen[0], "Geen conversie via de conversie naar ISCED: het bestand " + doc +
-                                        "isced.csv is geen tekstbestand met kolommen gescheiden door ';' (het "
-                                        "is een pdf-bestand).");
+    EXPECT_EQ(geladen.meldingen[0],
+              "Geen conversie via de conversie naar ISCED: het bestand " + doc +
+                  "isced.csv is geen tekstbestand met kolommen gescheiden door ';' (het "
+                  "is een pdf-bestand).");
     EXPECT_EQ(geladen.meldingen[1], "Geen conversie via het aggregatieschema: het bestand " + doc +
                                         "weg.csv ontbreekt of kan niet worden gelezen.");
-    EXPECT_EQ(geladen.meldingen[2], "Het bestand " + doc +
-                                        "wijzigingen.csv: 1 regel overgeslagen die niet in de tabel passen (de "
-                                        "eerste is regel 3).");
+    EXPECT_EQ(geladen.meldingen[2],
+              "Het bestand " + doc +
+                  "wijzigingen.csv: 1 regel overgeslagen die niet in de tabel passen (de "
+                  "eerste is regel 3).");
     EXPECT_EQ(CurrentEducationText(geladen.tabellen, "423811"), "gewijzigd, was 3381 (a)");
 }
 
@@ -128,14 +167,15 @@ Tables SampleTables() {
     t.SetTable(TableKind::Isced, ParseTable(TableKind::Isced, "N;O;I\n42;hbo;6\n"));
     t.SetTable(TableKind::Aggregaat, ParseTable(TableKind::Aggregaat, "S;O;A\n35;Techniek;Techniek\n"));
     t.SetTable(TableKind::Wijzigingen,
-               ParseTable(TableKind::Wijzigingen, "O;N;T\n3381;3811;Bouwkunde verplaatst\n3382;3811;\n4623;4612;x\n"));
+               ParseTable(TableKind::Wijzigingen,
+                          "O;N;T\n3381;3811;Bouwkunde verplaatst\n3382;3811;\n4623;4612;x\n"));
     return t;
 }
 
 TEST(ConversionTexts, TheCurrentEducationsConversions) {
     const Tables t = SampleTables();
-    EXPECT_EQ(CurrentEducationText(t, "423811"),
-              "ISCED-niveau 6; aggregaat Techniek; gewijzigd, was 3381 (Bouwkunde verplaatst); gewijzigd, was 3382");
+    EXPECT_EQ(CurrentEducationText(t, "423811"), "ISCED-niveau 6; aggregaat Techniek; gewijzigd, was 3381 "
+                                                 "(Bouwkunde verplaatst); gewijzigd, was 3382");
     EXPECT_EQ(CurrentEducationText(t, "423711"), "ISCED-niveau 6; aggregaat Techniek");
     EXPECT_EQ(CurrentEducationText(t, "314612"), "gewijzigd, was 4623 (x)"); // level and sector not known
     EXPECT_EQ(CurrentEducationText(t, "314613"), "");
@@ -162,9 +202,9 @@ TEST(ConversionTexts, AnOldCodeAmongTheFilterWords) {
 
     // The new code's educations only as far as the node holds them.
     const std::pair<NodeRule, bool> knopen[] = {
-        {node(NodeRule::Kind::Sector, "35"), true},    {node(NodeRule::Kind::Sector, "30"), false},
-        {node(NodeRule::Kind::Subsector, "38"), true}, {node(NodeRule::Kind::Subsector, "381"), true},
-        {node(NodeRule::Kind::Subsector, "33"), false}, {node(NodeRule::Kind::Category, "3811"), true},
+        {node(NodeRule::Kind::Sector, "35"), true},      {node(NodeRule::Kind::Sector, "30"), false},
+        {node(NodeRule::Kind::Subsector, "38"), true},   {node(NodeRule::Kind::Subsector, "381"), true},
+        {node(NodeRule::Kind::Subsector, "33"), false},  {node(NodeRule::Kind::Category, "3811"), true},
         {node(NodeRule::Kind::Category, "3381"), false}, {node(NodeRule::Kind::Nothing, ""), false},
     };
     for (const auto& [knoop, binnen] : knopen) {

@@ -40,10 +40,22 @@ TEST(EditionComparison, EachKindWithBothSides) {
     const Side geen;
     const std::vector<Difference> verwacht = {
         {Kind::Renamed, "100001", "02", {"311111", "Kok, bol", "Kok"}, {"311111", "Kok, bbl", "Kok"}},
-        {Kind::Renamed, "100002", "01", {"421211", "Leraar", "Leraar"}, {"421211", "Leraar", "Leraar basisonderwijs"}},
+        {Kind::Renamed,
+         "100002",
+         "01",
+         {"421211", "Leraar", "Leraar"},
+         {"421211", "Leraar", "Leraar basisonderwijs"}},
         {Kind::Removed, "100003", "01", {"421211", "Verpleegkunde", "Verpleegkunde"}, geen},
-        {Kind::Renamed, "100004", "01", {"423811", "Bouwkunde", "Bouwkunde"}, {"423812", "Bouwkunde, hbo", "Bouwkunde"}},
-        {Kind::Recoded, "100004", "01", {"423811", "Bouwkunde", "Bouwkunde"}, {"423812", "Bouwkunde, hbo", "Bouwkunde"}},
+        {Kind::Renamed,
+         "100004",
+         "01",
+         {"423811", "Bouwkunde", "Bouwkunde"},
+         {"423812", "Bouwkunde, hbo", "Bouwkunde"}},
+        {Kind::Recoded,
+         "100004",
+         "01",
+         {"423811", "Bouwkunde", "Bouwkunde"},
+         {"423812", "Bouwkunde, hbo", "Bouwkunde"}},
         {Kind::Added, "100005", "01", geen, {"311112", "Bakker", "Bakker"}},
     };
     EXPECT_EQ(r.verschillen, verwacht);
@@ -52,7 +64,8 @@ TEST(EditionComparison, EachKindWithBothSides) {
 }
 
 TEST(EditionComparison, ARepeatedKeyIsComparedOnceAndCounted) {
-    const auto oud = List({{"311111", "100001", "01", "Kok", "Kok"}, {"311111", "100001", "01", "Kok", "Kok"}});
+    const auto oud =
+        List({{"311111", "100001", "01", "Kok", "Kok"}, {"311111", "100001", "01", "Kok", "Kok"}});
     const auto nieuw = List({{"311111", "100001", "01", "Kok", "Kok"},
                              {"311112", "100001", "01", "Bakker", "Bakker"},
                              {"311112", "100001", "01", "Bakker", "Bakker"}});
@@ -67,11 +80,13 @@ TEST(EditionComparison, ARepeatedKeyIsComparedOnceAndCounted) {
 namespace {
 
 TEST(EditionComparison, TheSavedFileInCsvAndTsv) {
-    const Difference hernoemd{Kind::Renamed, "100001", "02", {"311111", "Kok; bol", "=Kok"}, {"311111", "Kok\tbbl", "Kok"}};
+    const Difference hernoemd{
+        Kind::Renamed, "100001", "02", {"311111", "Kok; bol", "=Kok"}, {"311111", "Kok\tbbl", "Kok"}};
     const Difference nieuw{Kind::Added, "100005", "01", {}, {"311112", "Bakker \"junior\"", "Bakker"}};
     const std::vector<const Difference*> rijen = {&hernoemd, &nieuw};
-    const std::string kop = "soort;opleidingsnummer;volgnummer;oud_vemcode;oud_naam;oud_hoofdnaam;nieuw_vemcode;"
-                            "nieuw_naam;nieuw_hoofdnaam\r\n";
+    const std::string kop =
+        "soort;opleidingsnummer;volgnummer;oud_vemcode;oud_naam;oud_hoofdnaam;nieuw_vemcode;"
+        "nieuw_naam;nieuw_hoofdnaam\r\n";
     std::string csv;
     WriteFile(FileFormat::Csv, rijen, [&](std::string_view b) { csv += b; });
     EXPECT_EQ(csv, kop + "hernoemd;100001;02;311111;\"Kok; bol\";'=Kok;311111;Kok\tbbl;Kok\r\n"
@@ -102,7 +117,8 @@ TEST(EditionComparison, TheRowsShownByKindAndColumn) {
     EXPECT_EQ(ShownRows(r, std::nullopt), (std::vector<int32_t>{0, 1, 2, 3}));
     EXPECT_EQ(ShownRows(r, Kind::Renamed), (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(ShownRows(r, Kind::Recoded), (std::vector<int32_t>{}));
-    EXPECT_EQ(ShownRows(r, std::nullopt, 4), (std::vector<int32_t>{3, 2, 0, 1})) << "by old name, empty first";
+    EXPECT_EQ(ShownRows(r, std::nullopt, 4), (std::vector<int32_t>{3, 2, 0, 1}))
+        << "by old name, empty first";
     EXPECT_EQ(ShownRows(r, std::nullopt, 0, true), (std::vector<int32_t>{1, 3, 0, 2}))
         << "by kind descending, equal kinds by number";
     EXPECT_EQ(ShownRows(r, Kind::Renamed, 7, true), (std::vector<int32_t>{0, 2}));
