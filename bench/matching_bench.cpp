@@ -11,17 +11,22 @@
 // no one could tell which of them it meant.
 //
 // Time: `vem-zoek --codeer` of 10,000 such answers at the sample size, the whole process
-// from start to its last line read through a pipe (the median of R runs), next to one
-// `vem-zoek --decodeer` (start and load alone) as the peer; then, at each large size, the
-// load, the index (made after the load, as at the first ranked search), the index's memory
-// (the growth of the process's resident memory while it is made) against the education
-// file's size, and the time per answer (the median of R passes over the answers).
+// from start to its last line read through a pipe (the median of R runs), next to
+// `grep -ci` of the file's first word over the file, piped to `cat`, as the peer; then, at each large size whose
+// folder was made, the load and the index (made at its first call right after the load, as
+// at the first ranked search), each the median of R loads, the index's memory (the growth
+// of the process's resident memory while it is made, at the first load) against the
+// education file's size, and the time per answer once the index is made (the median of R
+// passes over answers made from that classification) beside one scan of every name for a
+// word as the peer.
 //
 //   matching_bench [--answers N] [--seed S] [--repetitions R] [--sizes 1000000]
 // (--benchmark_repetitions=R, as scripts/bench.sh passes it on, is taken as well.)
 // Reads the sample (VEM_SAMPLE_DIR) and VEM_BENCH_DATA/e<N> (scripts/bench.sh makes them).
 
 #include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
 
 #include "io/search/LoadClassification.h"
 #include "rules/common/ProgramFolder.h"
@@ -39,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -399,6 +405,132 @@ void Quality(const Loaded& l, int perKind, unsigned seed, std::vector<Answer>& a
                 soortenOk ? "met" : "NOT met", typoOk ? "met" : "NOT met");
 }
 
+// Runs a shell command with its standard output read through a pipe to the end; the wall
+// time in ms.
+double Pipe(const std::string& command) {
+    const double begin = Now();
+    FILE* uit = popen(command.c_str(), "r");
+    if (!uit)
+        Fail("cannot start " + command);
+    char blok[1 << 16];
+    while (std::fread(blok, 1, sizeof blok, uit) > 0) {
+    }
+    const int status = pclose(uit);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        Fail(command + " failed");
+    return Now() - begin;
+}
+
+std::string Quoted(const std::string& s) {
+    return "'" + s + "'";
+}
+
+const char* Verdict(bool holds) {
+    return holds ? "holds" : "NOT MET";
+}
+
+// 10,000 answers in a file, coded by vem-zoek as a user runs it, against a grep over the same file.
+void SampleProcess(const std::vector<Answer>& antwoorden, int herhalingen) {
+    constexpr size_t kAnswers = 10000;
+    const fs::path bestand = fs::temp_directory_path() / "matching_bench_answers.txt";
+    {
+        std::ofstream uit(bestand, std::ios::binary);
+        for (size_t i = 0; i < kAnswers; ++i)
+            uit << antwoorden[i % antwoorden.size()].text << '\n';
+    }
+    const std::string zoek = Quoted(VEM_ZOEK_EXE) + " --map " + Quoted(VEM_SAMPLE_DIR);
+    std::vector<double> codeer, peer;
+    for (int r = 0; r < herhalingen; ++r) {
+        codeer.push_back(Pipe(zoek + " --codeer " + Quoted(bestand.string()) + " 2>/dev/null"));
+        peer.push_back(Pipe("grep -ci " + Quoted(Bare(SplitSpaces(antwoorden[0].text).at(0))) + " " +
+                            Quoted(bestand.string()) + " | cat"));
+    }
+    fs::remove(bestand);
+    const double ms = Median(codeer), peerMs = Median(peer);
+    std::printf("\ntime, the whole process from start to its last line read, median of %d:\n", herhalingen);
+    std::printf("  vem-zoek --codeer %zu answers %8.1f ms  (goal under 1000 ms: %s)\n", kAnswers, ms, Verdict(ms < 1000));
+    std::printf("  peer grep -ci of a word | cat   %8.1f ms  (the same file); ratio %.1f\n", peerMs, ms / peerMs);
+}
+
+struct LargeFigures {
+    double loadMs = 0, indexMs = 0;
+    long indexKb = 0;
+};
+
+// One load and the index made at its first call, as at the first ranked search after it;
+// the index's memory is the growth of the resident size while it is made.
+LargeFigures LoadAndIndex(const std::string& folder) {
+    LargeFigures f;
+    const double begin = Now();
+    const Loaded l = Load(folder);
+    f.loadMs = Now() - begin;
+    const long voor = StatusKilobytes("VmRSS:");
+    const double indexBegin = Now();
+    l.c.MatchIndex();
+    f.indexMs = Now() - indexBegin;
+    f.indexKb = StatusKilobytes("VmRSS:") - voor;
+    return f;
+}
+
+// The time per answer (the median of R passes, each the mean over the answers) and, as the
+// peer, one scan of every name for the answer's first word.
+std::pair<double, double> PerAnswer(const Loaded& l, const std::vector<Answer>& antwoorden, int herhalingen) {
+    const Matching::MatchIndex& index = l.c.MatchIndex();
+    std::vector<double> passen, scans;
+    for (int r = 0; r < herhalingen; ++r) {
+        const double begin = Now();
+        for (const Answer& a : antwoorden)
+            index.Rank(a.text, {3});
+        passen.push_back((Now() - begin) / static_cast<double>(antwoorden.size()));
+    }
+    for (size_t i = 0; i < antwoorden.size() && i < 21; ++i) {
+        const std::string woord = LowerCp1252(SplitSpaces(antwoorden[i].text).at(0));
+        const double begin = Now();
+        int gevonden = 0;
+        for (int32_t k = 1; k <= l.c.Count(); ++k)
+            gevonden += LowerCp1252(l.c.moSynoniemList.Naam(k)).find(woord) != std::string::npos;
+        benchmark::DoNotOptimize(gevonden);
+        scans.push_back(Now() - begin);
+    }
+    return {Median(passen), Median(scans)};
+}
+
+void Large(const std::string& folder, int perKind, unsigned seed, int herhalingen) {
+    std::vector<LargeFigures> keer;
+    for (int r = 0; r < herhalingen; ++r)
+        keer.push_back(LoadAndIndex(folder));
+    std::vector<double> laad, index;
+    for (const LargeFigures& f : keer) {
+        laad.push_back(f.loadMs);
+        index.push_back(f.indexMs);
+    }
+    const double laadMs = Median(laad), indexMs = Median(index);
+    const double bestandKb = static_cast<double>(fs::file_size(fs::path(folder) / "Programma" / "opleidingen.txt")) / 1024.0;
+    const double indexKb = static_cast<double>(keer[0].indexKb);
+    const Loaded l = Load(folder);
+    const std::vector<Answer> antwoorden = Generator(l.c, seed).Make(perKind);
+    const auto [antwoordMs, scanMs] = PerAnswer(l, antwoorden, herhalingen);
+    std::printf("\nat %d educations (%s), median of %d:\n", l.c.Count(), folder.c_str(), herhalingen);
+    std::printf("  load                      %8.0f ms  (the classification read, before any index)\n", laadMs);
+    std::printf("  index at its first call   %8.0f ms  ratio to the load %.2f (goal <= 1: %s)\n", indexMs,
+                indexMs / laadMs, Verdict(indexMs <= laadMs));
+    std::printf("  index memory (resident growth while it is made, first load) %.1f MB, education file %.1f MB, "
+                "ratio %.2f (goal <= 0.5: %s)\n",
+                indexKb / 1024.0, bestandKb / 1024.0, indexKb / bestandKb, Verdict(indexKb <= 0.5 * bestandKb));
+    std::printf("  per answer (%zu answers, index made) %.2f ms (goal <= 20 ms: %s); peer: one scan of every name "
+                "for a word %.2f ms, ratio %.2f\n",
+                antwoorden.size(), antwoordMs, Verdict(antwoordMs <= 20), scanMs, antwoordMs / scanMs);
+}
+
+// The large program folder of n educations, when one was made.
+std::optional<std::string> LargeFolder(long n) {
+    const char* data = std::getenv("VEM_BENCH_DATA");
+    if (!data)
+        return std::nullopt;
+    const fs::path folder = fs::path(data) / ("e" + std::to_string(n));
+    return fs::exists(folder / "VEM.ini") ? std::optional(folder.string()) : std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -433,6 +565,12 @@ int main(int argc, char* argv[]) {
     const Loaded sample = Load(VEM_SAMPLE_DIR);
     std::vector<Answer> antwoorden;
     Quality(sample, perKind, seed, antwoorden);
-    (void)herhalingen;
+    SampleProcess(antwoorden, herhalingen);
+    for (long n : sizes) {
+        if (const auto folder = LargeFolder(n))
+            Large(*folder, perKind, seed, herhalingen);
+        else
+            std::printf("\nat %ld educations: skipped, no VEM_BENCH_DATA/e%ld (scripts/bench.sh makes it)\n", n, n);
+    }
     return 0;
 }
