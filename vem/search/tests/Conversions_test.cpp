@@ -1,4 +1,4 @@
-#include "search/frmZoeken.h"
+#include "search/tests/SampleSearchWindow.h"
 
 #include "io/common/UserStore.h"
 #include "rules/common/Options.h"
@@ -19,32 +19,12 @@
 
 namespace {
 
-struct WithoutStoredOptions {
-    WithoutStoredOptions() { QSettings("VEM", "VEM").clear(); }
-    ~WithoutStoredOptions() { QSettings("VEM", "VEM").clear(); }
-};
-
 // The search window over a copy of the sample, whose changes say 3381 is now 3811.
-class ConversionsTest : public ::testing::Test {
+class ConversionsTest : public SampleSearchWindowTest {
 protected:
-    ConversionsTest() {
-        folder.CopyFrom(VEM_SAMPLE_DIR);
-        main.resize(1280, 800);
-        main.show();
-        zoeken = &main.EnsureSearchWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
-    }
-
-    void Search(const QString& filter) {
-        zoeken->txtFilter->setText(filter);
-        QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
-    }
-    EducationsModel& Model() const { return *static_cast<EducationsModel*>(zoeken->lvListView->model()); }
+    // The listed educations (0-based) in ascending order.
     std::vector<int32_t> Educations() const {
-        std::vector<int32_t> lijst;
-        for (int row = 0; row < Model().rowCount(); ++row)
-            if (Model().Education(row) >= 0)
-                lijst.push_back(Model().Education(row));
+        std::vector<int32_t> lijst = SampleSearchWindowTest::Educations();
         std::sort(lijst.begin(), lijst.end());
         return lijst;
     }
@@ -63,12 +43,6 @@ protected:
         ADD_FAILURE() << "no row with code " << code;
         return 0;
     }
-
-    WithoutStoredOptions schoon;
-    TempProgramFolder folder;
-    RecordingPlatform platform;
-    MDIVEM main;
-    frmZoeken* zoeken = nullptr;
 };
 
 TEST_F(ConversionsTest, TheOptionFollowsTheOtherOptionsOffByDefaultAndRemembered) {

@@ -1,4 +1,4 @@
-#include "search/frmZoeken.h"
+#include "search/tests/SampleSearchWindow.h"
 
 #include "rules/common/Options.h"
 #include "rules/common/Text.h"
@@ -24,35 +24,11 @@
 
 namespace {
 
-struct WithoutStoredOptions {
-    WithoutStoredOptions() { QSettings("VEM", "VEM").clear(); }
-    ~WithoutStoredOptions() { QSettings("VEM", "VEM").clear(); }
-};
-
 // The search window over the sample classification with "Zoeken op gelijkenis" on.
-class SimilaritySearchTest : public ::testing::Test {
+class SimilaritySearchTest : public SampleSearchWindowTest {
 protected:
-    SimilaritySearchTest() {
-        folder.CopyFrom(VEM_SAMPLE_DIR);
-        main.resize(1280, 800);
-        main.show();
-        zoeken = &main.EnsureSearchWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
-        main.SetOption(Option::SimilaritySearch, true);
-    }
+    SimilaritySearchTest() { main.SetOption(Option::SimilaritySearch, true); }
 
-    void Search(const QString& filter) {
-        zoeken->txtFilter->setText(filter);
-        QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
-    }
-    EducationsModel& Model() const { return *static_cast<EducationsModel*>(zoeken->lvListView->model()); }
-    std::vector<int32_t> Educations() const {
-        std::vector<int32_t> lijst;
-        for (int row = 0; row < Model().rowCount(); ++row)
-            if (Model().Education(row) >= 0)
-                lijst.push_back(Model().Education(row));
-        return lijst;
-    }
     const Classification& C() const { return zoeken->LoadedClassification(); }
     std::string Name(int32_t i) const {
         return std::string(C().moSynoniemList.View(i + 1, vemkern::CSynoniemList::Field::Naam));
@@ -65,12 +41,6 @@ protected:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(kolom) + 5, header->height() / 2));
     }
-
-    WithoutStoredOptions schoon;
-    TempProgramFolder folder;
-    RecordingPlatform platform;
-    MDIVEM main;
-    frmZoeken* zoeken = nullptr;
 };
 
 // What the engine ranks first is listed first, each education's names together; the

@@ -1,4 +1,4 @@
-#include "search/frmZoeken.h"
+#include "search/tests/SampleSearchWindow.h"
 
 #include "rules/common/Options.h"
 #include "rules/common/Text.h"
@@ -21,45 +21,8 @@
 
 namespace {
 
-// No option stored before the frame reads them.
-struct WithoutStoredOptions {
-    WithoutStoredOptions() { QSettings("VEM", "VEM").clear(); }
-    ~WithoutStoredOptions() { QSettings("VEM", "VEM").clear(); }
-};
-
-// The search window over a copy of the sample program folder, with the options of the
-// Extra menu as the test sets them.
-class SearchWindowOptionsTest : public ::testing::Test {
-protected:
-    SearchWindowOptionsTest() {
-        folder.CopyFrom(VEM_SAMPLE_DIR);
-        main.resize(1280, 800);
-        main.show();
-        zoeken = &main.EnsureSearchWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
-    }
-
-    void Search(const QString& filter) {
-        zoeken->txtFilter->setText(filter);
-        QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
-    }
-
-    EducationsModel& Model() const { return *static_cast<EducationsModel*>(zoeken->lvListView->model()); }
-    // The listed educations (0-based), none for the no-result row.
-    std::vector<int32_t> Educations() const {
-        std::vector<int32_t> lijst;
-        for (int row = 0; row < Model().rowCount(); ++row)
-            if (Model().Education(row) >= 0)
-                lijst.push_back(Model().Education(row));
-        return lijst;
-    }
-
-    WithoutStoredOptions schoon;
-    TempProgramFolder folder;
-    RecordingPlatform platform;
-    MDIVEM main;
-    frmZoeken* zoeken = nullptr;
-};
+// The search window with the options of the Extra menu as the test sets them.
+using SearchWindowOptionsTest = SampleSearchWindowTest;
 
 TEST_F(SearchWindowOptionsTest, IgnoringAccentsFindsTheAccentedSpellingAtOnce) {
     const Classification& c = zoeken->LoadedClassification();
