@@ -90,11 +90,13 @@ std::vector<Section> Sections(std::string_view text) {
 }
 
 // The file's text as the look-up reads it: after a UTF-8 or UTF-16 LE byte-order mark, or
-// when it is UTF-8 with other than ASCII, decoded and written in Windows-1252.
+// when it is UTF-8 with other than ASCII, decoded and written in Windows-1252; a UTF-8
+// mark before bytes that are no valid UTF-8 stands before Windows-1252 text.
 std::string Decoded(const std::string& file) {
     const QByteArray bytes = QByteArray::fromStdString(file);
     if (file.starts_with("\xEF\xBB\xBF"))
-        return FromQt(QString::fromUtf8(bytes.mid(3)));
+        return Utf8FactsOf(std::string_view(file).substr(3)).valid ? FromQt(QString::fromUtf8(bytes.mid(3)))
+                                                                   : file.substr(3);
     if (file.starts_with("\xFF\xFE"))
         return FromQt(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
                                          (bytes.size() - 2) / 2));
