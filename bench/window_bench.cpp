@@ -39,7 +39,7 @@
 
 #include "BenchSupport.h"
 #include "rules/common/ProgramFolder.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/Application.h"
 #include "shell/MDIVEM.h"

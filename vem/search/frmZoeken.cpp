@@ -23,7 +23,7 @@
 #include "search/MFormMainActies_Zoeken.h"
 #include "rules/common/WindowState.h"
 #include "search/HighlightDelegate.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "ui/Globals.h"
 #include "ui/IMainFrame.h"
 #include "ui/PaintedWait.h"

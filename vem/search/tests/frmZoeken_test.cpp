@@ -2,7 +2,7 @@
 
 #include "rules/common/Text.h"
 #include "rules/search/Decode.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"

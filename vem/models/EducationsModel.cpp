@@ -1,4 +1,4 @@
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 
 #include "rules/common/Text.h"
 #include "rules/search/Classification.h"

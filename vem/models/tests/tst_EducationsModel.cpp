@@ -1,5 +1,5 @@
 #include "rules/search/tests/FixtureClassification.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
