@@ -1,7 +1,7 @@
 #include "search/HighlightDelegate.h"
 
 #include "rules/common/Text.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 
 #include <QApplication>
 #include <QPainter>

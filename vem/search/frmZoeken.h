@@ -29,6 +29,7 @@ class IMainFrame;
 class HighlightDelegate;
 class LoadScreen;
 class EducationsModel;
+class ShownListRows;
 class QFocusFrame;
 class QGroupBox;
 class QKeyEvent;
@@ -213,6 +214,7 @@ private:
     Classification mClassificatie;
     SearchTexts mTeksten;
     EducationsModel* mModel = nullptr;
+    std::unique_ptr<ShownListRows> mGetoond; // the model's rows with the view's selection
     HighlightDelegate* mMarkeer = nullptr;
     QLabel* mStatusPanel1 = nullptr;
     QLabel* mStatusPanel2 = nullptr;
