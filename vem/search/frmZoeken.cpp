@@ -24,6 +24,8 @@
 #include "rules/common/WindowState.h"
 #include "search/HighlightDelegate.h"
 #include "models/EducationsModel.h"
+#include "models/EducationsSelectionModel.h"
+#include "models/ShownListRows.h"
 #include "ui/Globals.h"
 #include "ui/IMainFrame.h"
 #include "ui/PaintedWait.h"
@@ -203,7 +205,10 @@ void frmZoeken::BuildControls() {
     lvListView->setItemDelegate(mMarkeer);
     mModel->SetClassification(&mClassificatie);
     lvListView->setModel(mModel);
-    mModel->SetSelectionModel(lvListView->selectionModel());
+    QItemSelectionModel* gewoon = lvListView->selectionModel();
+    lvListView->setSelectionModel(new EducationsSelectionModel(mModel, lvListView));
+    delete gewoon;
+    mGetoond = std::make_unique<ShownListRows>(*mModel, *lvListView->selectionModel());
     lvListView->setRootIsDecorated(false);
     lvListView->setUniformRowHeights(true);
     lvListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -1287,7 +1292,7 @@ bool frmZoeken::lvListView_KeyDown(QKeyEvent& event) {
     if (event.key() == Qt::Key_Control)
         mbCtrlIngedrukt = true;
     if (event.matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(ToQt(SelectedRowsAsText(*mModel)));
+        QGuiApplication::clipboard()->setText(ToQt(SelectedRowsAsText(*mGetoond)));
         return true;
     }
     if (event.matches(QKeySequence::SelectAll))
@@ -1364,5 +1369,5 @@ void frmZoeken::lvListView_ColumnClick(int section) {
 }
 
 const IListRows& frmZoeken::ListRows() const {
-    return *mModel;
+    return *mGetoond;
 }

@@ -32,6 +32,7 @@ class HighlightDelegate;
 class LoadScreen;
 class PaintedWait;
 class EducationsModel;
+class ShownListRows;
 class QFocusFrame;
 class QGroupBox;
 class QKeyEvent;
@@ -229,6 +230,7 @@ private:
     Classification mClassificatie;
     SearchTexts mTeksten;
     EducationsModel* mModel = nullptr;
+    std::unique_ptr<ShownListRows> mGetoond; // the model's rows with the view's selection
     HighlightDelegate* mMarkeer = nullptr;
     QLabel* mStatusPanel1 = nullptr;
     QLabel* mStatusPanel2 = nullptr;
