@@ -612,8 +612,10 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
                 mMarkeer->SetWords(vulling.words, query.options);
                 if (vulling.node)
                     WithErrorTrap(ErrorRows::AddToListView, [&] {
-                        RankedRows gerangschikt =
-                            RankedFill(mClassificatie, *vulling.node, query.levels, *query.filterText);
+                        // The first ranked search makes the matching index too.
+                        RankedRows gerangschikt = InBackground([&] {
+                            return RankedFill(mClassificatie, *vulling.node, query.levels, *query.filterText);
+                        });
                         vulling.rows = std::move(gerangschikt.rijen);
                         mMarkeer->SetRankedMarks(
                             std::make_shared<const HighlightDelegate::RankedMarks>(std::move(gerangschikt.gemarkeerd)));
@@ -623,11 +625,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
                 mMarkeer->SetWords(vulling.words, query.options);
             } else {
                 mMarkeer->SetWords(FillWords(query, trap), query.options);
-                auto gevuld = std::async(std::launch::async, [&] { return Fill(mClassificatie, mShownTree, query, trap); });
-                WaitPainted([&](std::chrono::milliseconds wacht) {
-                    return gevuld.wait_for(wacht) == std::future_status::ready;
-                });
-                vulling = gevuld.get();
+                vulling = InBackground([&] { return Fill(mClassificatie, mShownTree, query, trap); });
             }
             if (!IsRankedSearch() && query.filterText && vulling.node)
                 WithErrorTrap(ErrorRows::AddToListView, [&] {
@@ -1029,7 +1027,8 @@ void frmZoeken::OptionsChanged() {
         SortKeys::ListSortState sortState = mModel->SortState();
         if (!sortState.sorted)
             sortState.Selecteer();
-        mModel->SetSortState(sortState);
+        PaintedWait wait(*this);
+        OrderPainted(sortState, wait);
         ShowSortColumn();
         mbGerangschikt = false;
     }
@@ -1202,16 +1201,18 @@ void frmZoeken::SortOnColumn(int32_t n) {
     SortKeys::ListSortState sortState = mModel->SortState();
     sortState.SortOnColumn(n);
     PaintedWait wait(*this);
-    {
-        FillScheduler::Running sorteren(mVulPlanner);
-        EducationsModel::Ordering ordering = mModel->Order(sortState);
-        if (ordering.rows.valid())
-            wait.For(ordering.rows);
-        mModel->SetSortState(std::move(ordering));
-    }
+    OrderPainted(sortState, wait);
     ShowSortColumn();
     if (const QModelIndex current = lvListView->currentIndex(); current.isValid())
         lvListView->scrollTo(current);
+}
+
+void frmZoeken::OrderPainted(const SortKeys::ListSortState& sortState, PaintedWait& wait) {
+    FillScheduler::Running sorteren(mVulPlanner);
+    EducationsModel::Ordering ordering = mModel->Order(sortState);
+    if (ordering.rows.valid())
+        wait.For(ordering.rows);
+    mModel->SetSortState(std::move(ordering));
 }
 
 int32_t frmZoeken::mlColumnSorted() const {
