@@ -1,6 +1,7 @@
 #include "models/EducationsModel.h"
 
 #include "rules/common/Text.h"
+#include "rules/common/WorkPool.h"
 #include "rules/search/Classification.h"
 #include "rules/search/ListColumns.h"
 
@@ -12,6 +13,10 @@ constexpr int kVoorruit = 16; // rows, as far as a reader asks ahead
 
 EducationsModel::EducationsModel(QObject* parent)
     : QAbstractTableModel(parent) {}
+
+EducationsModel::~EducationsModel() {
+    WaitForRanks();
+}
 
 void EducationsModel::SetHeaders(const std::array<std::string, ColumnCount>& headers) {
     mHeaders = headers;
@@ -45,11 +50,11 @@ EducationsModel::Ordering EducationsModel::Order(const SortKeys::ListSortState& 
     if (state == mSortState || !state.sorted || mGeenResultaat || mRijen.empty())
         return ordering;
     const int column = state.SortColumn() + 1;
-    ordering.rows = std::async(std::launch::async,
-                               [rijen = mRijen, rangen = RanksInTheMaking(column), order = state.order]() mutable {
-                                   SortKeys::SortRows(rijen, rangen.get(), order);
-                                   return std::move(rijen);
-                               });
+    ordering.rows =
+        WorkPool::Async([rijen = mRijen, rangen = RanksInTheMaking(column), order = state.order]() mutable {
+            SortKeys::SortRows(rijen, rangen.get(), order);
+            return std::move(rijen);
+        });
     return ordering;
 }
 
@@ -114,11 +119,11 @@ const SortKeys::ColumnRanks& EducationsModel::Ranks(int column) {
     }
 }
 
-// The column's ranks, made ahead, or else started now on a thread of their own.
+// The column's ranks, made ahead, or else started now on the worker pool.
 std::shared_future<SortKeys::ColumnRanks> EducationsModel::RanksInTheMaking(int column) {
     auto& rangen = mRangen[static_cast<size_t>(column - 1)];
     if (!rangen.valid())
-        rangen = std::async(std::launch::async, [this, column] { return MakeRanks(column); }).share();
+        rangen = WorkPool::Async([this, column] { return MakeRanks(column); }).share();
     return rangen;
 }
 
@@ -134,7 +139,7 @@ void EducationsModel::MakeRanksAhead() {
         werk.emplace_back(column, std::promise<SortKeys::ColumnRanks>());
         rangen = werk.back().second.get_future().share();
     }
-    mVooruit = std::async(std::launch::async, [this, werk = std::move(werk)]() mutable {
+    mVooruit = WorkPool::Async([this, werk = std::move(werk)]() mutable {
         for (auto& [column, rangen] : werk) {
             try {
                 rangen.set_value(MakeRanks(column));

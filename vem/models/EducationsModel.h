@@ -40,6 +40,8 @@ public:
     static constexpr int EducationRole = Qt::UserRole + 1;
 
     explicit EducationsModel(QObject* parent = nullptr);
+    // Waits for the sort keys in the making (they read the classification and this model).
+    ~EducationsModel() override;
 
     void SetClassification(const Classification* c) { mC = c; }
     void SetHeaders(const std::array<std::string, ColumnCount>& headers);
@@ -61,7 +63,7 @@ public:
     // Takes a new sort state and orders the shown rows by it.
     void SetSortState(const SortKeys::ListSortState& state);
     // The same in two steps, so that the window can wait for the ordering as it likes: Order
-    // orders the shown rows by a state on a thread of its own (the column's sort keys too, if
+    // orders the shown rows by a state on the worker pool (the column's sort keys too, if
     // they were not made yet); SetSortState(Ordering) waits for that, takes the state and
     // shows the rows so ordered; rows that were replaced meanwhile are ordered anew by the
     // state.
@@ -73,7 +75,7 @@ public:
     Ordering Order(const SortKeys::ListSortState& state);
     void SetSortState(Ordering ordering);
     // Once the classification is loaded: makes the sort keys of the code and name columns
-    // on a thread of its own, so that the first sorts on them find them made (or wait only
+    // on the worker pool, so that the first sorts on them find them made (or wait only
     // for the rest of that work). The classification must not change until WaitForRanks.
     void MakeRanksAhead();
     void WaitForRanks();
