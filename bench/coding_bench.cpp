@@ -34,11 +34,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& wat) {
-    std::fprintf(stderr, "coding_bench: %s\n", wat.c_str());
-    std::exit(1);
-}
-
 // Answers as a survey gets them: the first words of the sample's names, every fifth with
 // its last letter doubled (a typo), in a fixed order.
 std::string MakeAnswers(const std::string& opleidingen, size_t aantal) {

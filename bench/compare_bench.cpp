@@ -14,7 +14,6 @@
 #include "BenchSupport.h"
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,16 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-double Now() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-[[noreturn]] void Fail(const std::string& wat) {
-    std::fprintf(stderr, "compare_bench: %s\n", wat.c_str());
-    std::exit(1);
-}
 
 Classification Load(const fs::path& folder) {
     Classification c = Comparison::LoadEdition(QString::fromStdString(folder.string()));

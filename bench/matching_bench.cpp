@@ -57,15 +57,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-double Now() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-[[noreturn]] void Fail(const std::string& wat) {
-    std::fprintf(stderr, "matching_bench: %s\n", wat.c_str());
-    std::exit(1);
-}
-
 struct Loaded {
     Classification c;
     std::string abbreviations;
@@ -407,20 +398,6 @@ void Quality(const Loaded& l, int perKind, unsigned seed, std::vector<Answer>& a
 
 // Runs a shell command with its standard output read through a pipe to the end; the wall
 // time in ms.
-double Pipe(const std::string& command) {
-    const double begin = Now();
-    FILE* uit = popen(command.c_str(), "r");
-    if (!uit)
-        Fail("cannot start " + command);
-    char blok[1 << 16];
-    while (std::fread(blok, 1, sizeof blok, uit) > 0) {
-    }
-    const int status = pclose(uit);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        Fail(command + " failed");
-    return Now() - begin;
-}
-
 std::string Quoted(const std::string& s) {
     return "'" + s + "'";
 }

@@ -53,11 +53,6 @@ double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "typing_bench: %s\n", what.c_str());
-    std::exit(1);
-}
-
 // Gaps before each key, cycling: quick runs, pauses that start a fill, keys during a fill.
 constexpr int kGaps[] = {40, 60, 200, 30, 40, 400, 20, 180, 40};
 constexpr const char* kWoord = "wiskunde docent";

@@ -39,7 +39,7 @@
 
 #include "BenchSupport.h"
 #include "rules/common/ProgramFolder.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/Application.h"
 #include "shell/MDIVEM.h"
@@ -57,7 +57,6 @@
 #include <QTreeView>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -80,11 +79,6 @@ constexpr const char* kFilterWoord = "wiskunde";
 constexpr const char* kRun = "--run";
 constexpr const char* kRememberedRun = "--run-remembered";
 
-double Now() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 // Milliseconds that f takes.
 double Time(const std::function<void()>& f) {
     const double begin = Now();
@@ -94,23 +88,6 @@ double Time(const std::function<void()>& f) {
 
 std::string Quoted(const std::string& path) {
     return "'" + path + "'";
-}
-
-// Milliseconds of a shell command (its output thrown away unless it redirects itself).
-double Peer(const std::string& command) {
-    double ms = 0;
-    ms = Time([&] {
-        if (std::system(command.c_str()) != 0) {
-            std::fprintf(stderr, "window_bench: peer command failed: %s\n", command.c_str());
-            std::exit(1);
-        }
-    });
-    return ms;
-}
-
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "window_bench: %s\n", what.c_str());
-    std::exit(1);
 }
 
 // ---- one run: the program's windows ---------------------------------------------------
@@ -222,7 +199,7 @@ public:
         if (!gelijst)
             Fail("the remembered search was not listed");
         Report("remembered search", end - begin, "grep -ci | cat",
-               Peer("LC_ALL=C grep -ci e " + Quoted(mOpleidingen) + " | cat > /dev/null"));
+               Pipe("LC_ALL=C grep -ci e " + Quoted(mOpleidingen) + " | cat > /dev/null"));
         std::printf("U\tremembered search\t%.3f\n", LongestWithoutPaint(paints.times, begin, end));
         mFrame->close();
     }
@@ -281,16 +258,16 @@ private:
             Fail("the program did not start on " + mFolder);
         Settle();
         const double ms = Now() - mProcessStart;
-        Report("start", ms, "wc -l", Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
+        Report("start", ms, "wc -l", Pipe("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
         std::printf("T\tfirst paint\t%.3f\twc -l\t%.3f\n", mEvents.firstPaint ? *mEvents.firstPaint - mProcessStart : ms,
-                    Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
+                    Pipe("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
         // The sort keys the window makes ahead on its own thread: a user clicks later than
         // the next step does, so that step would otherwise also time what is left of them.
         const double keys = Time([&] {
             Search().WaitForBackgroundWork();
             Settle();
         });
-        Report("keys ahead (rest)", keys, "wc -l", Peer("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
+        Report("keys ahead (rest)", keys, "wc -l", Pipe("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
         ReportMemory("loaded", static_cast<double>(StatusKilobytes("VmRSS:")) / 1024.0);
         ReportMemory("file", static_cast<double>(fs::file_size(mOpleidingen)) / (1024.0 * 1024.0));
     }
@@ -304,7 +281,7 @@ private:
         if (mRows < 2)
             Fail("the root fill listed " + std::to_string(mRows) + " rows");
         Report("root fill", ms, "grep -c ''",
-               Peer("LC_ALL=C grep -c '' " + Quoted(mOpleidingen) + " | cat > /dev/null"));
+               Pipe("LC_ALL=C grep -c '' " + Quoted(mOpleidingen) + " | cat > /dev/null"));
     }
 
     // A click on the column's header, until the window is idle and the list repainted; the
@@ -322,14 +299,14 @@ private:
 
     // The first click sorts ascending, the later ones reverse; the last leaves it ascending.
     void SortClicks(int column, const std::string& name, const std::string& sortKey) {
-        const std::string peer = SortPeer(sortKey);
-        Report("first click " + name, ClickHeader(column), "sort -s", Peer(peer));
+        const std::string peer = SortPipe(sortKey);
+        Report("first click " + name, ClickHeader(column), "sort -s", Pipe(peer));
         for (int i = 0; i < 2; ++i)
-            Report("later click " + name, ClickHeader(column), "sort -s", Peer(peer));
+            Report("later click " + name, ClickHeader(column), "sort -s", Pipe(peer));
         fs::remove(mWork + "/sorted.txt");
     }
 
-    std::string SortPeer(const std::string& sortKey) const {
+    std::string SortPipe(const std::string& sortKey) const {
         return "LC_ALL=C sort -s -t \"$(printf '\\t')\" " + sortKey + " " + Quoted(mOpleidingen) + " > " +
                Quoted(mWork + "/sorted.txt");
     }
@@ -348,7 +325,7 @@ private:
         const double end = Now();
         herhaal.stop();
         lijst.removeEventFilter(&paints);
-        Report("first click main name", end - begin, "sort -s", Peer(SortPeer("-k1.113,1.205")));
+        Report("first click main name", end - begin, "sort -s", Pipe(SortPipe("-k1.113,1.205")));
         std::printf("U\tfirst click main name\t%.3f\n", LongestWithoutPaint(paints.times, begin, end));
         fs::remove(mWork + "/sorted.txt");
     }
@@ -391,14 +368,14 @@ private:
             {"half in 1000", [&] { ranges(stap / 2, stap); }, geselecteerd(stap / 2, stap)},
             {"every other", [&] { ranges(1, 2); }, geselecteerd(1, 2)},
         };
-        const std::string codePeer = SortPeer("-k1.1,1.6"), naamPeer = SortPeer("-k1.18,1.111");
+        const std::string codePeer = SortPipe("-k1.1,1.6"), naamPeer = SortPipe("-k1.18,1.111");
         bool opNaam = true;
         for (const Case& c : cases) {
             c.select();
             Settle();
             const int kolom = opNaam ? EducationsModel::Naam : EducationsModel::VEMCode;
             Report("sort, " + c.name + " selected", ClickHeader(kolom), "sort -s",
-                   Peer(opNaam ? naamPeer : codePeer));
+                   Pipe(opNaam ? naamPeer : codePeer));
             opNaam = !opNaam;
             const auto kept = static_cast<int32_t>(Search().ListRows().SelectedRows().size());
             if (kept != c.selected)
@@ -445,7 +422,7 @@ private:
                     Fail(std::string(command.name) + " did not write the list to " + path);
                 const std::string copy = mWork + "/kopie." + extension;
                 Report(std::string(command.name) + " ." + extension, ms, "cp",
-                       Peer("cp " + Quoted(path) + " " + Quoted(copy)));
+                       Pipe("cp " + Quoted(path) + " " + Quoted(copy)));
                 fs::remove(copy);
                 fs::remove(path);
                 if (eerste) // start, root fill, first name sort and a save: the one run
@@ -468,7 +445,7 @@ private:
             if (!zoeken.txtFilter->hasFocus())
                 Fail("the filter box did not take the focus");
             const double ms = TimeListStep("a filter", [&] { QTest::keyClick(zoeken.txtFilter, Qt::Key_Return); });
-            Report(i == 0 ? "first filter" : "later filter", ms, "grep -ci | cat", Peer(peer));
+            Report(i == 0 ? "first filter" : "later filter", ms, "grep -ci | cat", Pipe(peer));
         }
     }
 
@@ -574,8 +551,8 @@ void TimeCommandLine(SizeResult& result, const std::string& self, const std::str
         Samples& s = result.steps[c.step];
         s.peer = c.peer;
         for (int r = 0; r < repetitions; ++r) {
-            s.ms.push_back(Peer(c.command));
-            s.peerMs.push_back(Peer(c.peerCommand));
+            s.ms.push_back(Pipe(c.command));
+            s.peerMs.push_back(Pipe(c.peerCommand));
         }
     }
 }

@@ -10,6 +10,8 @@
 // the folder's own names (one to three words of every 100th name), as answers to a survey
 // question about one's education would read.
 
+#include "BenchSupport.h"
+
 #include "io/search/LoadClassification.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/search/Classification.h"
@@ -17,7 +19,6 @@
 #include "io/settings/CReadIniFile.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +26,6 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -35,40 +35,8 @@ namespace {
 constexpr const char* kZoekWoord = "wiskunde";
 constexpr int kRegels = 10000;
 
-double Now() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-[[noreturn]] void Fail(const std::string& wat) {
-    std::fprintf(stderr, "zoek_bench: %s\n", wat.c_str());
-    std::exit(1);
-}
-
 std::string Quoted(const std::string& s) {
     return "'" + s + "'";
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// Runs a shell command with its standard output read through a pipe to the end; the wall
-// time in ms. Fails on an exit status other than those allowed.
-double Pipe(const std::string& command, std::initializer_list<int> toegestaan = {0}) {
-    const double begin = Now();
-    FILE* uit = popen(command.c_str(), "r");
-    if (!uit)
-        Fail("cannot start " + command);
-    char blok[1 << 16];
-    while (std::fread(blok, 1, sizeof blok, uit) > 0) {
-    }
-    const int status = pclose(uit);
-    const double ms = Now() - begin;
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (std::find(toegestaan.begin(), toegestaan.end(), code) == toegestaan.end())
-        Fail(command + " ended with " + std::to_string(code));
-    return ms;
 }
 
 Classification Load(const std::string& folder) {
@@ -113,7 +81,7 @@ double OneFill(const Classification& c, const std::vector<std::string>& regels) 
     for (size_t i = 0; i < 21 && i < regels.size(); ++i) {
         const std::vector<std::string> woorden = VullenFilterArray(regels[i]);
         const double begin = Now();
-        FillList(c, root, alles, woorden, {}, FilterOptions{true});
+        FillList(c, root, alles, woorden, FilterOptions{true});
         ms.push_back(Now() - begin);
     }
     return Median(ms);

@@ -5,7 +5,7 @@
 #include "rules/common/Options.h"
 #include "rules/common/Text.h"
 #include "rules/search/Decode.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"

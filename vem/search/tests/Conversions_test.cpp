@@ -3,7 +3,7 @@
 #include "io/common/UserStore.h"
 #include "rules/common/Options.h"
 #include "rules/common/Text.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"

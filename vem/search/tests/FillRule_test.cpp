@@ -1,6 +1,6 @@
 #include "rules/common/Text.h"
 #include "rules/search/SearchQuery.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"

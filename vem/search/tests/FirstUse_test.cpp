@@ -1,6 +1,6 @@
 #include "search/frmZoeken.h"
 
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"

@@ -4,7 +4,7 @@
 #include "rules/common/Text.h"
 #include "rules/matching/Matcher.h"
 #include "rules/search/RankedSearch.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "search/HighlightDelegate.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"

@@ -3,7 +3,7 @@
 // the program goes on, the search window must work with what was loaded.
 
 #include "io/startup/FilePresence.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/ObeyPermissions.h"

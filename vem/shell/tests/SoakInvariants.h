@@ -4,7 +4,7 @@
 #include "rules/search/Decode.h"
 #include "rules/search/SearchRules.h"
 #include "io/settings/CReadIniFile.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"

@@ -10,7 +10,7 @@
 #include "opening/frmAbout.h"
 #include "rules/common/Options.h"
 #include "opening/frmOpeningsScherm.h"
-#include "search/EducationsModel.h"
+#include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
