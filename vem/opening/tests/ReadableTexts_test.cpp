@@ -15,8 +15,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 #include <gtest/gtest.h>
@@ -123,36 +123,44 @@ protected:
         gbAfsluiten = false;
         gbOpeningsschermTonen = false;
         gbZoekvensterViaMenu = false;
-        if (GetParam().when == When::AfterTheWindows)
-            main = std::make_unique<MDIVEM>();
+    }
+
+    // Sets the look before build makes the windows, or after it (a switch while they are open).
+    void Build(const std::function<void()>& build) {
+        const bool after = GetParam().when == When::AfterTheWindows;
+        if (after)
+            build();
         look.emplace(GetParam().palette ? &*GetParam().palette : nullptr);
-        if (!main)
-            main = std::make_unique<MDIVEM>();
+        if (!after)
+            build();
     }
 
     SampleFolder folder;
     RecordingPlatform platform;
-    std::unique_ptr<MDIVEM> main;
+    MDIVEM main;
     std::optional<ScopedLook> look;
 };
 
 TEST_P(ReadableTexts, TheOpeningScreensTextsReadOnItsBackground) {
-    frmOpeningsScherm& screen = main->Openingsscherm();
-    screen.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
-    ExpectEveryTextReads(screen, GetParam().name);
+    frmOpeningsScherm* screen = nullptr;
+    Build([&] {
+        screen = &main.Openingsscherm();
+        screen->Show();
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+    ExpectEveryTextReads(*screen, GetParam().name);
 
-    auto* link = screen.findChild<QLabel*>("lblItem_5");
+    auto* link = screen->findChild<QLabel*>("lblItem_5");
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(link, &move);
     ASSERT_TRUE(link->font().underline()) << "hovered";
-    ExpectEveryTextReads(screen, (std::string(GetParam().name) + ", a link hovered").c_str());
+    ExpectEveryTextReads(*screen, (std::string(GetParam().name) + ", a link hovered").c_str());
 }
 
 TEST_P(ReadableTexts, TheAboutBoxsRowsAndDisclaimersReadOnItsBackground) {
     QWidget owner;
-    frmAbout::Show(&owner);
+    Build([&] { frmAbout::Show(&owner); });
     auto* box = owner.findChild<frmAbout*>("frmAbout");
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
