@@ -7,6 +7,7 @@
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
+#include "rules/common/WorkPool.h"
 #include "ui/PaintedWait.h"
 #include "ui/PlainText.h"
 
@@ -149,7 +150,7 @@ void CompareWithOtherEdition(QWidget& frame) {
                 std::optional<QString> fout;
                 std::shared_ptr<const Comparison::Result> uitkomst;
             };
-            auto werk = std::async(std::launch::async, [=, map = *andereMap] {
+            auto werk = WorkPool::Async([=, map = *andereMap] {
                 const Classification ander = Comparison::LoadEdition(map);
                 if (ander.loadError)
                     return Loaded{*ander.loadError, nullptr};

@@ -67,6 +67,10 @@ void Append(Command command, const QString& path, ExportFormats::Format format, 
 
 std::optional<Written> RunCommand(Command command, const IListRows& rows, const Texts& texts,
                                   ExportEncoding::Encoding codering) {
+    if (rows.IsNoResult()) {
+        ShowMessage(NoResultMessage(), MsgButtons::Ok, MsgIcon::Exclamation);
+        return std::nullopt;
+    }
     const auto path = Platform().SaveFileName(SaveDialog(texts));
     if (!path) {
         ShowMessage(texts.annuleerOpslaan);
@@ -141,6 +145,11 @@ QString RefusedLinkMessage(const QString& path, const QString& link) {
            " is een koppeling van een andere gebruiker in een map waarin iedereen mag schrijven. "
            "Zo'n koppeling kan naar elk bestand wijzen en wordt daarom niet gevolgd.\r\n"
            "Er is geen bestand gemaakt of gewijzigd.";
+}
+
+QString NoResultMessage() {
+    return QStringLiteral("Er is niets opgeslagen: de lijst bevat geen opleidingen.\r\n"
+                          "Er is geen bestand gemaakt of gewijzigd.");
 }
 
 QString UnknownExtensionMessage(const QString& path) {

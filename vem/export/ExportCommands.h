@@ -27,8 +27,9 @@ struct Written {
 
 // Runs one command over the list as shown: the save dialog, the questions and the
 // writing. A failure is reported through the error reporter (it raises). A new file is
-// written in the encoding given; lines appended to a file keep that file's encoding.
-// Nothing when nothing was written (cancelled, refused, answered No).
+// written in the encoding given; lines appended to a file keep that file's encoding. A list
+// that found nothing is refused before the dialog (NoResultMessage). Nothing when nothing was
+// written (cancelled, refused, answered No).
 std::optional<Written> Run(Command command, const IListRows& rows, const CReadIniFile& ini,
                            ExportEncoding::Encoding codering = ExportEncoding::Encoding::Windows1252);
 
@@ -55,6 +56,8 @@ bool CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce)
 // The question asked before an existing file is overwritten; the path as a message shows it.
 // For a path through a link it names the file the link leads to, which is the one written.
 QString OverwriteQuestion(const QString& path);
+// The message for a list that shows no educations, only the row that says none were found.
+QString NoResultMessage();
 // The message for a file name that is neither .txt nor .csv.
 QString UnknownExtensionMessage(const QString& path);
 // The message for a path through a link the writer does not follow (ExportFile::DestinationOf).

@@ -1,21 +1,22 @@
 #include "models/EducationsModel.h"
 
 #include "rules/common/Text.h"
+#include "rules/common/WorkPool.h"
 #include "rules/search/Classification.h"
 #include "rules/search/ListColumns.h"
 
-#include <QItemSelectionModel>
 #include <algorithm>
 
 namespace {
 constexpr int kVoorruit = 16; // rows, as far as a reader asks ahead
-// More selected rows than this are kept through a reorder from the mapping (see
-// TakeManySelected).
-constexpr int64_t kKeptByPersistentIndexes = 1000;
 }
 
 EducationsModel::EducationsModel(QObject* parent)
     : QAbstractTableModel(parent) {}
+
+EducationsModel::~EducationsModel() {
+    WaitForRanks();
+}
 
 void EducationsModel::SetHeaders(const std::array<std::string, ColumnCount>& headers) {
     mHeaders = headers;
@@ -49,11 +50,11 @@ EducationsModel::Ordering EducationsModel::Order(const SortKeys::ListSortState& 
     if (state == mSortState || !state.sorted || mGeenResultaat || mRijen.empty())
         return ordering;
     const int column = state.SortColumn() + 1;
-    ordering.rows = std::async(std::launch::async,
-                               [rijen = mRijen, rangen = RanksInTheMaking(column), order = state.order]() mutable {
-                                   SortKeys::SortRows(rijen, rangen.get(), order);
-                                   return std::move(rijen);
-                               });
+    ordering.rows =
+        WorkPool::Async([rijen = mRijen, rangen = RanksInTheMaking(column), order = state.order]() mutable {
+            SortKeys::SortRows(rijen, rangen.get(), order);
+            return std::move(rijen);
+        });
     return ordering;
 }
 
@@ -81,7 +82,6 @@ void EducationsModel::SetSortState(Ordering ordering) {
 // The same rows in another order, as a layout change: the persistent indexes (the view's
 // selection and current row among them) follow their educations to their new rows.
 void EducationsModel::ShowInOrder(std::vector<int32_t> rijen) {
-    const std::vector<uint8_t> gekozen = TakeManySelected();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList oud = persistentIndexList();
     std::vector<int32_t> opleidingen;
@@ -96,57 +96,6 @@ void EducationsModel::ShowInOrder(std::vector<int32_t> rijen) {
         nieuw.push_back(IndexOf(opleidingen[static_cast<size_t>(i)], oud[i].column()));
     changePersistentIndexList(oud, nieuw);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    SelectAgain(gekozen);
-}
-
-// The selection model keeps a selection through a layout change by a persistent index for
-// each selected row, which costs microseconds a row. A selection of every row it keeps at
-// once, as long as that is the selection it was given last, so that is made sure of; many
-// other selected rows are taken out of the selection before (marked by education) and
-// selected again after, in one call each.
-std::vector<uint8_t> EducationsModel::TakeManySelected() {
-    if (!mSelection || !mC)
-        return {};
-    const QItemSelection selection = mSelection->selection();
-    if (selection.size() == 1 && selection.front().top() == 0 && selection.front().bottom() == rowCount() - 1 &&
-        selection.front().left() == 0 && selection.front().right() == ColumnCount - 1) {
-        mSelection->select(selection, QItemSelectionModel::ClearAndSelect); // the same: no signal
-        return {};
-    }
-    int64_t rows = 0;
-    for (const QItemSelectionRange& range : selection)
-        rows += range.height();
-    if (rows <= kKeptByPersistentIndexes)
-        return {};
-    std::vector<uint8_t> gekozen(static_cast<size_t>(mC->Count()), 0);
-    for (const QItemSelectionRange& range : selection)
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            if (const int32_t opleiding = Education(row); opleiding >= 0)
-                gekozen[static_cast<size_t>(opleiding)] = 1;
-    mSelection->clearSelection();
-    return gekozen;
-}
-
-void EducationsModel::SelectAgain(const std::vector<uint8_t>& gekozen) {
-    if (gekozen.empty())
-        return;
-    auto isGekozen = [&](size_t row) {
-        return gekozen[static_cast<size_t>(mRijen[row])] != 0;
-    };
-    QItemSelection selection;
-    for (size_t row = 0; row < mRijen.size();) {
-        if (!isGekozen(row)) {
-            ++row;
-            continue;
-        }
-        size_t eind = row;
-        while (eind + 1 < mRijen.size() && isGekozen(eind + 1))
-            ++eind;
-        selection.append(QItemSelectionRange(index(static_cast<int>(row), 0),
-                                             index(static_cast<int>(eind), ColumnCount - 1)));
-        row = eind + 1;
-    }
-    mSelection->select(selection, QItemSelectionModel::Select);
 }
 
 void EducationsModel::Sort(std::vector<int32_t>& rijen) {
@@ -170,11 +119,11 @@ const SortKeys::ColumnRanks& EducationsModel::Ranks(int column) {
     }
 }
 
-// The column's ranks, made ahead, or else started now on a thread of their own.
+// The column's ranks, made ahead, or else started now on the worker pool.
 std::shared_future<SortKeys::ColumnRanks> EducationsModel::RanksInTheMaking(int column) {
     auto& rangen = mRangen[static_cast<size_t>(column - 1)];
     if (!rangen.valid())
-        rangen = std::async(std::launch::async, [this, column] { return MakeRanks(column); }).share();
+        rangen = WorkPool::Async([this, column] { return MakeRanks(column); }).share();
     return rangen;
 }
 
@@ -190,7 +139,7 @@ void EducationsModel::MakeRanksAhead() {
         werk.emplace_back(column, std::promise<SortKeys::ColumnRanks>());
         rangen = werk.back().second.get_future().share();
     }
-    mVooruit = std::async(std::launch::async, [this, werk = std::move(werk)]() mutable {
+    mVooruit = WorkPool::Async([this, werk = std::move(werk)]() mutable {
         for (auto& [column, rangen] : werk) {
             try {
                 rangen.set_value(MakeRanks(column));
@@ -283,7 +232,8 @@ std::string_view EducationsModel::Text(int32_t row, int column) const {
 void EducationsModel::Columns(int32_t row, std::span<std::string_view> columns) const {
     const int32_t opleiding = mGeenResultaat || !mC ? -1 : Education(row - 1);
     if (opleiding < 0) {
-        IListRows::Columns(row, columns);
+        for (size_t c = 0; c < columns.size(); ++c)
+            columns[c] = Text(row, static_cast<int>(c) + 1);
         return;
     }
     ListColumns::Texts(mC->moSynoniemList, opleiding + 1, columns);
@@ -291,10 +241,6 @@ void EducationsModel::Columns(int32_t row, std::span<std::string_view> columns) 
 
 std::string_view EducationsModel::ColumnText(int32_t opleiding, int column) const {
     return ListColumns::Text(mC->moSynoniemList, opleiding + 1, column);
-}
-
-bool EducationsModel::IsSelected(int32_t row) const {
-    return mSelection && mSelection->isRowSelected(row - 1, QModelIndex());
 }
 
 // The entry of the row, and the location of an entry as far again ahead.
@@ -305,30 +251,6 @@ void EducationsModel::Prefetch(int32_t row) const {
         mC->moSynoniemList.PrefetchLocation(verder + 1);
     if (const int32_t opleiding = Education(row - 1); opleiding >= 0)
         mC->moSynoniemList.Prefetch(opleiding + 1);
-}
-
-// A range over every column selects its rows whole; a row that only ranges over some of
-// the columns touch is asked of the selection model, which wants every column selected.
-std::vector<int32_t> EducationsModel::SelectedRows() const {
-    if (!mSelection)
-        return {};
-    const int32_t rows = RowCount();
-    std::vector<uint8_t> state(static_cast<size_t>(rows), 0); // 1 selected, 2 to be asked
-    for (const QItemSelectionRange& range : mSelection->selection()) {
-        if (range.parent().isValid() || range.model() != this)
-            continue;
-        const uint8_t mark = range.left() == 0 && range.right() == ColumnCount - 1 ? 1 : 2;
-        for (int row = std::max(range.top(), 0); row <= range.bottom() && row < rows; ++row)
-            if (state[static_cast<size_t>(row)] != 1)
-                state[static_cast<size_t>(row)] = mark;
-    }
-    std::vector<int32_t> selected;
-    for (int32_t row = 1; row <= rows; ++row) {
-        const uint8_t s = state[static_cast<size_t>(row - 1)];
-        if (s == 1 || (s == 2 && IsSelected(row)))
-            selected.push_back(row);
-    }
-    return selected;
 }
 
 std::string EducationsModel::HeaderText(int column) const {

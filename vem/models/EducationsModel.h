@@ -1,6 +1,5 @@
 #pragma once
 
-#include "rules/common/ListRows.h"
 #include "rules/search/SortKeys.h"
 
 #include <QAbstractTableModel>
@@ -8,19 +7,20 @@
 #include <chrono>
 #include <future>
 #include <cstdint>
-#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Classification;
-class QItemSelectionModel;
 
 // The list of the search window: its rows are indices into the synonym list (plus, when
 // nothing was found, the one no-result row). Columns 1 to 7: VEM code, education number,
 // sequence number, name, main name, education+sequence number, field+level part. The
 // sort state lives here, for the sort commands. A sort moves the rows as a layout change, so
-// that the view's selection and current row stay with their educations.
-class EducationsModel final : public QAbstractTableModel, public IListRows {
+// that the view's selection and current row stay with their educations. The selection is
+// the view's (EducationsSelectionModel); ShownListRows reads both for the commands.
+class EducationsModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
@@ -40,11 +40,10 @@ public:
     static constexpr int EducationRole = Qt::UserRole + 1;
 
     explicit EducationsModel(QObject* parent = nullptr);
+    // Waits for the sort keys in the making (they read the classification and this model).
+    ~EducationsModel() override;
 
     void SetClassification(const Classification* c) { mC = c; }
-    // The selection of the view that shows the rows: read as the list's selected rows, and
-    // kept with its educations when the rows are reordered.
-    void SetSelectionModel(QItemSelectionModel* selection) { mSelection = selection; }
     void SetHeaders(const std::array<std::string, ColumnCount>& headers);
 
     // Replaces every row in one reset: the given educations (0-based indices).
@@ -64,7 +63,7 @@ public:
     // Takes a new sort state and orders the shown rows by it.
     void SetSortState(const SortKeys::ListSortState& state);
     // The same in two steps, so that the window can wait for the ordering as it likes: Order
-    // orders the shown rows by a state on a thread of its own (the column's sort keys too, if
+    // orders the shown rows by a state on the worker pool (the column's sort keys too, if
     // they were not made yet); SetSortState(Ordering) waits for that, takes the state and
     // shows the rows so ordered; rows that were replaced meanwhile are ordered anew by the
     // state.
@@ -76,7 +75,7 @@ public:
     Ordering Order(const SortKeys::ListSortState& state);
     void SetSortState(Ordering ordering);
     // Once the classification is loaded: makes the sort keys of the code and name columns
-    // on a thread of its own, so that the first sorts on them find them made (or wait only
+    // on the worker pool, so that the first sorts on them find them made (or wait only
     // for the rest of that work). The classification must not change until WaitForRanks.
     void MakeRanksAhead();
     void WaitForRanks();
@@ -88,19 +87,16 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    int32_t RowCount() const override;
-    std::string_view Text(int32_t row, int column) const override;
-    void Columns(int32_t row, std::span<std::string_view> columns) const override;
-    bool IsSelected(int32_t row) const override;
-    std::vector<int32_t> SelectedRows() const override;
-    void Prefetch(int32_t row) const override;
-    std::string HeaderText(int column) const override;
+    // The rows as the commands read them (IListRows): rows 1 to RowCount(), columns 1 to 7.
+    int32_t RowCount() const;
+    std::string_view Text(int32_t row, int column) const;
+    void Columns(int32_t row, std::span<std::string_view> columns) const;
+    void Prefetch(int32_t row) const;
+    std::string HeaderText(int column) const;
 
 private:
     void Sort(std::vector<int32_t>& rijen);
     void ShowInOrder(std::vector<int32_t> rijen);
-    std::vector<uint8_t> TakeManySelected();
-    void SelectAgain(const std::vector<uint8_t>& gekozen);
     const std::vector<int32_t>& RowOf() const;
     // Column 1 to 7 of education i (0-based).
     std::string_view ColumnText(int32_t opleiding, int column) const;
@@ -113,7 +109,6 @@ private:
     std::array<std::shared_future<SortKeys::ColumnRanks>, ColumnCount> mRangen;
     std::future<void> mVooruit; // the work of MakeRanksAhead
     const Classification* mC = nullptr;
-    QItemSelectionModel* mSelection = nullptr;
     std::vector<int32_t> mRijen;
     uint64_t mRowsVersion = 0; // counts the replacements of mRijen
     // Education -> row, made when first asked after the rows changed (-1: not listed).

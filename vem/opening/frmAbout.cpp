@@ -6,6 +6,7 @@
 #include "rules/common/Text.h"
 #include "io/settings/CReadIniFile.h"
 #include "ui/PlainText.h"
+#include "ui/ReadableColours.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -37,6 +38,11 @@ QFrame* Rule(QWidget* parent, const char* name, const QColor& colour) {
     return rule;
 }
 
+// The disclaimers are black: the box keeps a background they read on.
+QPalette ForBlackDisclaimers(const QPalette& palette) {
+    return PaletteForText(palette, Qt::black);
+}
+
 QRect UnitsToPixels(const TwipsRect& units) {
     return TwipsToPixels(AboutUnitsToTwips(units));
 }
@@ -58,6 +64,7 @@ frmAbout::~frmAbout() = default;
 
 void frmAbout::BuildControls() {
     setFont(DesignFont("MS Sans Serif", 8.25));
+    FollowApplicationPalette(*this, ForBlackDisclaimers);
     imgInfo = new QLabel(this);
     imgInfo->setObjectName("imgInfo");
     imgInfo->setScaledContents(true);

@@ -11,6 +11,7 @@
 #include "ui/Globals.h"
 #include "ui/IMainFrame.h"
 #include "ui/PlainText.h"
+#include "ui/ReadableColours.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
@@ -52,9 +53,14 @@ constexpr std::optional<CReadIniFile::KeyIndex> kDocumentKey[kOpeningsItems] = {
     CReadIniFile::kFilePublicatieWord,
 };
 
-// The classic desktop's colour of an active window border, the screen's background.
-const QColor kActiveBorderColour(212, 208, 200);
+// The classic desktop's colour of an active window border, the screen's background; its
+// texts stay dark on it under any palette.
+const QColor kActiveBorderColour = kClassicFace;
 const QColor kPureBlue(0, 0, 255);
+
+QPalette OnActiveBorderColour(const QPalette& palette) {
+    return PaletteOnBackground(palette, kActiveBorderColour);
+}
 
 bool IsActionKey(const QKeyEvent& e) {
     const int key = e.key();
@@ -114,9 +120,7 @@ frmOpeningsScherm::~frmOpeningsScherm() = default;
 void frmOpeningsScherm::BuildControls() {
     setFont(DesignFont("MS Sans Serif", 8.25));
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kActiveBorderColour);
-    setPalette(palette);
+    FollowApplicationPalette(*this, OnActiveBorderColour);
     setMouseTracking(true);
 
     auto label = [this](const QString& name) {

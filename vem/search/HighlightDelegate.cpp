@@ -6,20 +6,10 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
-#include <cmath>
 
 namespace {
 
-constexpr double kLeesbaar = 4.5; // text on the tint
 constexpr double kZichtbaar = 1.2; // the tint on the row
-
-double Linear(double kanaal) {
-    return kanaal <= 0.03928 ? kanaal / 12.92 : std::pow((kanaal + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor& c) {
-    return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
-}
 
 QColor Mix(const QColor& a, const QColor& b, double deelB) {
     return QColor::fromRgbF(static_cast<float>(a.redF() * (1 - deelB) + b.redF() * deelB),
@@ -28,11 +18,6 @@ QColor Mix(const QColor& a, const QColor& b, double deelB) {
 }
 
 } // namespace
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The tint leans from the row's background towards the highlight colour (from the
 // selection colour away from the text, in a selected row), and further away from the text
@@ -45,9 +30,9 @@ HighlightColours ColoursForHighlight(const QPalette& palette, bool geselecteerd)
     // As little of the lean as shows against the row, then away from the text as it needs.
     QColor tint = Mix(achter, naar, 0.35);
     for (double deel = 0.45; deel <= 1.0 && Contrast(tint, achter) < kZichtbaar; deel += 0.1)
-        if (const QColor meer = Mix(achter, naar, deel); Contrast(tekst, meer) >= kLeesbaar)
+        if (const QColor meer = Mix(achter, naar, deel); Contrast(tekst, meer) >= kReadableContrast)
             tint = meer;
-    for (int stap = 0; stap < 10 && Contrast(tekst, tint) < kLeesbaar; ++stap)
+    for (int stap = 0; stap < 10 && Contrast(tekst, tint) < kReadableContrast; ++stap)
         tint = Mix(tint, weg, 0.25);
     return {tint, tekst};
 }

@@ -2,6 +2,7 @@
 
 #include "rules/search/Matches.h"
 #include "rules/search/SearchRules.h"
+#include "ui/ReadableColours.h"
 
 #include <QColor>
 #include <QPersistentModelIndex>
@@ -21,8 +22,6 @@ struct HighlightColours {
     QColor tekst;
 };
 HighlightColours ColoursForHighlight(const QPalette& palette, bool geselecteerd);
-// The contrast ratio of two colours (1 to 21), as accessibility guidelines reckon it.
-double Contrast(const QColor& a, const QColor& b);
 
 // Draws the list's code, number, name and main name columns with the parts the filter
 // words matched marked (Matches); draws as the standard delegate while off, for

@@ -1,5 +1,7 @@
 #include "search/SearchWhileTyping.h"
 
+#include "rules/common/MErrorHandler.h"
+
 SearchWhileTyping::SearchWhileTyping(std::function<Answer(Request)> zoekOp, std::function<Request()> huidigeVraag,
                                        std::function<void(Answer)> toepassen, QObject* parent)
     : QObject(parent)
@@ -12,8 +14,7 @@ SearchWhileTyping::SearchWhileTyping(std::function<Answer(Request)> zoekOp, std:
 }
 
 SearchWhileTyping::~SearchWhileTyping() {
-    if (mDraad.joinable())
-        mDraad.join();
+    mDraad.Wait();
 }
 
 void SearchWhileTyping::Typed() {
@@ -27,31 +28,29 @@ void SearchWhileTyping::Stop() {
 
 SearchWhileTyping::Answer SearchWhileTyping::LookUp(const Classification& c, Request vraag) {
     Answer antwoord;
-    try {
+    WithQuietTrap("the fill asks again, and reports its failure", [&] {
         antwoord.fill = Fill(c, vraag.query);
         antwoord.succeeded = true;
-    } catch (...) {
-        antwoord.fill = {};
-    }
+    });
     antwoord.request = std::move(vraag);
     return antwoord;
 }
 
 void SearchWhileTyping::PauseOver() {
-    if (mDraad.joinable()) {
+    if (mZoeken) {
         mNogEens = true;
         return;
     }
-    mDraad = std::thread([this, vraag = mHuidigeVraag()]() mutable {
-        Answer antwoord = mZoekOp(std::move(vraag));
-        QMetaObject::invokeMethod(
-            this, [this, antwoord = std::move(antwoord)]() mutable { Done(std::move(antwoord)); },
-            Qt::QueuedConnection);
-    });
+    mZoeken = true;
+    mDraad = RunThen(
+        *this, [this, vraag = mHuidigeVraag()]() mutable { return mZoekOp(std::move(vraag)); },
+        [this](Answer antwoord) { Done(std::move(antwoord)); },
+        [this](const std::exception_ptr&) { Done(Answer{}); });
 }
 
+// A look-up that raised (zoekOp keeps its failures) is one that did not succeed.
 void SearchWhileTyping::Done(Answer antwoord) {
-    mDraad.join();
+    mZoeken = false;
     if (mNogEens) {
         mNogEens = false;
         PauseOver();

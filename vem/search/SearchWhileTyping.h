@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/common/RunThen.h"
 #include "rules/search/Classification.h"
 #include "rules/search/SearchQuery.h"
 
@@ -9,11 +10,10 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 // Search while typing: a pause in typing runs the filter as Enter does. The educations are
-// looked up on a thread of their own over the read-only classification, so that a key press
+// looked up on the worker pool over the read-only classification, so that a key press
 // never waits for them; the window applies an answer only while it still matches what is
 // typed and selected. One look-up runs at a time: text typed meanwhile is looked up when it
 // ends, and only the last text is.
@@ -50,7 +50,7 @@ public:
     // Drops the pause that runs (the option was turned off, the window closes).
     void Stop();
     bool IsPauseRunning() const { return mPauze.isActive(); }
-    bool IsSearchRunning() const { return mDraad.joinable(); }
+    bool IsSearchRunning() const { return mZoeken; }
 
     // The look-up itself, as the thread runs it.
     static Answer LookUp(const Classification& c, Request vraag);
@@ -63,6 +63,7 @@ private:
     std::function<Request()> mHuidigeVraag;
     std::function<void(Answer)> mToepassen;
     QTimer mPauze;
-    std::thread mDraad;
+    BackgroundWork mDraad;
+    bool mZoeken = false;  // a look-up runs, or its answer is on its way
     bool mNogEens = false; // the pause ended while a look-up ran
 };

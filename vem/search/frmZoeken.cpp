@@ -24,6 +24,8 @@
 #include "rules/common/WindowState.h"
 #include "search/HighlightDelegate.h"
 #include "models/EducationsModel.h"
+#include "models/EducationsSelectionModel.h"
+#include "models/ShownListRows.h"
 #include "ui/Globals.h"
 #include "ui/IMainFrame.h"
 #include "ui/PaintedWait.h"
@@ -203,7 +205,10 @@ void frmZoeken::BuildControls() {
     lvListView->setItemDelegate(mMarkeer);
     mModel->SetClassification(&mClassificatie);
     lvListView->setModel(mModel);
-    mModel->SetSelectionModel(lvListView->selectionModel());
+    QItemSelectionModel* gewoon = lvListView->selectionModel();
+    lvListView->setSelectionModel(new EducationsSelectionModel(mModel, lvListView));
+    delete gewoon;
+    mGetoond = std::make_unique<ShownListRows>(*mModel, *lvListView->selectionModel());
     lvListView->setRootIsDecorated(false);
     lvListView->setUniformRowHeights(true);
     lvListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -369,7 +374,7 @@ void frmZoeken::AnnounceStatus() {
 // Load ends quietly at a failing step; a failure while reading the classification is
 // shown to the user first, and the window opens with what was loaded.
 void frmZoeken::Zoekform_Load() {
-    try {
+    WithQuietTrap("the window opens with what was loaded", [&] {
         lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
         const WaitCursor wait(*this);
         {
@@ -392,8 +397,7 @@ void frmZoeken::Zoekform_Load() {
         ShowFirstFillHint(IsLoaded());
         LoadNodePictures();
         mMain.OnMenuEvent({MenuEvent::Kind::SearchWindowLoaded});
-    } catch (...) {
-    }
+    });
 }
 
 void frmZoeken::LoadNodePictures() {
@@ -521,10 +525,8 @@ void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed) {
             // A fill that failed leaves the list in the order it was in; the failure reported
             // is the fill's, so one of putting the order back is not told on top of it.
             if (vorigeOrde && !(mModel->SortState() == *vorigeOrde))
-                try {
-                    mModel->SetSortState(*vorigeOrde);
-                } catch (...) {
-                }
+                WithQuietTrap("the fill's own failure is the one reported",
+                              [&] { mModel->SetSortState(*vorigeOrde); });
         });
 }
 
@@ -610,8 +612,10 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
                 mMarkeer->SetWords(vulling.words, query.options);
                 if (vulling.node)
                     WithErrorTrap(ErrorRows::AddToListView, [&] {
-                        RankedRows gerangschikt =
-                            RankedFill(mClassificatie, *vulling.node, query.levels, *query.filterText);
+                        // The first ranked search makes the matching index too.
+                        RankedRows gerangschikt = InBackground([&] {
+                            return RankedFill(mClassificatie, *vulling.node, query.levels, *query.filterText);
+                        });
                         vulling.rows = std::move(gerangschikt.rijen);
                         mMarkeer->SetRankedMarks(
                             std::make_shared<const HighlightDelegate::RankedMarks>(std::move(gerangschikt.gemarkeerd)));
@@ -621,11 +625,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
                 mMarkeer->SetWords(vulling.words, query.options);
             } else {
                 mMarkeer->SetWords(FillWords(query, trap), query.options);
-                auto gevuld = std::async(std::launch::async, [&] { return Fill(mClassificatie, mShownTree, query, trap); });
-                WaitPainted([&](std::chrono::milliseconds wacht) {
-                    return gevuld.wait_for(wacht) == std::future_status::ready;
-                });
-                vulling = gevuld.get();
+                vulling = InBackground([&] { return Fill(mClassificatie, mShownTree, query, trap); });
             }
             if (!IsRankedSearch() && query.filterText && vulling.node)
                 WithErrorTrap(ErrorRows::AddToListView, [&] {
@@ -866,14 +866,13 @@ void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
     SetStatus(CountText());
     if (IsBusyPointer())
         return;
-    try {
+    WithQuietTrap("the fill has reported its failure; the click ends with it", [&] {
         {
             const WaitCursor wait(*this);
             VullenListView(node);
         }
         tvTreeView->setFocus();
-    } catch (...) {
-    }
+    });
 }
 
 // Moving the current node with the keyboard, or Enter or Space on it, clicks the node
@@ -1028,7 +1027,8 @@ void frmZoeken::OptionsChanged() {
         SortKeys::ListSortState sortState = mModel->SortState();
         if (!sortState.sorted)
             sortState.Selecteer();
-        mModel->SetSortState(sortState);
+        PaintedWait wait(*this);
+        OrderPainted(sortState, wait);
         ShowSortColumn();
         mbGerangschikt = false;
     }
@@ -1056,12 +1056,8 @@ SearchLayout::WindowSize Size(const QWidget* window) {
     return {State(window), PixelsToTwipsX(window->width()), PixelsToTwipsY(window->height())};
 }
 
-// A layout step that fails is skipped; the next one runs.
 template <class Step> void TryStep(Step&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
+    WithQuietTrap("a layout step that fails is skipped; the next one runs", step);
 }
 
 } // namespace
@@ -1205,16 +1201,18 @@ void frmZoeken::SortOnColumn(int32_t n) {
     SortKeys::ListSortState sortState = mModel->SortState();
     sortState.SortOnColumn(n);
     PaintedWait wait(*this);
-    {
-        FillScheduler::Running sorteren(mVulPlanner);
-        EducationsModel::Ordering ordering = mModel->Order(sortState);
-        if (ordering.rows.valid())
-            wait.For(ordering.rows);
-        mModel->SetSortState(std::move(ordering));
-    }
+    OrderPainted(sortState, wait);
     ShowSortColumn();
     if (const QModelIndex current = lvListView->currentIndex(); current.isValid())
         lvListView->scrollTo(current);
+}
+
+void frmZoeken::OrderPainted(const SortKeys::ListSortState& sortState, PaintedWait& wait) {
+    FillScheduler::Running sorteren(mVulPlanner);
+    EducationsModel::Ordering ordering = mModel->Order(sortState);
+    if (ordering.rows.valid())
+        wait.For(ordering.rows);
+    mModel->SetSortState(std::move(ordering));
 }
 
 int32_t frmZoeken::mlColumnSorted() const {
@@ -1286,7 +1284,7 @@ bool frmZoeken::lvListView_KeyDown(QKeyEvent& event) {
     if (event.key() == Qt::Key_Control)
         mbCtrlIngedrukt = true;
     if (event.matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(ToQt(SelectedRowsAsText(*mModel)));
+        QGuiApplication::clipboard()->setText(ToQt(SelectedRowsAsText(*mGetoond)));
         return true;
     }
     if (event.matches(QKeySequence::SelectAll))
@@ -1363,5 +1361,5 @@ void frmZoeken::lvListView_ColumnClick(int section) {
 }
 
 const IListRows& frmZoeken::ListRows() const {
-    return *mModel;
+    return *mGetoond;
 }

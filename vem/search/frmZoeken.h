@@ -1,11 +1,13 @@
 #pragma once
 
 #include "rules/common/ListRows.h"
+#include "rules/common/WorkPool.h"
 #include "rules/conversion/ConversionTables.h"
 #include "rules/search/Classification.h"
 #include "rules/search/SearchLayout.h"
 #include "rules/search/SearchRules.h"
 #include "rules/search/SecondPanel.h"
+#include "rules/search/SortKeys.h"
 #include "search/FillScheduler.h"
 #include "search/NextInput.h"
 #include "search/SearchWhileTyping.h"
@@ -28,7 +30,9 @@ class CReadIniFile;
 class IMainFrame;
 class HighlightDelegate;
 class LoadScreen;
+class PaintedWait;
 class EducationsModel;
+class ShownListRows;
 class QFocusFrame;
 class QGroupBox;
 class QKeyEvent;
@@ -39,6 +43,7 @@ class QLineEdit;
 class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class PaintedWait;
 
 // The level list: tells when the mouse button is released over it, after the list has
 // handled the release itself.
@@ -115,7 +120,6 @@ public:
     // Fills asked for by keyboard moves in the tree wait here.
     const FillScheduler& FillPlanner() const { return mVulPlanner; }
     const SearchWhileTyping& TypingSearcher() const { return *mTypen; }
-    const HighlightDelegate& Highlighting() const { return *mMarkeer; }
 
     QGroupBox* fraSelectie = nullptr;
     LevelList* lstNiveau = nullptr;
@@ -162,7 +166,19 @@ private:
     void ResetTree();
     SearchQuery CurrentQuery(const std::string& nodeKey) const;
     void VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed = nullptr);
+    // Orders the list by a state on the worker pool while the window waits painted; what is
+    // asked for meanwhile waits for the sort.
+    void OrderPainted(const SortKeys::ListSortState& sortState, PaintedWait& wait);
     void WaitPainted(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
+    // Runs work on the worker pool while the window waits painted, and gives its result or
+    // raises what it raised.
+    template <class Work> auto InBackground(Work&& work) {
+        auto werk = WorkPool::Async(std::forward<Work>(work));
+        WaitPainted([&](std::chrono::milliseconds wacht) {
+            return werk.wait_for(wacht) == std::future_status::ready;
+        });
+        return werk.get();
+    }
     void ShowNoResult(bool geselecteerd);
     bool IsLoaded() const;
     void ShowNotLoaded();
@@ -213,6 +229,7 @@ private:
     Classification mClassificatie;
     SearchTexts mTeksten;
     EducationsModel* mModel = nullptr;
+    std::unique_ptr<ShownListRows> mGetoond; // the model's rows with the view's selection
     HighlightDelegate* mMarkeer = nullptr;
     QLabel* mStatusPanel1 = nullptr;
     QLabel* mStatusPanel2 = nullptr;

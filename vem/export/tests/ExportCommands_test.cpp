@@ -412,6 +412,29 @@ TEST_F(ExportCommandTest, AnotherExtensionIsRefusedWithoutTouchingTheDisk) {
     }
 }
 
+// The no-result row is a message, no record: every command says so before the dialog and
+// touches no file, whether the row is selected or not.
+TEST_F(ExportCommandTest, AListThatFoundNothingIsRefusedBeforeTheDialog) {
+    folder.Write("lijst.txt", kExisting);
+    for (Command command : kAllCommands) {
+        for (bool selected : {false, true}) {
+            platform.messages.clear();
+            platform.saveRequests.clear();
+            FakeListRows list;
+            list.rows = {{{"Geen opleidingen gevonden", "", "", "", ""}, selected}};
+            list.noResult = true;
+            platform.saveAnswers.push_back(ToQt(PathOf("lijst.txt")));
+            EXPECT_FALSE(ExportCommands::Run(command, list, texts)) << NameOf(command);
+            EXPECT_TRUE(platform.saveRequests.empty()) << NameOf(command);
+            ASSERT_EQ(platform.messages.size(), 1u) << NameOf(command);
+            EXPECT_EQ(platform.messages[0].shown, ExportCommands::NoResultMessage());
+            EXPECT_EQ(platform.messages[0].icon, MsgIcon::Exclamation);
+            EXPECT_EQ(Disk(), Only("lijst.txt", kExisting));
+            platform.saveAnswers.clear();
+        }
+    }
+}
+
 TEST_F(ExportCommandTest, EachCommandReportsItsFailureUnderItsOwnName) {
     struct Case {
         Command command;

@@ -22,6 +22,8 @@ public:
 
     std::array<std::string, 5> headers{"VEM-code", "Opl.nr", "Vnr", "Opleidingsnaam", "Hoofdnaam"};
     std::vector<Row> rows;
+    // The list found nothing: its one row says so.
+    bool noResult = false;
     // Reading this row (1-based) fails, as a list that breaks while it is written would.
     int32_t failingRow = 0;
     // Runs once, at the first read of a row, as another program working meanwhile would.
@@ -40,6 +42,7 @@ public:
     }
     bool IsSelected(int32_t row) const override { return rows.at(row - 1).selected; }
     std::string HeaderText(int column) const override { return column <= 5 ? headers.at(column - 1) : ""; }
+    bool IsNoResult() const override { return noResult; }
 
 private:
     std::string mEmpty;

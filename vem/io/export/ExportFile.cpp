@@ -1,6 +1,7 @@
 #include "io/export/ExportFile.h"
 
 #include "rules/common/Text.h"
+#include "rules/common/WorkPool.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,21 +182,23 @@ ExportContent::Sink SinkInto(int fd, const Target& target) {
     };
 }
 
-// Has the system start putting a file's bytes on disk while more are written, on a thread
-// of its own, so that the sync that completes the file only waits for the last of them. A
-// hint: the sync still decides, and a file system that takes none is synced as before.
+// Has the system start putting a file's bytes on disk while more are written, on a pool
+// thread, so that the sync that completes the file only waits for the last of them. A
+// hint: the sync still decides, and a file system that takes none (or a pool without a
+// thread for it) is synced as before.
 class EarlyWriteback {
 public:
     explicit EarlyWriteback(int fd)
-        : mFd(fd)
-        , mThread([this] { Run(); }) {}
+        : mFd(fd) {
+        mTask.Post([this] { Run(); });
+    }
     ~EarlyWriteback() {
         {
             std::lock_guard lock(mMutex);
             mStop = true;
         }
         mAsked.notify_one();
-        mThread.join();
+        mTask.Close();
     }
 
     // The file's bytes before `length` are complete and may go to disk.
@@ -228,7 +231,7 @@ private:
     std::condition_variable mAsked;
     off_t mComplete = 0;
     bool mStop = false;
-    std::thread mThread; // last: it starts once everything above is made
+    WorkPool::TaskGroup mTask;
 };
 
 // Writes a regular file that is synced once complete, handing every few megabytes written

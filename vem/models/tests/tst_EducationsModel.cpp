@@ -1,5 +1,7 @@
 #include "rules/search/tests/FixtureClassification.h"
 #include "models/EducationsModel.h"
+#include "models/EducationsSelectionModel.h"
+#include "models/ShownListRows.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
@@ -136,8 +138,7 @@ private slots:
         QFETCH(int, current);
         QFETCH(QList<int>, commands);
         QFETCH(QList<int>, order);
-        QItemSelectionModel selection(mModel.get());
-        mModel->SetSelectionModel(&selection);
+        EducationsSelectionModel selection(mModel.get());
         mModel->SetRows(std::vector<int32_t>(rows.begin(), rows.end()));
         for (int education : selected)
             selection.select(mModel->IndexOf(education), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -161,7 +162,7 @@ private slots:
         std::sort(selected.begin(), selected.end());
         QCOMPARE(kept, selected);
         QCOMPARE(mModel->Education(selection.currentIndex().row()), current);
-        QCOMPARE(int(mModel->SelectedRows().size()), int(selected.size()));
+        QCOMPARE(int(ShownListRows(*mModel, selection).SelectedRows().size()), int(selected.size()));
     }
 
     // More selected rows than the selection model keeps one by one (they are taken out and
@@ -189,8 +190,7 @@ private slots:
         mFixture->folder.Write("opleidingen.txt", lines);
         mClassificatie = mFixture->Load();
         QCOMPARE(mClassificatie.Count(), kEducations);
-        QItemSelectionModel selection(mModel.get());
-        mModel->SetSelectionModel(&selection);
+        EducationsSelectionModel selection(mModel.get());
         std::vector<int32_t> all(kEducations);
         std::iota(all.begin(), all.end(), 0);
         mModel->SetRows(all);
@@ -217,6 +217,66 @@ private slots:
             QCOMPARE(selection.isRowSelected(row), skipped == 0 || education % skipped != 0);
         }
         QCOMPARE(mModel->Education(selection.currentIndex().row()), 7);
+    }
+
+    // The ranges selected (top, bottom, first and last column, 0-based) over the six
+    // educations listed, and the rows (1-based) the commands read as selected: a row is
+    // selected when all its columns are, in one range or several.
+    void theShownRowsAreTheModelsRowsWithTheSelectedFlags_data() {
+        QTest::addColumn<QList<QList<int>>>("ranges");
+        QTest::addColumn<QList<int>>("selected");
+        const int last = EducationsModel::ColumnCount - 1;
+        QTest::newRow("nothing") << QList<QList<int>>{} << QList<int>{};
+        QTest::newRow("whole rows in two ranges") << QList<QList<int>>{{0, 1, 0, last}, {4, 4, 0, last}}
+                                                  << QList<int>{1, 2, 5};
+        QTest::newRow("one cell is no selected row") << QList<QList<int>>{{2, 2, 3, 3}} << QList<int>{};
+        QTest::newRow("a row's columns in two ranges") << QList<QList<int>>{{3, 3, 0, 2}, {3, 3, 3, last}, {5, 5, 1, last}}
+                                                       << QList<int>{4};
+        QTest::newRow("every row at once") << QList<QList<int>>{{0, 5, 0, last}} << QList<int>{1, 2, 3, 4, 5, 6};
+    }
+
+    void theShownRowsAreTheModelsRowsWithTheSelectedFlags() {
+        QFETCH(QList<QList<int>>, ranges);
+        QFETCH(QList<int>, selected);
+        mModel->SetHeaders({"VEM-code", "Opl.nr", "Vnr", "Opleidingsnaam", "Hoofdnaam", "OplVnr", "RichtingNiveau"});
+        mModel->SetRows({5, 3, 1, 0, 2, 4});
+        EducationsSelectionModel selection(mModel.get());
+        QItemSelection chosen;
+        for (const QList<int>& r : ranges)
+            chosen.append(QItemSelectionRange(mModel->index(r[0], r[2]), mModel->index(r[1], r[3])));
+        selection.select(chosen, QItemSelectionModel::Select);
+
+        const ShownListRows rows(*mModel, selection);
+        QCOMPARE(rows.RowCount(), 6);
+        QVERIFY(!rows.IsNoResult());
+        for (int32_t row = 1; row <= 6; ++row) {
+            QCOMPARE(rows.IsSelected(row), selected.contains(row));
+            for (int column = 1; column <= EducationsModel::ColumnCount; ++column)
+                QCOMPARE(rows.Text(row, column), mModel->Text(row, column));
+        }
+        QCOMPARE(rows.Text(1, 2), std::string_view("100006"));
+        QCOMPARE(rows.HeaderText(4), std::string("Opleidingsnaam"));
+        const std::vector<int32_t> read = rows.SelectedRows();
+        QCOMPARE(QList<int>(read.begin(), read.end()), selected);
+    }
+
+    // The no-result row is shown as before and read as before, and the commands can tell
+    // it from an education.
+    void theShownRowsTellTheNoResultRowFromAnEducation() {
+        EducationsSelectionModel selection(mModel.get());
+        const ShownListRows rows(*mModel, selection);
+        mModel->SetNoResult("Geen opleidingen gevonden");
+        selection.select(mModel->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(rows.IsNoResult());
+        QCOMPARE(rows.RowCount(), 1);
+        QCOMPARE(rows.Text(1, 1), std::string_view("Geen opleidingen gevonden"));
+        QCOMPARE(Cell(0, EducationsModel::VEMCode), QString("Geen opleidingen gevonden"));
+        QCOMPARE(rows.SelectedRows(), std::vector<int32_t>{1});
+        mModel->SetRows({0});
+        QVERIFY(!rows.IsNoResult());
+        mModel->Clear();
+        QVERIFY(!rows.IsNoResult());
+        QCOMPARE(rows.RowCount(), 0);
     }
 
     // A fill that comes between the ordering and its taking: the state is taken and the new

@@ -16,8 +16,11 @@ CodingRun::CodingRun(const Matching::MatchIndex& index, std::vector<Job> werk, i
     , mDrempel(drempel) {
     const size_t aantal = std::max<size_t>(1, std::min(threads ? threads : ParallelThreads(),
                                                        (mWerk.size() + kPerKeer - 1) / kPerKeer));
-    for (size_t i = 0; i < aantal && !mWerk.empty(); ++i)
-        mWerkers.emplace_back([this] { Work(); });
+    size_t gestart = 0;
+    while (gestart < aantal && !mWerk.empty() && mWerkers.Post([this] { Work(); }))
+        ++gestart;
+    if (gestart == 0)
+        Work();
 }
 
 CodingRun::~CodingRun() {
@@ -26,9 +29,7 @@ CodingRun::~CodingRun() {
 
 void CodingRun::Stop() {
     Cancel();
-    for (std::thread& werker : mWerkers)
-        if (werker.joinable())
-            werker.join();
+    mWerkers.Close();
 }
 
 // A line that fails to code is left open, and the failure kept for the window to tell.

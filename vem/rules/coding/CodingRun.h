@@ -1,16 +1,16 @@
 #pragma once
 
 #include "rules/coding/CodingTable.h"
+#include "rules/common/WorkPool.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-// Coding many answers on worker threads while the window goes on: the lines are taken in
+// Coding many answers on the worker pool while the window goes on: the lines are taken in
 // their order, a few at a time, so that the first ones are done first; what is done is
 // collected until the window takes it.
 namespace Coding {
@@ -27,7 +27,8 @@ public:
         CodedLine regel; // opleiding, score, tweede and status as the engine coded them
     };
 
-    // Starts coding at once. The index (and the classification it reads) must outlive the run.
+    // Starts coding at once (on the calling thread, before this returns, when the pool has no
+    // thread for it). The index (and the classification it reads) must outlive the run.
     CodingRun(const Matching::MatchIndex& index, std::vector<Job> werk, int32_t drempel, size_t threads = 0);
     // Stops the workers (Stop); what was not taken is dropped.
     ~CodingRun();
@@ -67,7 +68,7 @@ private:
     std::vector<Done> mGedaan;
     size_t mFouten = 0;
     std::string mEersteFout;
-    std::vector<std::thread> mWerkers;
+    WorkPool::TaskGroup mWerkers; // last: they start once everything above is made
 };
 
 } // namespace Coding

@@ -9,7 +9,7 @@
 
 // The education list as the screen shows it (rows in shown order, 1-based), for the
 // commands that read it: export reads columns 1 to 5, their header texts and the rows'
-// selected flags.
+// selected flags, and refuses a list that found nothing.
 class IListRows {
 public:
     virtual ~IListRows() = default;
@@ -36,4 +36,7 @@ public:
     }
     // The current header text of column 1 to 7.
     virtual std::string HeaderText(int column) const = 0;
+    // True when the list shows, in place of educations, the one row that says none were
+    // found: a message, no record to write.
+    virtual bool IsNoResult() const { return false; }
 };

@@ -1,5 +1,7 @@
 #include "rules/common/Parallel.h"
 
+#include "rules/common/WorkPool.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -12,27 +14,28 @@ namespace {
 
 constexpr std::size_t kMaxWorkers = 8;
 
-// The pieces in flight: piece i lies in slot i % slots.size() from when a worker claims it
-// until the caller has taken it.
-class WorkerPool {
+// The pieces in flight: piece i lies in slot i % slots.size() from when it is claimed
+// until the caller has taken it. The workers are pool tasks; a piece that no worker has
+// claimed by the time the caller needs it the caller makes itself, so that the output goes
+// on however busy the pool is.
+class PiecesInFlight {
 public:
-    WorkerPool(std::size_t count, std::size_t workers, std::size_t waitingPerWorker,
-               const std::function<void(std::size_t, std::string&)>& make)
+    PiecesInFlight(std::size_t count, std::size_t workers, std::size_t waitingPerWorker,
+                   const std::function<void(std::size_t, std::string&)>& make)
         : mCount(count)
         , mMake(make)
         , mSlots(workers * std::max<std::size_t>(1, waitingPerWorker)) {
-        for (std::size_t w = 0; w < workers; ++w)
-            mWorkers.emplace_back([this] { Work(); });
+        for (std::size_t w = 0; w < workers && mWorkers.Post([this] { Work(); }); ++w) {
+        }
     }
 
-    ~WorkerPool() {
+    ~PiecesInFlight() {
         {
             std::lock_guard lock(mMutex);
             mStop = true;
         }
         mFreed.notify_all();
-        for (std::thread& worker : mWorkers)
-            worker.join();
+        mWorkers.Close();
     }
 
     void TakeAll(const std::function<void(std::string_view)>& take) {
@@ -40,7 +43,7 @@ public:
             Slot& slot = mSlots[i % mSlots.size()];
             // Mostly the piece is made by then: the caller goes on without sleeping and
             // being woken again (which costs a virtual machine up to a millisecond).
-            if (!slot.ready.load(std::memory_order_acquire)) {
+            if (!slot.ready.load(std::memory_order_acquire) && !MadeHere(i, slot)) {
                 std::unique_lock lock(mMutex);
                 mDone.wait(lock, [&] { return slot.ready.load(std::memory_order_relaxed); });
             }
@@ -64,6 +67,32 @@ private:
         std::atomic<bool> ready = false;
     };
 
+    // Piece i, when no worker has claimed it yet, is made by the caller.
+    bool MadeHere(std::size_t i, Slot& slot) {
+        {
+            std::lock_guard lock(mMutex);
+            if (mNext != i)
+                return false;
+            ++mNext;
+        }
+        Make(i, slot);
+        return true;
+    }
+
+    void Make(std::size_t i, Slot& slot) {
+        std::exception_ptr failure;
+        try {
+            mMake(i, slot.text);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            std::lock_guard lock(mMutex);
+            slot.failure = failure;
+            slot.ready.store(true, std::memory_order_release);
+        }
+    }
+
     void Work() {
         for (;;) {
             std::size_t i = 0;
@@ -75,18 +104,7 @@ private:
                 i = mNext++;
             }
             // The slot is this worker's until it is marked ready.
-            Slot& slot = mSlots[i % mSlots.size()];
-            std::exception_ptr failure;
-            try {
-                mMake(i, slot.text);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            {
-                std::lock_guard lock(mMutex);
-                slot.failure = failure;
-                slot.ready.store(true, std::memory_order_release);
-            }
+            Make(i, mSlots[i % mSlots.size()]);
             mDone.notify_one(); // only the caller waits for pieces
         }
     }
@@ -100,7 +118,7 @@ private:
     std::size_t mNext = 0;
     std::size_t mTaken = 0;
     bool mStop = false;
-    std::vector<std::thread> mWorkers; // last: they start once everything above is made
+    WorkPool::TaskGroup mWorkers; // last: they start once everything above is made
 };
 
 } // namespace
@@ -133,9 +151,9 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
         }
     };
     {
-        std::vector<std::jthread> helpers;
-        for (std::size_t t = 1; t < threads; ++t)
-            helpers.emplace_back(run);
+        WorkPool::TaskGroup helpers;
+        for (std::size_t t = 1; t < threads && helpers.Post(run); ++t) {
+        }
         run();
     }
     if (failure)
@@ -155,5 +173,5 @@ void MakeInOrder(std::size_t count, const std::function<void(std::size_t, std::s
         }
         return;
     }
-    WorkerPool(count, workers, waitingPerWorker, make).TakeAll(take);
+    PiecesInFlight(count, workers, waitingPerWorker, make).TakeAll(take);
 }

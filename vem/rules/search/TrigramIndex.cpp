@@ -1,8 +1,9 @@
 #include "rules/search/TrigramIndex.h"
 
+#include "rules/common/Parallel.h"
+
 #include <algorithm>
 #include <iterator>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -55,9 +56,9 @@ void KeepShared(std::vector<int32_t>& candidates, std::span<const int32_t> list)
 
 } // namespace
 
-// A counting sort of (bucket, record) in two passes, each part of the records on a thread
-// of its own: the parts' counts give every part its place in each bucket, so that the
-// records of a bucket stay in ascending order.
+// A counting sort of (bucket, record) in two passes, the parts of the records side by
+// side: the parts' counts give every part its place in each bucket, so that the records of
+// a bucket stay in ascending order.
 TrigramIndex::TrigramIndex(std::string_view texts, const std::vector<uint32_t>& textBegin, unsigned threads)
     : mBegin(kBuckets + 1, 0) {
     const int32_t count = static_cast<int32_t>(textBegin.size()) - 1;
@@ -65,12 +66,11 @@ TrigramIndex::TrigramIndex(std::string_view texts, const std::vector<uint32_t>& 
     auto partBegin = [&](unsigned d) { return static_cast<int32_t>(int64_t{count} * d / parts); };
     std::vector<std::vector<uint32_t>> place(parts, std::vector<uint32_t>(kBuckets, 0));
     auto onThreads = [&](auto&& perRun) {
-        std::vector<std::jthread> workers;
-        for (unsigned d = 0; d < parts; ++d)
-            workers.emplace_back([&, d] {
-                EachRun(texts, textBegin, partBegin(d), partBegin(d + 1),
-                        [&](int32_t i, uint32_t b) { perRun(d, i, b); });
-            });
+        ParallelFor(parts, [&](std::size_t d) {
+            EachRun(texts, textBegin, partBegin(static_cast<unsigned>(d)),
+                    partBegin(static_cast<unsigned>(d) + 1),
+                    [&](int32_t i, uint32_t b) { perRun(static_cast<unsigned>(d), i, b); });
+        });
     };
     onThreads([&](unsigned d, int32_t, uint32_t b) { ++place[d][b]; });
     uint32_t total = 0;

@@ -15,8 +15,8 @@
 class TrigramIndex {
 public:
     // texts: the record texts one after another, text i from textBegin[i] to
-    // textBegin[i + 1] - 1 (its last byte ends it and belongs to no run). Built on
-    // `threads` threads, each over a part of the records.
+    // textBegin[i + 1] - 1 (its last byte ends it and belongs to no run). Built in
+    // `threads` parts of the records, shared out over the worker pool (ParallelFor).
     TrigramIndex(std::string_view texts, const std::vector<uint32_t>& textBegin, unsigned threads = 1);
 
     // The records that may contain every piece; nothing when no piece has three

@@ -159,6 +159,24 @@ TEST_F(SearchWindowTest, TheNoResultRowCountsForNoRecordAndCannotBeSaved) {
     EXPECT_EQ(zoeken->StatusText(), "0 records  ");
 }
 
+// A save command that reaches a list that found nothing writes nothing: the list says it
+// shows no educations, and every command refuses it before its dialog.
+TEST_F(SearchWindowTest, ASaveCommandThatReachesTheNoResultRowIsRefused) {
+    ClickLevel(0, Qt::ControlModifier); // the no-result row, selected
+    ASSERT_TRUE(zoeken->ListRows().IsNoResult());
+    const FrameMenus& menus = main.Menus();
+    for (QAction* command :
+         {menus.mnuOpslaanSelectie, menus.mnuToevoegenSelectie, menus.mnuOpslaanRecords, menus.mnuToevoegenRecords}) {
+        platform.messages.clear();
+        command->trigger();
+        ASSERT_EQ(platform.messages.size(), 1u) << command->objectName().toStdString();
+        EXPECT_EQ(platform.messages[0].shown, ExportCommands::NoResultMessage());
+    }
+    EXPECT_TRUE(platform.saveRequests.empty());
+    ClickLevel(0);
+    EXPECT_FALSE(zoeken->ListRows().IsNoResult());
+}
+
 TEST_F(SearchWindowTest, ANodeFillIsOneResetOfTheList) {
     ClickLevel(0);
     QSignalSpy resets(zoeken->lvListView->model(), &QAbstractItemModel::modelReset);
