@@ -12,13 +12,12 @@
 //
 // Time: `vem-zoek --codeer` of 10,000 such answers at the sample size, the whole process
 // from start to its last line read through a pipe (the median of R runs), next to
-// `grep -ci` of the file's first word over the file, piped to `cat`, as the peer; then, at each large size whose
-// folder was made, the load and the index (made at its first call right after the load, as
-// at the first ranked search), each the median of R loads, the index's memory (the growth
-// of the process's resident memory while it is made, at the first load) against the
-// education file's size, and the time per answer once the index is made (the median of R
-// passes over answers made from that classification) beside one scan of every name for a
-// word as the peer.
+// `grep -ci` of the file's first word over the file, piped to `cat`, as the peer; then, at each large size
+// whose folder was made, the load and the index (made at its first call right after the load, as at the first
+// ranked search), each the median of R loads, each in a fresh process, the index's memory (the growth of the
+// process's resident memory while it is made, the median of the same loads) against the education file's
+// size, and the time per answer once the index is made (the median of R passes over answers made from that
+// classification) beside one scan of every name for a word as the peer.
 //
 //   matching_bench [--answers N] [--seed S] [--repetitions R] [--sizes 1000000]
 // (--benchmark_repetitions=R, as scripts/bench.sh passes it on, is taken as well.)
@@ -28,19 +27,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include "io/matching/AbbreviationsDocument.h"
 #include "io/search/LoadClassification.h"
+#include "io/settings/CReadIniFile.h"
+#include "rules/common/Parallel.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
-#include "io/matching/AbbreviationsDocument.h"
 #include "rules/matching/Matcher.h"
 #include "rules/matching/TextWords.h"
 #include "rules/search/Accents.h"
 #include "rules/search/Classification.h"
-#include "io/settings/CReadIniFile.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -73,9 +74,9 @@ Loaded Load(const std::string& folder) {
 }
 
 enum Kind { Case, Typo, Accents, Order, Omitted, Filler, Abbreviation, Plural, Telling, kKinds };
-constexpr const char* kKindNames[kKinds] = {"letter case",   "one typo",         "accents left out",
-                                           "another order", "a word left out",  "a filler word",
-                                           "abbreviation",  "plural/singular",  "only telling words"};
+constexpr const char* kKindNames[kKinds] = {"letter case",   "one typo",        "accents left out",
+                                            "another order", "a word left out", "a filler word",
+                                            "abbreviation",  "plural/singular", "only telling words"};
 
 struct Answer {
     Kind kind;
@@ -85,16 +86,25 @@ struct Answer {
 
 // Phrases of the names and what people write for them, both ways.
 const std::vector<std::pair<std::string, std::string>> kShortForms = {
-    {"Associate degree", "Ad"},          {"Bachelor of Science", "BSc"},
-    {"basisberoepsgerichte leerweg", "bb"}, {"Human resource management", "hrm"},
-    {"Hbo-bachelor", "hbo bachelor"},    {"Wo-bachelor", "wo bachelor"},
-    {"Wo-master", "wo master"},          {"(deeltijd)", "dt"},
-    {"(voltijd)", "vt"},                 {"Mbo 4", "mbo niveau 4"},
-    {"Mbo 2", "mbo niveau 2"},           {"Mbo 1", "mbo niveau 1"},
-    {"Ad ", "Associate degree "},        {"Hbo-ad", "Associate degree"},
-    {"Nederlands als tweede taal", "NT2"}, {"Informatie- en communicatietechnologie", "ict"},
+    {"Associate degree", "Ad"},
+    {"Bachelor of Science", "BSc"},
+    {"basisberoepsgerichte leerweg", "bb"},
+    {"Human resource management", "hrm"},
+    {"Hbo-bachelor", "hbo bachelor"},
+    {"Wo-bachelor", "wo bachelor"},
+    {"Wo-master", "wo master"},
+    {"(deeltijd)", "dt"},
+    {"(voltijd)", "vt"},
+    {"Mbo 4", "mbo niveau 4"},
+    {"Mbo 2", "mbo niveau 2"},
+    {"Mbo 1", "mbo niveau 1"},
+    {"Ad ", "Associate degree "},
+    {"Hbo-ad", "Associate degree"},
+    {"Nederlands als tweede taal", "NT2"},
+    {"Informatie- en communicatietechnologie", "ict"},
 };
-const std::vector<std::string> kFillers = {"opleiding", "diploma", "studie", "afgerond", "cursus", "richting"};
+const std::vector<std::string> kFillers = {"opleiding", "diploma", "studie",
+                                           "afgerond",  "cursus",  "richting"};
 
 std::vector<std::string> SplitSpaces(const std::string& s) {
     std::vector<std::string> woorden;
@@ -128,7 +138,9 @@ std::optional<std::string> WithTypo(const std::string& naam, std::mt19937& rng) 
     std::vector<std::string> woorden = SplitSpaces(naam);
     std::vector<size_t> lang;
     for (size_t i = 0; i < woorden.size(); ++i)
-        if (Bare(woorden[i]).size() >= 4 && std::all_of(woorden[i].begin(), woorden[i].end(), [](char c) { return IsLetter(c) || c == ',' || c == '(' || c == ')'; }))
+        if (Bare(woorden[i]).size() >= 4 && std::all_of(woorden[i].begin(), woorden[i].end(), [](char c) {
+                return IsLetter(c) || c == ',' || c == '(' || c == ')';
+            }))
             lang.push_back(i);
     if (lang.empty())
         return std::nullopt;
@@ -157,7 +169,7 @@ std::optional<std::string> WithTypo(const std::string& naam, std::mt19937& rng) 
 std::optional<std::string> PluralOf(const std::string& w) {
     for (const char* eind : {"ing", "iek", "ent", "ist", "eur", "ant", "aat", "ief"})
         if (w.ends_with(eind) && w.size() >= 6)
-            return w.ends_with("aat") ? w.substr(0, w.size() - 3) + "aten"
+            return w.ends_with("aat")   ? w.substr(0, w.size() - 3) + "aten"
                    : w.ends_with("ief") ? w.substr(0, w.size() - 1) + "ven"
                                         : w + "en";
     for (const char* eind : {"er", "el", "ie", "or"})
@@ -170,7 +182,9 @@ std::optional<std::string> PluralOf(const std::string& w) {
 
 class Generator {
 public:
-    Generator(const Classification& c, unsigned seed) : mC(c), mRng(seed) {
+    Generator(const Classification& c, unsigned seed)
+        : mC(c)
+        , mRng(seed) {
         std::map<std::string, std::set<std::string>> nummersPerNaam;
         for (int32_t k = 1; k <= c.Count(); ++k) {
             const std::string naam = LowerCp1252(c.moSynoniemList.Naam(k));
@@ -189,7 +203,8 @@ public:
             for (int n = 0, pogingen = 0; n < perKind && pogingen < 100000; ++pogingen) {
                 const int32_t k = mEigen[mRng() % mEigen.size()];
                 if (auto tekst = Variant(static_cast<Kind>(soort), mC.moSynoniemList.Naam(k))) {
-                    antwoorden.push_back({static_cast<Kind>(soort), *tekst, mC.moSynoniemList.Opleidingsnummer(k)});
+                    antwoorden.push_back(
+                        {static_cast<Kind>(soort), *tekst, mC.moSynoniemList.Opleidingsnummer(k)});
                     ++n;
                 }
             }
@@ -285,7 +300,8 @@ private:
 
     const Classification& mC;
     std::mt19937 mRng;
-    std::unordered_map<std::string, std::set<std::string>> mNummers; // per folded word: the educations carrying it
+    std::unordered_map<std::string, std::set<std::string>>
+        mNummers;                // per folded word: the educations carrying it
     std::vector<int32_t> mEigen; // names no other education carries
 };
 
@@ -293,7 +309,8 @@ private:
 // the best name per education number.
 class WordSets {
 public:
-    explicit WordSets(const Classification& c) : mC(c) {
+    explicit WordSets(const Classification& c)
+        : mC(c) {
         for (int32_t k = 1; k <= c.Count(); ++k) {
             std::vector<std::string> w = Matching::FoldedWords(c.moSynoniemList.Naam(k));
             std::sort(w.begin(), w.end());
@@ -308,10 +325,12 @@ public:
         std::unordered_map<std::string, double> beste;
         for (size_t k = 0; k < mNamen.size(); ++k) {
             std::vector<std::string> samen;
-            std::set_intersection(a.begin(), a.end(), mNamen[k].begin(), mNamen[k].end(), std::back_inserter(samen));
+            std::set_intersection(a.begin(), a.end(), mNamen[k].begin(), mNamen[k].end(),
+                                  std::back_inserter(samen));
             if (samen.empty())
                 continue;
-            const double j = static_cast<double>(samen.size()) / static_cast<double>(a.size() + mNamen[k].size() - samen.size());
+            const double j = static_cast<double>(samen.size()) /
+                             static_cast<double>(a.size() + mNamen[k].size() - samen.size());
             double& b = beste[mC.moSynoniemList.Opleidingsnummer(static_cast<int32_t>(k) + 1)];
             b = std::max(b, j);
         }
@@ -344,14 +363,15 @@ struct Tally {
 bool gMisses = false; // --misses: every answer whose education is not first
 
 template <class RankFn>
-std::pair<std::vector<Tally>, double> Score(const std::vector<Answer>& antwoorden, RankFn&& rank, bool misses = false) {
+std::pair<std::vector<Tally>, double> Score(const std::vector<Answer>& antwoorden, RankFn&& rank,
+                                            bool misses = false) {
     std::vector<Tally> perSoort(kKinds + 1);
     const double begin = Now();
     for (const Answer& a : antwoorden) {
         const std::vector<std::string> gevonden = rank(a.text);
         if (misses && (gevonden.empty() || gevonden[0] != a.number))
-            std::printf("miss (%s): '%s' wanted %s, got %s\n", kKindNames[a.kind], a.text.c_str(), a.number.c_str(),
-                        gevonden.empty() ? "nothing" : gevonden[0].c_str());
+            std::printf("miss (%s): '%s' wanted %s, got %s\n", kKindNames[a.kind], a.text.c_str(),
+                        a.number.c_str(), gevonden.empty() ? "nothing" : gevonden[0].c_str());
         perSoort[a.kind].Add(gevonden, a.number);
         perSoort[kKinds].Add(gevonden, a.number);
     }
@@ -365,35 +385,42 @@ void Quality(const Loaded& l, int perKind, unsigned seed, std::vector<Answer>& a
     const Matching::MatchIndex index(l.c, l.abbreviations);
     const double indexMs = Now() - begin;
     const auto& lijst = l.c.moSynoniemList;
-    auto [engine, engineMs] = Score(antwoorden, [&](const std::string& t) {
-        std::vector<std::string> nummers;
-        for (const Matching::Candidate& c : index.Rank(t, {3}))
-            nummers.push_back(lijst.Opleidingsnummer(c.education + 1));
-        return nummers;
-    }, gMisses);
+    auto [engine, engineMs] = Score(
+        antwoorden,
+        [&](const std::string& t) {
+            std::vector<std::string> nummers;
+            for (const Matching::Candidate& c : index.Rank(t, {3}))
+                nummers.push_back(lijst.Opleidingsnummer(c.education + 1));
+            return nummers;
+        },
+        gMisses);
     const WordSets basis(l.c);
     auto [baseline, baselineMs] = Score(antwoorden, [&](const std::string& t) { return basis.Rank(t, 3); });
     std::printf("quality: %zu answers from the sample (%d educations, seed %u), index made in %.1f ms\n",
                 antwoorden.size(), l.c.Count(), seed, indexMs);
-    std::printf("%-20s %7s %6s %6s %7s | %9s %6s %6s\n", "kind", "answers", "top-1", "top-3", "no match", "baseline:",
-                "top-1", "top-3");
+    std::printf("%-20s %7s %6s %6s %7s | %9s %6s %6s\n", "kind", "answers", "top-1", "top-3", "no match",
+                "baseline:", "top-1", "top-3");
     for (int s = 0; s <= kKinds; ++s) {
         const Tally& e = engine[static_cast<size_t>(s)];
         const Tally& b = baseline[static_cast<size_t>(s)];
-        std::printf("%-20s %7d %5.1f%% %5.1f%% %6.1f%% | %9s %5.1f%% %5.1f%%\n", s == kKinds ? "overall" : kKindNames[s],
-                    e.answers, e.Pct(e.first), e.Pct(e.three), e.Pct(e.none), "", b.Pct(b.first), b.Pct(b.three));
+        std::printf("%-20s %7d %5.1f%% %5.1f%% %6.1f%% | %9s %5.1f%% %5.1f%%\n",
+                    s == kKinds ? "overall" : kKindNames[s], e.answers, e.Pct(e.first), e.Pct(e.three),
+                    e.Pct(e.none), "", b.Pct(b.first), b.Pct(b.three));
     }
     std::printf("time per answer: engine %.3f ms, baseline %.3f ms (ratio %.2f)\n", engineMs, baselineMs,
                 engineMs / baselineMs);
     const Tally& alles = engine[kKinds];
     bool soortenOk = true;
     for (int s = 0; s < kKinds; ++s)
-        soortenOk = soortenOk && (s == Telling || engine[static_cast<size_t>(s)].Pct(engine[static_cast<size_t>(s)].three) >= 90);
+        soortenOk =
+            soortenOk &&
+            (s == Telling || engine[static_cast<size_t>(s)].Pct(engine[static_cast<size_t>(s)].three) >= 90);
     const bool typoOk = engine[Typo].none == 0;
-    std::printf("goals: top-3 >= 95%% %s, top-1 >= 90%% %s, every kind but only telling words top-3 >= 90%% %s, "
-                "a typo never without a match %s\n",
-                alles.Pct(alles.three) >= 95 ? "met" : "NOT met", alles.Pct(alles.first) >= 90 ? "met" : "NOT met",
-                soortenOk ? "met" : "NOT met", typoOk ? "met" : "NOT met");
+    std::printf(
+        "goals: top-3 >= 95%% %s, top-1 >= 90%% %s, every kind but only telling words top-3 >= 90%% %s, "
+        "a typo never without a match %s\n",
+        alles.Pct(alles.three) >= 95 ? "met" : "NOT met", alles.Pct(alles.first) >= 90 ? "met" : "NOT met",
+        soortenOk ? "met" : "NOT met", typoOk ? "met" : "NOT met");
 }
 
 // Runs a shell command with its standard output read through a pipe to the end; the wall
@@ -425,27 +452,53 @@ void SampleProcess(const std::vector<Answer>& antwoorden, int herhalingen) {
     fs::remove(bestand);
     const double ms = Median(codeer), peerMs = Median(peer);
     std::printf("\ntime, the whole process from start to its last line read, median of %d:\n", herhalingen);
-    std::printf("  vem-zoek --codeer %zu answers %8.1f ms  (goal under 1000 ms: %s)\n", kAnswers, ms, Verdict(ms < 1000));
-    std::printf("  peer grep -ci of a word | cat   %8.1f ms  (the same file); ratio %.1f\n", peerMs, ms / peerMs);
+    std::printf("  vem-zoek --codeer %zu answers %8.1f ms  (goal under 1000 ms: %s)\n", kAnswers, ms,
+                Verdict(ms < 1000));
+    std::printf("  peer grep -ci of a word | cat   %8.1f ms  (the same file); ratio %.1f\n", peerMs,
+                ms / peerMs);
 }
 
 struct LargeFigures {
-    double loadMs = 0, indexMs = 0;
+    double loadMs = 0, indexMs = 0, indexCpuMs = 0;
     long indexKb = 0;
 };
 
+double CpuMs() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
 // One load and the index made at its first call, as at the first ranked search after it;
-// the index's memory is the growth of the resident size while it is made.
+// the index's memory is the growth of the resident size while it is made, its processor
+// time that of all threads together.
 LargeFigures LoadAndIndex(const std::string& folder) {
     LargeFigures f;
     const double begin = Now();
     const Loaded l = Load(folder);
     f.loadMs = Now() - begin;
     const long voor = StatusKilobytes("VmRSS:");
-    const double indexBegin = Now();
+    const double indexBegin = Now(), cpuBegin = CpuMs();
     l.c.MatchIndex();
     f.indexMs = Now() - indexBegin;
+    f.indexCpuMs = CpuMs() - cpuBegin;
     f.indexKb = StatusKilobytes("VmRSS:") - voor;
+    return f;
+}
+
+constexpr const char* kLoadAndIndex = "--load-and-index";
+
+// LoadAndIndex in a process of its own (this program again), so that every repetition
+// starts as a user's first search does: in a process that loaded before, the index would
+// partly take memory freed by then.
+LargeFigures LoadAndIndexApart(const std::string& folder) {
+    const std::string command =
+        Quoted(fs::canonical("/proc/self/exe").string()) + " " + kLoadAndIndex + " " + Quoted(folder);
+    FILE* uit = popen(command.c_str(), "r");
+    if (!uit)
+        Fail("cannot start " + command);
+    LargeFigures f;
+    const int gelezen = std::fscanf(uit, "%lf %lf %lf %ld", &f.loadMs, &f.indexMs, &f.indexCpuMs, &f.indexKb);
+    if (pclose(uit) != 0 || gelezen != 4)
+        Fail(command + " failed");
     return f;
 }
 
@@ -473,30 +526,36 @@ std::pair<double, double> PerAnswer(const Loaded& l, const std::vector<Answer>& 
 }
 
 void Large(const std::string& folder, int perKind, unsigned seed, int herhalingen) {
-    std::vector<LargeFigures> keer;
-    for (int r = 0; r < herhalingen; ++r)
-        keer.push_back(LoadAndIndex(folder));
-    std::vector<double> laad, index;
-    for (const LargeFigures& f : keer) {
+    std::vector<double> laad, index, cpu, geheugen;
+    for (int r = 0; r < herhalingen; ++r) {
+        const LargeFigures f = LoadAndIndexApart(folder);
         laad.push_back(f.loadMs);
         index.push_back(f.indexMs);
+        cpu.push_back(f.indexCpuMs);
+        geheugen.push_back(static_cast<double>(f.indexKb));
     }
-    const double laadMs = Median(laad), indexMs = Median(index);
-    const double bestandKb = static_cast<double>(fs::file_size(fs::path(folder) / "Programma" / "opleidingen.txt")) / 1024.0;
-    const double indexKb = static_cast<double>(keer[0].indexKb);
+    const double laadMs = Median(laad), indexMs = Median(index), indexKb = Median(geheugen);
+    const double bestandKb =
+        static_cast<double>(fs::file_size(fs::path(folder) / "Programma" / "opleidingen.txt")) / 1024.0;
     const Loaded l = Load(folder);
     const std::vector<Answer> antwoorden = Generator(l.c, seed).Make(perKind);
     const auto [antwoordMs, scanMs] = PerAnswer(l, antwoorden, herhalingen);
-    std::printf("\nat %d educations (%s), median of %d:\n", l.c.Count(), folder.c_str(), herhalingen);
-    std::printf("  load                      %8.0f ms  (the classification read, before any index)\n", laadMs);
-    std::printf("  index at its first call   %8.0f ms  ratio to the load %.2f (goal <= 1: %s)\n", indexMs,
-                indexMs / laadMs, Verdict(indexMs <= laadMs));
-    std::printf("  index memory (resident growth while it is made, first load) %.1f MB, education file %.1f MB, "
+    std::printf("\nat %d educations (%s), median of %d, each load and index in a fresh process:\n",
+                l.c.Count(), folder.c_str(), herhalingen);
+    std::printf("  load                      %8.0f ms  (the classification read, before any index)\n",
+                laadMs);
+    std::printf(
+        "  index at its first call   %8.0f ms  ratio to the load %.2f (goal <= 1: %s); processor time "
+        "%.0f ms on up to %zu threads\n",
+        indexMs, indexMs / laadMs, Verdict(indexMs <= laadMs), Median(cpu), ParallelThreads());
+    std::printf("  index memory (resident growth while it is made) %.1f MB, education file %.1f MB, "
                 "ratio %.2f (goal <= 0.5: %s)\n",
-                indexKb / 1024.0, bestandKb / 1024.0, indexKb / bestandKb, Verdict(indexKb <= 0.5 * bestandKb));
-    std::printf("  per answer (%zu answers, index made) %.2f ms (goal <= 20 ms: %s); peer: one scan of every name "
-                "for a word %.2f ms, ratio %.2f\n",
-                antwoorden.size(), antwoordMs, Verdict(antwoordMs <= 20), scanMs, antwoordMs / scanMs);
+                indexKb / 1024.0, bestandKb / 1024.0, indexKb / bestandKb,
+                Verdict(indexKb <= 0.5 * bestandKb));
+    std::printf(
+        "  per answer (%zu answers, index made) %.2f ms (goal <= 20 ms: %s); peer: one scan of every name "
+        "for a word %.2f ms, ratio %.2f\n",
+        antwoorden.size(), antwoordMs, Verdict(antwoordMs <= 20), scanMs, antwoordMs / scanMs);
 }
 
 // The large program folder of n educations, when one was made.
@@ -511,6 +570,11 @@ std::optional<std::string> LargeFolder(long n) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 3 && argv[1] == std::string(kLoadAndIndex)) {
+        const LargeFigures f = LoadAndIndex(argv[2]);
+        std::printf("%f %f %f %ld\n", f.loadMs, f.indexMs, f.indexCpuMs, f.indexKb);
+        return 0;
+    }
     int perKind = 50, herhalingen = 3;
     unsigned seed = 7;
     std::vector<long> sizes{1000000};
@@ -547,7 +611,8 @@ int main(int argc, char* argv[]) {
         if (const auto folder = LargeFolder(n))
             Large(*folder, perKind, seed, herhalingen);
         else
-            std::printf("\nat %ld educations: skipped, no VEM_BENCH_DATA/e%ld (scripts/bench.sh makes it)\n", n, n);
+            std::printf("\nat %ld educations: skipped, no VEM_BENCH_DATA/e%ld (scripts/bench.sh makes it)\n",
+                        n, n);
     }
     return 0;
 }

@@ -81,7 +81,7 @@ double OneFill(const Classification& c, const std::vector<std::string>& regels) 
     for (size_t i = 0; i < 21 && i < regels.size(); ++i) {
         const std::vector<std::string> woorden = VullenFilterArray(regels[i]);
         const double begin = Now();
-        FillList(c, root, alles, woorden, {}, FilterOptions{true});
+        FillList(c, root, alles, woorden, FilterOptions{true});
         ms.push_back(Now() - begin);
     }
     return Median(ms);

@@ -57,6 +57,9 @@ vem_layer_tests(export vem_testmain_core vemexport export)
 vem_layer_tests(models vem_testmain_core vemmodels models)
 # The windows' tests run them inside the frame.
 vem_layer_tests(search vem_testmain vemshell search)
+# The small-screen tests once more at a scale factor of 2, as on a high-density screen.
+gtest_discover_tests(test_search DISCOVERY_MODE PRE_TEST TEST_PREFIX "Scale2." TEST_FILTER "*1024By768"
+                     PROPERTIES ENVIRONMENT "${VEM_TEST_ENV};QT_SCALE_FACTOR=2" TIMEOUT 300)
 vem_layer_tests(compare vem_testmain vemshell compare)
 vem_layer_tests(opening vem_testmain vemshell opening)
 vem_layer_tests(coding vem_testmain vemshell coding)

@@ -1,5 +1,6 @@
 #include "search/MFormMainActies_Zoeken.h"
 
+#include "rules/common/MErrorHandler.h"
 #include "rules/common/Platform.h"
 #include "rules/common/Text.h"
 
@@ -18,13 +19,11 @@ void VulNiveauLijst(QListWidget& lstNiveau, const std::vector<std::string>& nive
 
 void MeldFoutieveSelectie(QListWidget& lstNiveau, QWidget& zoekvenster, int a,
                           const std::string& sFoutieveSelectie) {
-    try {
+    WithQuietTrap("only the pointer is restored", [&] {
         ShowMessage(sFoutieveSelectie, MsgButtons::Ok, MsgIcon::Information);
         lstNiveau.clearSelection();
         lstNiveau.setCurrentRow(a, QItemSelectionModel::ClearAndSelect);
-    } catch (...) {
-        // a quiet trap: only the pointer is restored
-    }
+    });
     zoekvenster.unsetCursor();
 }
 

@@ -1,5 +1,7 @@
 #include "search/SearchWhileTyping.h"
 
+#include "rules/common/MErrorHandler.h"
+
 SearchWhileTyping::SearchWhileTyping(std::function<Answer(Request)> zoekOp, std::function<Request()> huidigeVraag,
                                        std::function<void(Answer)> toepassen, QObject* parent)
     : QObject(parent)
@@ -26,12 +28,10 @@ void SearchWhileTyping::Stop() {
 
 SearchWhileTyping::Answer SearchWhileTyping::LookUp(const Classification& c, Request vraag) {
     Answer antwoord;
-    try {
+    WithQuietTrap("the fill asks again, and reports its failure", [&] {
         antwoord.fill = Fill(c, vraag.query);
         antwoord.succeeded = true;
-    } catch (...) {
-        antwoord.fill = {};
-    }
+    });
     antwoord.request = std::move(vraag);
     return antwoord;
 }

@@ -374,7 +374,7 @@ void frmZoeken::AnnounceStatus() {
 // Load ends quietly at a failing step; a failure while reading the classification is
 // shown to the user first, and the window opens with what was loaded.
 void frmZoeken::Zoekform_Load() {
-    try {
+    WithQuietTrap("the window opens with what was loaded", [&] {
         lstNiveau->addItem(ToQt(moIniFile->LBoxNiveau0()));
         const WaitCursor wait(*this);
         {
@@ -397,8 +397,7 @@ void frmZoeken::Zoekform_Load() {
         ShowFirstFillHint(IsLoaded());
         LoadNodePictures();
         mMain.OnMenuEvent({MenuEvent::Kind::SearchWindowLoaded});
-    } catch (...) {
-    }
+    });
 }
 
 void frmZoeken::LoadNodePictures() {
@@ -526,10 +525,8 @@ void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed) {
             // A fill that failed leaves the list in the order it was in; the failure reported
             // is the fill's, so one of putting the order back is not told on top of it.
             if (vorigeOrde && !(mModel->SortState() == *vorigeOrde))
-                try {
-                    mModel->SetSortState(*vorigeOrde);
-                } catch (...) {
-                }
+                WithQuietTrap("the fill's own failure is the one reported",
+                              [&] { mModel->SetSortState(*vorigeOrde); });
         });
 }
 
@@ -872,14 +869,13 @@ void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
     SetStatus(CountText());
     if (IsBusyPointer())
         return;
-    try {
+    WithQuietTrap("the fill has reported its failure; the click ends with it", [&] {
         {
             const WaitCursor wait(*this);
             VullenListView(node);
         }
         tvTreeView->setFocus();
-    } catch (...) {
-    }
+    });
 }
 
 // Moving the current node with the keyboard, or Enter or Space on it, clicks the node
@@ -1063,12 +1059,8 @@ SearchLayout::WindowSize Size(const QWidget* window) {
     return {State(window), PixelsToTwipsX(window->width()), PixelsToTwipsY(window->height())};
 }
 
-// A layout step that fails is skipped; the next one runs.
 template <class Step> void TryStep(Step&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
+    WithQuietTrap("a layout step that fails is skipped; the next one runs", step);
 }
 
 } // namespace

@@ -15,11 +15,11 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -46,7 +46,8 @@ DrawnText Measure(const QImage& image, const QRect& area) {
             ++shades[Shade(colour)];
         }
     const auto mostFrequent = [](const std::map<QRgb, int>& of) {
-        return std::max_element(of.begin(), of.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+        return std::max_element(of.begin(), of.end(),
+                                [](const auto& a, const auto& b) { return a.second < b.second; })
             ->first;
     };
     const QRgb shade = mostFrequent(shades);
@@ -123,36 +124,44 @@ protected:
         gbAfsluiten = false;
         gbOpeningsschermTonen = false;
         gbZoekvensterViaMenu = false;
-        if (GetParam().when == When::AfterTheWindows)
-            main = std::make_unique<MDIVEM>();
+    }
+
+    // Sets the look before build makes the windows, or after it (a switch while they are open).
+    void Build(const std::function<void()>& build) {
+        const bool after = GetParam().when == When::AfterTheWindows;
+        if (after)
+            build();
         look.emplace(GetParam().palette ? &*GetParam().palette : nullptr);
-        if (!main)
-            main = std::make_unique<MDIVEM>();
+        if (!after)
+            build();
     }
 
     SampleFolder folder;
     RecordingPlatform platform;
-    std::unique_ptr<MDIVEM> main;
+    MDIVEM main;
     std::optional<ScopedLook> look;
 };
 
 TEST_P(ReadableTexts, TheOpeningScreensTextsReadOnItsBackground) {
-    frmOpeningsScherm& screen = main->Openingsscherm();
-    screen.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
-    ExpectEveryTextReads(screen, GetParam().name);
+    frmOpeningsScherm* screen = nullptr;
+    Build([&] {
+        screen = &main.Openingsscherm();
+        screen->Show();
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+    ExpectEveryTextReads(*screen, GetParam().name);
 
-    auto* link = screen.findChild<QLabel*>("lblItem_5");
+    auto* link = screen->findChild<QLabel*>("lblItem_5");
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(link, &move);
     ASSERT_TRUE(link->font().underline()) << "hovered";
-    ExpectEveryTextReads(screen, (std::string(GetParam().name) + ", a link hovered").c_str());
+    ExpectEveryTextReads(*screen, (std::string(GetParam().name) + ", a link hovered").c_str());
 }
 
 TEST_P(ReadableTexts, TheAboutBoxsRowsAndDisclaimersReadOnItsBackground) {
     QWidget owner;
-    frmAbout::Show(&owner);
+    Build([&] { frmAbout::Show(&owner); });
     auto* box = owner.findChild<frmAbout*>("frmAbout");
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
@@ -163,7 +172,8 @@ TEST_P(ReadableTexts, TheAboutBoxsRowsAndDisclaimersReadOnItsBackground) {
 INSTANTIATE_TEST_SUITE_P(Looks, ReadableTexts,
                          ::testing::Values(Look{"light", std::nullopt, When::BeforeTheWindows},
                                            Look{"dark", DarkPalette(), When::BeforeTheWindows},
-                                           Look{"dark after the windows", DarkPalette(), When::AfterTheWindows}),
+                                           Look{"dark after the windows", DarkPalette(),
+                                                When::AfterTheWindows}),
                          [](const auto& info) {
                              return std::string(info.param.when == When::BeforeTheWindows ? "" : "Switched") +
                                     (info.param.palette ? "Dark" : "Light");

@@ -1,8 +1,13 @@
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/Platform.h"
 
+#include <QLoggingCategory>
 #include <new>
 #include <vemkern/VemError.h>
+
+namespace {
+Q_LOGGING_CATEGORY(lcQuiet, "vem.quiet", QtWarningMsg)
+}
 
 namespace MErrorHandler {
 
@@ -27,6 +32,11 @@ CaughtError Caught(std::exception_ptr error) {
     } catch (...) {
         return {kErrInternal, "Unknown error"};
     }
+}
+
+void NoteQuietEnd(const char* why, std::exception_ptr error) {
+    const CaughtError caught = Caught(error);
+    qCDebug(lcQuiet).noquote() << why << "| Fout" << caught.number << caught.description.c_str();
 }
 
 void ShowUnhandledError(const CaughtError& error) {

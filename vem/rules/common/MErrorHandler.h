@@ -151,3 +151,20 @@ template <class Body, class Cleanup> void WithErrorTrap(const ErrorRow& row, Bod
 template <class Body> void WithErrorTrap(const ErrorRow& row, Body&& body) {
     WithErrorTrap(row, std::forward<Body>(body), [] {});
 }
+
+namespace MErrorHandler {
+// Logs a failure that a quiet trap ended (category vem.quiet, at debug level).
+void NoteQuietEnd(const char* why, std::exception_ptr error);
+} // namespace MErrorHandler
+
+// A quiet trap: runs body, and a failure it raises ends there, without a message; the
+// program goes on after the trap (a WaitCursor in the body puts the pointer back). `why`
+// says why the failure may go no further; it is logged with the failure, for a developer
+// who turns the category vem.quiet on.
+template <class Body> void WithQuietTrap(const char* why, Body&& body) {
+    try {
+        body();
+    } catch (...) {
+        MErrorHandler::NoteQuietEnd(why, std::current_exception());
+    }
+}

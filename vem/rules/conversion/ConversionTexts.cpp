@@ -77,7 +77,7 @@ std::optional<OldCodeRows> FillOldCode(const Classification& c, const Tables& ta
         return std::nullopt;
     OldCodeRows uitkomst{{}, OldCodeText(zoek->wijziging)};
     if (zoek->knoop)
-        uitkomst.rijen = FillList(c, *zoek->knoop, keuze, zoek->woorden, {}, opties);
+        uitkomst.rijen = FillList(c, *zoek->knoop, keuze, zoek->woorden, opties);
     return uitkomst;
 }
 

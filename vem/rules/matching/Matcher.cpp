@@ -2,18 +2,18 @@
 
 #include "rules/common/Text.h"
 #include "rules/matching/DutchWords.h"
+#include "rules/matching/NameIndex.h"
 #include "rules/matching/TextWords.h"
 #include "rules/matching/TypoIndex.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
-#include <unordered_map>
 
 namespace Matching {
 
@@ -25,7 +25,9 @@ constexpr float kAbbreviation = 0.9f;
 constexpr float kLevel = 0.85f;
 constexpr float kTypo1 = 0.8f;
 constexpr float kTypo2 = 0.65f;
-float PrefixQuality(size_t typed, size_t word) { return 0.6f + 0.3f * static_cast<float>(typed) / static_cast<float>(word); }
+float PrefixQuality(size_t typed, size_t word) {
+    return 0.6f + 0.3f * static_cast<float>(typed) / static_cast<float>(word);
+}
 // The weight of filler words against that of the others, and of a typed word found nowhere
 // against the rarest word of the classification.
 constexpr float kFillerShare = 0.2f;
@@ -60,8 +62,12 @@ template <int kExponent10> float PowerOf(float x) {
     const float deel = plek - static_cast<float>(i);
     return tabel[i] + (tabel[i + 1] - tabel[i]) * deel;
 }
-float Power07(float x) { return PowerOf<7>(x); }
-float Power03(float x) { return PowerOf<3>(x); }
+float Power07(float x) {
+    return PowerOf<7>(x);
+}
+float Power03(float x) {
+    return PowerOf<3>(x);
+}
 
 struct Scored {
     int32_t record;
@@ -83,113 +89,51 @@ bool Before(const Scored& a, const Scored& b) {
 
 } // namespace
 
-std::vector<std::string> Words(std::string_view cp1252) { return FoldedWords(TypedCp1252(cp1252)); }
+std::vector<std::string> Words(std::string_view cp1252) {
+    return FoldedWords(TypedCp1252(cp1252));
+}
 
-struct MatchIndex::Data {
+struct MatchIndex::Data : NameIndex {
     const Classification* c = nullptr;
     int32_t records = 0;
 
-    // The vocabulary: every folded word of the names, by id.
-    std::unordered_map<std::string, uint32_t> ids;
-    std::vector<std::string_view> words;
-    std::vector<std::string> shown; // the first spelling seen, in lower case with its accents
-    std::vector<uint32_t> frequency; // names holding the word
+    std::vector<std::string_view> words; // the vocabulary's words, by id
     std::vector<float> weight;
     std::vector<uint32_t> alphabetical; // ids in the order of their words
     std::unique_ptr<TypoIndex> typos;
-
-    // Per name: its distinct words (in order), laid one after another.
-    std::vector<uint32_t> nameBegin{0};
-    std::vector<uint32_t> nameWords;
-    // Per word: the names that hold it.
-    std::vector<uint32_t> postingBegin;
-    std::vector<uint32_t> postings;
-
-    std::vector<int32_t> numberOf; // a dense id per education number
-    int32_t numbers = 0;
-    std::vector<uint8_t> isMain;   // the name is its education's main name
-    std::vector<uint16_t> levelOf; // a dense id per level (the code's first two characters)
     std::vector<std::set<std::string>> levelWords; // per level: the words the level file names it by
 
     std::map<std::string, std::vector<std::vector<std::string>>> abbreviations;
 
-    std::optional<uint32_t> Id(const std::string& folded) const {
-        auto it = ids.find(folded);
-        return it == ids.end() ? std::nullopt : std::optional<uint32_t>(it->second);
-    }
-    std::span<const uint32_t> NameWords(int32_t r) const {
-        return {nameWords.data() + nameBegin[r], nameBegin[r + 1] - nameBegin[r]};
-    }
-    std::span<const uint32_t> Postings(uint32_t w) const {
-        return {postings.data() + postingBegin[w], postingBegin[w + 1] - postingBegin[w]};
-    }
+    explicit Data(NameIndex names)
+        : NameIndex(std::move(names)) {}
 
-    void AddNames(const vemkern::CSynoniemList& lijst);
-    void AddLevels(const vemkern::CSynoniemList& lijst, const std::vector<std::string>& niveauRegels);
-    void MakePostings();
+    std::optional<uint32_t> Id(std::string_view folded) const { return vocabulary.Find(folded); }
+
+    void AddLevelWords(const std::vector<std::string>& niveauRegels);
+    void AddLookups();
     void AddAbbreviation(const Abbreviation& a) { abbreviations[a.abbreviation].push_back(a.words); }
 };
 
-void MatchIndex::Data::AddNames(const vemkern::CSynoniemList& lijst) {
-    std::unordered_map<std::string, int32_t> nummers;
-    using F = vemkern::CSynoniemList::Field;
-    nameWords.reserve(static_cast<size_t>(records) * 6);
-    for (int32_t k = 1; k <= records; ++k) {
-        const std::string_view naam = lijst.View(k, F::Naam);
-        const size_t begin = nameWords.size();
-        for (TextWord& w : SplitWords(naam)) {
-            auto [plek, nieuw] = ids.try_emplace(std::move(w.folded), static_cast<uint32_t>(ids.size()));
-            if (nieuw) {
-                words.push_back(plek->first);
-                shown.push_back(std::move(w.lowered));
-                frequency.push_back(0);
-            }
-            if (std::find(nameWords.begin() + static_cast<std::ptrdiff_t>(begin), nameWords.end(), plek->second) !=
-                nameWords.end())
-                continue;
-            nameWords.push_back(plek->second);
-            ++frequency[plek->second];
-        }
-        nameBegin.push_back(static_cast<uint32_t>(nameWords.size()));
-        auto [nummer, nieuw] = nummers.try_emplace(std::string(lijst.View(k, F::Opleidingsnummer)), numbers);
-        numbers += nieuw ? 1 : 0;
-        numberOf.push_back(nummer->second);
-        isMain.push_back(TrimSpaces(naam) == TrimSpaces(lijst.View(k, F::Hoofdnaam)));
-    }
-    nameWords.shrink_to_fit();
-}
-
-void MatchIndex::Data::AddLevels(const vemkern::CSynoniemList& lijst, const std::vector<std::string>& niveauRegels) {
+void MatchIndex::Data::AddLevelWords(const std::vector<std::string>& niveauRegels) {
     std::map<std::string, std::string> omschrijving; // level code -> the level file's words for it
     for (const std::string& regel : niveauRegels)
         omschrijving[TrimSpaces(regel.substr(0, std::min<size_t>(2, regel.size())))] +=
             " " + (regel.size() > 2 ? regel.substr(2) : std::string());
-    std::map<std::string, uint16_t> niveaus;
-    for (int32_t k = 1; k <= records; ++k) {
-        const std::string code(lijst.View(k, vemkern::CSynoniemList::Field::SynVEMCode).substr(0, 2));
-        auto [plek, nieuw] = niveaus.try_emplace(code, static_cast<uint16_t>(levelWords.size()));
-        if (nieuw) {
-            std::set<std::string> woorden;
-            for (const std::string& deel : {code.substr(0, 1), code})
-                if (auto o = omschrijving.find(deel); o != omschrijving.end())
-                    for (std::string& w : FoldedWords(o->second))
-                        woorden.insert(std::move(w));
-            levelWords.push_back(std::move(woorden));
-        }
-        levelOf.push_back(plek->second);
+    for (const std::string& code : levelCodes) {
+        std::set<std::string> woorden;
+        for (const std::string& deel : {code.substr(0, 1), code})
+            if (auto o = omschrijving.find(deel); o != omschrijving.end())
+                for (std::string& w : FoldedWords(o->second))
+                    woorden.insert(std::move(w));
+        levelWords.push_back(std::move(woorden));
     }
 }
 
-void MatchIndex::Data::MakePostings() {
-    postingBegin.assign(words.size() + 1, 0);
+void MatchIndex::Data::AddLookups() {
+    words.resize(vocabulary.size());
     for (size_t w = 0; w < words.size(); ++w)
-        postingBegin[w + 1] = postingBegin[w] + frequency[w];
-    postings.resize(nameWords.size());
-    std::vector<uint32_t> vul(postingBegin.begin(), postingBegin.end() - 1);
-    for (int32_t r = 0; r < records; ++r)
-        for (const uint32_t w : NameWords(r))
-            postings[vul[w]++] = static_cast<uint32_t>(r);
-
+        words[w] = vocabulary[w];
     weight.resize(words.size());
     for (size_t w = 0; w < words.size(); ++w) {
         const float idf = std::log1p(static_cast<float>(records) / static_cast<float>(frequency[w]));
@@ -198,7 +142,8 @@ void MatchIndex::Data::MakePostings() {
     alphabetical.resize(words.size());
     for (uint32_t w = 0; w < words.size(); ++w)
         alphabetical[w] = w;
-    std::sort(alphabetical.begin(), alphabetical.end(), [&](uint32_t a, uint32_t b) { return words[a] < words[b]; });
+    std::sort(alphabetical.begin(), alphabetical.end(),
+              [&](uint32_t a, uint32_t b) { return words[a] < words[b]; });
     std::vector<std::string_view> fouten(words.size());
     for (size_t w = 0; w < words.size(); ++w)
         if (!IsLevelWord(words[w]) || words[w].size() >= kLevelWordTypos)
@@ -206,12 +151,12 @@ void MatchIndex::Data::MakePostings() {
     typos = std::make_unique<TypoIndex>(fouten);
 }
 
-MatchIndex::MatchIndex(const Classification& c, std::string_view abbreviations) : d(std::make_unique<Data>()) {
+MatchIndex::MatchIndex(const Classification& c, std::string_view abbreviations)
+    : d(std::make_unique<Data>(IndexNames(c.moSynoniemList))) {
     d->c = &c;
     d->records = c.moSynoniemList.SynCount();
-    d->AddNames(c.moSynoniemList);
-    d->AddLevels(c.moSynoniemList, c.levelLines);
-    d->MakePostings();
+    d->AddLevelWords(c.levelLines);
+    d->AddLookups();
     for (const Abbreviation& a : CommonAbbreviations())
         d->AddAbbreviation(a);
     for (const Abbreviation& a : AbbreviationsOfDocument(abbreviations))
@@ -226,10 +171,10 @@ namespace {
 struct Query {
     std::vector<TextWord> typed; // distinct, at most kMaxWords
     std::vector<float> weight;
-    std::vector<uint8_t> telling; // not a filler word (or every word is one)
+    std::vector<uint8_t> telling;              // not a filler word (or every word is one)
     std::vector<std::vector<uint8_t>> levelOk; // per typed word: per level, whether the word names it
-    std::vector<Target> targets; // by word
-    std::vector<uint8_t> matches; // per typed word: it has a target
+    std::vector<Target> targets;               // by word
+    std::vector<uint8_t> matches;              // per typed word: it has a target
     float total = 0;
 };
 
@@ -245,7 +190,8 @@ struct Scratch {
     std::vector<std::pair<uint32_t, uint32_t>> wordTargets;
 
     void Start(const void* index, size_t names, size_t numbers, size_t words) {
-        if (owner != index || nameSeen.size() != names || numberSeen.size() != numbers || wordSeen.size() != words) {
+        if (owner != index || nameSeen.size() != names || numberSeen.size() != numbers ||
+            wordSeen.size() != words) {
             owner = index;
             nameSeen.assign(names, 0);
             numberSeen.assign(numbers, 0);
@@ -275,7 +221,9 @@ struct MatchIndex::Search {
     Scratch& s;
     Query q;
 
-    Search(const Data& data, Scratch& scratch, std::string_view text) : d(data), s(scratch) {
+    Search(const Data& data, Scratch& scratch, std::string_view text)
+        : d(data)
+        , s(scratch) {
         s.Start(&d, static_cast<size_t>(d.records), static_cast<size_t>(d.numbers), d.words.size());
         Prepare(text);
     }
@@ -284,7 +232,8 @@ struct MatchIndex::Search {
         for (TextWord& w : SplitWords(TypedCp1252(text))) {
             if (q.typed.size() == kMaxWords)
                 break;
-            if (std::none_of(q.typed.begin(), q.typed.end(), [&](const TextWord& t) { return t.folded == w.folded; }))
+            if (std::none_of(q.typed.begin(), q.typed.end(),
+                             [&](const TextWord& t) { return t.folded == w.folded; }))
                 q.typed.push_back(std::move(w));
         }
         const bool alleenVulwoorden =
@@ -294,7 +243,8 @@ struct MatchIndex::Search {
             AddTargets(static_cast<uint8_t>(i));
             q.levelOk.push_back(LevelsNamed(i));
         }
-        std::sort(q.targets.begin(), q.targets.end(), [](const Target& a, const Target& b) { return a.word < b.word; });
+        std::sort(q.targets.begin(), q.targets.end(),
+                  [](const Target& a, const Target& b) { return a.word < b.word; });
         q.matches.assign(q.typed.size(), 0);
         for (uint32_t t = 0; t < q.targets.size(); ++t) {
             const Target& doel = q.targets[t];
@@ -311,7 +261,9 @@ struct MatchIndex::Search {
             q.total += w;
     }
 
-    void Add(uint32_t word, uint8_t i, How how, float quality) { q.targets.push_back({word, i, how, quality}); }
+    void Add(uint32_t word, uint8_t i, How how, float quality) {
+        q.targets.push_back({word, i, how, quality});
+    }
 
     void AddTargets(uint8_t i) {
         const std::string& f = q.typed[i].folded;
@@ -392,7 +344,8 @@ struct MatchIndex::Search {
         const auto naastNiveau = [&](size_t j) {
             return j < q.typed.size() && (IsLevelWord(q.typed[j].folded) || q.typed[j].folded == "niveau");
         };
-        if (f.size() == 1 && f[0] >= '1' && f[0] <= '9' && ((i > 0 && naastNiveau(i - 1)) || naastNiveau(i + 1)))
+        if (f.size() == 1 && f[0] >= '1' && f[0] <= '9' &&
+            ((i > 0 && naastNiveau(i - 1)) || naastNiveau(i + 1)))
             namen.push_back(f);
         return namen;
     }
@@ -403,7 +356,8 @@ struct MatchIndex::Search {
         if (namen.empty())
             return ok;
         for (const std::set<std::string>& woorden : d.levelWords)
-            ok.push_back(std::any_of(namen.begin(), namen.end(), [&](const std::string& n) { return woorden.contains(n); }));
+            ok.push_back(std::any_of(namen.begin(), namen.end(),
+                                     [&](const std::string& n) { return woorden.contains(n); }));
         return ok;
     }
 
@@ -512,7 +466,8 @@ struct MatchIndex::Search {
             return 0;
         float rest = 0;
         for (size_t i = 0; i < q.typed.size(); ++i)
-            if (std::find(gedaan.begin(), gedaan.end(), i) == gedaan.end() && (q.matches[i] || !q.levelOk[i].empty()))
+            if (std::find(gedaan.begin(), gedaan.end(), i) == gedaan.end() &&
+                (q.matches[i] || !q.levelOk[i].empty()))
                 rest += q.weight[i];
         return std::min(99, static_cast<int32_t>(std::lround(100 * Power07(std::min(rest / q.total, 1.0f)))));
     }
@@ -539,7 +494,9 @@ namespace {
 // The best name per education number, in ranking order.
 class Best {
 public:
-    Best(Scratch& s, const std::vector<int32_t>& numberOf) : mS(s), mNumberOf(numberOf) {}
+    Best(Scratch& s, const std::vector<int32_t>& numberOf)
+        : mS(s)
+        , mNumberOf(numberOf) {}
     void Offer(const Scored& n) {
         const int32_t nummer = mNumberOf[static_cast<size_t>(n.record)];
         if (mS.numberSeen[nummer] != mS.stamp || mS.numberSlot[nummer] < 0) {
@@ -554,7 +511,8 @@ public:
     // The first max (all for 0), sorted.
     std::vector<Scored> First(size_t max) {
         if (max > 0 && mBest.size() > max) {
-            std::partial_sort(mBest.begin(), mBest.begin() + static_cast<std::ptrdiff_t>(max), mBest.end(), Before);
+            std::partial_sort(mBest.begin(), mBest.begin() + static_cast<std::ptrdiff_t>(max), mBest.end(),
+                              Before);
             mBest.resize(max);
         } else {
             std::sort(mBest.begin(), mBest.end(), Before);
@@ -662,7 +620,8 @@ Candidate MatchIndex::Search::Describe(const Scored& n) const {
         c.matches.push_back({beste->typed, false, w.begin, w.length, how});
     }
     for (size_t i = 0; i < zoek.q.typed.size(); ++i)
-        if (!inNaam[i] && !zoek.q.levelOk[i].empty() && zoek.q.levelOk[i][d.levelOf[static_cast<size_t>(n.record)]])
+        if (!inNaam[i] && !zoek.q.levelOk[i].empty() &&
+            zoek.q.levelOk[i][d.levelOf[static_cast<size_t>(n.record)]])
             c.matches.push_back({static_cast<int32_t>(i), false, 0, 0, How::Level});
     return c;
 }
@@ -675,7 +634,8 @@ std::optional<std::string> MatchIndex::Suggestion(std::string_view cp1252) const
         if (d->Id(w.folded) || d->abbreviations.contains(w.folded))
             continue;
         const std::vector<std::string> vormen = NumberForms(w.folded);
-        if (std::any_of(vormen.begin(), vormen.end(), [&](const std::string& v) { return d->Id(v).has_value(); }))
+        if (std::any_of(vormen.begin(), vormen.end(),
+                        [&](const std::string& v) { return d->Id(v).has_value(); }))
             continue;
         std::optional<std::pair<uint32_t, int>> beste;
         for (const auto& [id, afstand] : d->typos->Near(w.folded, d->words))
@@ -684,7 +644,7 @@ std::optional<std::string> MatchIndex::Suggestion(std::string_view cp1252) const
                 beste = std::make_pair(id, afstand);
         if (!beste)
             continue;
-        std::string vervanging = d->shown[beste->first];
+        std::string vervanging(d->shown[beste->first]);
         if (!vervanging.empty() && tekst[w.begin] >= 'A' && tekst[w.begin] <= 'Z' && vervanging[0] >= 'a' &&
             vervanging[0] <= 'z')
             vervanging[0] = static_cast<char>(vervanging[0] - 'a' + 'A');
@@ -720,7 +680,8 @@ std::string_view StatusText(Status status) {
 } // namespace Matching
 
 const Matching::MatchIndex& Classification::MatchIndex() const {
-    std::call_once(mMatchIndex->made,
-                   [&] { mMatchIndex->index = std::make_shared<const Matching::MatchIndex>(*this, abbreviations); });
+    std::call_once(mMatchIndex->made, [&] {
+        mMatchIndex->index = std::make_shared<const Matching::MatchIndex>(*this, abbreviations);
+    });
     return *mMatchIndex->index;
 }

@@ -3,47 +3,86 @@
 #include "rules/common/Text.h"
 #include "rules/search/Accents.h"
 
+#include <array>
+
 namespace Matching {
 
 namespace {
 
-bool IsWordByte(unsigned char c) {
+constexpr bool IsWordByte(unsigned char c) {
     if (c < 0x80)
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     return (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A ||
            c == 0x9C || c == 0x9E || c == 0x9F;
 }
 
-bool IsApostrophe(unsigned char c) { return c == '\'' || c == 0x91 || c == 0x92 || c == 0xB4 || c == '`'; }
+constexpr bool IsApostrophe(unsigned char c) {
+    return c == '\'' || c == 0x91 || c == 0x92 || c == 0xB4 || c == '`';
+}
+
+// What each byte is to a word: part of it, an apostrophe (left out inside a word), or
+// neither.
+enum ByteKind : uint8_t { Other, Letter, Apostrophe };
+constexpr std::array<ByteKind, 256> kByteKinds = [] {
+    std::array<ByteKind, 256> t{};
+    for (unsigned c = 0; c < 256; ++c)
+        t[c] = IsWordByte(static_cast<unsigned char>(c))     ? Letter
+               : IsApostrophe(static_cast<unsigned char>(c)) ? Apostrophe
+                                                             : Other;
+    return t;
+}();
+
+// Each byte in lower case.
+const std::array<char, 256>& LowerCase() {
+    static const std::array<char, 256> tabel = [] {
+        std::array<char, 256> t{};
+        for (unsigned c = 0; c < 256; ++c)
+            t[c] = LowerCp1252(static_cast<char>(c));
+        return t;
+    }();
+    return tabel;
+}
 
 } // namespace
 
+bool WordScanner::Next() {
+    const auto kind = [&](size_t p) {
+        return kByteKinds[static_cast<unsigned char>(mText[p])];
+    };
+    while (mAt < mText.size() && kind(mAt) != Letter)
+        ++mAt;
+    if (mAt == mText.size())
+        return false;
+    mBegin = static_cast<uint32_t>(mAt);
+    size_t letters = 0;
+    mAscii = true;
+    for (; mAt < mText.size(); ++mAt) {
+        const ByteKind k = kind(mAt);
+        if (k == Letter) {
+            ++letters;
+            mAscii = mAscii && static_cast<unsigned char>(mText[mAt]) < 0x80;
+        } else if (k != Apostrophe || mAt + 1 == mText.size() || kind(mAt + 1) != Letter) {
+            break;
+        }
+    }
+    mLength = static_cast<uint32_t>(mAt) - mBegin;
+    mLowered.resize(letters);
+    size_t j = 0;
+    const std::array<char, 256>& lower = LowerCase();
+    for (const char c : mText.substr(mBegin, mLength))
+        if (kByteKinds[static_cast<unsigned char>(c)] == Letter)
+            mLowered[j++] = lower[static_cast<unsigned char>(c)];
+    if (!mAscii)
+        mFolded = WithoutAccents(mLowered);
+    return true;
+}
+
 std::vector<TextWord> SplitWords(std::string_view cp1252) {
     std::vector<TextWord> woorden;
-    size_t i = 0;
-    const auto byte = [&](size_t p) { return static_cast<unsigned char>(cp1252[p]); };
-    while (i < cp1252.size()) {
-        while (i < cp1252.size() && !IsWordByte(byte(i)))
-            ++i;
-        const size_t begin = i;
-        std::string woord;
-        while (i < cp1252.size()) {
-            if (IsWordByte(byte(i)))
-                woord.push_back(cp1252[i++]);
-            else if (IsApostrophe(byte(i)) && i + 1 < cp1252.size() && IsWordByte(byte(i + 1)) && !woord.empty())
-                ++i;
-            else
-                break;
-        }
-        if (woord.empty())
-            continue;
-        TextWord w;
-        w.lowered = LowerCp1252(woord);
-        w.folded = WithoutAccents(w.lowered);
-        w.begin = static_cast<uint32_t>(begin);
-        w.length = static_cast<uint32_t>(i - begin);
-        woorden.push_back(std::move(w));
-    }
+    WordScanner scanner(cp1252);
+    while (scanner.Next())
+        woorden.push_back({std::string(scanner.Lowered()), std::string(scanner.Folded()), scanner.Begin(),
+                           scanner.Length()});
     return woorden;
 }
 

@@ -51,7 +51,7 @@ FillResult Fill(const Classification& c, const std::vector<TreeRow>& tree, const
     result.words = FillWords(query, trap);
     if (result.node && query.filterText)
         RunStep(trap, ErrorRows::AddToListView, [&] {
-            result.rows = FillList(c, *result.node, query.levels, result.words, {}, query.options);
+            result.rows = FillList(c, *result.node, query.levels, result.words, query.options);
         });
     return result;
 }

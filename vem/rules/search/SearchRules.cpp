@@ -174,7 +174,8 @@ public:
     Filling(const Classification& c, const NodeRule& node, const LevelChoice& keuze,
             const std::vector<std::string>& woorden, const FilterOptions& opties)
         : mC(c)
-        , mTeksten(opties.accentenNegeren ? c.TextsWithoutAccents().texts : c.texts)
+        , mTeksten(opties.accentenNegeren ? std::string_view(c.TextsWithoutAccents().texts)
+                                          : std::string_view(c.texts))
         , mTekstBegin(opties.accentenNegeren ? c.TextsWithoutAccents().textBegin : c.textBegin)
         , mNode(node)
         , mNiveaus(65536, 0) {
@@ -279,7 +280,7 @@ private:
     }
 
     const Classification& mC;
-    const std::string& mTeksten;
+    const std::string_view mTeksten;
     const std::vector<uint32_t>& mTekstBegin;
     const NodeRule& mNode;
     std::vector<uint8_t> mNiveaus; // by first and second character of the code
@@ -288,7 +289,6 @@ private:
     const Pattern* mAnker = nullptr;
 };
 
-constexpr int32_t kTussendoorNa = 5000;
 constexpr int32_t kPerDeel = 16384; // educations a thread examines in one go
 
 // Educations van to tot - 1, in parts on several threads; the parts' rows are joined in
@@ -311,16 +311,9 @@ void FillInParts(const Filling& vulling, int32_t van, int32_t tot, std::vector<i
 } // namespace
 
 std::vector<int32_t> FillList(const Classification& c, const NodeRule& node, const LevelChoice& keuze,
-                              const std::vector<std::string>& woorden,
-                              const std::function<void()>& tussendoor, const FilterOptions& opties) {
-    const Filling vulling(c, node, keuze, woorden, opties);
+                              const std::vector<std::string>& woorden, const FilterOptions& opties) {
     std::vector<int32_t> rijen;
-    const int32_t aantal = c.Count();
-    const int32_t eersteDeel = std::min(aantal, kTussendoorNa);
-    vulling.Fill(0, eersteDeel, rijen);
-    if (aantal >= kTussendoorNa && tussendoor)
-        tussendoor();
-    FillInParts(vulling, eersteDeel, aantal, rijen);
+    FillInParts(Filling(c, node, keuze, woorden, opties), 0, c.Count(), rijen);
     return rijen;
 }
 

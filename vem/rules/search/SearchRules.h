@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -89,10 +88,8 @@ struct FilterOptions {
 
 // One fill of the list: indices (0-based into the synonym list) of the educations the
 // node, the levels and the filter words admit, each at most once, in synonym-list order.
-// tussendoor runs once, right after the 5000th education, when there are more.
 std::vector<int32_t> FillList(const Classification& c, const NodeRule& node, const LevelChoice& keuze,
-                              const std::vector<std::string>& woorden,
-                              const std::function<void()>& tussendoor = {}, const FilterOptions& opties = {});
+                              const std::vector<std::string>& woorden, const FilterOptions& opties = {});
 
 // The same fill over the given educations only (0-based, ascending): those of them that
 // FillList lists. With candidates that hold every education FillList would list (from an

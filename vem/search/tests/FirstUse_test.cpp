@@ -4,19 +4,28 @@
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
+#include "ui/CutTextToolTips.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kHint = "Klik op een niveau of druk op Enter in het tekstvak";
+
+// The scale the tests run at: 1, or QT_SCALE_FACTOR's when they run again for a
+// high-density screen.
+double ExpectedScale() {
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+}
 
 // What a new user meets in the search window (over a copy of the sample): the hints of
 // status panel 2, a list whose columns can all be reached.
@@ -107,6 +116,7 @@ TEST_F(FirstUseTest, TheListsLastColumnIsReachableAt1024By768) {
     main.showNormal();
     main.resize(1024, 768);
     QApplication::processEvents();
+    EXPECT_EQ(main.devicePixelRatio(), ExpectedScale());
     Search("leraar");
     QTreeView* lijst = zoeken->lvListView;
     EXPECT_LE(lijst->mapTo(zoeken, QPoint(lijst->width(), lijst->height())).x(), zoeken->width());
@@ -115,6 +125,39 @@ TEST_F(FirstUseTest, TheListsLastColumnIsReachableAt1024By768) {
     const QRect cel = lijst->visualRect(laatste);
     EXPECT_TRUE(lijst->viewport()->rect().intersects(cel)) << "column Hoofdnaam out of reach";
     EXPECT_LE(cel.left(), lijst->viewport()->width() - 20) << "column Hoofdnaam shows at least a little";
+}
+
+// On a small screen a level name cut by the list is read whole in a tooltip where the
+// mouse rests on it; a name shown whole gets none.
+TEST_F(FirstUseTest, CutLevelNamesAreReadInATooltipAt1024By768) {
+    main.showNormal();
+    main.resize(1024, 768);
+    QApplication::processEvents();
+    EXPECT_EQ(main.devicePixelRatio(), ExpectedScale());
+    QListWidget* niveaus = zoeken->lstNiveau;
+    const QRect zichtbaar = niveaus->viewport()->rect();
+    int afgekapt = 0, heel = 0;
+    for (int i = 0; i < niveaus->count(); ++i) {
+        niveaus->scrollToItem(niveaus->item(i));
+        const QRect vak = niveaus->visualItemRect(niveaus->item(i)).intersected(zichtbaar);
+        const QString naam = niveaus->item(i)->text();
+        const int breedte = niveaus->fontMetrics().horizontalAdvance(naam);
+        if (breedte <= vak.width() && breedte + 40 >= vak.width())
+            continue; // too close to tell
+        const QModelIndex index = niveaus->model()->index(i, 0);
+        if (breedte > vak.width()) {
+            ++afgekapt;
+            QHelpEvent rust(QEvent::ToolTip, vak.center(), niveaus->viewport()->mapToGlobal(vak.center()));
+            QApplication::sendEvent(niveaus->viewport(), &rust);
+            EXPECT_TRUE(QToolTip::isVisible()) << naam.toStdString();
+            EXPECT_EQ(QToolTip::text(), naam);
+        } else {
+            ++heel;
+            EXPECT_EQ(CutTextToolTip(*niveaus, index), "") << naam.toStdString();
+        }
+    }
+    EXPECT_GT(afgekapt, 0) << "no level name is cut at 1024 x 768";
+    EXPECT_GT(heel, 0);
 }
 
 } // namespace

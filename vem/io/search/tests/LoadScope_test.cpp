@@ -27,7 +27,7 @@ std::vector<std::string> Filled(const Classification& c, const std::vector<std::
                                 const LevelChoice& keuze, const std::vector<std::string>& woorden,
                                 const FilterOptions& opties) {
     std::vector<std::string> opleidingen;
-    for (int32_t i : FillList(c, DetermineNodeRule(pad), keuze, woorden, {}, opties))
+    for (int32_t i : FillList(c, DetermineNodeRule(pad), keuze, woorden, opties))
         opleidingen.push_back(c.moSynoniemList.OpleidingEnVolgNummer(i + 1));
     return opleidingen;
 }

@@ -1,9 +1,14 @@
 #include "rules/common/MErrorHandler.h"
 #include "testsupport/RecordingPlatform.h"
 
+#include <QLoggingCategory>
+#include <functional>
 #include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 #include <vemkern/VemError.h>
 #include <vemkern/testing/Raised.h>
 
@@ -79,6 +84,61 @@ TEST(AtEventEdge, ShowsTheUnhandledErrorBoxAndGoesOn) {
 
     MErrorHandler::AtEventEdge([] {});
     EXPECT_EQ(platform.messages.size(), 1u) << "a handler that succeeds shows nothing";
+}
+
+// The log lines of the quiet-trap category while a test runs, with the category on or off.
+class QuietLog {
+public:
+    explicit QuietLog(bool on) {
+        QLoggingCategory::setFilterRules(on ? "vem.quiet.debug=true" : "");
+        gLines = &lines;
+        mEarlier = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+            if (std::string_view(context.category) == "vem.quiet")
+                gLines->push_back(text.toStdString());
+        });
+    }
+    ~QuietLog() {
+        qInstallMessageHandler(mEarlier);
+        QLoggingCategory::setFilterRules("");
+        gLines = nullptr;
+    }
+    std::vector<std::string> lines;
+
+private:
+    static inline std::vector<std::string>* gLines = nullptr;
+    QtMessageHandler mEarlier = nullptr;
+};
+
+// Whatever fails in a quiet trap ends there, the rest of its body undone: no box, nothing
+// raised; the failure is logged with the trap's reason when the category is on.
+TEST(WithQuietTrap, EndsEveryFailureWithoutAWordAndLogsItWithItsReason) {
+    const std::vector<std::pair<std::function<void()>, std::string>> failures = {
+        {[] { throw vemkern::VemError(53, "x", "Bestand niet gevonden"); }, "Fout 53 Bestand niet gevonden"},
+        {[] { throw std::runtime_error("kapot"); }, "Fout 51 kapot"},
+        {[] { throw std::bad_alloc(); }, "Fout 7 Out of memory"},
+        {[] { WithErrorTrap(ErrorRows::VullenListView, [] { throw vemkern::VemError(9, "x", "Buiten bereik"); }); },
+         "Fout 9 Buiten bereik" + Block(ErrorRows::VullenListView)},
+    };
+    RecordingPlatform platform;
+    for (const bool on : {true, false}) {
+        for (const auto& [failure, logged] : failures) {
+            QuietLog log(on);
+            bool after = false;
+            WithQuietTrap("the test goes on", [&] {
+                failure();
+                after = true;
+            });
+            EXPECT_FALSE(after) << logged;
+            EXPECT_EQ(log.lines, on ? std::vector<std::string>{"the test goes on | " + logged}
+                                    : std::vector<std::string>{});
+        }
+    }
+    EXPECT_TRUE(platform.messages.empty());
+    QuietLog log(true);
+    bool done = false;
+    WithQuietTrap("nothing fails", [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 } // namespace

@@ -57,7 +57,7 @@ protected:
         const LevelChoice alles{{"Alle niveaus"}, {true}};
         std::vector<int32_t> k;
         for (int32_t i : FillList(c, DetermineNodeRule(std::vector<std::string>{"Sectoren"}), alles,
-                                  VullenFilterArray(filter), {}, FilterOptions{accentenNegeren}))
+                                  VullenFilterArray(filter), FilterOptions{accentenNegeren}))
             k.push_back(i + 1);
         return k;
     }

@@ -165,17 +165,14 @@ TEST(VullenFilterArrayTest, SplitsAtSpacesAndLowers) {
     EXPECT_TRUE(VullenFilterArray("   ").empty());
 }
 
-TEST_F(FillListTest, PausesOnceAfterTheFirst5000Educations) {
+TEST_F(FillListTest, AFillOfMoreThan5000EducationsListsThemAll) {
     std::string regels;
     for (int i = 0; i < 5001; ++i)
         regels += EducationLine("310711", std::to_string(100000 + i), "01", "Havo", "Havo");
     fixture.folder.Write("opleidingen.txt", regels);
     const Classification groot = fixture.Load();
-    int pauzes = 0;
-    auto rijen = FillList(groot, DetermineNodeRule(std::vector<std::string>{kRoot}), Choice({0}), {"havo"},
-                          [&] { ++pauzes; });
+    auto rijen = FillList(groot, DetermineNodeRule(std::vector<std::string>{kRoot}), Choice({0}), {"havo"});
     EXPECT_EQ(rijen.size(), 5001u);
-    EXPECT_EQ(pauzes, 1);
 }
 
 // A classification made in memory, long enough that a fill shares its educations out over
@@ -225,7 +222,7 @@ TEST(FillListInPartsTest, ListsTheRowsOfOneExaminationOfEveryEducation) {
         const NodeRule regel = DetermineNodeRule(g.pad);
         const std::vector<std::string> woorden = VullenFilterArray(g.filter);
         const FilterOptions opties{g.accentenNegeren};
-        const std::vector<int32_t> rijen = FillList(c, regel, keuze, woorden, {}, opties);
+        const std::vector<int32_t> rijen = FillList(c, regel, keuze, woorden, opties);
         EXPECT_EQ(rijen, FillListOut(c, regel, keuze, woorden, iedereen, opties)) << g.filter;
         EXPECT_GT(rijen.size(), 1000u) << g.filter;
     }

@@ -58,7 +58,7 @@ TEST_F(TrigramIndexTest, TheRulesOverTheCandidatesListWhatTheWholeFillLists) {
                     SCOPED_TRACE(std::string(filter) + (accentenNegeren ? ", accents ignored" : ""));
                     const FilterOptions opties{accentenNegeren};
                     const std::vector<std::string> woorden = VullenFilterArray(filter);
-                    const std::vector<int32_t> verwacht = FillList(*sC, *knoop, *keuze, woorden, {}, opties);
+                    const std::vector<int32_t> verwacht = FillList(*sC, *knoop, *keuze, woorden, opties);
                     const TrigramIndex& index = accentenNegeren ? *sZonderAccenten : *sMetAccenten;
                     const auto kandidaten = index.Candidates(RequiredPieces(woorden, opties));
                     if (!kandidaten)
