@@ -68,7 +68,8 @@ void FillSearchWindow(MDIVEM& frame) {
     frmZoeken& zoeken = frame.EnsureSearchWindow();
     Settle();
     QListWidget* niveaus = zoeken.lstNiveau;
-    QTest::mouseClick(niveaus->viewport(), Qt::LeftButton, {}, niveaus->visualItemRect(niveaus->item(3)).center());
+    QTest::mouseClick(niveaus->viewport(), Qt::LeftButton, {},
+                      niveaus->visualItemRect(niveaus->item(3)).center());
     zoeken.txtFilter->setText("bouw");
     QTest::keyClick(zoeken.txtFilter, Qt::Key_Return);
     Settle();

@@ -120,7 +120,6 @@ public:
     // Fills asked for by keyboard moves in the tree wait here.
     const FillScheduler& FillPlanner() const { return mVulPlanner; }
     const SearchWhileTyping& TypingSearcher() const { return *mTypen; }
-    const HighlightDelegate& Highlighting() const { return *mMarkeer; }
 
     QGroupBox* fraSelectie = nullptr;
     LevelList* lstNiveau = nullptr;

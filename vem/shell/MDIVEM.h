@@ -97,13 +97,8 @@ public:
     QWidget& LoadSearchWindow() override;
     void CloseOpeningScreen() override;
 
-    QMdiArea* mdiArea = nullptr;
-
     // The menu bar's menus and commands, to read: only ApplyMenuStates sets their enabled flags.
     const FrameMenus& Menus() const { return mMenus; }
-
-    std::unique_ptr<CReadIniFile> moIniFile;
-    std::unique_ptr<CFiles> moFiles;
 
     // The user's options as the menu shows them; read at start, stored at every toggle.
     const Options& CurrentOptions() const override { return mOpties; }
@@ -147,6 +142,9 @@ private:
     void mnuInfo_Click();
     void mnuCoderen_Click();
 
+    QMdiArea* mdiArea = nullptr;
+    std::unique_ptr<CReadIniFile> moIniFile;
+    std::unique_ptr<CFiles> moFiles;
     Options mOpties;
     FrameMenus mMenus;
     MenuStates mMenuStates;

@@ -25,7 +25,8 @@ inline QPalette DarkPalette() {
 // one is given (else the style's own); the style and palette it had come back afterwards.
 class ScopedLook {
 public:
-    explicit ScopedLook(const QPalette* palette = nullptr) : mStyle(QApplication::style()->name()) {
+    explicit ScopedLook(const QPalette* palette = nullptr)
+        : mStyle(QApplication::style()->name()) {
         QApplication::setStyle("Fusion");
         QApplication::setPalette(palette ? *palette : QApplication::style()->standardPalette());
     }

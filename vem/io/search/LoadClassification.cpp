@@ -156,7 +156,9 @@ void AddKey(Classification& c, const vemkern::CSynoniemFile& file) {
     std::string_view code = file.SynVEMCode();
     key.length = static_cast<uint8_t>(std::min<size_t>(code.size(), sizeof key.code));
     std::copy_n(code.begin(), key.length, key.code);
-    key.sector = EducationSectorNumber(code);
+    // A code's educations mostly follow each other: the sector of the one before is its own.
+    const bool zelfdeCode = !c.keys.empty() && c.keys.back().Code() == key.Code();
+    key.sector = zelfdeCode ? c.keys.back().sector : EducationSectorNumber(code);
     if (key.sector < 0 && c.firstInvalidSector < 0)
         c.firstInvalidSector = c.Count();
     c.keys.push_back(key);

@@ -6,14 +6,16 @@
 #include <QFile>
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 // The form of a data file's bytes, as far as the loader cares.
 struct SourceForm {
-    bool utf8 = false;          // starts with a UTF-8 byte-order mark, or is valid UTF-8 beyond ASCII
+    bool utf8 = false;          // valid UTF-8 that starts with a byte-order mark or goes beyond ASCII
     bool kaleLineFeeds = false; // lines end in a bare LF throughout: it holds LF but no CR at all
+    bool utf8Mark = false;      // starts with a UTF-8 byte-order mark (before Windows-1252 when not utf8)
 };
 SourceForm FormOf(std::string_view bytes);
 
@@ -22,6 +24,8 @@ SourceForm FormOf(std::string_view bytes);
 class FormScan {
 public:
     void Add(std::string_view block);
+    // Takes in the scan of the bytes that follow this scan's, from a whole character on.
+    void Join(const FormScan& next);
     SourceForm Form() const;
 
 private:
@@ -33,6 +37,12 @@ private:
 };
 // The number of bytes at the end that begin a UTF-8 character the bytes do not complete.
 size_t CutCharacterAtEnd(std::string_view bytes);
+
+// The form of the bytes of the open file fd (at path), its parts of at least partBytes
+// scanned side by side; the same form as one scan of every byte. Raises VemError "Failed to
+// open file: " with the system's reason when the file cannot be read.
+inline constexpr int64_t kFormPartBytes = int64_t{32} << 20;
+SourceForm FormOfOpenFile(int fd, const QString& path, int64_t partBytes = kFormPartBytes);
 
 // A file of the given bytes in the temporary folder (TMPDIR, else /tmp) that no name in any
 // folder points to, so that nothing of it is left behind however the process ends; readers
@@ -55,7 +65,8 @@ private:
 // A data file made ready for the library's readers, which read Windows-1252 byte for
 // byte: only a regular file is read (anything else fails as a file that cannot be
 // opened), and a file in UTF-8 is read through a copy converted to Windows-1252 (its
-// byte-order mark left out), which lives as long as this object. The copy has no name in
+// byte-order mark left out), which lives as long as this object; so is a Windows-1252 file
+// with a UTF-8 mark put in front (its mark left out). The copy has no name in
 // any folder, so nothing of it is left behind however the process ends.
 //
 // The file is read with plain reads, never mapped: a file that shrinks meanwhile reads
@@ -79,8 +90,6 @@ public:
     std::string WithOwnName(std::string description) const;
 
 private:
-    SourceForm ScanForm(QFile& file) const;
-
     QString mPad;
     std::string mLeesNaam;
     FileStamp mStempel;

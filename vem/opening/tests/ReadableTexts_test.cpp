@@ -16,10 +16,10 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -46,7 +46,8 @@ DrawnText Measure(const QImage& image, const QRect& area) {
             ++shades[Shade(colour)];
         }
     const auto mostFrequent = [](const std::map<QRgb, int>& of) {
-        return std::max_element(of.begin(), of.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+        return std::max_element(of.begin(), of.end(),
+                                [](const auto& a, const auto& b) { return a.second < b.second; })
             ->first;
     };
     const QRgb shade = mostFrequent(shades);
@@ -171,7 +172,8 @@ TEST_P(ReadableTexts, TheAboutBoxsRowsAndDisclaimersReadOnItsBackground) {
 INSTANTIATE_TEST_SUITE_P(Looks, ReadableTexts,
                          ::testing::Values(Look{"light", std::nullopt, When::BeforeTheWindows},
                                            Look{"dark", DarkPalette(), When::BeforeTheWindows},
-                                           Look{"dark after the windows", DarkPalette(), When::AfterTheWindows}),
+                                           Look{"dark after the windows", DarkPalette(),
+                                                When::AfterTheWindows}),
                          [](const auto& info) {
                              return std::string(info.param.when == When::BeforeTheWindows ? "" : "Switched") +
                                     (info.param.palette ? "Dark" : "Light");

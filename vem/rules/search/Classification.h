@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Matching {
@@ -24,6 +25,37 @@ struct EducationKey {
     std::string_view Code() const { return {code, length}; }
 };
 
+// The record texts of the loaded classification, one after another. Room is taken without
+// being written, so that the threads that write the texts part by part are the first to touch
+// their own part's memory, side by side.
+class RecordTexts {
+public:
+    void resize(size_t size) { mBytes.resize(size); }
+    RecordTexts& operator+=(std::string_view text) {
+        mBytes.insert(mBytes.end(), text.begin(), text.end());
+        return *this;
+    }
+    size_t size() const { return mBytes.size(); }
+    char* data() { return mBytes.data(); }
+    const char* data() const { return mBytes.data(); }
+    operator std::string_view() const { return {mBytes.data(), mBytes.size()}; }
+
+private:
+    // Leaves a new element unwritten where std::allocator would write a zero.
+    template <class T> struct UnwrittenAllocator : std::allocator<T> {
+        template <class U> struct rebind {
+            using other = UnwrittenAllocator<U>;
+        };
+        UnwrittenAllocator() = default;
+        template <class U> UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept {}
+        template <class U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
+        template <class U, class... Args> void construct(U* at, Args&&... args) {
+            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+        }
+    };
+    std::vector<char, UnwrittenAllocator<char>> mBytes;
+};
+
 // The loaded classification: built once per search window, read-only afterwards.
 struct Classification {
     std::shared_ptr<vemkern::CGroupNode> moTopNode;
@@ -34,7 +66,7 @@ struct Classification {
     // Per education k (index k - 1): its key and its record text in lower case; the texts
     // lie one after another in `texts`, text i from textBegin[i] to textBegin[i+1] - 1.
     std::vector<EducationKey> keys;
-    std::string texts;
+    RecordTexts texts;
     std::vector<uint32_t> textBegin{0};
     // Index (0-based) of the first education whose sector is not a number; -1 when none.
     int32_t firstInvalidSector = -1;
@@ -49,7 +81,7 @@ struct Classification {
 
     int32_t Count() const { return static_cast<int32_t>(keys.size()); }
     std::string_view Text(int32_t i) const {
-        return std::string_view(texts).substr(textBegin[i], textBegin[i + 1] - textBegin[i] - 1);
+        return static_cast<std::string_view>(texts).substr(textBegin[i], textBegin[i + 1] - textBegin[i] - 1);
     }
 
     // The record texts without accents (WithoutAccents), laid out like `texts`; made at

@@ -174,7 +174,8 @@ public:
     Filling(const Classification& c, const NodeRule& node, const LevelChoice& keuze,
             const std::vector<std::string>& woorden, const FilterOptions& opties)
         : mC(c)
-        , mTeksten(opties.accentenNegeren ? c.TextsWithoutAccents().texts : c.texts)
+        , mTeksten(opties.accentenNegeren ? std::string_view(c.TextsWithoutAccents().texts)
+                                          : std::string_view(c.texts))
         , mTekstBegin(opties.accentenNegeren ? c.TextsWithoutAccents().textBegin : c.textBegin)
         , mNode(node)
         , mNiveaus(65536, 0) {
@@ -279,7 +280,7 @@ private:
     }
 
     const Classification& mC;
-    const std::string& mTeksten;
+    const std::string_view mTeksten;
     const std::vector<uint32_t>& mTekstBegin;
     const NodeRule& mNode;
     std::vector<uint8_t> mNiveaus; // by first and second character of the code

@@ -22,7 +22,7 @@ uint32_t Bucket(const char* three) {
 // Calls perRun(record, bucket) once for every bucket the runs of records `from` to `to` - 1
 // fall in, record after record.
 template <class PerRun>
-void EachRun(const std::string& texts, const std::vector<uint32_t>& begin, int32_t from, int32_t to,
+void EachRun(std::string_view texts, const std::vector<uint32_t>& begin, int32_t from, int32_t to,
              PerRun&& perRun) {
     std::vector<int32_t> last(kBuckets, -1);
     for (int32_t i = from; i < to; ++i) {
@@ -59,7 +59,7 @@ void KeepShared(std::vector<int32_t>& candidates, std::span<const int32_t> list)
 // A counting sort of (bucket, record) in two passes, the parts of the records side by
 // side: the parts' counts give every part its place in each bucket, so that the records of
 // a bucket stay in ascending order.
-TrigramIndex::TrigramIndex(const std::string& texts, const std::vector<uint32_t>& textBegin, unsigned threads)
+TrigramIndex::TrigramIndex(std::string_view texts, const std::vector<uint32_t>& textBegin, unsigned threads)
     : mBegin(kBuckets + 1, 0) {
     const int32_t count = static_cast<int32_t>(textBegin.size()) - 1;
     const unsigned parts = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max(count / 4096, 1)));

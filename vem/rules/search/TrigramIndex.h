@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Which records may contain a piece of text, by the runs of three characters in it: for
@@ -16,7 +17,7 @@ public:
     // texts: the record texts one after another, text i from textBegin[i] to
     // textBegin[i + 1] - 1 (its last byte ends it and belongs to no run). Built in
     // `threads` parts of the records, shared out over the worker pool (ParallelFor).
-    TrigramIndex(const std::string& texts, const std::vector<uint32_t>& textBegin, unsigned threads = 1);
+    TrigramIndex(std::string_view texts, const std::vector<uint32_t>& textBegin, unsigned threads = 1);
 
     // The records that may contain every piece; nothing when no piece has three
     // characters (every record may then).

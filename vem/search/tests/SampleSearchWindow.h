@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/EducationsModel.h"
+#include "search/HighlightDelegate.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -32,6 +33,9 @@ protected:
     }
 
     EducationsModel& Model() const { return *static_cast<EducationsModel*>(zoeken->lvListView->model()); }
+    const HighlightDelegate& Highlighting() const {
+        return *static_cast<const HighlightDelegate*>(zoeken->lvListView->itemDelegate());
+    }
     // The listed educations (0-based) in the order shown, none for the no-result row.
     std::vector<int32_t> Educations() const {
         std::vector<int32_t> lijst;

@@ -111,7 +111,7 @@ TEST_F(SimilaritySearchTest, TheHighlightMarksWhatMatched) {
     for (const char* getypt : {"farmacie", "farmacei"}) {
         Search(getypt);
         const QModelIndex eerste = Model().index(0, EducationsModel::Naam);
-        const ColumnRanges delen = zoeken->Highlighting().RangesFor(eerste);
+        const ColumnRanges delen = Highlighting().RangesFor(eerste);
         ASSERT_FALSE(delen[EducationsModel::Naam].empty()) << getypt;
         const Range deel = delen[EducationsModel::Naam].front();
         EXPECT_EQ(LowerCp1252(Name(Model().Education(0)).substr(deel.begin, deel.lengte)), "farmacie") << getypt;

@@ -126,11 +126,11 @@ TEST_F(SearchWindowOptionsTest, MarkingMatchesChangesOnlyThePicture) {
     const std::vector<int32_t> rijen = Educations();
     ASSERT_FALSE(rijen.empty());
     const QModelIndex eerste = Model().index(0, EducationsModel::Naam);
-    EXPECT_TRUE(zoeken->Highlighting().RangesFor(eerste)[3].empty()) << "off: nothing marked";
+    EXPECT_TRUE(Highlighting().RangesFor(eerste)[3].empty()) << "off: nothing marked";
     const QImage uit = zoeken->lvListView->viewport()->grab().toImage();
 
     main.SetOption(Option::HighlightMatches, true);
-    const ColumnRanges bereiken = zoeken->Highlighting().RangesFor(eerste);
+    const ColumnRanges bereiken = Highlighting().RangesFor(eerste);
     const std::string naam = FromQt(eerste.data().toString());
     bool wiskunde = false;
     for (const Range& deel : bereiken[3])

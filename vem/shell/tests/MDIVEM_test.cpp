@@ -577,8 +577,8 @@ TEST_F(MainWindow, SearchWindowCommandLoadsItOnceAndRemembersTheMenu) {
     frame.Menus().mnuNaarZoekenScherm->trigger();
     EXPECT_TRUE(gbZoekvensterViaMenu);
     ASSERT_NE(frame.SearchWindow(), nullptr);
-    EXPECT_EQ(frame.mdiArea->subWindowList().size(), 1);
-    EXPECT_EQ(frame.mdiArea->activeSubWindow(), frame.SearchWindow()->parentWidget());
+    EXPECT_EQ(frame.WorkArea().subWindowList().size(), 1);
+    EXPECT_EQ(frame.WorkArea().activeSubWindow(), frame.SearchWindow()->parentWidget());
 }
 
 TEST_F(MainWindow, ClosingStoresTheStartUpChoiceAndClosesEveryWindow) {

@@ -33,9 +33,9 @@ public:
         size_t messages = 0;
     };
 
-    SoakInvariants(const frmZoeken& zoeken, const MDIVEM& main) {
+    explicit SoakInvariants(const frmZoeken& zoeken) {
         const Classification& c = zoeken.LoadedClassification();
-        const CReadIniFile& ini = *main.moIniFile;
+        const CReadIniFile ini; // the program folder's settings, as the frame reads them
         mFoutieveSelectie = ini.FoutieveSelectie();
         const SearchTexts teksten{
             ini.LBoxNiveau0(),

@@ -58,7 +58,7 @@ public:
         if (!mMain.Start() || !mMain.SearchWindow())
             return "the program did not start with its search window";
         QApplication::processEvents();
-        mInvariants.emplace(*mMain.SearchWindow(), mMain);
+        mInvariants.emplace(*mMain.SearchWindow());
         return {};
     }
 

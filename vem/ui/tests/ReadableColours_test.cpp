@@ -34,7 +34,8 @@ TEST(ReadableColours, ContrastAsTheGuidelinesReckonIt) {
         {QColor(212, 208, 200), QColor(212, 208, 200), 1.0},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(Contrast(c.a, c.b), c.ratio, 0.01) << c.a.name().toStdString() << " " << c.b.name().toStdString();
+        EXPECT_NEAR(Contrast(c.a, c.b), c.ratio, 0.01)
+            << c.a.name().toStdString() << " " << c.b.name().toStdString();
 }
 
 // A light palette keeps every colour but the window's; a dark one gets dark texts, light

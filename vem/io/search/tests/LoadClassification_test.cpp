@@ -162,7 +162,8 @@ TEST(LoadClassificationTest, AStrayLineFeedStaysInItsLine) {
 
 // A data file in UTF-8 (with or without its byte-order mark) is read in Windows-1252;
 // characters Windows-1252 lacks become "?" and are reported once per file, with the line
-// of the first.
+// of the first. A UTF-8 mark before bytes that are no valid UTF-8 was put in front of a
+// Windows-1252 file: the file is read as it is, without the mark.
 TEST(LoadClassificationTest, AUtf8FileIsReadInWindows1252) {
     // Three educations, with "~" (line 2) and "^" (line 3) to become the characters given.
     const std::string kEducations = EducationLine("310711", "100001", "01", "Havo natuur", "Havo") +
@@ -182,7 +183,7 @@ TEST(LoadClassificationTest, AUtf8FileIsReadInWindows1252) {
         {"Windows-1252 as it is", asWritten, "Wegenbouw \xC9-klasse", "Machinist", 0},
         {"UTF-8", utf8("", " ", " "), "Wegenbouw \xC9-klasse", "Machinist", 0},
         {"UTF-8 with its mark", utf8("\xEF\xBB\xBF", " ", " "), "Wegenbouw \xC9-klasse", "Machinist", 0},
-        {"a UTF-8 mark before Windows-1252", "\xEF\xBB\xBF" + asWritten, "Wegenbouw ?-klasse", "Machinist", 2},
+        {"a UTF-8 mark before Windows-1252", "\xEF\xBB\xBF" + asWritten, "Wegenbouw \xC9-klasse", "Machinist", 0},
         {"UTF-8 with the euro sign", utf8("", "\xE2\x82\xAC", "\xE2\x82\xAC"), "Wegenbouw \xC9-klasse\x80",
          "Machinist\x80", 0},
         {"UTF-8 beyond Windows-1252", utf8("", "\xC5\x81", "\xC5\x81"), "Wegenbouw \xC9-klasse?", "Machinist?", 2},
@@ -195,6 +196,7 @@ TEST(LoadClassificationTest, AUtf8FileIsReadInWindows1252) {
         const Classification loaded = fixture.Load();
         ASSERT_FALSE(loaded.loadError) << c.name << ": " << loaded.loadError->toStdString();
         ASSERT_EQ(loaded.Count(), 3) << c.name;
+        EXPECT_EQ(loaded.moSynoniemList.SynVEMCode(1), "310711") << c.name << ": no mark before the first code";
         EXPECT_EQ(loaded.moSynoniemList.Naam(2), c.naam2) << c.name;
         EXPECT_EQ(loaded.moSynoniemList.Naam(3), c.naam3) << c.name;
         EXPECT_EQ(loaded.moSynoniemList.Hoofdnaam(3), "Machinist") << c.name << ": the columns stay in place";
