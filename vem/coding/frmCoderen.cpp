@@ -1,18 +1,20 @@
 #include "coding/frmCoderen.h"
 
 #include "export/ExportCommands.h"
+#include "io/coding/StoredThreshold.h"
+#include "io/common/RegularFile.h"
+#include "io/export/ExportFile.h"
 #include "rules/coding/Answers.h"
 #include "rules/coding/CandidateText.h"
-#include "io/coding/StoredThreshold.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/Options.h"
 #include "rules/common/Platform.h"
-#include "io/common/RegularFile.h"
 #include "rules/common/Text.h"
+#include "rules/common/WorkPool.h"
 #include "rules/export/ExportEncoding.h"
-#include "io/export/ExportFile.h"
 #include "rules/search/Classification.h"
 #include "ui/IMainFrame.h"
+#include "ui/PaintedWait.h"
 
 #include <vemkern/VemError.h>
 
@@ -332,6 +334,17 @@ void frmCoderen::PasteLines(const QString& tekst) {
 
 // ---- coding on the workers ----------------------------------------------------------------
 
+// The classification's matching index, made at its first use on the worker pool while the
+// window waits painted (it takes a while for a large classification).
+const Matching::MatchIndex& frmCoderen::Index() {
+    if (!mIndex) {
+        auto gemaakt = WorkPool::Async([this] { return &mC.MatchIndex(); });
+        PaintedWait(*this).For(gemaakt);
+        mIndex = gemaakt.get();
+    }
+    return *mIndex;
+}
+
 // The lines not coded yet; with ookGecodeerd also the engine's lines (of a result opened
 // again), which keep what they show until coded anew.
 void frmCoderen::StartCoding(bool ookGecodeerd) {
@@ -342,7 +355,7 @@ void frmCoderen::StartCoding(bool ookGecodeerd) {
             werk.push_back({plek, regels[plek].antwoord});
     if (werk.empty())
         return;
-    mRun = std::make_unique<Coding::CodingRun>(mC.MatchIndex(), std::move(werk), spnDrempel->value());
+    mRun = std::make_unique<Coding::CodingRun>(Index(), std::move(werk), spnDrempel->value());
     prgVoortgang->setRange(0, static_cast<int>(mRun->Count()));
     prgVoortgang->setValue(0);
     prgVoortgang->show();
@@ -455,7 +468,7 @@ void frmCoderen::SelectLine(size_t plek) {
 
 void frmCoderen::ShowCandidates() {
     const std::optional<size_t> plek = CurrentLine();
-    mKandidaten = plek ? mC.MatchIndex().Rank(mModel->Line(*plek).antwoord, {kKandidaten, {}})
+    mKandidaten = plek ? Index().Rank(mModel->Line(*plek).antwoord, {kKandidaten, {}})
                        : std::vector<Matching::Candidate>();
     FillCandidateList(Nl(kKandidatenTitel));
 }
@@ -463,7 +476,7 @@ void frmCoderen::ShowCandidates() {
 // The search window's ranked search at the root, for a line no candidate fits.
 void frmCoderen::ShowSearchResults() {
     const std::optional<std::string> getypt = FromQtExact(txtZoeken->text());
-    mKandidaten = getypt ? mC.MatchIndex().Rank(*getypt, {kKandidaten, {}}) : std::vector<Matching::Candidate>();
+    mKandidaten = getypt ? Index().Rank(*getypt, {kKandidaten, {}}) : std::vector<Matching::Candidate>();
     FillCandidateList(Nl(kZoekTitel).arg(txtZoeken->text()));
     if (mKandidaten.empty())
         ShowStatus(Nl("Niets gevonden voor \"%1\".").arg(txtZoeken->text()));
@@ -589,9 +602,11 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
         ExportEncoding::InEncoding(codering, sink)(tekst);
     };
     try {
-        const bool geschreven = vraagBijBestaand || !ExportFile::Exists(pad)
-                                    ? ExportCommands::CreateOrOverwrite(pad, schrijf)
-                                    : ExportFile::Overwrite(pad, schrijf) || ExportCommands::CreateOrOverwrite(pad, schrijf);
+        const bool geschreven =
+            vraagBijBestaand || !ExportFile::Exists(pad)
+                ? ExportCommands::CreateOrOverwrite(pad, schrijf)
+                : ExportCommands::OffTheWindow([&] { return ExportFile::Overwrite(pad, schrijf); }) ||
+                      ExportCommands::CreateOrOverwrite(pad, schrijf);
         if (!geschreven)
             return false;
     } catch (const std::exception& fout) {

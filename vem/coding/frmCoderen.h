@@ -101,9 +101,11 @@ private:
     void ShowStatus(const QString& tekst);
     bool WriteResult(const QString& pad, bool vraagBijBestaand);
     bool AskToSave();
+    const Matching::MatchIndex& Index();
 
     IMainFrame& mMain;
     const Classification& mC;
+    const Matching::MatchIndex* mIndex = nullptr; // the classification's, once this window asked for it
     CodingModel* mModel = nullptr;
     std::vector<Matching::Candidate> mKandidaten; // as the candidate list shows them
     std::unique_ptr<Coding::CodingRun> mRun;

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace ExportCommands {
 
@@ -59,15 +60,44 @@ void Append(Command command, const QString& path, ExportFormats::Format format, 
     const ExportEncoding::FileEncoding bestand = ExportEncoding::DetectFile(path);
     const ExportEncoding::Append toevoegen =
         ExportEncoding::AppendTo(bestand.herkend, bestand.leeg, gekozen, format);
-    ExportFile::AppendToExisting(path, Producer(command, format, rows, toevoegen.codering, toevoegen.bom));
+    OffTheWindow([&] {
+        ExportFile::AppendToExisting(path,
+                                     Producer(command, format, rows, toevoegen.codering, toevoegen.bom));
+    });
     if (toevoegen.melden)
         ShowMessage(ToQt(texts.coderingOnbekend) + "\r\n" + ShownPath(path), MsgButtons::Ok,
                     MsgIcon::Information);
 }
 
-std::optional<Written> RunCommand(Command command, const IListRows& rows, const Texts& texts,
+// The list as shown, its selection read once on the window's thread: the rows are written
+// on the worker pool, which reads no selection model.
+class SelectionTaken final : public IListRows {
+public:
+    explicit SelectionTaken(const IListRows& rows)
+        : mRows(rows)
+        , mSelected(rows.SelectedRows()) {}
+
+    int32_t RowCount() const override { return mRows.RowCount(); }
+    std::string_view Text(int32_t row, int column) const override { return mRows.Text(row, column); }
+    void Columns(int32_t row, std::span<std::string_view> columns) const override {
+        mRows.Columns(row, columns);
+    }
+    bool IsSelected(int32_t row) const override {
+        return std::binary_search(mSelected.begin(), mSelected.end(), row);
+    }
+    void Prefetch(int32_t row) const override { mRows.Prefetch(row); }
+    std::vector<int32_t> SelectedRows() const override { return mSelected; }
+    std::string HeaderText(int column) const override { return mRows.HeaderText(column); }
+    bool IsNoResult() const override { return mRows.IsNoResult(); }
+
+private:
+    const IListRows& mRows;
+    const std::vector<int32_t> mSelected; // ascending, as SelectedRows gives them
+};
+
+std::optional<Written> RunCommand(Command command, const IListRows& shown, const Texts& texts,
                                   ExportEncoding::Encoding codering) {
-    if (rows.IsNoResult()) {
+    if (shown.IsNoResult()) {
         ShowMessage(NoResultMessage(), MsgButtons::Ok, MsgIcon::Exclamation);
         return std::nullopt;
     }
@@ -85,6 +115,7 @@ std::optional<Written> RunCommand(Command command, const IListRows& rows, const 
         ShowMessage(RefusedLinkMessage(*path, link), MsgButtons::Ok, MsgIcon::Exclamation);
         return std::nullopt;
     }
+    const SelectionTaken rows(shown);
     const Written written{ExportContent::RecordCount(command, rows), *path};
     if (!ExportContent::CreatesFile(command)) {
         Append(command, *path, *format, rows, texts, codering);
@@ -125,7 +156,9 @@ bool CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce)
     for (;;) {
         if (exists && !MayOverwrite(path))
             return false;
-        if (exists ? ExportFile::Overwrite(path, produce) : ExportFile::CreateNew(path, produce))
+        if (OffTheWindow([&] {
+                return exists ? ExportFile::Overwrite(path, produce) : ExportFile::CreateNew(path, produce);
+            }))
             return true;
         exists = !exists;
     }

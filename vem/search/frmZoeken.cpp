@@ -827,8 +827,11 @@ void frmZoeken::OfferSuggestion() {
     if (!mModel->IsNoResult())
         return;
     const std::optional<std::string> getypt = FromQtExact(txtFilter->text());
-    if (getypt && MFormMainActies::NietLeeg(*getypt))
-        ShowSuggestion(DidYouMean(mClassificatie, CurrentLevelChoice(), *getypt));
+    if (!getypt || !MFormMainActies::NietLeeg(*getypt))
+        return;
+    const LevelChoice keuze = CurrentLevelChoice();
+    // The first suggestion makes the matching index too.
+    ShowSuggestion(InBackground([&] { return DidYouMean(mClassificatie, keuze, *getypt); }));
 }
 
 void frmZoeken::TakeSuggestion() {

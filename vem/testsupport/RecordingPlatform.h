@@ -74,6 +74,15 @@ public:
         return answer;
     }
 
+    // A wait blocks, unless the test gives the one to use (the windows' painted wait).
+    void Wait(const std::function<bool(std::chrono::milliseconds wait)>& done) override {
+        ++waits;
+        if (waiter)
+            waiter(done);
+        else
+            IPlatform::Wait(done);
+    }
+
     static constexpr int32_t kFailureNumber = 1234;
 
     std::deque<MsgAnswer> answers;
@@ -82,6 +91,8 @@ public:
     std::deque<std::optional<QString>> folderAnswers; // empty: the folder dialog is cancelled
     std::deque<std::optional<QString>> openAnswers;
     bool openSucceeds = true;
+    std::function<void(const std::function<bool(std::chrono::milliseconds)>&)> waiter;
+    int waits = 0;
 
     std::vector<Message> messages;
     std::vector<SaveDialogRequest> saveRequests;

@@ -1,7 +1,9 @@
 #include "ui/PaintedWait.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QWidget>
 
 namespace {
 constexpr std::chrono::milliseconds kFrame(15); // the longest that events wait meanwhile
@@ -18,4 +20,16 @@ void PaintedWait::Until(const std::function<bool(std::chrono::milliseconds wait)
             mPointer.emplace(mWindow);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+}
+
+void WaitPaintedOnActiveWindow(const std::function<bool(std::chrono::milliseconds wait)>& done) {
+    QWidget* window = QApplication::activeWindow();
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (!window && shown->isVisible())
+            window = shown;
+    if (window)
+        PaintedWait(*window).Until(done);
+    else
+        while (!done(kFrame)) {
+        }
 }

@@ -31,3 +31,7 @@ private:
     std::chrono::milliseconds mPointerAfter;
     std::optional<WaitCursor> mPointer;
 };
+
+// The windows' wait for the platform (IPlatform::Wait): painted on the active window, or the
+// first one shown when none is active; a plain wait when no window is shown.
+void WaitPaintedOnActiveWindow(const std::function<bool(std::chrono::milliseconds wait)>& done);

@@ -4,6 +4,7 @@
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
 #include "ui/DesktopOpener.h"
+#include "ui/PaintedWait.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -118,6 +119,10 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
+    }
+
+    void Wait(const std::function<bool(std::chrono::milliseconds wait)>& done) override {
+        WaitPaintedOnActiveWindow(done);
     }
 };
 

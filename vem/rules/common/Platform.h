@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,6 +62,13 @@ public:
     virtual std::optional<QString> FolderName(const FolderDialogRequest& request) {
         (void)request;
         return std::nullopt;
+    }
+    // Waits for work on another thread; done(wait) tells whether it is done, waiting at most
+    // `wait` for it. The windows keep painting meanwhile, with the wait pointer once it lasts;
+    // without windows (the default) the caller just blocks.
+    virtual void Wait(const std::function<bool(std::chrono::milliseconds wait)>& done) {
+        while (!done(std::chrono::milliseconds(100))) {
+        }
     }
 };
 
