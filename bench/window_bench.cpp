@@ -78,6 +78,10 @@ namespace {
 constexpr const char* kFilterWoord = "wiskunde";
 constexpr const char* kRun = "--run";
 constexpr const char* kRememberedRun = "--run-remembered";
+// The fewest runs at a size up to kManyRunsUpTo educations, and of the remembered search.
+constexpr long kManyRunsUpTo = 100000;
+constexpr int kManyRuns = 15;
+constexpr int kRememberedRuns = 5;
 
 // Milliseconds that f takes.
 double Time(const std::function<void()>& f) {
@@ -238,17 +242,21 @@ private:
     }
 
     // A step that changes the list, ended once the window is idle, having painted the list.
-    double TimeListStep(const std::string& step, const std::function<void()>& f) {
+    // handledMs, when given, gets the part until f returned (the action itself handled).
+    double TimeListStep(const std::string& step, const std::function<void()>& f, double* handledMs = nullptr) {
         QWidget& lijst = *Search().lvListView->viewport();
         PaintTimes paints;
         lijst.installEventFilter(&paints);
-        const double ms = Time([&] {
-            f();
-            Settle();
-        });
+        const double begin = Now();
+        f();
+        const double handled = Now();
+        Settle();
+        const double ms = Now() - begin;
         lijst.removeEventFilter(&paints);
         if (paints.times.empty())
             Fail(step + ": the list was not repainted");
+        if (handledMs)
+            *handledMs = handled - begin;
         return ms;
     }
 
@@ -444,8 +452,15 @@ private:
             Settle();
             if (!zoeken.txtFilter->hasFocus())
                 Fail("the filter box did not take the focus");
-            const double ms = TimeListStep("a filter", [&] { QTest::keyClick(zoeken.txtFilter, Qt::Key_Return); });
-            Report(i == 0 ? "first filter" : "later filter", ms, "grep -ci | cat", Pipe(peer));
+            double handled = 0;
+            const double ms =
+                TimeListStep("a filter", [&] { QTest::keyClick(zoeken.txtFilter, Qt::Key_Return); }, &handled);
+            const std::string step = i == 0 ? "first filter" : "later filter";
+            Report(step, ms, "grep -ci | cat", Pipe(peer));
+            // What painting the list takes of the rest: the same rows painted once more, alone.
+            QWidget& lijst = *zoeken.lvListView->viewport();
+            const double paint = Time([&] { lijst.repaint(); });
+            std::printf("H\t%s\t%.3f\t%.3f\n", step.c_str(), handled, paint);
         }
     }
 
@@ -489,6 +504,8 @@ struct SizeResult {
     std::map<std::string, Samples> steps;
     std::map<std::string, std::vector<double>> memory;
     std::map<std::string, std::vector<double>> unpainted; // ms, by step
+    std::map<std::string, std::vector<double>> handled;   // ms until the action was handled, by step
+    std::map<std::string, std::vector<double>> listPaint; // ms of the list painted alone after it, by step
 };
 
 // Adds the runs of one kind (kRun, kRememberedRun) to result.
@@ -524,6 +541,12 @@ void Repeat(const std::string& self, const std::string& mode, const std::string&
                 std::string ms;
                 std::getline(in, ms);
                 result.unpainted[step].push_back(std::stod(ms));
+            } else if (kind == "H") {
+                std::string ms, paint;
+                std::getline(in, ms, '\t');
+                std::getline(in, paint);
+                result.handled[step].push_back(std::stod(ms));
+                result.listPaint[step].push_back(std::stod(paint));
             }
         }
         if (pclose(child) != 0)
@@ -590,17 +613,22 @@ std::string Verdict(bool holds) {
 }
 
 void PrintSize(long n, const SizeResult& r) {
-    std::printf("\n== %ld educations (median of %zu runs; ratios to the peer of the same run) ==\n", n,
-                r.memory.count("file") ? r.memory.at("file").size() : size_t{0});
-    std::printf("%-20s %10s   %-16s %10s %8s  %s\n", "step", "ms", "peer", "peer ms", "ratio", "goal");
+    std::printf("\n== %ld educations (medians of the samples counted; ratios to the peer of the same run) ==\n", n);
+    std::printf("%-20s %10s %7s   %-16s %10s %8s  %s\n", "step", "ms", "samples", "peer", "peer ms", "ratio", "goal");
     for (const std::string& step : r.order) {
         const Samples& s = r.steps.at(step);
         const double ms = Median(s.ms), peer = Median(s.peerMs), ratio = peer > 0 ? ms / peer : 0.0;
         std::string goal;
         if (auto g = GoalOf(step, n))
             goal = g->text + " " + Verdict(g->holds(ms, ratio));
-        std::printf("%-20s %10.1f   %-16s %10.1f %8.2f  %s\n", step.c_str(), ms, s.peer.c_str(), peer, ratio,
-                    goal.c_str());
+        std::printf("%-20s %10.1f %7zu   %-16s %10.1f %8.2f  %s\n", step.c_str(), ms, s.ms.size(), s.peer.c_str(),
+                    peer, ratio, goal.c_str());
+    }
+    for (const auto& [step, ms] : r.handled) {
+        const double total = Median(r.steps.at(step).ms), handled = Median(ms), paint = Median(r.listPaint.at(step));
+        std::printf("%s: %.1f ms until Enter was handled (the fill, the rows handed to the list model), then %.1f ms "
+                    "until idle and painted, of which the list's rows %.1f ms (painted once more alone)\n",
+                    step.c_str(), handled, total - handled, paint);
     }
     const double file = Median(r.memory.at("file"));
     const bool memoryGoal = n == 1000000 || n == 3000000;
@@ -704,8 +732,12 @@ int main(int argc, char** argv) {
         const fs::path folder = dataRoot / ("e" + std::to_string(n));
         if (!fs::exists(folder / "Programma" / "opleidingen.txt"))
             continue;
-        for (const char* mode : {kRun, kRememberedRun})
-            Repeat(self, mode, folder.string(), work.string(), repetitions, results[n]);
+        // A figure measured once per process is a median over processes: short runs are
+        // repeated often enough for the first filter's median to settle, and the start on a
+        // remembered search is always a median of several.
+        const int runs = n <= kManyRunsUpTo ? std::max(repetitions, kManyRuns) : repetitions;
+        Repeat(self, kRun, folder.string(), work.string(), runs, results[n]);
+        Repeat(self, kRememberedRun, folder.string(), work.string(), std::max(runs, kRememberedRuns), results[n]);
         TimeCommandLine(results[n], self, folder.string(), repetitions);
         PrintSize(n, results[n]);
         std::fflush(stdout);

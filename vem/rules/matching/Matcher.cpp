@@ -494,7 +494,7 @@ namespace {
 // The best name per education number, in ranking order.
 class Best {
 public:
-    Best(Scratch& s, const std::vector<int32_t>& numberOf)
+    Best(Scratch& s, const Unset<int32_t>& numberOf)
         : mS(s)
         , mNumberOf(numberOf) {}
     void Offer(const Scored& n) {
@@ -543,7 +543,7 @@ public:
 
 private:
     Scratch& mS;
-    const std::vector<int32_t>& mNumberOf;
+    const Unset<int32_t>& mNumberOf;
     std::vector<Scored> mBest;
     size_t mNoted = 0;
 };

@@ -94,7 +94,8 @@ void ReadPiece(const vemkern::CSynoniemList& list, Piece& p, uint32_t* scratch, 
         index.nameBegin[r + 1] = static_cast<uint32_t>(volgende - begin);
         index.numberOf[r] = static_cast<int32_t>(p.numbers.Add(veld(Field::Opleidingsnummer)));
         index.levelOf[r] = static_cast<uint16_t>(p.levels.Add(veld(Field::SynVEMCode).substr(0, 2)));
-        index.isMain[r] = SpacesTrimmed(veld(Field::Naam)) == SpacesTrimmed(veld(Field::Hoofdnaam));
+        index.isMain[r] = veld(Field::Naam) == veld(Field::Hoofdnaam) ||
+                          SpacesTrimmed(veld(Field::Naam)) == SpacesTrimmed(veld(Field::Hoofdnaam));
     }
 }
 
@@ -110,7 +111,7 @@ template <class Id> std::vector<Id> Joined(const WordTable& own, WordTable& whol
 // run, so that each keeps the place where the names first hold it; and where each run's
 // names go.
 void JoinPieces(std::vector<Piece>& pieces, NameIndex& index) {
-    WordTable nummers, niveaus;
+    WordTable niveaus;
     for (Piece& p : pieces) {
         p.wordId = Joined<uint32_t>(p.words, index.vocabulary);
         for (uint32_t w = 0; w < p.words.size(); ++w) {
@@ -120,9 +121,15 @@ void JoinPieces(std::vector<Piece>& pieces, NameIndex& index) {
             }
             index.frequency[p.wordId[w]] += p.frequency[w];
         }
-        p.numberId = Joined<int32_t>(p.numbers.Table(), nummers);
         p.levelId = Joined<uint16_t>(p.levels.Table(), niveaus);
     }
+    WordTable nummers;
+    size_t alleNummers = 0;
+    for (const Piece& p : pieces)
+        alleNummers += p.numbers.Table().size();
+    nummers.Reserve(alleNummers);
+    for (Piece& p : pieces)
+        p.numberId = Joined<int32_t>(p.numbers.Table(), nummers);
     index.numbers = static_cast<int32_t>(nummers.size());
     for (size_t l = 0; l < niveaus.size(); ++l)
         index.levelCodes.emplace_back(niveaus[l]);

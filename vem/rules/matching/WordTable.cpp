@@ -52,20 +52,28 @@ size_t WordTable::SlotOf(std::string_view word) const {
             return slot;
 }
 
-void WordTable::Grow() {
-    mSlots.assign(std::max<size_t>(64, mSlots.size() * 2), 0);
+void WordTable::Grow(size_t slots) {
+    mSlots.assign(slots, 0);
     for (uint32_t id = 0; id < mWords.size(); ++id)
         mSlots[SlotOf(mWords[id])] = id + 1;
 }
 
 std::pair<uint32_t, bool> WordTable::Add(std::string_view word) {
     if (2 * (mWords.size() + 1) > mSlots.size())
-        Grow();
+        Grow(std::max<size_t>(64, mSlots.size() * 2));
     const size_t slot = SlotOf(word);
     if (mSlots[slot] != 0)
         return {mSlots[slot] - 1, false};
     mSlots[slot] = mWords.Add(word) + 1;
     return {mSlots[slot] - 1, true};
+}
+
+void WordTable::Reserve(size_t words) {
+    size_t slots = 64;
+    while (slots < 2 * words + 2)
+        slots *= 2;
+    if (slots > mSlots.size())
+        Grow(slots);
 }
 
 std::optional<uint32_t> WordTable::Find(std::string_view word) const {

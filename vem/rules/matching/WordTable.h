@@ -30,13 +30,15 @@ public:
     // The word's number and whether it is new: a new word gets the next number.
     std::pair<uint32_t, bool> Add(std::string_view word);
     std::optional<uint32_t> Find(std::string_view word) const;
+    // Room for this many words in all, so that adding them does not grow the table.
+    void Reserve(size_t words);
     std::string_view operator[](size_t id) const { return mWords[id]; }
     size_t size() const { return mWords.size(); }
 
 private:
     // The slot that holds word, or the empty slot where it belongs.
     size_t SlotOf(std::string_view word) const;
-    void Grow();
+    void Grow(size_t slots);
 
     TextList mWords;
     std::vector<uint32_t> mSlots; // a word's number + 1 per slot; 0: empty

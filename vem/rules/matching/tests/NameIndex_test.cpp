@@ -27,9 +27,23 @@ struct Plain {
     bool operator==(const Plain&) const = default;
 };
 
+template <class V> std::vector<typename V::value_type> Plainly(const V& v) {
+    return {v.begin(), v.end()};
+}
+
 Plain PlainOf(const NameIndex& n) {
-    Plain p{{},         {},         n.frequency, n.nameBegin, n.nameWords,  n.postingBegin,
-            n.postings, n.numberOf, n.numbers,   n.isMain,    n.levelCodes, n.levelOf};
+    Plain p{{},
+            {},
+            n.frequency,
+            Plainly(n.nameBegin),
+            Plainly(n.nameWords),
+            n.postingBegin,
+            Plainly(n.postings),
+            Plainly(n.numberOf),
+            n.numbers,
+            Plainly(n.isMain),
+            n.levelCodes,
+            Plainly(n.levelOf)};
     for (size_t w = 0; w < n.vocabulary.size(); ++w) {
         p.words.emplace_back(n.vocabulary[w]);
         p.shown.emplace_back(n.shown[w]);
@@ -109,21 +123,27 @@ TEST(NameIndex, AnEmptyList) {
     EXPECT_EQ(p.numbers, 0);
 }
 
+// Grown as words come, or given room for them all beforehand, alike.
 TEST(WordTable, NumbersEachWordOnceInTheOrderAdded) {
-    Matching::WordTable tabel;
     std::vector<std::string> woorden = {"", "a", "ab", "abcdefgh", "abcdefghi", "abcdefgi", "zorg", "zorgen"};
     for (int i = 0; i < 5000; ++i) // enough to grow the table many times
         woorden.push_back(std::to_string(100000 + i));
-    for (size_t i = 0; i < woorden.size(); ++i)
-        EXPECT_EQ(tabel.Add(woorden[i]), std::make_pair(static_cast<uint32_t>(i), true)) << woorden[i];
-    for (size_t i = 0; i < woorden.size(); ++i) {
-        EXPECT_EQ(tabel.Add(woorden[i]), std::make_pair(static_cast<uint32_t>(i), false)) << woorden[i];
-        EXPECT_EQ(tabel.Find(woorden[i]), static_cast<uint32_t>(i)) << woorden[i];
-        EXPECT_EQ(tabel[i], woorden[i]);
+    for (const bool ruimte : {false, true}) {
+        SCOPED_TRACE(ruimte ? "room beforehand" : "grown");
+        Matching::WordTable tabel;
+        if (ruimte)
+            tabel.Reserve(woorden.size());
+        for (size_t i = 0; i < woorden.size(); ++i)
+            EXPECT_EQ(tabel.Add(woorden[i]), std::make_pair(static_cast<uint32_t>(i), true)) << woorden[i];
+        for (size_t i = 0; i < woorden.size(); ++i) {
+            EXPECT_EQ(tabel.Add(woorden[i]), std::make_pair(static_cast<uint32_t>(i), false)) << woorden[i];
+            EXPECT_EQ(tabel.Find(woorden[i]), static_cast<uint32_t>(i)) << woorden[i];
+            EXPECT_EQ(tabel[i], woorden[i]);
+        }
+        EXPECT_EQ(tabel.size(), woorden.size());
+        for (const char* nergens : {"abcdefg", "abcdefghij", "zor", "099999", "b"})
+            EXPECT_EQ(tabel.Find(nergens), std::nullopt) << nergens;
     }
-    EXPECT_EQ(tabel.size(), woorden.size());
-    for (const char* nergens : {"abcdefg", "abcdefghij", "zor", "099999", "b"})
-        EXPECT_EQ(tabel.Find(nergens), std::nullopt) << nergens;
     EXPECT_EQ(Matching::WordTable().Find("zorg"), std::nullopt);
 }
 
