@@ -3,9 +3,11 @@
 #include "export/tests/FileSizeLimit.h"
 #include "io/coding/StoredThreshold.h"
 #include "rules/common/Text.h"
+#include "rules/common/WorkPool.h"
 #include "rules/matching/Matcher.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
+#include "testsupport/PaintCount.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
@@ -21,8 +23,11 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace {
 
@@ -343,6 +348,43 @@ TEST_F(CodingWindowTest, MenusShortcutsAndFocusOrder) {
     for (QWidget* control : volgorde)
         EXPECT_FALSE(control->accessibleName().isEmpty() && !qobject_cast<QCheckBox*>(control))
             << control->objectName().toStdString();
+}
+
+// The first coding makes the matching index, which takes long on a large classification
+// (here: the worker pool is busy with other work until the release): the window paints
+// meanwhile, with the wait pointer, and then codes.
+TEST_F(CodingWindowTest, TheIndexIsMadeWhileTheWindowPaints) {
+    std::promise<void> vrij;
+    std::shared_future<void> vrijGegeven = vrij.get_future().share();
+    std::vector<std::future<void>> bezig;
+    for (std::size_t t = 0; t < WorkPool::MaxThreads(); ++t)
+        bezig.push_back(WorkPool::Async([vrijGegeven] { vrijGegeven.wait(); }));
+    QObject timers;
+    bool vrijgegeven = false;
+    Qt::CursorShape pointer = Qt::ArrowCursor;
+    QTimer::singleShot(700, &timers, [&] { pointer = venster->cursor().shape(); });
+    QTimer::singleShot(900, &timers, [&] {
+        vrijgegeven = true;
+        vrij.set_value();
+    });
+    QTimer opnieuw;
+    QObject::connect(&opnieuw, &QTimer::timeout, [&] { venster->tblRegels->viewport()->update(); });
+    opnieuw.start(10);
+    PaintCount count(*venster->tblRegels->viewport());
+
+    const bool geopend = venster->OpenFile(Write("a.txt", AnswerLines()));
+
+    opnieuw.stop();
+    if (!vrijgegeven)
+        vrij.set_value();
+    EXPECT_TRUE(geopend);
+    EXPECT_GE(count.paints, 10) << "the answers' table painted while the index was made";
+    EXPECT_EQ(pointer, Qt::WaitCursor);
+    EXPECT_NE(venster->cursor().shape(), Qt::WaitCursor);
+    WaitUntilCoded();
+    EXPECT_NE(Line(0).status, LineStatus::Open);
+    for (auto& b : bezig)
+        b.get();
 }
 
 } // namespace

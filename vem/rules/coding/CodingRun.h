@@ -45,7 +45,6 @@ public:
     void Cancel() { mStoppen = true; }
     // Cancels and waits for the workers: what they coded can be taken then.
     void Stop();
-    bool IsCancelled() const { return mStoppen.load(); }
 
     // The lines that failed to code (they stay open) and what the first failure was.
     struct Failures {

@@ -41,7 +41,6 @@ class Detector {
 public:
     void Read(std::string_view bytes);
     Detected Verdict() const;
-    bool IsEmpty() const { return mGelezen == 0; }
 
 private:
     uint64_t mGelezen = 0;

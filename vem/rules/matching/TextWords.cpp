@@ -45,6 +45,13 @@ const std::array<char, 256>& LowerCase() {
 
 } // namespace
 
+void WordScanner::Start(std::string_view cp1252) {
+    mText = cp1252;
+    mAt = 0;
+    if (mLowered.size() < mText.size())
+        mLowered.resize(mText.size()); // room for any word of the text
+}
+
 bool WordScanner::Next() {
     const auto kind = [&](size_t p) {
         return kByteKinds[static_cast<unsigned char>(mText[p])];
@@ -54,26 +61,22 @@ bool WordScanner::Next() {
     if (mAt == mText.size())
         return false;
     mBegin = static_cast<uint32_t>(mAt);
-    size_t letters = 0;
+    mLetters = 0;
     mAscii = true;
+    const std::array<char, 256>& lower = LowerCase();
     for (; mAt < mText.size(); ++mAt) {
         const ByteKind k = kind(mAt);
+        const auto c = static_cast<unsigned char>(mText[mAt]);
         if (k == Letter) {
-            ++letters;
-            mAscii = mAscii && static_cast<unsigned char>(mText[mAt]) < 0x80;
+            mLowered[mLetters++] = lower[c];
+            mAscii = mAscii && c < 0x80;
         } else if (k != Apostrophe || mAt + 1 == mText.size() || kind(mAt + 1) != Letter) {
             break;
         }
     }
     mLength = static_cast<uint32_t>(mAt) - mBegin;
-    mLowered.resize(letters);
-    size_t j = 0;
-    const std::array<char, 256>& lower = LowerCase();
-    for (const char c : mText.substr(mBegin, mLength))
-        if (kByteKinds[static_cast<unsigned char>(c)] == Letter)
-            mLowered[j++] = lower[static_cast<unsigned char>(c)];
     if (!mAscii)
-        mFolded = WithoutAccents(mLowered);
+        mFolded = WithoutAccents(Lowered());
     return true;
 }
 

@@ -23,23 +23,20 @@ std::vector<TextWord> SplitWords(std::string_view cp1252);
 // for every word: what Lowered and Folded show holds until the next call of Next.
 class WordScanner {
 public:
-    explicit WordScanner(std::string_view cp1252 = {})
-        : mText(cp1252) {}
-    void Start(std::string_view cp1252) {
-        mText = cp1252;
-        mAt = 0;
-    }
+    explicit WordScanner(std::string_view cp1252 = {}) { Start(cp1252); }
+    void Start(std::string_view cp1252);
     // Moves on to the next word; false when there is none left.
     bool Next();
-    std::string_view Lowered() const { return mLowered; }
-    std::string_view Folded() const { return mAscii ? mLowered : mFolded; }
+    std::string_view Lowered() const { return {mLowered.data(), mLetters}; }
+    std::string_view Folded() const { return mAscii ? Lowered() : mFolded; }
     uint32_t Begin() const { return mBegin; }
     uint32_t Length() const { return mLength; }
 
 private:
     std::string_view mText;
     size_t mAt = 0;
-    std::string mLowered, mFolded;
+    std::string mLowered, mFolded; // mLowered: the word's mLetters letters, then room
+    size_t mLetters = 0;
     bool mAscii = true; // the word is plain ASCII: folded as it is lowered
     uint32_t mBegin = 0, mLength = 0;
 };

@@ -4,6 +4,7 @@
 #include "rules/common/Options.h"
 #include "rules/common/WorkPool.h"
 #include "shell/MDIVEM.h"
+#include "testsupport/PaintCount.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 #include "ui/PaintedWait.h"
@@ -24,20 +25,6 @@
 #include <vector>
 
 namespace {
-
-// Counts the paints of a widget.
-class PaintCount final : public QObject {
-public:
-    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // The windows over a copy of the sample, asked to repaint every few milliseconds: a wait
 // that keeps them painted lets those paints through, one that blocks lets none. At `sampleAt`
