@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -152,6 +153,13 @@ void AssignTrimmed(std::string& out, const std::string& line, std::size_t start,
     const char* last = first + std::min(count, line.size() - start);
     while (first < last && *first == ' ')
         ++first;
+    // A field is padded with spaces to its width: eight at a time first.
+    constexpr uint64_t kEightSpaces = 0x2020202020202020;
+    for (uint64_t eight = 0; last - first >= 8; last -= 8) {
+        std::memcpy(&eight, last - 8, sizeof eight);
+        if (eight != kEightSpaces)
+            break;
+    }
     while (last > first && last[-1] == ' ')
         --last;
     out.assign(first, static_cast<std::size_t>(last - first));

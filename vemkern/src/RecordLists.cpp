@@ -14,6 +14,11 @@ namespace detail {
 namespace {
 constexpr std::size_t kBlockEntries = 1024;
 constexpr std::size_t kArenaPiece = std::size_t{1} << 20;
+// Once a table holds this many pieces it grows by large ones, each made ready on a helper
+// thread while the one before fills.
+constexpr std::size_t kSmallPieces = 16;
+constexpr std::size_t kLargePiece = std::size_t{4} << 20;
+constexpr std::size_t kPage = 4096;
 // What Prefetch fetches of an entry: an education's fields up to its main name, mostly.
 constexpr std::size_t kCacheLine = 64;
 constexpr std::size_t kPrefetchLines = 3;
@@ -36,6 +41,15 @@ char* Encode(char* out, std::string_view field) {
     if (!field.empty()) // memcpy needs a valid pointer even for no bytes
         std::memcpy(out, field.data(), field.size());
     return out + field.size();
+}
+
+// A large piece with every page of it touched: most of what fresh memory costs is the
+// system handing out its pages at their first touch.
+std::unique_ptr<char[]> TouchedPiece() {
+    auto piece = std::make_unique_for_overwrite<char[]>(kLargePiece);
+    for (std::size_t at = 0; at < kLargePiece; at += kPage)
+        piece[at] = 0;
+    return piece;
 }
 
 // The field at `at` and where the next one begins.
@@ -73,6 +87,7 @@ TextTable& TextTable::operator=(TextTable&& other) noexcept {
         mArena = std::move(other.mArena);
         mFree = std::exchange(other.mFree, nullptr);
         mFreeBytes = std::exchange(other.mFreeBytes, 0);
+        mNextPiece = std::move(other.mNextPiece);
     }
     return *this;
 }
@@ -91,15 +106,26 @@ char* TextTable::Room(std::size_t bytes) {
         mArena.push_back(std::make_unique_for_overwrite<char[]>(bytes));
         return mArena.back().get();
     }
-    if (bytes > mFreeBytes) {
-        mArena.push_back(std::make_unique_for_overwrite<char[]>(kArenaPiece));
-        mFree = mArena.back().get();
-        mFreeBytes = kArenaPiece;
-    }
+    if (bytes > mFreeBytes)
+        AddPiece();
     char* room = mFree;
     mFree += bytes;
     mFreeBytes -= bytes;
     return room;
+}
+
+// A small piece while the table is small, else the large one made ready meanwhile, and the
+// next one started.
+void TextTable::AddPiece() {
+    if (mArena.size() < kSmallPieces) {
+        mArena.push_back(std::make_unique_for_overwrite<char[]>(kArenaPiece));
+        mFreeBytes = kArenaPiece;
+    } else {
+        mArena.push_back(mNextPiece.valid() ? mNextPiece.get() : TouchedPiece());
+        mNextPiece = std::async(std::launch::async, TouchedPiece);
+        mFreeBytes = kLargePiece;
+    }
+    mFree = mArena.back().get();
 }
 
 void TextTable::Add(int32_t i, std::span<const std::string_view> fields, const char* member) {

@@ -113,6 +113,24 @@ TYPED_TEST(EveryTable, FailedAddStoresAndCountsNothing) {
     }
 }
 
+// A table of tens of megabytes, as a large education file fills, grows by large pieces
+// made ready meanwhile: every entry reads back whole, also from the table it was moved to.
+TEST(SynoniemList, ALargeListReadsBackEveryEntry) {
+    const auto text = [](int32_t i) {
+        return std::to_string(i) + std::string(400 + i % 97, static_cast<char>('a' + i % 26));
+    };
+    constexpr int32_t kEntries = 10000; // 7 fields of some 450 bytes each: about 30 MB
+    CSynoniemList list;
+    for (int32_t i = 1; i <= kEntries; ++i) {
+        const std::string t = text(i);
+        list.Add(t, t, t, t, t, t, t, i);
+    }
+    const CSynoniemList moved = std::move(list);
+    for (int32_t i = 1; i <= kEntries; ++i)
+        if (moved.Naam(i) != text(i) || moved.RichtingEnNiveau(i) != text(i))
+            FAIL() << "entry " << i << " did not read back whole";
+}
+
 TEST(SynoniemList, KeepsEveryFieldApart) {
     CSynoniemList list;
     list.Add("311010", "123456", "01", "Timmerman", "Bouw en hout", "12345601", "101031", 1);

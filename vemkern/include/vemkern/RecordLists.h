@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,6 +49,7 @@ private:
     void CheckIndex(int64_t i, const char* member) const;
     const char* Location(int32_t i) const;
     char* Room(std::size_t bytes);
+    void AddPiece();
 
     const char* mClassName = "";
     std::size_t mFieldCount = 0;
@@ -57,6 +59,7 @@ private:
     std::vector<std::unique_ptr<char[]>> mArena;         // the fields' bytes, in pieces that never move
     char* mFree = nullptr;                               // the unused rest of the last piece
     std::size_t mFreeBytes = 0;
+    std::future<std::unique_ptr<char[]>> mNextPiece; // a large piece being made ready meanwhile
 };
 
 } // namespace detail
