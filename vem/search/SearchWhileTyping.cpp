@@ -42,13 +42,16 @@ void SearchWhileTyping::PauseOver() {
         return;
     }
     mZoeken = true;
+    const Request vraag = mHuidigeVraag();
+    // A look-up that raised is one that did not succeed, as LookUp tells its own failures.
     mDraad = RunThen(
-        *this, [this, vraag = mHuidigeVraag()]() mutable { return mZoekOp(std::move(vraag)); },
+        *this, [this, vraag] { return mZoekOp(vraag); },
         [this](Answer antwoord) { Done(std::move(antwoord)); },
-        [this](const std::exception_ptr&) { Done(Answer{}); });
+        [this, vraag](const std::exception_ptr&) {
+            Done(Answer{vraag, {}, false});
+        });
 }
 
-// A look-up that raised (zoekOp keeps its failures) is one that did not succeed.
 void SearchWhileTyping::Done(Answer antwoord) {
     mZoeken = false;
     if (mNogEens) {

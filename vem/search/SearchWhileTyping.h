@@ -39,8 +39,8 @@ public:
         bool succeeded = false;
     };
 
-    // zoekOp runs on the look-up thread (LookUp over the window's classification);
-    // huidigeVraag and toepassen on the window's.
+    // zoekOp runs on the worker pool (LookUp over the window's classification);
+    // huidigeVraag and toepassen on the window's thread.
     SearchWhileTyping(std::function<Answer(Request)> zoekOp, std::function<Request()> huidigeVraag,
                        std::function<void(Answer)> toepassen, QObject* parent = nullptr);
     ~SearchWhileTyping() override; // waits for a look-up that runs
@@ -52,7 +52,7 @@ public:
     bool IsPauseRunning() const { return mPauze.isActive(); }
     bool IsSearchRunning() const { return mZoeken; }
 
-    // The look-up itself, as the thread runs it.
+    // The look-up itself, as the pool runs it.
     static Answer LookUp(const Classification& c, Request vraag);
 
 private:

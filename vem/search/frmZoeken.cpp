@@ -1363,6 +1363,11 @@ void frmZoeken::lvListView_ColumnClick(int section) {
         [&] { WithErrorTrap(ErrorRows::lvListView_ColumnClick, [&] { SortOnColumn(section + 1); }); });
 }
 
+void frmZoeken::WithListHeld(const std::function<void(const IListRows&)>& command) {
+    FillScheduler::Running vast(mVulPlanner);
+    command(ListRows());
+}
+
 const IListRows& frmZoeken::ListRows() const {
     return *mGetoond;
 }

@@ -100,6 +100,9 @@ public:
     void OptionsChanged();
     // The list as shown, for the export commands.
     const IListRows& ListRows() const;
+    // Runs command over the list as shown, which stays as it is meanwhile (a fill asked for
+    // waits until the command ends), so that work on the worker pool may read it.
+    void WithListHeld(const std::function<void(const IListRows&)>& command);
 
     const Classification& LoadedClassification() const { return mClassificatie; }
     // Waits for the work the window does on its own thread after loading (the sort keys of

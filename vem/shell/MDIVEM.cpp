@@ -474,10 +474,13 @@ void MDIVEM::RunExport(ExportCommands::Command command) {
         frmZoeken* zoeken = SearchWindow();
         if (!zoeken)
             return;
-        const auto geschreven = ExportCommands::Run(command, zoeken->ListRows(), *moIniFile,
-                                                    mOpties.IsOn(Option::SaveUtf8)
-                                                        ? ExportEncoding::Encoding::Utf8
-                                                        : ExportEncoding::Encoding::Windows1252);
+        std::optional<ExportCommands::Written> geschreven;
+        zoeken->WithListHeld([&](const IListRows& rows) {
+            geschreven =
+                ExportCommands::Run(command, rows, *moIniFile,
+                                    mOpties.IsOn(Option::SaveUtf8) ? ExportEncoding::Encoding::Utf8
+                                                                   : ExportEncoding::Encoding::Windows1252);
+        });
         if (geschreven)
             zoeken->ShowSaved(geschreven->records, geschreven->path);
     });

@@ -281,6 +281,26 @@ private slots:
 
     // A fill that comes between the ordering and its taking: the state is taken and the new
     // rows are shown in its order.
+    // The sort keys are made on the worker pool from the model and its classification: the
+    // model waits for them when it goes, so that the classification may go right after it
+    // (the sanitizer build sees any read of either once gone).
+    void theModelWaitsForItsSortKeysBeforeItGoes() {
+        for (int column : {0, 2, 6}) {
+            mTester.reset();
+            mModel->SetRows({0, 1, 2, 3, 4, 5});
+            mModel->MakeRanksAhead();
+            SortKeys::ListSortState state = mModel->SortState();
+            state.SortOnColumn(column);
+            EducationsModel::Ordering ordering = mModel->Order(state);
+            mModel.reset();
+            mClassificatie = {};
+            mFixture.reset();
+            if (ordering.rows.valid())
+                QCOMPARE(ordering.rows.get().size(), size_t{6});
+            init();
+        }
+    }
+
     void anOrderingOvertakenByAFillOrdersTheNewRows() {
         mModel->SetRows({0, 1, 2, 3, 4, 5});
         SortKeys::ListSortState state = mModel->SortState();

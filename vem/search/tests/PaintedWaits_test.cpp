@@ -85,11 +85,16 @@ protected:
 };
 
 // A save over a file that another writer holds waits for it with the windows painted and
-// the wait pointer shown, and writes once the other writer lets go.
+// the wait pointer shown, and writes once the other writer lets go: the list as it was when
+// the save began, though text typed meanwhile (search while typing) asks for another fill.
 TEST_F(PaintedWaitsTest, AnExportWaitingForALockedFileKeepsTheWindowsPainted) {
+    main.SetOption(Option::SearchWhileTyping, true);
     zoeken->txtFilter->setText("leraar");
     QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
     ASSERT_GT(Model().RowCount(), 0);
+    const QString eerst = folder.Full("eerst.txt");
+    platform.saveAnswers.push_back(eerst);
+    main.findChild<QAction*>("mnuOpslaanSelectie")->trigger();
     const QString pad = folder.Full("lijst.txt");
     {
         QFile oud(pad);
@@ -100,6 +105,8 @@ TEST_F(PaintedWaitsTest, AnExportWaitingForALockedFileKeepsTheWindowsPainted) {
     ASSERT_GE(ander, 0);
     ASSERT_EQ(::flock(ander, LOCK_EX), 0);
     platform.saveAnswers.push_back(pad); // the question to overwrite is answered Yes
+    QObject typen;
+    QTimer::singleShot(100, &typen, [&] { QTest::keyClicks(zoeken->txtFilter, "kok"); });
 
     const int paints = PaintsDuring(
         main, [&] { ::close(ander); }, [&] { main.findChild<QAction*>("mnuOpslaanSelectie")->trigger(); });
@@ -108,10 +115,12 @@ TEST_F(PaintedWaitsTest, AnExportWaitingForALockedFileKeepsTheWindowsPainted) {
     EXPECT_EQ(pointerDuring, Qt::WaitCursor);
     EXPECT_NE(main.cursor().shape(), Qt::WaitCursor) << "the pointer is back after the save";
     EXPECT_GE(platform.waits, 1);
-    QFile geschreven(pad);
-    ASSERT_TRUE(geschreven.open(QIODevice::ReadOnly));
-    const QByteArray inhoud = geschreven.readAll();
-    EXPECT_FALSE(inhoud.startsWith("oud")) << "written once the other writer let go";
+    EXPECT_EQ(zoeken->txtFilter->text(), "leraarkok") << "typed during the wait";
+    auto inhoud = [](const QString& bestand) {
+        QFile f(bestand);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(onleesbaar)");
+    };
+    EXPECT_EQ(inhoud(pad), inhoud(eerst)) << "the list as it was when the save began";
     EXPECT_TRUE(zoeken->StatusText2().startsWith("Opgeslagen: ")) << zoeken->StatusText2().toStdString();
 }
 
