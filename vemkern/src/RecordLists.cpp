@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 namespace vemkern {
@@ -122,7 +123,11 @@ void TextTable::AddPiece() {
         mFreeBytes = kArenaPiece;
     } else {
         mArena.push_back(mNextPiece.valid() ? mNextPiece.get() : TouchedPiece());
-        mNextPiece = std::async(std::launch::async, TouchedPiece);
+        try {
+            mNextPiece = std::async(std::launch::async, TouchedPiece);
+        } catch (const std::system_error&) {
+            // No thread to spare: the next piece is made ready when it is needed.
+        }
         mFreeBytes = kLargePiece;
     }
     mFree = mArena.back().get();
