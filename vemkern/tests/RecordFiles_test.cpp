@@ -276,6 +276,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {"xyz", Result::NoSeparator, {"", "", "", "", "", "", "", ""}}}}),
     CaseName);
 
+// A name of any length, with spaces inside and padded to its column's width, reads back
+// without its padding and with every space inside it.
+TEST(SynoniemFile, ANameOfEveryLengthLosesOnlyItsPadding) {
+    std::string bytes;
+    std::vector<std::string> namen;
+    for (std::size_t lengte = 1; lengte <= 30; ++lengte) {
+        std::string naam(lengte, 'n');
+        for (std::size_t at = 1; at + 1 < lengte; at += 3)
+            naam[at] = ' ';
+        namen.push_back(naam);
+        bytes += Education("311010", "123456", "01", naam, naam + "  ") + "\r\n";
+    }
+    TempFolder folder;
+    CSynoniemFile file;
+    file.SetFileName(folder.Write("opleidingen.txt", bytes));
+    for (const std::string& naam : namen) {
+        ASSERT_TRUE(file.ReadRecord());
+        EXPECT_EQ(file.Naam(), naam);
+        EXPECT_EQ(file.Hoofdnaam(), naam);
+    }
+}
+
 // ---------------------------------------------------------------------------- CVEMFile
 
 std::vector<std::string> VEMFields(const CVEMFile& f) {
