@@ -279,8 +279,6 @@ private slots:
         QCOMPARE(rows.RowCount(), 0);
     }
 
-    // A fill that comes between the ordering and its taking: the state is taken and the new
-    // rows are shown in its order.
     // The sort keys are made on the worker pool from the model and its classification: the
     // model waits for them when it goes, so that the classification may go right after it
     // (the sanitizer build sees any read of either once gone).
@@ -301,6 +299,8 @@ private slots:
         }
     }
 
+    // A fill that comes between the ordering and its taking: the state is taken and the new
+    // rows are shown in its order.
     void anOrderingOvertakenByAFillOrdersTheNewRows() {
         mModel->SetRows({0, 1, 2, 3, 4, 5});
         SortKeys::ListSortState state = mModel->SortState();
