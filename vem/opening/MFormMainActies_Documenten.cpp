@@ -1,5 +1,6 @@
 #include "opening/MFormMainActies_Documenten.h"
 
+#include "rules/common/MErrorHandler.h"
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "io/common/RegularFile.h"
@@ -21,12 +22,10 @@ void MeldBestandNietGevonden(const QString& path) {
 namespace {
 
 void ReportCannotOpen(const QString& path) {
-    try {
+    WithQuietTrap("the message is all a failed hand-over tells; nothing of it reaches the caller", [&] {
         ShowMessage("Het bestand " + ShownPath(path) + " kan niet worden geopend.", MsgButtons::Ok,
                     MsgIcon::Critical);
-    } catch (...) {
-        // Nothing of a failed hand-over reaches the caller.
-    }
+    });
 }
 
 // Only a document goes to the desktop: a program (any execute bit), a folder, a device or
@@ -39,17 +38,16 @@ bool IsDocument(const QString& path) {
 } // namespace
 
 int OpenBestand(const QString& path, const std::string&) {
-    try {
+    int geopend = 0;
+    WithQuietTrap("a document the desktop cannot take is reported by its own message", [&] {
         if (!IsDocument(path)) {
             ReportCannotOpen(path);
-            return 0;
+            return;
         }
         Platform().OpenDocument(path, [path] { ReportCannotOpen(path); });
-        return 1;
-    } catch (...) {
-        // Nothing of a failed hand-over reaches the caller.
-    }
-    return 0;
+        geopend = 1;
+    });
+    return geopend;
 }
 
 void OpenOfMeldBestand(const QString& path, const std::string& caption) {

@@ -43,7 +43,6 @@ class QLineEdit;
 class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
-class PaintedWait;
 
 // The level list: tells when the mouse button is released over it, after the list has
 // handled the release itself.
