@@ -10,7 +10,6 @@
 #include "rules/common/Options.h"
 #include "rules/common/Platform.h"
 #include "rules/common/Text.h"
-#include "rules/common/WorkPool.h"
 #include "rules/export/ExportEncoding.h"
 #include "rules/search/Classification.h"
 #include "ui/IMainFrame.h"
@@ -337,11 +336,8 @@ void frmCoderen::PasteLines(const QString& tekst) {
 // The classification's matching index, made at its first use on the worker pool while the
 // window waits painted (it takes a while for a large classification).
 const Matching::MatchIndex& frmCoderen::Index() {
-    if (!mIndex) {
-        auto gemaakt = WorkPool::Async([this] { return &mC.MatchIndex(); });
-        PaintedWait(*this).For(gemaakt);
-        mIndex = gemaakt.get();
-    }
+    if (!mIndex)
+        mIndex = PaintedWait(*this).Run([this] { return &mC.MatchIndex(); });
     return *mIndex;
 }
 

@@ -7,7 +7,6 @@
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
-#include "rules/common/WorkPool.h"
 #include "ui/PaintedWait.h"
 #include "ui/PlainText.h"
 
@@ -150,7 +149,7 @@ void CompareWithOtherEdition(QWidget& frame) {
                 std::optional<QString> fout;
                 std::shared_ptr<const Comparison::Result> uitkomst;
             };
-            auto werk = WorkPool::Async([=, map = *andereMap] {
+            const Loaded geladen = PaintedWait(frame).Run([=, map = *andereMap] {
                 const Classification ander = Comparison::LoadEdition(map);
                 if (ander.loadError)
                     return Loaded{*ander.loadError, nullptr};
@@ -161,8 +160,6 @@ void CompareWithOtherEdition(QWidget& frame) {
                               std::make_shared<const Comparison::Result>(
                                   Comparison::CompareEditions(ander.moSynoniemList, deze.moSynoniemList))};
             });
-            PaintedWait(frame).For(werk);
-            const Loaded geladen = werk.get();
             if (geladen.fout) {
                 ShowMessage("De editie in " + ShownPath(*andereMap) + " kan niet worden vergeleken:\r\n" +
                                 *geladen.fout,

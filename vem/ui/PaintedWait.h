@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/common/WorkPool.h"
 #include "ui/WaitCursor.h"
 
 #include <chrono>
@@ -16,13 +17,22 @@ class QWidget;
 // after the wait still shows it.
 class PaintedWait {
 public:
-    explicit PaintedWait(QWidget& window, std::chrono::milliseconds pointerAfter = std::chrono::milliseconds(500));
+    explicit PaintedWait(QWidget& window,
+                         std::chrono::milliseconds pointerAfter = std::chrono::milliseconds(500));
 
     // `done(wait)` tells whether the work is done, waiting at most `wait` for it.
     void Until(const std::function<bool(std::chrono::milliseconds wait)>& done);
 
     template <class T> void For(const std::future<T>& work) {
-        Until([&](std::chrono::milliseconds wait) { return work.wait_for(wait) == std::future_status::ready; });
+        Until(
+            [&](std::chrono::milliseconds wait) { return work.wait_for(wait) == std::future_status::ready; });
+    }
+
+    // Runs work on the worker pool and waits for it so; gives its result, or raises what it raised.
+    template <class Work> auto Run(Work&& work) {
+        auto result = WorkPool::Async(std::forward<Work>(work));
+        For(result);
+        return result.get();
     }
 
 private:
