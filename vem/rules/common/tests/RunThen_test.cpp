@@ -58,8 +58,8 @@ TEST(RunThenTest, TheResultComesOnTheReceiversThread) {
         const auto [thread, id] = doneOn.get_future().get();
         EXPECT_EQ(thread, expected) << "own thread: " << ownThread;
         EXPECT_NE(taskOn, id) << "the task runs off the receiver's thread";
-        if (ownThread)
-            QMetaObject::invokeMethod(receiver.release(), &QObject::deleteLater);
+        if (ownThread) // gone on its own thread before that thread ends, with what it was sent
+            QMetaObject::invokeMethod(receiver.get(), [&] { receiver.reset(); }, Qt::BlockingQueuedConnection);
     }
     other.quit();
     other.wait();
