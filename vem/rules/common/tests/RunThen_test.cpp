@@ -59,7 +59,8 @@ TEST(RunThenTest, TheResultComesOnTheReceiversThread) {
         EXPECT_EQ(thread, expected) << "own thread: " << ownThread;
         EXPECT_NE(taskOn, id) << "the task runs off the receiver's thread";
         if (ownThread) // gone on its own thread before that thread ends, with what it was sent
-            QMetaObject::invokeMethod(receiver.get(), [&] { receiver.reset(); }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                receiver.get(), [&] { receiver.reset(); }, Qt::BlockingQueuedConnection);
     }
     other.quit();
     other.wait();
