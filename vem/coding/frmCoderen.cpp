@@ -298,19 +298,22 @@ bool frmCoderen::OpenFile(const QString& pad) {
         return false;
     }
     const std::string_view bytes(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()));
-    const Coding::FileText tekst = Coding::TextOfFile(bytes);
-    if (Coding::IsResultText(tekst.tekst)) {
-        LoadLines(Coding::ParseResult(tekst.tekst, mC), pad, Nl("Resultaat geopend: de keuzes zijn behouden."));
+    if (const std::optional<std::string> reden = Coding::NotAnswersReason(bytes)) {
+        ShowMessage(Nl("Het bestand bevat geen antwoorden om te coderen: %1.\r\n").arg(ToQt(*reden)) + ShownPath(pad),
+                    MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    const Delimited::FileText tekst = Delimited::TextOfFile(bytes);
+    if (Coding::IsResultText(tekst.text)) {
+        Coding::ParsedResult resultaat = Coding::ParseResult(tekst.text, mC);
+        LoadLines(std::move(resultaat.lines), pad,
+                  Nl("Resultaat geopend: de keuzes zijn behouden") + ToQt(Coding::UnknownStatusText(resultaat)) + '.');
         mResultaatPad = pad;
         return true;
     }
     Coding::AnswerFile bestand = Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()));
-    QString melding = bestand.utf8 ? Nl("Gelezen als UTF-8") : Nl("Gelezen als Windows-1252");
-    if (bestand.scheiding != Coding::Separator::None)
-        melding += Nl("; de antwoorden komen uit de tweede kolom (\"%1\")").arg(ToQt(bestand.kolom));
-    if (bestand.verliesRegel > 0)
-        melding += Nl("; tekens die Windows-1252 niet kent staan er als ? (vanaf regel %1)").arg(bestand.verliesRegel);
-    LoadLines(Coding::LinesOf(std::move(bestand.antwoorden)), pad, melding + '.');
+    const QString melding = ToQt(Coding::ReadingText(bestand));
+    LoadLines(Coding::LinesOf(std::move(bestand.antwoorden)), pad, melding);
     mResultaatPad.clear();
     return true;
 }
