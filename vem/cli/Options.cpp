@@ -26,6 +26,9 @@ constexpr Option kOpties[] = {
     {"--gelijkenis", "", "", Argument::Nothing, "",
      "Zoeken op gelijkenis: de opleidingen die het meest op de woorden lijken, de beste eerst, met hun "
      "score (tsv en json) in plaats van alleen die met elk woord."},
+    {"--conversies", "", "", Argument::Nothing, "",
+     "Een zoekwoord dat een oude veldcode is vindt ook de opleidingen onder de nieuwe code, zoals het "
+     "zoekvenster met \"Conversies tonen\"."},
     {"--decodeer", "", "", Argument::Nothing, "",
      "De gegeven VEM-codes ontleden in niveau, subniveau, sector, subsector, rubrieksgroep en rubriek; bij "
      "tsv en json ook het ISCED-niveau, het aggregaat en de oude veldcode."},
@@ -183,6 +186,8 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
         o.utf8 = true;
     else if (naam == "--gelijkenis")
         o.likeness = true;
+    else if (naam == "--conversies")
+        o.oldCodes = true;
     else if (naam == "--drempel")
         o.threshold = ReadNumber(naam, waarde, 0, 100);
     else if (naam == "--decodeer")
@@ -230,7 +235,8 @@ void CheckConsistency(ReadValue& g) {
         break;
     case Mode::Decoding:
         for (std::string_view optie :
-             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis"})
+             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis",
+              "--conversies"})
             alleenBij(optie, "bij het zoeken of coderen, niet bij --decodeer");
         formaatUit({Format::Txt, Format::Tsv, Format::Json}, "txt tsv json");
         if (o.words.empty())
@@ -240,7 +246,8 @@ void CheckConsistency(ReadValue& g) {
     case Mode::Compare: {
         const char* bij = o.mode == Mode::OldCode ? "--oude-code" : "--vergelijk";
         for (std::string_view optie :
-             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis"})
+             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis",
+              "--conversies"})
             alleenBij(optie, "bij het zoeken of coderen");
         if (o.mode == Mode::Compare) {
             o.format = Format::Tsv;
@@ -254,6 +261,7 @@ void CheckConsistency(ReadValue& g) {
     case Mode::Encoding:
         alleenBij("--utf8", "bij het zoeken met --formaat txt of csv");
         alleenBij("--gelijkenis", "bij het zoeken; --codeer zoekt altijd op gelijkenis");
+        alleenBij("--conversies", "bij het zoeken");
         o.format = Format::Tsv;
         formaatUit({Format::Tsv, Format::Json}, "tsv json");
         if (!o.words.empty())

@@ -123,14 +123,12 @@ int Encode(const Program& p, const Command& o) {
 }
 
 int Search(const Program& p, const Command& o) {
-    if (o.likeness) {
-        const RankedRows gevonden = SimilarList(p, o);
-        WriteList(p, gevonden.rijen, o.format, o.utf8, Write, &gevonden.scores);
-        return gevonden.rijen.empty() ? kNietsGevonden : kGevonden;
-    }
-    const std::vector<int32_t> rijen = SearchList(p, o);
-    WriteList(p, rijen, o.format, o.utf8, Write);
-    return rijen.empty() ? kNietsGevonden : kGevonden;
+    std::optional<Conversion::Tables> tabellen;
+    if (o.oldCodes)
+        tabellen = LoadConversions(*p.ini);
+    const SearchAnswer gevonden = SearchAnswerOf(p, o, tabellen ? &*tabellen : nullptr);
+    WriteList(p, gevonden.rows, o.format, o.utf8, Write, gevonden.ranked ? &gevonden.scores : nullptr);
+    return gevonden.rows.empty() ? kNietsGevonden : kGevonden;
 }
 
 // What the command needs loaded: decoding and the old codes only the code lists (the

@@ -37,6 +37,7 @@ struct Selection {
     QString filter;               // typed into the filter box
     bool accentenNegeren = false; // the window's option "Accenten negeren"
     bool utf8 = false;            // the window's option "Opslaan in UTF-8"
+    bool conversies = false;      // the window's option "Conversies tonen"
 };
 
 const Selection kSelecties[] = {
@@ -49,6 +50,7 @@ const Selection kSelecties[] = {
     {"a sector with a digit pattern", {"--knoop", "10", "--niveau", "4", "#"}, {7}, "10", "#"},
     {"accents ignored", {"--accenten-negeren", "FINANCIEN"}, {0}, "", "FINANCIEN", true},
     {"in UTF-8", {"--utf8", "financi\xC3\xABn"}, {0}, "", QString::fromUtf8("financi\xC3\xABn"), false, true},
+    {"an old code with the conversions", {"--conversies", "3381"}, {0}, "", "3381", false, false, true},
 };
 
 // The search window over a copy of the sample folder, driven as a user drives it.
@@ -65,6 +67,7 @@ protected:
         zoeken->ClearSelection();
         main.SetOption(Option::IgnoreAccents, s.accentenNegeren);
         main.SetOption(Option::SaveUtf8, s.utf8);
+        main.SetOption(Option::ShowConversions, s.conversies);
         zoeken->txtFilter->setText(s.filter); // as typed (QTest types ASCII only)
         QListWidget* lijst = zoeken->lstNiveau;
         for (size_t i = 0; i < s.niveaus.size(); ++i)
