@@ -99,6 +99,42 @@ QString ShownPath(const QString& pad) {
     return QDir::toNativeSeparators(pad);
 }
 
+// A file opened in the window, as read on the worker pool (a large one takes a while):
+// why it cannot be coded, or its lines and what the status line says of them.
+struct OpenedFile {
+    QString fout;
+    std::vector<Coding::CodedLine> regels;
+    QString melding;
+    bool resultaat = false; // a result saved before, whose decisions are kept
+};
+
+OpenedFile ReadOpenedFile(const QString& pad, const Classification& c) {
+    OpenedFile uit;
+    const std::optional<RegularFileContent> inhoud = ReadRegularFile(pad, kMaxBestand);
+    if (!inhoud) {
+        uit.fout = Nl("Het bestand kan niet worden gelezen:\r\n") + ShownPath(pad);
+        return uit;
+    }
+    const std::string_view bytes(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()));
+    if (const std::optional<std::string> reden = Coding::NotAnswersReason(bytes)) {
+        uit.fout = Nl("Het bestand bevat geen antwoorden om te coderen: %1.\r\n").arg(ToQt(*reden)) + ShownPath(pad);
+        return uit;
+    }
+    const Delimited::FileText tekst = Delimited::TextOfFile(bytes);
+    if (Coding::IsResultText(tekst.text)) {
+        Coding::ParsedResult resultaat = Coding::ParseResult(tekst.text, c);
+        uit.regels = std::move(resultaat.lines);
+        uit.melding =
+            Nl("Resultaat geopend: de keuzes zijn behouden") + ToQt(Coding::UnknownStatusText(resultaat)) + '.';
+        uit.resultaat = true;
+        return uit;
+    }
+    Coding::AnswerFile bestand = Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()));
+    uit.melding = ToQt(Coding::ReadingText(bestand));
+    uit.regels = Coding::LinesOf(std::move(bestand.antwoorden));
+    return uit;
+}
+
 } // namespace
 
 frmCoderen::frmCoderen(IMainFrame& main, const Classification& c, QWidget* parent)
@@ -291,30 +327,16 @@ void frmCoderen::OpenCommand() {
 }
 
 bool frmCoderen::OpenFile(const QString& pad) {
-    const std::optional<RegularFileContent> inhoud = ReadRegularFile(pad, kMaxBestand);
-    if (!inhoud) {
-        ShowMessage(Nl("Het bestand kan niet worden gelezen:\r\n") + ShownPath(pad), MsgButtons::Ok,
-                    MsgIcon::Exclamation);
+    OpenedFile bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC); });
+    if (!bestand.fout.isEmpty()) {
+        ShowMessage(bestand.fout, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    const std::string_view bytes(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()));
-    if (const std::optional<std::string> reden = Coding::NotAnswersReason(bytes)) {
-        ShowMessage(Nl("Het bestand bevat geen antwoorden om te coderen: %1.\r\n").arg(ToQt(*reden)) + ShownPath(pad),
-                    MsgButtons::Ok, MsgIcon::Exclamation);
-        return false;
-    }
-    const Delimited::FileText tekst = Delimited::TextOfFile(bytes);
-    if (Coding::IsResultText(tekst.text)) {
-        Coding::ParsedResult resultaat = Coding::ParseResult(tekst.text, mC);
-        LoadLines(std::move(resultaat.lines), pad,
-                  Nl("Resultaat geopend: de keuzes zijn behouden") + ToQt(Coding::UnknownStatusText(resultaat)) + '.');
+    LoadLines(std::move(bestand.regels), pad, bestand.melding);
+    if (bestand.resultaat)
         mResultaatPad = pad;
-        return true;
-    }
-    Coding::AnswerFile bestand = Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()));
-    const QString melding = ToQt(Coding::ReadingText(bestand));
-    LoadLines(Coding::LinesOf(std::move(bestand.antwoorden)), pad, melding);
-    mResultaatPad.clear();
+    else
+        mResultaatPad.clear();
     return true;
 }
 

@@ -461,10 +461,9 @@ TEST_F(CodingWindowTest, MenusShortcutsAndFocusOrder) {
             << control->objectName().toStdString();
 }
 
-// The first coding makes the matching index, which takes long on a large classification
-// (here: the worker pool is busy with other work until the release): the window paints
-// meanwhile, with the wait pointer, and then codes.
-TEST_F(CodingWindowTest, TheIndexIsMadeWhileTheWindowPaints) {
+// Opens a file while the worker pool is busy with other work until a release 900 ms
+// later: the window paints meanwhile, with the wait pointer, and then codes.
+void OpensWhileTheWindowPaints(frmCoderen& venster, const QString& pad) {
     std::promise<void> vrij;
     std::shared_future<void> vrijGegeven = vrij.get_future().share();
     std::vector<std::future<void>> bezig;
@@ -473,29 +472,42 @@ TEST_F(CodingWindowTest, TheIndexIsMadeWhileTheWindowPaints) {
     QObject timers;
     bool vrijgegeven = false;
     Qt::CursorShape pointer = Qt::ArrowCursor;
-    QTimer::singleShot(700, &timers, [&] { pointer = venster->cursor().shape(); });
+    QTimer::singleShot(700, &timers, [&] { pointer = venster.cursor().shape(); });
     QTimer::singleShot(900, &timers, [&] {
         vrijgegeven = true;
         vrij.set_value();
     });
     QTimer opnieuw;
-    QObject::connect(&opnieuw, &QTimer::timeout, [&] { venster->tblRegels->viewport()->update(); });
+    QObject::connect(&opnieuw, &QTimer::timeout, [&] { venster.tblRegels->viewport()->update(); });
     opnieuw.start(10);
-    PaintCount count(*venster->tblRegels->viewport());
+    PaintCount count(*venster.tblRegels->viewport());
 
-    const bool geopend = venster->OpenFile(Write("a.txt", AnswerLines()));
+    const bool geopend = venster.OpenFile(pad);
 
     opnieuw.stop();
     if (!vrijgegeven)
         vrij.set_value();
     EXPECT_TRUE(geopend);
-    EXPECT_GE(count.paints, 10) << "the answers' table painted while the index was made";
+    EXPECT_GE(count.paints, 10) << "the answers' table painted while the window waited";
     EXPECT_EQ(pointer, Qt::WaitCursor);
-    EXPECT_NE(venster->cursor().shape(), Qt::WaitCursor);
-    WaitUntilCoded();
-    EXPECT_NE(Line(0).status, LineStatus::Open);
+    EXPECT_NE(venster.cursor().shape(), Qt::WaitCursor);
     for (auto& b : bezig)
         b.get();
+}
+
+// The first coding makes the matching index, which takes long on a large classification.
+TEST_F(CodingWindowTest, TheIndexIsMadeWhileTheWindowPaints) {
+    OpensWhileTheWindowPaints(*venster, Write("a.txt", AnswerLines()));
+    WaitUntilCoded();
+    EXPECT_NE(Line(0).status, LineStatus::Open);
+}
+
+// A large answers file is read on the worker pool (here the index is made already).
+TEST_F(CodingWindowTest, TheFileIsReadWhileTheWindowPaints) {
+    C().MatchIndex();
+    OpensWhileTheWindowPaints(*venster, Write("a.txt", AnswerLines()));
+    EXPECT_EQ(Answers().size(), std::size(kAntwoorden));
+    WaitUntilCoded();
 }
 
 } // namespace
