@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -171,6 +172,12 @@ void frmCoderen::BuildControls() {
     spnDrempel->setRange(0, 100);
     spnDrempel->setValue(Coding::ReadThreshold());
     lblDrempel->setBuddy(spnDrempel);
+    auto* lblNiveau = Named(new QLabel(Nl("&Beslissen op:"), this), "lblNiveau");
+    cboNiveau = Named(new QComboBox(this), "cboNiveau");
+    cboNiveau->addItem(Nl("VEM-code"), static_cast<int>(Coding::DecisionLevel::Code));
+    cboNiveau->addItem(Nl("opleidingsnummer"), static_cast<int>(Coding::DecisionLevel::Opleiding));
+    cboNiveau->setCurrentIndex(cboNiveau->findData(static_cast<int>(Coding::ReadLevel())));
+    lblNiveau->setBuddy(cboNiveau);
     chkTeControleren = Named(new QCheckBox(Nl("Alleen te &controleren regels"), this), "chkTeControleren");
     prgVoortgang = Named(new QProgressBar(this), "prgVoortgang");
     prgVoortgang->setFormat(Nl("%v van %m gecodeerd"));
@@ -179,6 +186,9 @@ void frmCoderen::BuildControls() {
     cmdAnnuleren->hide();
     boven->addWidget(lblDrempel);
     boven->addWidget(spnDrempel);
+    boven->addSpacing(12);
+    boven->addWidget(lblNiveau);
+    boven->addWidget(cboNiveau);
     boven->addSpacing(12);
     boven->addWidget(chkTeControleren);
     boven->addStretch(1);
@@ -228,6 +238,8 @@ void frmCoderen::BuildControls() {
 
     connect(spnDrempel, &QSpinBox::valueChanged, this,
             [this](int drempel) { MErrorHandler::AtEventEdge([&] { ThresholdChanged(drempel); }); });
+    connect(cboNiveau, &QComboBox::currentIndexChanged, this,
+            [this] { MErrorHandler::AtEventEdge([&] { LevelChanged(); }); });
     connect(chkTeControleren, &QCheckBox::toggled, this,
             [this](bool aan) { MErrorHandler::AtEventEdge([&] { OnlyToCheckChanged(aan); }); });
     connect(cmdAnnuleren, &QPushButton::clicked, this,
@@ -288,12 +300,16 @@ void frmCoderen::BuildMenus() {
 
 // Tab follows the reading order; a screen reader names each control and says what it is for.
 void frmCoderen::SetKeyboardAccess() {
-    QWidget* volgorde[] = {spnDrempel, chkTeControleren, tblRegels, lstKandidaten, txtZoeken, cmdAnnuleren};
+    QWidget* volgorde[] = {spnDrempel, cboNiveau, chkTeControleren, tblRegels, lstKandidaten, txtZoeken, cmdAnnuleren};
     for (size_t i = 1; i < std::size(volgorde); ++i)
         QWidget::setTabOrder(volgorde[i - 1], volgorde[i]);
     spnDrempel->setAccessibleName(Nl("Drempel"));
     spnDrempel->setAccessibleDescription(
         Nl("Antwoorden met een score vanaf de drempel, duidelijk voor op de volgende, worden automatisch gecodeerd"));
+    cboNiveau->setAccessibleName(Nl("Beslissen op"));
+    cboNiveau->setAccessibleDescription(
+        Nl("Bij de VEM-code telt als volgende de beste kandidaat met een andere VEM-code; bij het "
+           "opleidingsnummer de tweede kandidaat"));
     chkTeControleren->setAccessibleDescription(Nl("Toont alleen de regels met de status controleren"));
     tblRegels->setAccessibleName(Nl("Antwoorden"));
     tblRegels->setAccessibleDescription(
@@ -390,7 +406,8 @@ void frmCoderen::StartCoding(bool ookGecodeerd) {
             werk.push_back({plek, regels[plek].antwoord});
     if (werk.empty())
         return;
-    mRun = std::make_unique<Coding::CodingRun>(Index(), std::move(werk), spnDrempel->value());
+    Index();
+    mRun = std::make_unique<Coding::CodingRun>(mC, std::move(werk), spnDrempel->value(), Level());
     prgVoortgang->setRange(0, static_cast<int>(mRun->Count()));
     prgVoortgang->setValue(0);
     prgVoortgang->show();
@@ -488,6 +505,18 @@ void frmCoderen::ThresholdChanged(int drempel) {
     Coding::ApplyThreshold(mModel->LinesToChange(), drempel);
     mModel->Changed();
     ShowCounts();
+}
+
+// The engine's lines are coded anew at the other level (what a person decided stays).
+void frmCoderen::LevelChanged() {
+    Coding::StoreLevel(Level());
+    StopCoding();
+    StartCoding(true);
+    ShowCounts();
+}
+
+Coding::DecisionLevel frmCoderen::Level() const {
+    return static_cast<Coding::DecisionLevel>(cboNiveau->currentData().toInt());
 }
 
 void frmCoderen::OnlyToCheckChanged(bool aan) {
@@ -669,7 +698,8 @@ bool frmCoderen::eventFilter(QObject* watched, QEvent* event) {
 // ---- status --------------------------------------------------------------------------------
 
 void frmCoderen::ShowCounts() {
-    ShowStatus(ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))));
+    ShowStatus(ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))) + QStringLiteral("; ") +
+               ToQt(Coding::LevelDescription(Level())));
 }
 
 void frmCoderen::ShowStatus(const QString& tekst) {
