@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace VemZoek {
 
@@ -39,7 +40,8 @@ constexpr Option kOpties[] = {
     {"--codeer", "", "BESTAND", Argument::File, "",
      "Elke regel van BESTAND (- voor standaardinvoer) als omschrijving van een opleiding opzoeken."},
     {"--max", "", "N", Argument::Number, "",
-     "Bij --codeer: hoogstens N opleidingen per regel (standaard 5; 0: alleen het aantal)."},
+     "Bij --codeer: hoogstens N opleidingen per regel (standaard 5; 0: alleen het aantal), N van 0 tot en "
+     "met 1000: elke opleiding kost vier kolommen op elke regel, ook waar er minder zijn gevonden."},
     {"--drempel", "", "N", Argument::Number, "",
      "Bij --codeer: een regel automatisch coderen als de beste score minstens N is (0 tot 100) en ruim voor "
      "de tweede ligt (10 punten of meer, of er is geen tweede); anders controleren, en geen zonder "
@@ -146,10 +148,20 @@ struct ReadValue {
     Command opdracht;
     std::optional<std::string> formaat;
     std::vector<std::string_view> gezien; // option names in the order given
+    std::vector<std::pair<std::string_view, std::string_view>> values; // options with a value, as given
     bool Seen(std::string_view naam) const {
         return std::find(gezien.begin(), gezien.end(), naam) != gezien.end();
     }
 };
+
+// An option that takes a value takes one: given twice, which one was meant is unknown.
+void RememberValue(ReadValue& g, const Option& optie, std::string_view value) {
+    for (const auto& [name, earlier] : g.values)
+        if (name == optie.name)
+            throw OptionError(Text(optie.name) + " is meer dan eens gegeven ('" + Text(earlier) + "' en '" +
+                              Text(value) + "'); geef het een keer.");
+    g.values.emplace_back(optie.name, value);
+}
 
 void SetMode(ReadValue& g, Mode modus, std::string_view naam) {
     if (g.opdracht.mode != Mode::Search && g.opdracht.mode != modus)
@@ -199,7 +211,7 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
         SetMode(g, Mode::CompletionValues, naam);
         o.completionKind = Text(waarde);
     } else if (naam == "--max")
-        o.max = ReadNumber(naam, waarde, 0);
+        o.max = ReadNumber(naam, waarde, 0, kMaxCandidates);
     else if (naam == "--draden")
         o.threads = ReadNumber(naam, waarde, 1);
 }
@@ -325,6 +337,7 @@ Command ReadCommand(std::span<const std::string_view> argumenten) {
             waarde = argumenten[++i];
         else
             throw OptionError(Text(optie->name) + " verwacht " + Text(optie->argument) + ".");
+        RememberValue(g, *optie, waarde);
         Apply(g, *optie, waarde);
     }
     if (info) {

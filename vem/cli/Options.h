@@ -48,6 +48,10 @@ struct Example {
 };
 std::span<const Example> Examples();
 
+// The most matches --max writes per line: each costs four columns on every line of the
+// tsv, found or not, so that the output grows with it whatever is found.
+inline constexpr int32_t kMaxCandidates = 1000;
+
 enum class Mode { Search, Decoding, Encoding, OldCode, Compare, Help, Version, BashCompletion, Man, CompletionValues };
 enum class Format { Txt, Csv, Tsv, Json };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/search/Classification.h"
+#include "rules/status/CodingStatus.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,10 +24,10 @@ enum class How { Exact, WithoutAccents, Typo, Prefix, Plural, Abbreviation, Leve
 
 // One typed word that matched one word of a name.
 struct WordMatch {
-    int32_t typed = 0;  // the typed word's index in Words(text)
+    int32_t typed = 0;        // the typed word's index in Words(text)
     bool inHoofdnaam = false; // the word lies in the main name, not in the name
-    uint32_t begin = 0; // the name word's place in that field's 8-bit text (0-based)
-    uint32_t length = 0; // 0 for How::Level: no word of the name, the education's level
+    uint32_t begin = 0;       // the name word's place in that field's 8-bit text (0-based)
+    uint32_t length = 0;      // 0 for How::Level: no word of the name, the education's level
     How how = How::Exact;
     bool operator==(const WordMatch&) const = default;
 };
@@ -83,6 +84,12 @@ public:
     // The same, with the number of educations matched in all.
     Ranking RankCounted(std::string_view cp1252, const RankOptions& opties = {}) const;
 
+    // Every matching name of the first max educations (0: all) in Rank's order, each
+    // education's names together, its best first: one pass over the names, however many
+    // names an education has.
+    std::vector<std::vector<Candidate>> RankEveryName(std::string_view cp1252,
+                                                      const RankOptions& opties = {}) const;
+
     // The text with every typed word that matches no word of the classification replaced
     // by the nearest word that does; nothing when no word was replaced.
     std::optional<std::string> Suggestion(std::string_view cp1252) const;
@@ -98,9 +105,9 @@ private:
 // score reaches the threshold and is clearly ahead of the second (kClearlyAhead points or
 // more, or no second at all), to be checked otherwise, and nothing without a candidate.
 inline constexpr int32_t kClearlyAhead = 10;
-enum class Status { Automatisch, Controleren, Geen };
+// Decide gives Automatisch, Controleren or Geen of the coding status.
+using Status = Coding::LineStatus;
+using Coding::StatusText;
 Status Decide(const std::vector<Candidate>& ranked, int32_t drempel);
-// The status as the files and the windows write it: "automatisch", "controleren", "geen".
-std::string_view StatusText(Status status);
 
 } // namespace Matching
