@@ -313,8 +313,8 @@ std::vector<QString> Answers(const Service& s, const Request& request) {
 
 Response Encode(const Service& s, const Edition& e, const Request& request) {
     const Parameters p(request.target, {"drempel", "max"});
-    const std::optional<int32_t> threshold =
-        p.Find("drempel") ? std::optional(NumberParameter(p, "drempel", 0, 0, 100)) : std::nullopt;
+    constexpr int32_t kNoThreshold = -1;
+    const int32_t threshold = NumberParameter(p, "drempel", kNoThreshold, 0, 100);
     const int32_t max = NumberParameter(p, "max", 5, 1, s.limits.maxSuggestions);
     const std::vector<QString> answers = Answers(s, request);
     const Matching::MatchIndex& index = e.classification.MatchIndex();
@@ -323,8 +323,8 @@ Response Encode(const Service& s, const Edition& e, const Request& request) {
         const std::string utf8 = answers[i].toStdString();
         const Matching::Ranking ranking = index.RankCounted(Matching::TypedCp1252(utf8), {static_cast<size_t>(max)});
         std::optional<Matching::Status> status;
-        if (threshold)
-            status = Matching::Decide(ranking.first, *threshold);
+        if (threshold != kNoThreshold)
+            status = Matching::Decide(ranking.first, threshold);
         out += i ? "," : "";
         JsonRecords::AppendCodedAnswer(out, i + 1, utf8, ranking, status, e.classification.moSynoniemList);
     }
