@@ -5,6 +5,7 @@
 #include "rules/common/Parallel.h"
 #include "rules/lookup/JsonRecords.h"
 #include "rules/common/Text.h"
+#include "rules/delimited/FileText.h"
 
 #include <vemkern/RecordLists.h>
 
@@ -177,12 +178,17 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
             batch.size(),
             [&](size_t i, std::string& uit) {
                 const InputLine regel = DecodeLine(batch[i]);
-                // The status looks at the first two, whatever --max writes.
-                const int32_t nodig = instellingen.drempel ? std::max(instellingen.max, 2) : instellingen.max;
+                // The status looks at the best and its rival, whatever --max writes.
+                const int32_t nodig =
+                    instellingen.drempel
+                        ? std::max(instellingen.max, static_cast<int32_t>(Coding::RankDepth(instellingen.niveau)))
+                        : instellingen.max;
                 Matching::Ranking r = regel.volledig ? zoeker(regel.cp1252, nodig) : Matching::Ranking{};
                 std::optional<Matching::Status> status;
                 if (instellingen.drempel) {
-                    status = Matching::Decide(r.first, *instellingen.drempel);
+                    status = Matching::Decide(
+                        Coding::Contenders(r.first, instellingen.niveau, Coding::CodesOf(opleidingen)),
+                        *instellingen.drempel);
                     automatisch[i] = *status == Matching::Status::Automatisch;
                 }
                 if (r.first.size() > static_cast<size_t>(instellingen.max))
@@ -209,13 +215,29 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
     if (klaar)
         klaar();
     size_t bytesInBatch = 0;
+    Delimited::StreamText tekst;
+    size_t metStuurtekens = 0;
+    // Control characters go out as \xNN; the first few lines that hold them are named.
+    const auto toonStuurtekens = [&](size_t voor) {
+        for (size_t i = voor; i < batch.size(); ++i) {
+            if (Delimited::ShowControls(batch[i]) == 0 || !instellingen.meldingen)
+                continue;
+            constexpr size_t kGenoemd = 5;
+            if (++metStuurtekens <= kGenoemd)
+                std::fprintf(instellingen.meldingen, "vem-zoek: regel %zu bevat stuurtekens; die staan er als \\xNN.\n",
+                             splitser.Lines() - batch.size() + i + 1);
+            else if (metStuurtekens == kGenoemd + 1)
+                std::fprintf(instellingen.meldingen, "vem-zoek: ook verdere regels bevatten stuurtekens.\n");
+        }
+    };
     for (;;) {
         const size_t n = lees(buffer.data(), buffer.size());
         if (n == 0)
             break;
         gelezen += static_cast<int64_t>(n);
         const size_t voor = batch.size();
-        splitser.Take(std::string_view(buffer.data(), n), batch);
+        splitser.Take(tekst.Take(std::string_view(buffer.data(), n)), batch);
+        toonStuurtekens(voor);
         for (size_t i = voor; i < batch.size(); ++i)
             bytesInBatch += batch[i].size();
         // A short read: the input pauses, so what came is coded now.
@@ -224,7 +246,10 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
             bytesInBatch = 0;
         }
     }
+    const size_t voor = batch.size();
+    splitser.Take(tekst.Finish(), batch);
     splitser.Finish(batch);
+    toonStuurtekens(voor);
     if (!batch.empty())
         codeer();
     if (json)
@@ -232,11 +257,12 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
     return samenvatting;
 }
 
-std::string SummaryText(const EncodeSummary& s, int32_t drempel) {
+std::string SummaryText(const EncodeSummary& s, int32_t drempel, Coding::DecisionLevel niveau) {
     const int64_t promille = s.regels == 0 ? 0 : static_cast<int64_t>((s.automatisch * 1000 + s.regels / 2) / s.regels);
     return std::to_string(s.automatisch) + " van " + std::to_string(s.regels) + " regels (" +
            std::to_string(promille / 10) + "," + std::to_string(promille % 10) +
-           " %) automatisch gecodeerd bij drempel " + std::to_string(drempel) + ".";
+           " %) automatisch gecodeerd bij drempel " + std::to_string(drempel) + ", " +
+           std::string(Coding::LevelDescription(niveau)) + ".";
 }
 
 Progress::Progress(std::FILE* uit, int64_t totaal)
