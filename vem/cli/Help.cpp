@@ -54,7 +54,8 @@ constexpr std::string_view kBeschrijving[] = {
     "schrijft het per regel het regelnummer, de tekst, het aantal opleidingen met een passend woord en de "
     "beste daarvan op gelijkenis met VEM-code, opleidingsnummer, naam en score. Het leest en schrijft in "
     "porties, zodat de uitvoer de invoer volgt; van een regel wordt alleen het begin (64 KiB) opgezocht. "
-    "Met --drempel N krijgt elke regel een status: automatisch als de beste score minstens N is en ruim "
+    "Met --drempel N krijgt elke regel een status: automatisch als de regel precies de naam van één "
+    "opleidingsnummer is (score 100), of als de beste score minstens N is en ruim "
     "voor de tweede ligt, dat wil zeggen minstens 10 punten hoger (of er is geen tweede); controleren "
     "als dat niet zo is, en geen als er niets is gevonden. Op standaardfout volgt dan hoeveel regels "
     "automatisch zijn gecodeerd.",

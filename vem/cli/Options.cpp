@@ -41,9 +41,10 @@ constexpr Option kOpties[] = {
     {"--max", "", "N", Argument::Number, "",
      "Bij --codeer: hoogstens N opleidingen per regel (standaard 5; 0: alleen het aantal)."},
     {"--drempel", "", "N", Argument::Number, "",
-     "Bij --codeer: een regel automatisch coderen als de beste score minstens N is (0 tot 100) en ruim voor "
-     "de tweede ligt (10 punten of meer, of er is geen tweede); anders controleren, en geen zonder "
-     "gevonden opleiding."},
+     "Bij --codeer: een regel automatisch coderen als hij precies de naam van één opleidingsnummer is, of "
+     "als de beste score minstens N is (0 tot 100) en ruim voor de tweede ligt (10 punten of meer, of er "
+     "is geen tweede); anders controleren, en geen zonder gevonden opleiding. Bij 80 is in de meting van "
+     "het project 99 % of meer van de automatisch gecodeerde regels juist."},
     {"--draden", "", "N", Argument::Number, "",
      "Bij --codeer: het aantal regels dat tegelijk wordt opgezocht (standaard een per processor)."},
     {"--help", "-h", "", Argument::Nothing, "", "Deze hulptekst tonen."},
