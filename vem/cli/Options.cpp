@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace VemZoek {
 
@@ -39,12 +40,17 @@ constexpr Option kOpties[] = {
     {"--codeer", "", "BESTAND", Argument::File, "",
      "Elke regel van BESTAND (- voor standaardinvoer) als omschrijving van een opleiding opzoeken."},
     {"--max", "", "N", Argument::Number, "",
-     "Bij --codeer: hoogstens N opleidingen per regel (standaard 5; 0: alleen het aantal)."},
+     "Bij --codeer: hoogstens N opleidingen per regel (standaard 5; 0: alleen het aantal), N van 0 tot en "
+     "met 1000: elke opleiding kost vier kolommen op elke regel, ook waar er minder zijn gevonden."},
     {"--drempel", "", "N", Argument::Number, "",
      "Bij --codeer: een regel automatisch coderen als hij precies de naam van één opleidingsnummer is, of "
      "als de beste score minstens N is (0 tot 100) en ruim voor de tweede ligt (10 punten of meer, of er "
      "is geen tweede); anders controleren, en geen zonder gevonden opleiding. Bij 80 is in de meting van "
      "het project 99 % of meer van de automatisch gecodeerde regels juist."},
+    {"--niveau-van-codering", "", "NIVEAU", Argument::Choice, "code opleiding",
+     "Bij --codeer met --drempel: beslissen op de VEM-code (code, standaard; namen met de VEM-code van de "
+     "beste tellen niet als tweede, de beste geeft het opleidingsnummer) of op het opleidingsnummer "
+     "(opleiding; elke andere opleiding telt als tweede)."},
     {"--draden", "", "N", Argument::Number, "",
      "Bij --codeer: het aantal regels dat tegelijk wordt opgezocht (standaard een per processor)."},
     {"--help", "-h", "", Argument::Nothing, "", "Deze hulptekst tonen."},
@@ -143,10 +149,20 @@ struct ReadValue {
     Command opdracht;
     std::optional<std::string> formaat;
     std::vector<std::string_view> gezien; // option names in the order given
+    std::vector<std::pair<std::string_view, std::string_view>> values; // options with a value, as given
     bool Seen(std::string_view naam) const {
         return std::find(gezien.begin(), gezien.end(), naam) != gezien.end();
     }
 };
+
+// An option that takes a value takes one: given twice, which one was meant is unknown.
+void RememberValue(ReadValue& g, const Option& optie, std::string_view value) {
+    for (const auto& [name, earlier] : g.values)
+        if (name == optie.name)
+            throw OptionError(Text(optie.name) + " is meer dan eens gegeven ('" + Text(earlier) + "' en '" +
+                              Text(value) + "'); geef het een keer.");
+    g.values.emplace_back(optie.name, value);
+}
 
 void SetMode(ReadValue& g, Mode modus, std::string_view naam) {
     if (g.opdracht.mode != Mode::Search && g.opdracht.mode != modus)
@@ -179,6 +195,8 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
         o.oldCodes = true;
     else if (naam == "--drempel")
         o.threshold = ReadNumber(naam, waarde, 0, 100);
+    else if (naam == "--niveau-van-codering")
+        o.codeLevel = waarde == "code";
     else if (naam == "--decodeer")
         SetMode(g, Mode::Decoding, naam);
     else if (naam == "--codeer") {
@@ -194,7 +212,7 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
         SetMode(g, Mode::CompletionValues, naam);
         o.completionKind = Text(waarde);
     } else if (naam == "--max")
-        o.max = ReadNumber(naam, waarde, 0);
+        o.max = ReadNumber(naam, waarde, 0, kMaxCandidates);
     else if (naam == "--draden")
         o.threads = ReadNumber(naam, waarde, 1);
 }
@@ -213,6 +231,10 @@ void CheckConsistency(ReadValue& g) {
         if (std::find(toegestaan.begin(), toegestaan.end(), o.format) == toegestaan.end())
             throw OptionError("--formaat " + *g.formaat + " kan hier niet; kies uit: " + lijst + ".");
     };
+    if (o.mode != Mode::Encoding)
+        alleenBij("--niveau-van-codering", "bij --codeer");
+    else if (g.Seen("--niveau-van-codering") && !o.threshold)
+        throw OptionError("--niveau-van-codering geldt alleen met --drempel.");
     switch (o.mode) {
     case Mode::Search:
         alleenBij("--max", "bij --codeer");
@@ -316,6 +338,7 @@ Command ReadCommand(std::span<const std::string_view> argumenten) {
             waarde = argumenten[++i];
         else
             throw OptionError(Text(optie->name) + " verwacht " + Text(optie->argument) + ".");
+        RememberValue(g, *optie, waarde);
         Apply(g, *optie, waarde);
     }
     if (info) {

@@ -6,6 +6,9 @@
 #include "cli/Characters.h"
 #include "cli/Search.h"
 
+#include "rules/common/FailureTexts.h"
+#include "rules/delimited/FileText.h"
+
 #include <vemkern/VemError.h>
 
 #include <QCoreApplication>
@@ -15,6 +18,7 @@
 #include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -28,9 +32,18 @@ constexpr int kGevonden = 0;
 constexpr int kNietsGevonden = 1;
 constexpr int kFout = 2;
 
+[[noreturn]] void OutputFails() {
+    throw Failure("De uitvoer kan niet worden geschreven: " + FailureTexts::SystemReason(errno).toStdString() + ".");
+}
+
 void Write(std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
-        throw Failure(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
+        OutputFails();
+}
+
+[[noreturn]] void CannotRead(const std::string& file, int error) {
+    throw Failure("Het bestand '" + file + "' kan niet worden gelezen: " +
+                  FailureTexts::SystemReason(error).toStdString() + ".");
 }
 
 // The input of --codeer, read as it comes.
@@ -39,10 +52,14 @@ public:
     explicit Input(const std::string& bestand) : mNaam(bestand) {
         mFd = bestand == "-" ? STDIN_FILENO : ::open(bestand.c_str(), O_RDONLY | O_CLOEXEC);
         if (mFd < 0)
-            throw Failure("Het bestand '" + bestand + "' kan niet worden gelezen: " + std::strerror(errno) + ".");
+            CannotRead(bestand, errno);
         struct stat st {};
         if (::fstat(mFd, &st) == 0 && S_ISREG(st.st_mode))
             mGrootte = st.st_size;
+        else if (S_ISDIR(st.st_mode)) {
+            ::close(mFd);
+            throw Failure("Het bestand '" + bestand + "' is geen gewoon bestand: het is een map.");
+        }
     }
     ~Input() {
         if (mFd != STDIN_FILENO)
@@ -63,6 +80,14 @@ public:
         return gelezen;
     }
     int64_t Size() const { return mGrootte; }
+    // The first bytes of a regular file, read without moving on; nothing of another input.
+    std::string Start(size_t size) const {
+        std::string bytes(mGrootte > 0 ? size : 0, '\0');
+        const ssize_t n = bytes.empty() ? 0 : ::pread(mFd, bytes.data(), bytes.size(), 0);
+        bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        return bytes;
+    }
+    const std::string& Name() const { return mNaam; }
 
 private:
     size_t ReadOnce(char* buffer, size_t size) {
@@ -71,7 +96,7 @@ private:
             if (n >= 0)
                 return static_cast<size_t>(n);
             if (errno != EINTR)
-                throw Failure("Het bestand '" + mNaam + "' kan niet worden gelezen: " + std::strerror(errno) + ".");
+                CannotRead(mNaam, errno);
         }
     }
     bool Waiting() const {
@@ -86,23 +111,26 @@ private:
 
 void Flush() {
     if (std::fflush(stdout) != 0)
-        throw Failure(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
+        OutputFails();
 }
 
 int Encode(const Program& p, const Command& o) {
     Input invoer(o.encodeFile);
+    if (const std::optional<std::string> reden = Delimited::NotTextReason(invoer.Start(1 << 16)))
+        throw Failure("Het bestand '" + invoer.Name() + "' bevat geen antwoorden om te coderen: " + *reden + ".");
     EncodeSettings instellingen;
     instellingen.max = o.max;
     instellingen.draden = o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
     instellingen.formaat = o.format;
     instellingen.drempel = o.threshold;
+    instellingen.niveau = o.codeLevel ? Coding::DecisionLevel::Code : Coding::DecisionLevel::Opleiding;
     instellingen.voortgang = isatty(fileno(stderr)) ? stderr : nullptr;
     instellingen.grootte = invoer.Size();
     const EncodeSummary samenvatting = VemZoek::Encode(
         [&](char* buffer, size_t size) { return invoer.Read(buffer, size); }, EncodeSearcher(p, o),
         p.classificatie.moSynoniemList, instellingen, Write, Flush);
     if (o.threshold)
-        std::fprintf(stderr, "vem-zoek: %s\n", SummaryText(samenvatting, *o.threshold).c_str());
+        Tell(SummaryText(samenvatting, *o.threshold, instellingen.niveau));
     return kGevonden;
 }
 
@@ -167,8 +195,8 @@ int Execute(const Command& o) {
     }
 }
 
-int Report(const std::string& tekst) {
-    std::fprintf(stderr, "vem-zoek: %s\n", tekst.c_str());
+int Report(const std::string& text) {
+    Tell(text);
     return kFout;
 }
 
@@ -181,13 +209,15 @@ int main(int argc, char* argv[]) {
     try {
         uitkomst = Execute(ReadCommand(argumenten));
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
-            throw Failure(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
+            OutputFails();
     } catch (const OptionError& e) {
         return Report(std::string(e.what()) + "\nZie 'vem-zoek --help' voor de opties.");
     } catch (const Failure& e) {
         return Report(e.what());
     } catch (const vemkern::VemError& e) {
-        return Report(MessageText(e.Description()));
+        return Report(FailureText(e.Number(), QString::fromStdString(Utf8(e.Description()))));
+    } catch (const std::bad_alloc&) {
+        return Report(FailureText(7, "Out of memory"));
     } catch (const std::exception& e) {
         return Report(e.what());
     }

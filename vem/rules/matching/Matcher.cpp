@@ -847,18 +847,6 @@ bool IsDirectMatch(const std::vector<Candidate>& ranked) {
     return !ranked.empty() && ranked[0].score == 100 && (ranked.size() == 1 || ranked[1].score < 100);
 }
 
-std::string_view StatusText(Status status) {
-    switch (status) {
-    case Status::Automatisch:
-        return "automatisch";
-    case Status::Controleren:
-        return "controleren";
-    case Status::Geen:
-        return "geen";
-    }
-    return "geen";
-}
-
 } // namespace Matching
 
 const Matching::MatchIndex& Classification::MatchIndex() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/search/Classification.h"
+#include "rules/status/CodingStatus.h"
 
 #include <cstdint>
 #include <functional>
@@ -110,9 +111,9 @@ bool IsDirectMatch(const std::vector<Candidate>& ranked);
 // second (kClearlyAhead points or more, or no second at all); to be checked otherwise, and
 // nothing without a candidate.
 inline constexpr int32_t kClearlyAhead = 10;
-enum class Status { Automatisch, Controleren, Geen };
+// Decide gives Automatisch, Controleren or Geen of the coding status.
+using Status = Coding::LineStatus;
+using Coding::StatusText;
 Status Decide(const std::vector<Candidate>& ranked, int32_t drempel, int32_t ahead = kClearlyAhead);
-// The status as the files and the windows write it: "automatisch", "controleren", "geen".
-std::string_view StatusText(Status status);
 
 } // namespace Matching
