@@ -837,7 +837,7 @@ std::optional<std::string> MatchIndex::Suggestion(std::string_view cp1252) const
 Status Decide(const std::vector<Candidate>& ranked, int32_t drempel, int32_t ahead) {
     if (ranked.empty())
         return Status::Geen;
-    if (IsDirectMatch(ranked))
+    if (IsDirectMatch(ranked) && ranked[0].score >= drempel) // a direct match reaches any threshold
         return Status::Automatisch;
     const bool voor = ranked.size() == 1 || ranked[0].score - ranked[1].score >= ahead;
     return ranked[0].score >= drempel && voor ? Status::Automatisch : Status::Controleren;
