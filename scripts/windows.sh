@@ -88,6 +88,55 @@ build_qt() {
   rm -rf "$work"
 }
 
+
+# GoogleTest for Windows, from Debian's source of it, into Qt's folder in the cache (where
+# the cross build looks for packages).
+build_gtest() {
+  local stamp=$qt/.googletest-$(dpkg-query -W -f='${Version}' googletest)
+  [ -f "$stamp" ] && return 0
+  say "building GoogleTest for Windows into $qt (once)"
+  rm -rf "$cache/googletest.build"
+  cmake -S /usr/src/googletest -B "$cache/googletest.build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$qt" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
+  cmake --build "$cache/googletest.build" -j "$jobs"
+  cmake --install "$cache/googletest.build"
+  rm -rf "$cache/googletest.build"
+  touch "$stamp"
+}
+
+# 3. VEM for Windows. The tests run under Wine through CMake's emulator setting, in a Wine
+# prefix of their own; Qt's DLLs, its plugins and the compiler's runtime DLLs are laid
+# beside the programs, as in the program folder that is shipped.
+wine_prefix=$out/wine
+runtime_dlls=(/usr/lib/gcc/$triple/12-posix/libstdc++-6.dll /usr/lib/gcc/$triple/12-posix/libgcc_s_seh-1.dll
+              /usr/$triple/lib/libwinpthread-1.dll)
+build_vem() {
+  say "building VEM for Windows (build-windows/)"
+  "$qt/bin/qt-cmake" -S "$source" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DVEM_BENCH=OFF \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$source/scripts/wine-run.sh"
+  cmake --build "$out" -j "$jobs"
+  local bin=$out/bin
+  cp -u "${runtime_dlls[@]}" "$bin/"
+  cp -u "$qt"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$bin/"
+  mkdir -p "$bin/platforms" "$bin/styles" "$bin/translations"
+  cp -u "$qt"/plugins/platforms/q{windows,offscreen}.dll "$bin/platforms/"
+  cp -u "$qt"/plugins/styles/*.dll "$bin/styles/"
+  cp -u /usr/share/qt6/translations/qtbase_nl.qm "$bin/translations/"
+}
+
+run_tests() {
+  say "tests under Wine"
+  export WINEPREFIX=$wine_prefix WINEDEBUG=-all
+  [ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1 || true
+  ctest --test-dir "$out" -j "$jobs" -LE posix --output-on-failure > "$out/ctest.log" 2>&1 || status=$?
+  tail -n 1 "$out/ctest.log"
+  return "${status:-0}"
+}
+
 install_tools
 build_qt
 [ "${1:-}" = qt ] && exit 0
+build_gtest
+build_vem
+run_tests
