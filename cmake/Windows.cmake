@@ -48,3 +48,12 @@ install(DIRECTORY ${VEM_QT_PREFIX}/plugins/styles/ DESTINATION plugins/styles)
 install(FILES /usr/share/qt6/translations/qtbase_nl.qm DESTINATION translations)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION . PATTERN .gitattributes EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+# vem-zoek.exe against the Linux build's vem-zoek on a table of queries: the same bytes.
+set(VEM_LINUX_ZOEK "" CACHE FILEPATH "The Linux build's vem-zoek, for the comparison test")
+if(BUILD_TESTING AND VEM_LINUX_ZOEK)
+  add_test(NAME vem_zoek_same_bytes_as_linux
+           COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/windows/tests/same_bytes.sh $<TARGET_FILE:vem-zoek> ${VEM_LINUX_ZOEK}
+           WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  set_tests_properties(vem_zoek_same_bytes_as_linux PROPERTIES TIMEOUT 300)
+endif()

@@ -25,7 +25,8 @@ fail() { echo "windows: $*" >&2; exit 1; }
 # 1. The tools.
 install_tools() {
   local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-                  wine wine64 nsis zip cmake ninja-build qt6-base-dev-tools googletest dpkg-dev)
+                  wine wine64 nsis zip icoutils librsvg2-bin cmake ninja-build qt6-base-dev-tools
+                  googletest qt6-translations-l10n dpkg-dev)
   local missing=() p as_root=()
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -111,27 +112,44 @@ wine_prefix=$out/wine
 runtime_dlls=(/usr/lib/gcc/$triple/12-posix/libstdc++-6.dll /usr/lib/gcc/$triple/12-posix/libgcc_s_seh-1.dll
               /usr/$triple/lib/libwinpthread-1.dll)
 build_vem() {
+  say "building vem-zoek for Linux (build-program/), to compare with"
+  cmake --preset program > /dev/null
+  cmake --build --preset program -j "$jobs" --target vem-zoek
   say "building VEM for Windows (build-windows/)"
-  "$qt/bin/qt-cmake" -S "$source" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DVEM_BENCH=OFF \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$source/scripts/wine-run.sh"
+  "$qt/bin/qt-cmake" -S "$source" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEM_BENCH=OFF \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$source/scripts/wine-run.sh" \
+        -DVEM_LINUX_ZOEK="$source/build-program/bin/vem-zoek"
   cmake --build "$out" -j "$jobs"
+  # The tests run from bin/: the DLLs and plugins beside them, the offscreen platform too.
   local bin=$out/bin
-  cp -u "${runtime_dlls[@]}" "$bin/"
-  cp -u "$qt"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$bin/"
-  mkdir -p "$bin/platforms" "$bin/styles" "$bin/translations"
+  cp -u "${runtime_dlls[@]}" "$qt"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$bin/"
+  mkdir -p "$bin/platforms"
   cp -u "$qt"/plugins/platforms/q{windows,offscreen}.dll "$bin/platforms/"
-  cp -u "$qt"/plugins/styles/*.dll "$bin/styles/"
-  cp -u /usr/share/qt6/translations/qtbase_nl.qm "$bin/translations/"
+}
+
+# 4. The portable program folder, its zip and the setup program.
+package() {
+  local version folder
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/CMakeCache.txt")
+  folder=$out/VEM-$version
+  say "packaging VEM $version for Windows"
+  rm -rf "$folder" "$out/VEM-$version-windows-x64.zip" "$out/VEM-$version-setup.exe"
+  cmake --install "$out" --prefix "$folder" > /dev/null
+  (cd "$out" && zip -qr9 "VEM-$version-windows-x64.zip" "VEM-$version")
+  makensis -V2 -DVERSION="$version" -DSOURCE="$folder" -DICON="$out/generated/vem.ico" \
+           -DOUTFILE="$out/VEM-$version-setup.exe" "$source/packaging/windows/vem.nsi"
+  echo "windows: $out/VEM-$version-windows-x64.zip"
+  echo "windows: $out/VEM-$version-setup.exe"
 }
 
 run_tests() {
-  say "tests under Wine"
+  say "tests under Wine (build-windows/ctest.log)"
   export WINEPREFIX=$wine_prefix WINEDEBUG=-all
-  [ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1 || true
-  ctest --test-dir "$out" -j "$jobs" -LE posix --output-on-failure > "$out/ctest.log" 2>&1 || status=$?
-  tail -n 1 "$out/ctest.log"
-  return "${status:-0}"
+  [ -d "$WINEPREFIX" ] || wineboot --init > /dev/null 2>&1 || true
+  local status=0
+  ctest --test-dir "$out" -j "$jobs" --output-on-failure > "$out/ctest.log" 2>&1 || status=$?
+  grep -E '^[0-9]+% tests passed' "$out/ctest.log" || tail -n 1 "$out/ctest.log"
+  return "$status"
 }
 
 install_tools
@@ -139,4 +157,5 @@ build_qt
 [ "${1:-}" = qt ] && exit 0
 build_gtest
 build_vem
+package
 run_tests
