@@ -57,3 +57,12 @@ if(BUILD_TESTING AND VEM_LINUX_ZOEK)
            WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   set_tests_properties(vem_zoek_same_bytes_as_linux PROPERTIES TIMEOUT 300)
 endif()
+
+# The setup program (made by scripts/windows.sh before the tests run) installs, upgrades
+# and uninstalls under Wine.
+if(BUILD_TESTING)
+  add_test(NAME windows_setup_installs_upgrades_uninstalls
+           COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/windows/tests/setup.sh
+                   ${CMAKE_BINARY_DIR}/VEM-${PROJECT_VERSION}-setup.exe)
+  set_tests_properties(windows_setup_installs_upgrades_uninstalls PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
+endif()

@@ -120,11 +120,14 @@ build_vem() {
         -DCMAKE_CROSSCOMPILING_EMULATOR="$source/scripts/wine-run.sh" \
         -DVEM_LINUX_ZOEK="$source/build-program/bin/vem-zoek"
   cmake --build "$out" -j "$jobs"
-  # The tests run from bin/: the DLLs and plugins beside them, the offscreen platform too.
+  # The tests run from bin/, laid out as the program folder that is shipped (with Qt Test
+  # and the offscreen platform besides).
   local bin=$out/bin
-  cp -u "${runtime_dlls[@]}" "$qt"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$bin/"
-  mkdir -p "$bin/platforms"
-  cp -u "$qt"/plugins/platforms/q{windows,offscreen}.dll "$bin/platforms/"
+  cp -u "${runtime_dlls[@]}" "$qt"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$source/packaging/windows/qt.conf" "$bin/"
+  mkdir -p "$bin/plugins/platforms" "$bin/plugins/styles" "$bin/translations"
+  cp -u "$qt"/plugins/platforms/q{windows,offscreen}.dll "$bin/plugins/platforms/"
+  cp -u "$qt"/plugins/styles/*.dll "$bin/plugins/styles/"
+  cp -u /usr/share/qt6/translations/qtbase_nl.qm "$bin/translations/"
 }
 
 # 4. The portable program folder, its zip and the setup program.

@@ -167,7 +167,7 @@ int Report(const std::string& text) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    UseBinaryStandardOutput();
+    UseBinaryStandardStreams();
     const std::vector<std::string_view> argumenten(argv + 1, argv + argc);
     int uitkomst;
     try {

@@ -2,8 +2,8 @@
 
 // The program's standard streams as the system has them.
 
-// Standard output written byte for byte, with no translation of line ends.
-void UseBinaryStandardOutput();
+// Standard output and error written byte for byte, with no translation of line ends.
+void UseBinaryStandardStreams();
 // Whether standard error is a terminal (or a console).
 bool StandardErrorIsTerminal();
 // Standard output and error of a window program go to the console it was started from,

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <unistd.h>
 
-void UseBinaryStandardOutput() {}
+void UseBinaryStandardStreams() {}
 
 bool StandardErrorIsTerminal() {
     return ::isatty(::fileno(stderr));

@@ -5,8 +5,9 @@
 #include <io.h>
 #include <windows.h>
 
-void UseBinaryStandardOutput() {
+void UseBinaryStandardStreams() {
     ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
 }
 
 bool StandardErrorIsTerminal() {
