@@ -9,6 +9,7 @@
 #include "io/common/Console.h"
 #include "io/common/InputStream.h"
 #include "rules/common/FailureTexts.h"
+#include "rules/delimited/FileText.h"
 
 #include <vemkern/VemError.h>
 
@@ -59,6 +60,8 @@ public:
         }
     }
     int64_t Size() const { return mStroom->Size(); }
+    std::string Start(size_t size) const { return mStroom->Start(size); }
+    const std::string& Name() const { return mNaam; }
 
 private:
     static std::unique_ptr<InputStream> Open(const std::string& bestand) {
@@ -82,18 +85,21 @@ void Flush() {
 
 int Encode(const Program& p, const Command& o) {
     Input invoer(o.encodeFile);
+    if (const std::optional<std::string> reden = Delimited::NotTextReason(invoer.Start(1 << 16)))
+        throw Failure("Het bestand '" + invoer.Name() + "' bevat geen antwoorden om te coderen: " + *reden + ".");
     EncodeSettings instellingen;
     instellingen.max = o.max;
     instellingen.draden = o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
     instellingen.formaat = o.format;
     instellingen.drempel = o.threshold;
+    instellingen.niveau = o.codeLevel ? Coding::DecisionLevel::Code : Coding::DecisionLevel::Opleiding;
     instellingen.voortgang = StandardErrorIsTerminal() ? stderr : nullptr;
     instellingen.grootte = invoer.Size();
     const EncodeSummary samenvatting = VemZoek::Encode(
         [&](char* buffer, size_t size) { return invoer.Read(buffer, size); }, EncodeSearcher(p, o),
         p.classificatie.moSynoniemList, instellingen, Write, Flush);
     if (o.threshold)
-        Tell(SummaryText(samenvatting, *o.threshold));
+        Tell(SummaryText(samenvatting, *o.threshold, instellingen.niveau));
     return kGevonden;
 }
 

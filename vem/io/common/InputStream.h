@@ -23,6 +23,8 @@ public:
     size_t Read(char* buffer, size_t size);
     // The size of a regular file; 0 for anything else.
     int64_t Size() const { return mSize; }
+    // The first bytes of a regular file, read without moving on; nothing of another input.
+    std::string Start(size_t size) const;
 
 private:
     size_t ReadOnce(char* buffer, size_t size);

@@ -39,3 +39,10 @@ bool InputStream::Waiting() const {
     pollfd p{mFd, POLLIN, 0};
     return ::poll(&p, 1, 0) > 0;
 }
+
+std::string InputStream::Start(size_t size) const {
+    std::string bytes(mSize > 0 ? size : 0, '\0');
+    const ssize_t n = bytes.empty() ? 0 : ::pread(mFd, bytes.data(), bytes.size(), 0);
+    bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return bytes;
+}

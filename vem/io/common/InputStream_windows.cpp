@@ -1,5 +1,6 @@
 #include "io/common/InputStream.h"
 
+#include "io/common/RegularFile.h"
 #include "io/common/WindowsPath.h"
 
 #include <QFile>
@@ -52,4 +53,15 @@ bool InputStream::Waiting() const {
     if (::GetFileType(handle) == FILE_TYPE_PIPE)
         return ::PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) && available > 0;
     return ::GetFileType(handle) == FILE_TYPE_DISK;
+}
+
+// A read at an offset moves a Windows file's position: it is put back after.
+std::string InputStream::Start(size_t size) const {
+    std::string bytes(mSize > 0 ? size : 0, '\0');
+    const int64_t at = bytes.empty() ? -1 : ::_lseeki64(mFd, 0, SEEK_CUR);
+    const int64_t n = at < 0 ? 0 : ReadAt(mFd, bytes.data(), bytes.size(), 0);
+    if (at >= 0)
+        ::_lseeki64(mFd, at, SEEK_SET);
+    bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return bytes;
 }
