@@ -3,6 +3,7 @@
 #include "cli/Characters.h"
 #include "cli/Output.h"
 #include "rules/common/Parallel.h"
+#include "rules/lookup/JsonRecords.h"
 #include "rules/common/Text.h"
 #include "rules/delimited/FileText.h"
 
@@ -41,11 +42,12 @@ std::string TsvHeader(const EncodeSettings& s) {
     return kop + "\n";
 }
 
-// Where a line's coding comes from, with the book: "uit antwoordenboek" or "".
-using Source = std::optional<std::string_view>;
+// Where a line's coding comes from, with the book: "uit antwoordenboek" or ""; without
+// the book nullptr (no such column).
+using Source = const char*;
 
 std::string TsvLine(size_t nummer, const InputLine& regel, const Matching::Ranking& r,
-                    const std::optional<Matching::Status>& status, const Source& bron, int32_t max,
+                    const std::optional<Matching::Status>& status, Source bron, int32_t max,
                     const vemkern::CSynoniemList& lijst) {
     std::string uit = std::to_string(nummer) + "\t";
     TsvField(uit, regel.utf8);
@@ -53,7 +55,7 @@ std::string TsvLine(size_t nummer, const InputLine& regel, const Matching::Ranki
     if (status)
         uit += "\t" + std::string(Matching::StatusText(*status));
     if (bron)
-        uit += "\t" + std::string(*bron);
+        uit += "\t" + std::string(bron);
     for (size_t j = 0; j < static_cast<size_t>(max); ++j) {
         uit += '\t';
         if (j >= r.first.size()) {
@@ -72,27 +74,16 @@ std::string TsvLine(size_t nummer, const InputLine& regel, const Matching::Ranki
 }
 
 std::string JsonLine(size_t nummer, const InputLine& regel, const Matching::Ranking& r,
-                     const std::optional<Matching::Status>& status, const Source& bron,
+                     const std::optional<Matching::Status>& status, Source bron,
                      const vemkern::CSynoniemList& lijst) {
-    std::string uit = "{\"regel\":" + std::to_string(nummer) + ",\"tekst\":";
-    JsonText(uit, regel.utf8);
-    uit += ",\"aantal\":" + std::to_string(r.count);
-    if (status)
-        uit += ",\"status\":\"" + std::string(Matching::StatusText(*status)) + "\"";
-    if (bron)
-        uit += ",\"bron\":\"" + std::string(*bron) + "\"";
-    uit += ",\"opleidingen\":[";
-    for (size_t j = 0; j < r.first.size(); ++j) {
-        const int32_t k = r.first[j].education + 1;
-        uit += j == 0 ? "{\"vemcode\":" : ",{\"vemcode\":";
-        JsonText(uit, Utf8(lijst.SynVEMCode(k)));
-        uit += ",\"opleidingsnummer\":";
-        JsonText(uit, Utf8(lijst.Opleidingsnummer(k)));
-        uit += ",\"naam\":";
-        JsonText(uit, Utf8(lijst.Naam(k)));
-        uit += ",\"score\":" + std::to_string(r.first[j].score) + "}";
+    std::string uit;
+    JsonRecords::AppendCodedAnswer(uit, nummer, regel.utf8, r, status, lijst);
+    if (bron) {
+        // Beside the status; the key's quotes cannot stand unescaped in a text before it.
+        const size_t plek = uit.find(",\"opleidingen\":");
+        uit.insert(plek == std::string::npos ? uit.size() : plek, ",\"bron\":\"" + std::string(bron) + "\"");
     }
-    return uit + "]}";
+    return uit;
 }
 
 // The bytes without an unfinished UTF-8 character at their end.
@@ -206,8 +197,10 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
                     instellingen.book && regel.volledig ? instellingen.book->Find(regel.cp1252) : std::nullopt;
                 const std::optional<int32_t> drempel =
                     instellingen.book ? instellingen.drempel.value_or(Coding::kStandaardDrempel) : instellingen.drempel;
-                // The status looks at the first two, whatever --max writes.
-                const int32_t nodig = drempel ? std::max(instellingen.max, 2) : instellingen.max;
+                // The status looks at the best and its rival, whatever --max writes.
+                const int32_t nodig =
+                    drempel ? std::max(instellingen.max, static_cast<int32_t>(Coding::RankDepth(instellingen.niveau)))
+                            : instellingen.max;
                 Matching::Ranking r;
                 if (treffer)
                     r = {treffer->candidates, static_cast<int64_t>(treffer->candidates.size())};
@@ -215,10 +208,13 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
                     r = zoeker(regel.cp1252, nodig);
                 std::optional<Matching::Status> status;
                 if (drempel) {
-                    status = treffer ? treffer->status : Matching::Decide(r.first, *drempel);
+                    status = treffer ? treffer->status
+                                     : Matching::Decide(Coding::Contenders(r.first, instellingen.niveau,
+                                                                           Coding::CodesOf(opleidingen)),
+                                                        *drempel);
                     automatisch[i] = *status == Matching::Status::Automatisch;
                 }
-                const Source bron = instellingen.book ? Source(treffer ? Coding::kFromBook : "") : std::nullopt;
+                const Source bron = !instellingen.book ? nullptr : treffer ? Coding::kFromBook.data() : "";
                 if (r.first.size() > static_cast<size_t>(instellingen.max))
                     r.first.resize(static_cast<size_t>(instellingen.max));
                 const size_t nummer = eerste + i + 1;
@@ -285,11 +281,12 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
     return samenvatting;
 }
 
-std::string SummaryText(const EncodeSummary& s, int32_t drempel) {
+std::string SummaryText(const EncodeSummary& s, int32_t drempel, Coding::DecisionLevel niveau) {
     const int64_t promille = s.regels == 0 ? 0 : static_cast<int64_t>((s.automatisch * 1000 + s.regels / 2) / s.regels);
     return std::to_string(s.automatisch) + " van " + std::to_string(s.regels) + " regels (" +
            std::to_string(promille / 10) + "," + std::to_string(promille % 10) +
-           " %) automatisch gecodeerd bij drempel " + std::to_string(drempel) + ".";
+           " %) automatisch gecodeerd bij drempel " + std::to_string(drempel) + ", " +
+           std::string(Coding::LevelDescription(niveau)) + ".";
 }
 
 Progress::Progress(std::FILE* uit, int64_t totaal)

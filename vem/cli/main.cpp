@@ -124,6 +124,7 @@ int Encode(const Program& p, const Command& o) {
     instellingen.draden = o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
     instellingen.formaat = o.format;
     instellingen.drempel = o.threshold;
+    instellingen.niveau = o.codeLevel ? Coding::DecisionLevel::Code : Coding::DecisionLevel::Opleiding;
     instellingen.voortgang = isatty(fileno(stderr)) ? stderr : nullptr;
     instellingen.grootte = invoer.Size();
     std::optional<Coding::AnswerBook> boek;
@@ -137,7 +138,7 @@ int Encode(const Program& p, const Command& o) {
         [&](char* buffer, size_t size) { return invoer.Read(buffer, size); }, EncodeSearcher(p, o),
         p.classificatie.moSynoniemList, instellingen, Write, Flush);
     if (o.threshold || o.answerBook)
-        Tell(SummaryText(samenvatting, o.threshold.value_or(Coding::kStandaardDrempel)));
+        Tell(SummaryText(samenvatting, o.threshold.value_or(Coding::kStandaardDrempel), instellingen.niveau));
     return kGevonden;
 }
 
