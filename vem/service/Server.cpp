@@ -37,7 +37,7 @@ constexpr auto kStopGrace = std::chrono::seconds(5);
 
 using Clock = std::chrono::steady_clock;
 
-http::response<http::string_body> ToBeast(const Response& r, unsigned version, bool keepAlive, bool head) {
+http::response<http::string_body> ToBeast(Response r, unsigned version, bool keepAlive, bool head) {
     http::response<http::string_body> out{static_cast<http::status>(r.status), version};
     out.set(http::field::server, "vem-dienst");
     if (!r.contentType.empty())
@@ -45,7 +45,7 @@ http::response<http::string_body> ToBeast(const Response& r, unsigned version, b
     for (const auto& [name, value] : r.headers)
         out.set(name, value);
     out.keep_alive(keepAlive);
-    out.body() = r.body;
+    out.body() = std::move(r.body);
     out.prepare_payload();
     if (head)
         out.body().clear();
@@ -112,7 +112,7 @@ private:
         request.target = std::string(message.target());
         request.origin = std::string(message[http::field::origin]);
         request.contentType = std::string(message[http::field::content_type]);
-        request.body = message.body();
+        request.body = std::move(mParser->get().body());
         const Route route = RouteOfRequest(request);
         mServer.mMetrics.Started();
         Response response;
@@ -136,11 +136,11 @@ private:
         }
         mServer.mMetrics.Finished(route, response.status, Clock::now() - started);
         const bool keepAlive = message.keep_alive() && !mServer.mDraining.load();
-        Write(response, message.version(), keepAlive, message.method() == http::verb::head);
+        Write(std::move(response), message.version(), keepAlive, message.method() == http::verb::head);
     }
 
-    void Write(const Response& response, unsigned version, bool keepAlive, bool head) {
-        mResponse = ToBeast(response, version, keepAlive, head);
+    void Write(Response response, unsigned version, bool keepAlive, bool head) {
+        mResponse = ToBeast(std::move(response), version, keepAlive, head);
         mStream.expires_after(mServer.mSettings.limits.idle);
         http::async_write(mStream, mResponse, [self = shared_from_this(), keepAlive](beast::error_code error, size_t) {
             if (!error && keepAlive)
