@@ -4,6 +4,7 @@
 #include "io/coding/StoredThreshold.h"
 #include "io/common/RegularFile.h"
 #include "io/export/ExportFile.h"
+#include "rules/coding/AnswerGroups.h"
 #include "rules/coding/Answers.h"
 #include "rules/coding/CandidateText.h"
 #include "rules/common/MErrorHandler.h"
@@ -72,11 +73,14 @@ int DigitOf(const QKeyEvent& toets) {
     return toets.key() >= Qt::Key_0 && toets.key() <= Qt::Key_9 ? toets.key() - Qt::Key_0 : -1;
 }
 
-// The threshold box would take Ctrl+V as text to paste; the window pastes answer lines
-// there as everywhere but in the search box.
-bool PastesAnswerLines(const QEvent& event) {
-    return event.type() == QEvent::ShortcutOverride &&
-           static_cast<const QKeyEvent&>(event).matches(QKeySequence::Paste);
+// The threshold box would take Ctrl+V, Ctrl+Z and Ctrl+Y as text editing; the window pastes
+// answer lines and undoes decisions there as everywhere but in the search box.
+bool IsWindowCommandKey(const QEvent& event) {
+    if (event.type() != QEvent::ShortcutOverride)
+        return false;
+    const auto& toets = static_cast<const QKeyEvent&>(event);
+    return toets.matches(QKeySequence::Paste) || toets.matches(QKeySequence::Undo) ||
+           toets.matches(QKeySequence::Redo);
 }
 
 bool IsEnter(const QKeyEvent& toets) {
@@ -179,6 +183,7 @@ void frmCoderen::BuildControls() {
     cboNiveau->setCurrentIndex(cboNiveau->findData(static_cast<int>(Coding::ReadLevel())));
     lblNiveau->setBuddy(cboNiveau);
     chkTeControleren = Named(new QCheckBox(Nl("Alleen te &controleren regels"), this), "chkTeControleren");
+    chkGroepen = Named(new QCheckBox(Nl("&Gelijke antwoorden samen"), this), "chkGroepen");
     prgVoortgang = Named(new QProgressBar(this), "prgVoortgang");
     prgVoortgang->setFormat(Nl("%v van %m gecodeerd"));
     prgVoortgang->hide();
@@ -191,6 +196,7 @@ void frmCoderen::BuildControls() {
     boven->addWidget(cboNiveau);
     boven->addSpacing(12);
     boven->addWidget(chkTeControleren);
+    boven->addWidget(chkGroepen);
     boven->addStretch(1);
     boven->addWidget(prgVoortgang, 2);
     boven->addWidget(cmdAnnuleren);
@@ -206,6 +212,8 @@ void frmCoderen::BuildControls() {
     tblRegels->verticalHeader()->hide();
     tblRegels->verticalHeader()->setDefaultSectionSize(tblRegels->fontMetrics().height() + 6);
     tblRegels->horizontalHeader()->setStretchLastSection(true);
+    tblRegels->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    tblRegels->setSortingEnabled(true);
     SetColumnWidths(*tblRegels->horizontalHeader(),
                     {"000000", "wo-master farmacie klinisch", "000000", "Opleidingsnummer",
                      "Wo-master farmacie, met", "Score", "automatisch"});
@@ -240,6 +248,8 @@ void frmCoderen::BuildControls() {
             [this](int drempel) { MErrorHandler::AtEventEdge([&] { ThresholdChanged(drempel); }); });
     connect(cboNiveau, &QComboBox::currentIndexChanged, this,
             [this] { MErrorHandler::AtEventEdge([&] { LevelChanged(); }); });
+    connect(chkGroepen, &QCheckBox::toggled, this,
+            [this](bool aan) { MErrorHandler::AtEventEdge([&] { GroupedChanged(aan); }); });
     connect(chkTeControleren, &QCheckBox::toggled, this,
             [this](bool aan) { MErrorHandler::AtEventEdge([&] { OnlyToCheckChanged(aan); }); });
     connect(cmdAnnuleren, &QPushButton::clicked, this,
@@ -275,6 +285,11 @@ void frmCoderen::BuildMenus() {
     bestand->addSeparator();
     voeg(bestand, "mnuCodSluiten", "S&luiten", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
+    QMenu* bewerken = Named(mnuBalk->addMenu(Nl("Be&werken")), "mnuCodBewerken");
+    mnuOngedaan = voeg(bewerken, "mnuCodOngedaan", "&Ongedaan maken", QKeySequence::Undo, [this] { UndoDecision(); });
+    mnuOpnieuw = voeg(bewerken, "mnuCodOpnieuw", "O&pnieuw", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoDecision(); });
+    ShowUndoState();
+
     QMenu* coderen = Named(mnuBalk->addMenu(Nl("&Coderen")), "mnuCodCoderen");
     voeg(coderen, "mnuCodKiezen", "Kandidaat &kiezen\tEnter, 1\u20139", {}, [this] {
         const int huidig = lstKandidaten->currentIndex().isValid() ? lstKandidaten->currentIndex().row() : 0;
@@ -289,6 +304,10 @@ void frmCoderen::BuildMenus() {
     mnuAlleenTeControleren->setCheckable(true);
     connect(mnuAlleenTeControleren, &QAction::toggled, chkTeControleren, &QCheckBox::setChecked);
     connect(chkTeControleren, &QCheckBox::toggled, mnuAlleenTeControleren, &QAction::setChecked);
+    mnuGroepen = voeg(coderen, "mnuCodGroepen", "&Gelijke antwoorden samen", QKeySequence(Qt::CTRL | Qt::Key_G), [] {});
+    mnuGroepen->setCheckable(true);
+    connect(mnuGroepen, &QAction::toggled, chkGroepen, &QCheckBox::setChecked);
+    connect(chkGroepen, &QCheckBox::toggled, mnuGroepen, &QAction::setChecked);
     voeg(coderen, "mnuCodZoeken", "&Zoeken in de classificatie", QKeySequence::Find, [this] {
         txtZoeken->setFocus(Qt::ShortcutFocusReason);
         txtZoeken->selectAll();
@@ -359,6 +378,8 @@ bool frmCoderen::OpenFile(const QString& pad) {
 void frmCoderen::LoadLines(std::vector<Coding::CodedLine> regels, const QString& bron, const QString& melding) {
     StopCoding();
     mModel->SetLines(std::move(regels));
+    mGeschiedenis.Clear();
+    ShowUndoState();
     mBron = bron;
     mbOnopgeslagen = false;
     ApplyTitle();
@@ -519,6 +540,15 @@ Coding::DecisionLevel frmCoderen::Level() const {
     return static_cast<Coding::DecisionLevel>(cboNiveau->currentData().toInt());
 }
 
+void frmCoderen::GroupedChanged(bool aan) {
+    const std::optional<size_t> huidig = CurrentLine();
+    mModel->SetGrouped(aan, huidig);
+    if (huidig && mModel->RowOf(*huidig) >= 0)
+        SelectLine(*huidig);
+    else if (mModel->rowCount() > 0)
+        SelectLine(*mModel->LineAt(0));
+}
+
 void frmCoderen::OnlyToCheckChanged(bool aan) {
     const std::optional<size_t> huidig = CurrentLine();
     mModel->SetOnlyToCheck(aan, huidig);
@@ -614,6 +644,11 @@ void frmCoderen::FillCandidateList(const QString& titel) {
     using Field = vemkern::CSynoniemList::Field;
     fraKandidaten->setTitle(titel);
     lstKandidaten->clear();
+    // The candidate a person chose for the current line is marked.
+    const std::optional<size_t> plek = CurrentLine();
+    const int32_t gekozen = plek && mModel->Line(*plek).status == Coding::LineStatus::Gekozen
+                                ? mModel->Line(*plek).opleiding
+                                : -1;
     for (size_t i = 0; i < mKandidaten.size(); ++i) {
         const Matching::Candidate& kandidaat = mKandidaten[i];
         auto veld = [&](Field f) { return ToQtViewLine(mC.moSynoniemList.View(kandidaat.education + 1, f)); };
@@ -622,6 +657,14 @@ void frmCoderen::FillCandidateList(const QString& titel) {
                                                           veld(Field::Naam),
                                                           ToQtViewLine(Coding::MatchedText(mC, kandidaat))});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        if (kandidaat.education == gekozen) {
+            item->setText(0, Nl("%1 \u2713").arg(i + 1));
+            item->setToolTip(0, Nl("Gekozen"));
+            QFont vet = item->font(0);
+            vet.setBold(true);
+            for (int kolom = 0; kolom < lstKandidaten->columnCount(); ++kolom)
+                item->setFont(kolom, vet);
+        }
     }
     if (lstKandidaten->topLevelItemCount() > 0)
         lstKandidaten->setCurrentItem(lstKandidaten->topLevelItem(0));
@@ -654,11 +697,57 @@ void frmCoderen::PickNone() {
         Decided(*plek, [](Coding::CodedLine& regel) { Coding::ChooseNone(regel); });
 }
 
+// A decision is for every line with the same answer, as one step to undo.
 void frmCoderen::Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis) {
-    mModel->Change(plek, beslis);
+    const std::vector<size_t>& gelijk = mModel->Groups().LinesLike(plek);
+    mGeschiedenis.Decide(mModel->LinesToChange(), gelijk, beslis);
+    mModel->Changed();
     mbOnopgeslagen = true;
-    ShowCounts();
+    ShowUndoState();
     GoToNextToCheck();
+    ShowStatus(ToQt(Coding::GroupDecisionText(mModel->Line(plek).status, gelijk.size())) + QStringLiteral("; ") +
+               lblStatus->text());
+}
+
+void frmCoderen::UndoDecision() {
+    ShowStep(mGeschiedenis.Undo(mModel->LinesToChange()), "Ongedaan gemaakt");
+}
+
+void frmCoderen::RedoDecision() {
+    ShowStep(mGeschiedenis.Redo(mModel->LinesToChange()), "Opnieuw gedaan");
+}
+
+// The lines a step gave back to the engine are decided at the threshold as it is now, and
+// coded again when they were not coded yet.
+void frmCoderen::ShowStep(const std::optional<Coding::DecisionStep>& stap, const char* wat) {
+    if (!stap)
+        return;
+    bool open = false;
+    for (const Coding::DecisionStep::Change& wijziging : stap->changes) {
+        Coding::CodedLine& regel = mModel->LinesToChange()[wijziging.plek];
+        Coding::Redecide(regel, spnDrempel->value());
+        open = open || (!regel.doorPersoon && regel.status == Coding::LineStatus::Open);
+    }
+    mModel->Changed();
+    mbOnopgeslagen = true;
+    ShowUndoState();
+    if (open) {
+        StopCoding();
+        StartCoding(false);
+    }
+    const size_t eerste = stap->changes.front().plek;
+    if (mModel->RowOf(eerste) < 0)
+        mModel->Refilter(eerste);
+    SelectLine(eerste);
+    ShowCounts();
+    const size_t n = stap->changes.size();
+    ShowStatus(Nl(wat) + (n == 1 ? Nl(" voor 1 regel; ") : Nl(" voor %1 regels; ").arg(ToQt(Coding::GroupedCount(n)))) +
+               lblStatus->text());
+}
+
+void frmCoderen::ShowUndoState() {
+    mnuOngedaan->setEnabled(mGeschiedenis.CanUndo());
+    mnuOpnieuw->setEnabled(mGeschiedenis.CanRedo());
 }
 
 void frmCoderen::GoToNextToCheck() {
@@ -674,7 +763,7 @@ void frmCoderen::GoToNextToCheck() {
 }
 
 bool frmCoderen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == spnDrempel && PastesAnswerLines(*event)) {
+    if (watched == spnDrempel && IsWindowCommandKey(*event)) {
         event->ignore();
         return true;
     }

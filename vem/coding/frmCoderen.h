@@ -2,6 +2,7 @@
 
 #include "coding/CodingModel.h"
 #include "rules/coding/CodingRun.h"
+#include "rules/coding/DecisionHistory.h"
 #include "rules/common/RunThen.h"
 #include "rules/matching/Matcher.h"
 
@@ -67,6 +68,7 @@ public:
     QSpinBox* spnDrempel = nullptr;
     QComboBox* cboNiveau = nullptr; // the decision level: the VEM code, or the education number
     QCheckBox* chkTeControleren = nullptr;
+    QCheckBox* chkGroepen = nullptr; // one row per group of identical answers
     QProgressBar* prgVoortgang = nullptr;
     QPushButton* cmdAnnuleren = nullptr;
     QTableView* tblRegels = nullptr;
@@ -104,6 +106,11 @@ private:
     void PickNone();
     void Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis);
     void GoToNextToCheck();
+    void UndoDecision();
+    void RedoDecision();
+    void ShowStep(const std::optional<Coding::DecisionStep>& stap, const char* wat);
+    void ShowUndoState();
+    void GroupedChanged(bool aan);
     void ThresholdChanged(int drempel);
     void LevelChanged();
     Coding::DecisionLevel Level() const;
@@ -129,4 +136,8 @@ private:
     bool mbOnopgeslagen = false;
     QAction* mnuAlleenTeControleren = nullptr;
     QAction* mnuAfbreken = nullptr;
+    QAction* mnuOngedaan = nullptr;
+    QAction* mnuOpnieuw = nullptr;
+    QAction* mnuGroepen = nullptr;
+    Coding::DecisionHistory mGeschiedenis; // the decisions made since the file was opened
 };
