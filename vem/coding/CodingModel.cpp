@@ -71,7 +71,8 @@ size_t CodingModel::ItemOfLine(size_t plek) const {
 }
 
 void CodingModel::MakeShown(std::optional<size_t> houd) {
-    const std::optional<size_t> houdItem = houd && *houd < mRegels.size() ? std::optional(ItemOfLine(*houd)) : std::nullopt;
+    const std::optional<size_t> houdItem =
+        houd && *houd < mRegels.size() ? std::optional(ItemOfLine(*houd)) : std::nullopt;
     mGetoond.clear();
     if (mGegroepeerd && mSortKolom < 0)
         mGetoond = mGroepen.ByCount();
@@ -96,7 +97,8 @@ void CodingModel::SortShown() {
         for (size_t item : mGetoond) {
             const Coding::CodedLine& regel = mRegels[LineOfItem(item)];
             if (mSortKolom == Regel)
-                getallen[item] = mGegroepeerd ? static_cast<int64_t>(mGroepen.LinesOf(item).size()) : regel.regel;
+                getallen[item] =
+                    mGegroepeerd ? static_cast<int64_t>(mGroepen.LinesOf(item).size()) : regel.regel;
             else if (mSortKolom == Score)
                 getallen[item] = regel.opleiding >= 0 ? regel.score : -1;
             else
@@ -106,7 +108,9 @@ void CodingModel::SortShown() {
         collator.setNumericMode(true);
         const bool oplopend = mSortOrde == Qt::AscendingOrder;
         std::stable_sort(mGetoond.begin(), mGetoond.end(), [&](size_t a, size_t b) {
-            const int verschil = getal ? (getallen[a] < getallen[b] ? -1 : getallen[a] > getallen[b] ? 1 : 0)
+            const int verschil = getal ? (getallen[a] < getallen[b]   ? -1
+                                          : getallen[a] > getallen[b] ? 1
+                                                                      : 0)
                                        : collator.compare(sleutels[a], sleutels[b]);
             return oplopend ? verschil < 0 : verschil > 0;
         });
@@ -165,7 +169,8 @@ QString CodingModel::Text(size_t item, int column) const {
     };
     switch (column) {
     case Regel:
-        return QString::number(mGegroepeerd ? mGroepen.LinesOf(item).size() : static_cast<size_t>(regel.regel));
+        return QString::number(mGegroepeerd ? mGroepen.LinesOf(item).size()
+                                            : static_cast<size_t>(regel.regel));
     case Antwoord:
         return ToQtViewLine(regel.antwoord);
     case VEMCode:
@@ -199,5 +204,6 @@ QVariant CodingModel::data(const QModelIndex& index, int role) const {
 QVariant CodingModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return {};
-    return QString::fromUtf8(section == Regel && mGegroepeerd ? kAantalKop : kKoppen[static_cast<size_t>(section)]);
+    return QString::fromUtf8(section == Regel && mGegroepeerd ? kAantalKop
+                                                              : kKoppen[static_cast<size_t>(section)]);
 }

@@ -22,6 +22,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
+class QSplitter;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -73,12 +75,15 @@ public:
     QPushButton* cmdAnnuleren = nullptr;
     QTableView* tblRegels = nullptr;
     QGroupBox* fraKandidaten = nullptr;
+    QPlainTextEdit* txtAntwoord = nullptr; // the current line's whole answer, above its candidates
     QTreeWidget* lstKandidaten = nullptr;
     QLineEdit* txtZoeken = nullptr;
     QLabel* lblStatus = nullptr;
+    QSplitter* splitter = nullptr; // the table beside the candidates, or above them in a narrow window
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -86,6 +91,8 @@ private:
     void BuildMenus();
     void SetKeyboardAccess();
     void ApplyTitle();
+    void PlaceOnScreen();
+    void FitColumns(const QObject& view);
 
     void OpenCommand();
     void PasteCommand();

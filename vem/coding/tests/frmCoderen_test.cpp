@@ -28,6 +28,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <future>
@@ -487,6 +493,60 @@ TEST_F(CodingWindowTest, IdenticalAnswersAreDecidedAndUndoneTogether) {
     EXPECT_EQ(cel(0, CodingModel::Regel), "7");
     EXPECT_EQ(model.LineAt(0), 6u);
     EXPECT_EQ(model.RowOf(0), 6);
+}
+
+// Every column header of the table and of the candidate list can be brought into view, and
+// the short columns (line, code, score, status) show their header whole.
+void EveryHeaderIsReachable(QAbstractItemView& view, QHeaderView& kop, std::initializer_list<int> kort) {
+    ASSERT_GT(view.model()->rowCount(), 0);
+    for (int kolom = 0; kolom < kop.count(); ++kolom) {
+        view.scrollTo(view.model()->index(0, kolom));
+        QApplication::processEvents();
+        const int links = kop.sectionViewportPosition(kolom);
+        const QString koptekst = view.model()->headerData(kolom, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_GE(links, 0) << koptekst.toStdString();
+        EXPECT_LE(links + std::min(kop.sectionSize(kolom), kop.viewport()->width()), kop.viewport()->width())
+            << koptekst.toStdString() << " out of reach";
+        if (std::find(kort.begin(), kort.end(), kolom) != kort.end()) {
+            EXPECT_GE(kop.sectionSize(kolom), kop.fontMetrics().horizontalAdvance(koptekst)) << koptekst.toStdString();
+        }
+    }
+}
+
+// At 1024 x 768 (and at scale 2, as ctest runs it once more) the columns give way in turn and
+// every header can be reached; a long answer is read whole in a tooltip and above the
+// candidates; the window opens again where it was left.
+TEST_F(CodingWindowTest, TheWindowFitsAt1024By768) {
+    // sized to its screen (the test platform's at scale 2 is narrower than the window can be)
+    const QRect scherm = venster->screen()->availableGeometry();
+    EXPECT_LE(venster->width(), std::max(scherm.width(), venster->minimumSizeHint().width()));
+    EXPECT_LE(venster->height(), std::max(scherm.height(), venster->minimumSizeHint().height()));
+    venster->show();
+    venster->resize(1024, 768);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
+    EXPECT_LE(venster->minimumSizeHint().width(), 1024);
+    const std::string lang = "wo-master farmacie met een heel lang antwoord dat niet in de kolom past en meer";
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", lang + "\r\n" + AnswerLines())));
+    WaitUntilCoded();
+    venster->SelectLine(0);
+    WaitForCandidates();
+    QApplication::processEvents();
+    EveryHeaderIsReachable(*venster->tblRegels, *venster->tblRegels->horizontalHeader(),
+                           {CodingModel::Regel, CodingModel::VEMCode, CodingModel::Score, CodingModel::Status});
+    EveryHeaderIsReachable(*venster->lstKandidaten, *venster->lstKandidaten->header(), {0, 1, 2});
+
+    EXPECT_EQ(venster->txtAntwoord->toPlainText().toStdString(), lang);
+    const QModelIndex antwoord = venster->Model().index(0, CodingModel::Antwoord);
+    EXPECT_EQ(venster->Model().data(antwoord, Qt::ToolTipRole).toString().toStdString(), lang);
+
+    if (venster->minimumSizeHint().width() > scherm.width() - 40)
+        return; // no geometry that fits its screen to remember
+    venster->setGeometry(QRect(scherm.topLeft() + QPoint(20, 20), scherm.size() - QSize(40, 40)));
+    const QRect plek = venster->normalGeometry();
+    venster->close();
+    venster = OpenWindow();
+    EXPECT_EQ(venster->normalGeometry().size(), plek.size());
+    EXPECT_LE((venster->normalGeometry().topLeft() - plek.topLeft()).manhattanLength(), 8) << "a frame's width at most";
 }
 
 // A write that fails half-way (the disk full) says so and leaves the file saved before whole.

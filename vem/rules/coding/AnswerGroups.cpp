@@ -11,8 +11,9 @@ std::string NormalisedAnswer(std::string_view antwoord) {
     const std::vector<std::string> woorden = Matching::Words(antwoord);
     if (woorden.empty()) {
         const size_t begin = antwoord.find_first_not_of(" \t");
-        return begin == std::string_view::npos ? std::string()
-                                               : std::string(antwoord.substr(begin, antwoord.find_last_not_of(" \t") + 1 - begin));
+        return begin == std::string_view::npos
+                   ? std::string()
+                   : std::string(antwoord.substr(begin, antwoord.find_last_not_of(" \t") + 1 - begin));
     }
     std::string uit;
     for (const std::string& woord : woorden) {
@@ -39,8 +40,8 @@ std::string GroupDecisionText(LineStatus status, size_t regels) {
 
 void AnswerGroups::Add(const std::vector<CodedLine>& regels) {
     for (size_t plek = mGroepVan.size(); plek < regels.size(); ++plek) {
-        const auto [waar, nieuw] =
-            mPerAntwoord.try_emplace(NormalisedAnswer(regels[plek].antwoord), static_cast<uint32_t>(mRegels.size()));
+        const auto [waar, nieuw] = mPerAntwoord.try_emplace(NormalisedAnswer(regels[plek].antwoord),
+                                                            static_cast<uint32_t>(mRegels.size()));
         if (nieuw)
             mRegels.emplace_back();
         mRegels[waar->second].push_back(plek);

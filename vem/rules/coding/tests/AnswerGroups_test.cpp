@@ -6,8 +6,12 @@ namespace {
 
 TEST(AnswerGroups, AnswersAreOneWhenTheEngineReadsThemAlike) {
     const std::pair<const char*, const char*> gevallen[] = {
-        {"mbo 4 ict", "mbo 4 ict"},   {"MBO-4  ICT.", "mbo 4 ict"}, {"  Havo ", "havo"},
-        {"financi\xEBle", "financiele"}, {"!!!", "!!!"},             {" ?! ", "?!"},
+        {"mbo 4 ict", "mbo 4 ict"},
+        {"MBO-4  ICT.", "mbo 4 ict"},
+        {"  Havo ", "havo"},
+        {"financi\xEBle", "financiele"},
+        {"!!!", "!!!"},
+        {" ?! ", "?!"},
         {"", ""},
     };
     for (const auto& [antwoord, genormaliseerd] : gevallen)
@@ -17,8 +21,8 @@ TEST(AnswerGroups, AnswersAreOneWhenTheEngineReadsThemAlike) {
 // Each line in the group of its answer; the groups the largest first, a tie in the order of
 // their first line; lines appended later join the groups there are.
 TEST(AnswerGroups, LinesWithEqualAnswersFormOneGroup) {
-    std::vector<Coding::CodedLine> regels =
-        Coding::LinesOf({{1, "mbo 4 ict"}, {2, "kok"}, {3, "MBO-4  ICT."}, {4, "kok "}, {5, "Kok"}, {6, "!!!"}});
+    std::vector<Coding::CodedLine> regels = Coding::LinesOf(
+        {{1, "mbo 4 ict"}, {2, "kok"}, {3, "MBO-4  ICT."}, {4, "kok "}, {5, "Kok"}, {6, "!!!"}});
     Coding::AnswerGroups groepen;
     groepen.Add(regels);
     ASSERT_EQ(groepen.GroupCount(), 3u);
