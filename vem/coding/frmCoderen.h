@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/coding/AnswerBook.h"
+
 #include "coding/CodingModel.h"
 #include "rules/coding/CodingRun.h"
 #include "rules/common/RunThen.h"
@@ -113,6 +115,12 @@ private:
     bool WriteResult(const QString& pad, bool vraagBijBestaand);
     bool AskToSave();
     const Matching::MatchIndex& Index();
+    // The answer book: chosen or made by a menu command, remembered per user, looked up
+    // before the engine, and given the table's decisions at each save.
+    void ChooseBookCommand();
+    bool UseBook(const QString& pad);
+    std::vector<uint8_t> ApplyBook();
+    QString AddToBook();
 
     IMainFrame& mMain;
     const Classification& mC;
@@ -129,4 +137,8 @@ private:
     bool mbOnopgeslagen = false;
     QAction* mnuAlleenTeControleren = nullptr;
     QAction* mnuAfbreken = nullptr;
+    QString mBoekPad; // empty: no book
+    std::unique_ptr<Coding::AnswerBook> mBoek;
+    std::unique_ptr<Coding::BookLookup> mBoekOpzoeken;
+    std::vector<int32_t> mInBoek; // per line the education the book was given (-1: none)
 };
