@@ -8,7 +8,7 @@ set(cases
   "vem/rules/common/Case.h|#include \"io/settings/CReadIniFile.h\"|includes io/settings/CReadIniFile.h, which is above layer vemrules"
   "vem/io/search/Case.cpp|#include \"ui/Twips.h\"|includes ui/Twips.h, which is above layer vemio"
   "vem/io/common/Case.cpp|#include <QWidget>|includes <QWidget>, but layer vemio uses Qt Core only"
-  "vem/io/search/Case.cpp|#include \"rules/search/Classification.h\"|"
+  "vem/io/search/Case.cpp|#include \"rules/classification/Classification.h\"|"
   "vem/export/Case.cpp|#include \"io/export/ExportFile.h\"|"
 )
 set(failures)

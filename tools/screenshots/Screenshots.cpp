@@ -5,7 +5,7 @@
 
 #include "opening/frmAbout.h"
 #include "opening/frmOpeningsScherm.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "search/frmZoeken.h"
 #include "shell/Application.h"
 #include "shell/MDIVEM.h"

@@ -2,8 +2,8 @@
 
 #include "cli/Characters.h"
 #include "cli/Output.h"
-#include "rules/common/Parallel.h"
-#include "rules/common/Text.h"
+#include "rules/threads/Parallel.h"
+#include "rules/text/Text.h"
 
 #include <vemkern/RecordLists.h>
 

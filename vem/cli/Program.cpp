@@ -3,7 +3,7 @@
 #include "cli/Characters.h"
 #include "io/search/LoadClassification.h"
 #include "io/startup/FilePresence.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/startup/CFiles.h"
 #include "rules/startup/StartupCheck.h"
 

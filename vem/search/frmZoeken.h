@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/common/ListRows.h"
-#include "rules/common/WorkPool.h"
+#include "rules/lists/ListRows.h"
+#include "rules/threads/WorkPool.h"
 #include "rules/conversion/ConversionTables.h"
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/SearchLayout.h"
 #include "rules/search/SearchRules.h"
 #include "rules/search/SecondPanel.h"

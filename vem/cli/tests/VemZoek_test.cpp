@@ -2,9 +2,9 @@
 // window lists and saves for the same selection.
 
 #include "cli/tests/RunVemZoek.h"
-#include "rules/common/Options.h"
-#include "rules/common/Text.h"
-#include "rules/search/Decode.h"
+#include "rules/settings/Options.h"
+#include "rules/text/Text.h"
+#include "rules/classification/Decode.h"
 #include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"

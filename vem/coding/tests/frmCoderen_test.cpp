@@ -2,8 +2,8 @@
 
 #include "export/tests/FileSizeLimit.h"
 #include "io/coding/StoredThreshold.h"
-#include "rules/common/Text.h"
-#include "rules/common/WorkPool.h"
+#include "rules/text/Text.h"
+#include "rules/threads/WorkPool.h"
 #include "rules/matching/Matcher.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"

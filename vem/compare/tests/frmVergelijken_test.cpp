@@ -1,7 +1,7 @@
 #include "compare/frmVergelijken.h"
 
 #include "compare/ComparisonModel.h"
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"

@@ -1,6 +1,6 @@
 #include "io/common/UserStore.h"
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "io/search/SourceFile.h"
 
-#include "rules/common/Parallel.h"
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/threads/Parallel.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/coding/CodingTable.h"
-#include "rules/common/WorkPool.h"
+#include "rules/threads/WorkPool.h"
 
 #include <atomic>
 #include <cstddef>

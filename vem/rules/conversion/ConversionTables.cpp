@@ -1,7 +1,7 @@
 #include "rules/conversion/ConversionTables.h"
 
-#include "rules/common/Text.h"
-#include "rules/search/Decode.h"
+#include "rules/text/Text.h"
+#include "rules/classification/Decode.h"
 
 #include <vemkern/VemError.h>
 

@@ -1,6 +1,6 @@
 #include "rules/conversion/EditionComparison.h"
 
-#include "rules/common/Parallel.h"
+#include "rules/threads/Parallel.h"
 #include "rules/export/ExportFormats.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 
 #include <cstdint>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "SoakInvariants.h"
 
 #include "opening/frmAbout.h"
-#include "rules/common/Options.h"
+#include "rules/settings/Options.h"
 #include "opening/frmOpeningsScherm.h"
 #include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
