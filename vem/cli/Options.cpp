@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace VemZoek {
 
@@ -25,6 +26,9 @@ constexpr Option kOpties[] = {
     {"--gelijkenis", "", "", Argument::Nothing, "",
      "Zoeken op gelijkenis: de opleidingen die het meest op de woorden lijken, de beste eerst, met hun "
      "score (tsv en json) in plaats van alleen die met elk woord."},
+    {"--conversies", "", "", Argument::Nothing, "",
+     "Een zoekwoord dat een oude veldcode is vindt ook de opleidingen onder de nieuwe code, zoals het "
+     "zoekvenster met \"Conversies tonen\"."},
     {"--decodeer", "", "", Argument::Nothing, "",
      "De gegeven VEM-codes ontleden in niveau, subniveau, sector, subsector, rubrieksgroep en rubriek; bij "
      "tsv en json ook het ISCED-niveau, het aggregaat en de oude veldcode."},
@@ -36,7 +40,8 @@ constexpr Option kOpties[] = {
     {"--codeer", "", "BESTAND", Argument::File, "",
      "Elke regel van BESTAND (- voor standaardinvoer) als omschrijving van een opleiding opzoeken."},
     {"--max", "", "N", Argument::Number, "",
-     "Bij --codeer: hoogstens N opleidingen per regel (standaard 5; 0: alleen het aantal)."},
+     "Bij --codeer: hoogstens N opleidingen per regel (standaard 5; 0: alleen het aantal), N van 0 tot en "
+     "met 1000: elke opleiding kost vier kolommen op elke regel, ook waar er minder zijn gevonden."},
     {"--drempel", "", "N", Argument::Number, "",
      "Bij --codeer: een regel automatisch coderen als de beste score minstens N is (0 tot 100) en ruim voor "
      "de tweede ligt (10 punten of meer, of er is geen tweede); anders controleren, en geen zonder "
@@ -139,10 +144,20 @@ struct ReadValue {
     Command opdracht;
     std::optional<std::string> formaat;
     std::vector<std::string_view> gezien; // option names in the order given
+    std::vector<std::pair<std::string_view, std::string_view>> values; // options with a value, as given
     bool Seen(std::string_view naam) const {
         return std::find(gezien.begin(), gezien.end(), naam) != gezien.end();
     }
 };
+
+// An option that takes a value takes one: given twice, which one was meant is unknown.
+void RememberValue(ReadValue& g, const Option& optie, std::string_view value) {
+    for (const auto& [name, earlier] : g.values)
+        if (name == optie.name)
+            throw OptionError(Text(optie.name) + " is meer dan eens gegeven ('" + Text(earlier) + "' en '" +
+                              Text(value) + "'); geef het een keer.");
+    g.values.emplace_back(optie.name, value);
+}
 
 void SetMode(ReadValue& g, Mode modus, std::string_view naam) {
     if (g.opdracht.mode != Mode::Search && g.opdracht.mode != modus)
@@ -171,6 +186,8 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
         o.utf8 = true;
     else if (naam == "--gelijkenis")
         o.likeness = true;
+    else if (naam == "--conversies")
+        o.oldCodes = true;
     else if (naam == "--drempel")
         o.threshold = ReadNumber(naam, waarde, 0, 100);
     else if (naam == "--decodeer")
@@ -188,7 +205,7 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
         SetMode(g, Mode::CompletionValues, naam);
         o.completionKind = Text(waarde);
     } else if (naam == "--max")
-        o.max = ReadNumber(naam, waarde, 0);
+        o.max = ReadNumber(naam, waarde, 0, kMaxCandidates);
     else if (naam == "--draden")
         o.threads = ReadNumber(naam, waarde, 1);
 }
@@ -218,7 +235,8 @@ void CheckConsistency(ReadValue& g) {
         break;
     case Mode::Decoding:
         for (std::string_view optie :
-             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis"})
+             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis",
+              "--conversies"})
             alleenBij(optie, "bij het zoeken of coderen, niet bij --decodeer");
         formaatUit({Format::Txt, Format::Tsv, Format::Json}, "txt tsv json");
         if (o.words.empty())
@@ -228,7 +246,8 @@ void CheckConsistency(ReadValue& g) {
     case Mode::Compare: {
         const char* bij = o.mode == Mode::OldCode ? "--oude-code" : "--vergelijk";
         for (std::string_view optie :
-             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis"})
+             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis",
+              "--conversies"})
             alleenBij(optie, "bij het zoeken of coderen");
         if (o.mode == Mode::Compare) {
             o.format = Format::Tsv;
@@ -242,6 +261,7 @@ void CheckConsistency(ReadValue& g) {
     case Mode::Encoding:
         alleenBij("--utf8", "bij het zoeken met --formaat txt of csv");
         alleenBij("--gelijkenis", "bij het zoeken; --codeer zoekt altijd op gelijkenis");
+        alleenBij("--conversies", "bij het zoeken");
         o.format = Format::Tsv;
         formaatUit({Format::Tsv, Format::Json}, "tsv json");
         if (!o.words.empty())
@@ -307,6 +327,7 @@ Command ReadCommand(std::span<const std::string_view> argumenten) {
             waarde = argumenten[++i];
         else
             throw OptionError(Text(optie->name) + " verwacht " + Text(optie->argument) + ".");
+        RememberValue(g, *optie, waarde);
         Apply(g, *optie, waarde);
     }
     if (info) {

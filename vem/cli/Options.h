@@ -48,6 +48,10 @@ struct Example {
 };
 std::span<const Example> Examples();
 
+// The most matches --max writes per line: each costs four columns on every line of the
+// tsv, found or not, so that the output grows with it whatever is found.
+inline constexpr int32_t kMaxCandidates = 1000;
+
 enum class Mode { Search, Decoding, Encoding, OldCode, Compare, Help, Version, BashCompletion, Man, CompletionValues };
 enum class Format { Txt, Csv, Tsv, Json };
 
@@ -64,6 +68,7 @@ struct Command {
     std::string oldCode;        // --oude-code: an old field code
     std::string compareFolder;  // --vergelijk: the other edition's program folder
     bool likeness = false;      // --gelijkenis: a ranked search
+    bool oldCodes = false;      // --conversies: an old field code lists its new code's educations too
     int32_t max = 5;           // --max: matches written per line
     std::optional<int32_t> threshold; // --drempel: the score from which a line is coded automatically
     int32_t threads = 0;        // --draden: worker threads; 0 = one per processor

@@ -1,6 +1,6 @@
 #include "cli/Output.h"
 
-#include "rules/export/ExportFormats.h"
+#include "rules/delimited/Fields.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -50,7 +50,7 @@ void JsonText(std::string& uit, std::string_view utf8) {
 }
 
 void TsvField(std::string& uit, std::string_view utf8) {
-    ExportFormats::AppendTsvField(uit, utf8);
+    Delimited::AppendEscapedField(uit, utf8);
 }
 
 } // namespace VemZoek

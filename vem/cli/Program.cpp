@@ -3,6 +3,7 @@
 #include "cli/Characters.h"
 #include "io/search/LoadClassification.h"
 #include "io/startup/FilePresence.h"
+#include "rules/errors/FailureTexts.h"
 #include "rules/paths/ProgramFolder.h"
 #include "rules/startup/CFiles.h"
 #include "rules/startup/StartupCheck.h"
@@ -36,33 +37,61 @@ void CheckDataFiles(const CReadIniFile& ini) {
         throw Failure(MessageText(melding->text));
 }
 
-// Lines for standard error: CR LF ends a line as LF does, and every other control
-// character (a NUL would end the message there, an escape would steer the terminal) is
-// written as \xNN.
-std::string PrintableLines(std::string_view utf8) {
-    std::string tekst;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\r')
-            continue;
-        if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F) {
-            constexpr char kHex[] = "0123456789ABCDEF";
-            tekst += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
-            continue;
-        }
-        tekst += c;
-    }
-    return tekst;
+// The length of the UTF-8 character that starts at text[at], 0 when none starts there.
+// C1 control characters (U+0080 to U+009F) count as none: a terminal takes U+009B for the
+// start of a control sequence.
+size_t Utf8CharacterAt(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(at);
+    const size_t length = first >= 0xF0 && first <= 0xF4 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 && first < 0xE0 ? 2 : 0;
+    if (length == 0 || at + length > text.size() || (first == 0xC2 && byte(at + 1) < 0xA0))
+        return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+    const bool overlong = (first == 0xE0 && byte(at + 1) < 0xA0) || (first == 0xF0 && byte(at + 1) < 0x90);
+    const bool surrogateOrBeyond = (first == 0xED && byte(at + 1) >= 0xA0) || (first == 0xF4 && byte(at + 1) >= 0x90);
+    return overlong || surrogateOrBeyond ? 0 : length;
 }
 
 } // namespace
 
+std::string PrintableText(std::string_view utf8) {
+    std::string text;
+    for (size_t at = 0; at < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        if (byte == '\r' || byte == '\n' || byte == '\t' || (byte >= 0x20 && byte < 0x7F)) {
+            if (byte != '\r')
+                text += static_cast<char>(byte);
+            ++at;
+            continue;
+        }
+        if (const size_t length = byte >= 0x80 ? Utf8CharacterAt(utf8, at) : 0) {
+            text.append(utf8.substr(at, length));
+            at += length;
+            continue;
+        }
+        constexpr char kHex[] = "0123456789ABCDEF";
+        text += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+        ++at;
+    }
+    return text;
+}
+
+void Tell(const std::string& text) {
+    std::fprintf(stderr, "vem-zoek: %s\n", PrintableText(text).c_str());
+}
+
 std::string MessageText(const std::string& cp1252) {
-    return PrintableLines(Utf8(cp1252));
+    return PrintableText(Utf8(cp1252));
 }
 
 std::string MessageText(const QString& tekst) {
-    return PrintableLines(tekst.toStdString());
+    return PrintableText(tekst.toStdString());
+}
+
+std::string FailureText(int32_t number, const QString& description) {
+    return MessageText(FailureTexts::Dutch(number, description));
 }
 
 Program LoadProgram(const std::optional<std::string>& map, const LoadScope& scope) {
@@ -71,9 +100,9 @@ Program LoadProgram(const std::optional<std::string>& map, const LoadScope& scop
     CheckDataFiles(*p.ini);
     p.classificatie = LoadClassification(*p.ini, {}, scope);
     for (const QString& melding : p.classificatie.loadNotices) // what the search window tells too
-        std::fprintf(stderr, "vem-zoek: %s\n", MessageText(melding).c_str());
+        Tell(MessageText(melding));
     if (p.classificatie.loadError)
-        throw Failure(MessageText(*p.classificatie.loadError));
+        throw Failure(FailureText(p.classificatie.loadErrorNumber, *p.classificatie.loadError));
     return p;
 }
 

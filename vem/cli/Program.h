@@ -5,10 +5,12 @@
 #include "io/settings/CReadIniFile.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace VemZoek {
 
@@ -31,9 +33,22 @@ struct Program {
 // scope: what the command needs of the classification (LoadScope).
 Program LoadProgram(const std::optional<std::string>& map, const LoadScope& scope = {});
 
+// Text for the terminal: CR LF ends a line as LF does, and every control character (a
+// NUL would end the message there, an escape would steer the terminal) and every byte
+// that is no part of a UTF-8 character is shown as \xNN. Arguments echoed in a message
+// are shown this way as texts read from files are.
+std::string PrintableText(std::string_view utf8);
+
+// One line on standard error, "vem-zoek: " and the text made printable.
+void Tell(const std::string& text);
+
 // The program's message text (Windows-1252, or Unicode where it names paths; CR LF) as
-// UTF-8 lines, its control characters (a NUL in a code from a data file) shown as \xNN.
+// printable UTF-8 lines.
 std::string MessageText(const std::string& cp1252);
 std::string MessageText(const QString& tekst);
+
+// A failure the program or its library raised (number and description, the error
+// reporter's blocks included or not), as one printable Dutch sentence naming the cause.
+std::string FailureText(int32_t number, const QString& description);
 
 } // namespace VemZoek

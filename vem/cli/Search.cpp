@@ -10,7 +10,9 @@
 #include "rules/classification/Decode.h"
 #include "rules/search/ListColumns.h"
 #include "rules/matching/TextWords.h"
+#include "rules/conversion/ConversionTexts.h"
 #include "rules/search/RankedSearch.h"
+#include "rules/search/SearchAnswer.h"
 #include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/search/SearchQuery.h"
 #include "rules/search/SearchRules.h"
@@ -224,7 +226,9 @@ std::optional<std::vector<std::string>> FilterWords(const std::vector<std::strin
 LoadScope SearchScope(const Command& o) {
     LoadScope scope;
     const auto woorden = FilterWords(o.words);
-    if (!woorden || o.likeness) // likeness may find any education, also one without the words
+    // Likeness may find any education, also one without the words; an old code one under its
+    // new code.
+    if (!woorden || o.likeness || o.oldCodes)
         return scope;
     scope.withoutAccents = o.ignoreAccents;
     for (std::string& stuk : DistinctWords(RequiredPieces(*woorden, FilterOptions{o.ignoreAccents})))
@@ -275,10 +279,25 @@ std::string CompletionValues(const Program& p, std::string_view soort) {
     return uit;
 }
 
-std::vector<int32_t> SearchList(const Program& p, const Command& o) {
-    std::vector<int32_t> rijen = Fill(p.classificatie, QueryOf(p, o)).rows;
-    WindowOrder(p.classificatie).Sort(rijen);
-    return rijen;
+SearchAnswer SearchAnswerOf(const Program& p, const Command& o, const Conversion::Tables* tabellen) {
+    SearchQuery query = QueryOf(p, o);
+    query.ranked = o.likeness;
+    query.oldCodes = o.oldCodes;
+    if (o.likeness) {
+        // The words as the engine reads them: a character Windows-1252 lacks is no reason to
+        // find nothing.
+        std::string getypt;
+        for (const std::string& woord : o.words)
+            getypt += (getypt.empty() ? "" : " ") + Matching::TypedCp1252(woord);
+        query.filterText = std::move(getypt);
+    }
+    AnswerSources sources;
+    if (tabellen)
+        sources.oldCodes = Conversion::OldCodesOf(p.classificatie, *tabellen);
+    SearchAnswer answer = AnswerTo(p.classificatie, query, sources);
+    if (!answer.ranked)
+        WindowOrder(p.classificatie).Sort(answer.rows);
+    return answer;
 }
 
 Searcher EncodeSearcher(const Program& p, const Command& o) {
@@ -317,16 +336,6 @@ void WriteList(const Program& p, const std::vector<int32_t>& rijen, Format forma
         WriteJson(p, rijen, scores, schrijf);
         break;
     }
-}
-
-RankedRows SimilarList(const Program& p, const Command& o) {
-    const Selection selectie = ChooseSelection(p, o);
-    std::string getypt;
-    for (const std::string& woord : o.words)
-        getypt += (getypt.empty() ? "" : " ") + Matching::TypedCp1252(woord);
-    if (!selectie.knoop)
-        return {};
-    return RankedFill(p.classificatie, *selectie.knoop, selectie.keuze, getypt);
 }
 
 bool Decode(const Program& p, const Conversion::Tables& tabellen, const std::vector<std::string>& codes,

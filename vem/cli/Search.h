@@ -3,7 +3,7 @@
 #include "cli/Encode.h"
 #include "cli/Options.h"
 #include "cli/Program.h"
-#include "rules/search/RankedSearch.h"
+#include "rules/search/SearchAnswer.h"
 #include "io/search/LoadClassification.h"
 #include "rules/conversion/ConversionTables.h"
 #include "rules/search/SearchQuery.h"
@@ -32,9 +32,12 @@ Selection ChooseSelection(const Program& programma, const Command& opdracht);
 // the search window makes it from its widgets. Raises Failure as ChooseSelection does.
 SearchQuery QueryOf(const Program& programma, const Command& opdracht);
 
-// The educations (0-based indices into the synonym list) that the search window lists for
-// the options' levels, node and words, in the window's order.
-std::vector<int32_t> SearchList(const Program& programma, const Command& opdracht);
+// What the search window answers for the options' levels, node and words
+// (--accenten-negeren, --gelijkenis, --conversies among them): the rows in the window's
+// order, or best first with their scores for a search on likeness. tabellen: the
+// conversion tables for --conversies.
+SearchAnswer SearchAnswerOf(const Program& programma, const Command& opdracht,
+                            const Conversion::Tables* tabellen = nullptr);
 
 // The look-up of --codeer: every line ranked by the matching engine among the educations
 // of the options' selection, at least the first max (and always the first) with the count.
@@ -46,11 +49,6 @@ Searcher EncodeSearcher(const Program& programma, const Command& opdracht);
 // scores: per row, for tsv (a column "score") and json (a field "score").
 void WriteList(const Program& programma, const std::vector<int32_t>& rijen, Format formaat, bool utf8,
                   const Writer& schrijf, const std::vector<int32_t>* scores = nullptr);
-
-// The ranked search of --gelijkenis: what the search window's similarity search lists for
-// the options' levels, node and words: the educations best first, each with its matching
-// names, and every row's score.
-RankedRows SimilarList(const Program& programma, const Command& opdracht);
 
 // Decodes each code into its six parts, as text, tsv or json; tsv and json add the
 // conversions (isced, aggregaat, gewijzigd_van: empty when the tables do not know them).

@@ -6,6 +6,8 @@
 #include "cli/Characters.h"
 #include "cli/Search.h"
 
+#include "rules/errors/FailureTexts.h"
+
 #include <vemkern/VemError.h>
 
 #include <QCoreApplication>
@@ -15,6 +17,7 @@
 #include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -28,9 +31,18 @@ constexpr int kGevonden = 0;
 constexpr int kNietsGevonden = 1;
 constexpr int kFout = 2;
 
+[[noreturn]] void OutputFails() {
+    throw Failure("De uitvoer kan niet worden geschreven: " + FailureTexts::SystemReason(errno).toStdString() + ".");
+}
+
 void Write(std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
-        throw Failure(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
+        OutputFails();
+}
+
+[[noreturn]] void CannotRead(const std::string& file, int error) {
+    throw Failure("Het bestand '" + file + "' kan niet worden gelezen: " +
+                  FailureTexts::SystemReason(error).toStdString() + ".");
 }
 
 // The input of --codeer, read as it comes.
@@ -39,10 +51,14 @@ public:
     explicit Input(const std::string& bestand) : mNaam(bestand) {
         mFd = bestand == "-" ? STDIN_FILENO : ::open(bestand.c_str(), O_RDONLY | O_CLOEXEC);
         if (mFd < 0)
-            throw Failure("Het bestand '" + bestand + "' kan niet worden gelezen: " + std::strerror(errno) + ".");
+            CannotRead(bestand, errno);
         struct stat st {};
         if (::fstat(mFd, &st) == 0 && S_ISREG(st.st_mode))
             mGrootte = st.st_size;
+        else if (S_ISDIR(st.st_mode)) {
+            ::close(mFd);
+            throw Failure("Het bestand '" + bestand + "' is geen gewoon bestand: het is een map.");
+        }
     }
     ~Input() {
         if (mFd != STDIN_FILENO)
@@ -71,7 +87,7 @@ private:
             if (n >= 0)
                 return static_cast<size_t>(n);
             if (errno != EINTR)
-                throw Failure("Het bestand '" + mNaam + "' kan niet worden gelezen: " + std::strerror(errno) + ".");
+                CannotRead(mNaam, errno);
         }
     }
     bool Waiting() const {
@@ -86,7 +102,7 @@ private:
 
 void Flush() {
     if (std::fflush(stdout) != 0)
-        throw Failure(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
+        OutputFails();
 }
 
 int Encode(const Program& p, const Command& o) {
@@ -102,19 +118,17 @@ int Encode(const Program& p, const Command& o) {
         [&](char* buffer, size_t size) { return invoer.Read(buffer, size); }, EncodeSearcher(p, o),
         p.classificatie.moSynoniemList, instellingen, Write, Flush);
     if (o.threshold)
-        std::fprintf(stderr, "vem-zoek: %s\n", SummaryText(samenvatting, *o.threshold).c_str());
+        Tell(SummaryText(samenvatting, *o.threshold));
     return kGevonden;
 }
 
 int Search(const Program& p, const Command& o) {
-    if (o.likeness) {
-        const RankedRows gevonden = SimilarList(p, o);
-        WriteList(p, gevonden.rijen, o.format, o.utf8, Write, &gevonden.scores);
-        return gevonden.rijen.empty() ? kNietsGevonden : kGevonden;
-    }
-    const std::vector<int32_t> rijen = SearchList(p, o);
-    WriteList(p, rijen, o.format, o.utf8, Write);
-    return rijen.empty() ? kNietsGevonden : kGevonden;
+    std::optional<Conversion::Tables> tabellen;
+    if (o.oldCodes)
+        tabellen = LoadConversions(*p.ini);
+    const SearchAnswer gevonden = SearchAnswerOf(p, o, tabellen ? &*tabellen : nullptr);
+    WriteList(p, gevonden.rows, o.format, o.utf8, Write, gevonden.ranked ? &gevonden.scores : nullptr);
+    return gevonden.rows.empty() ? kNietsGevonden : kGevonden;
 }
 
 // What the command needs loaded: decoding and the old codes only the code lists (the
@@ -169,8 +183,8 @@ int Execute(const Command& o) {
     }
 }
 
-int Report(const std::string& tekst) {
-    std::fprintf(stderr, "vem-zoek: %s\n", tekst.c_str());
+int Report(const std::string& text) {
+    Tell(text);
     return kFout;
 }
 
@@ -183,13 +197,15 @@ int main(int argc, char* argv[]) {
     try {
         uitkomst = Execute(ReadCommand(argumenten));
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
-            throw Failure(std::string("De uitvoer kan niet worden geschreven: ") + std::strerror(errno) + ".");
+            OutputFails();
     } catch (const OptionError& e) {
         return Report(std::string(e.what()) + "\nZie 'vem-zoek --help' voor de opties.");
     } catch (const Failure& e) {
         return Report(e.what());
     } catch (const vemkern::VemError& e) {
-        return Report(MessageText(e.Description()));
+        return Report(FailureText(e.Number(), QString::fromStdString(Utf8(e.Description()))));
+    } catch (const std::bad_alloc&) {
+        return Report(FailureText(7, "Out of memory"));
     } catch (const std::exception& e) {
         return Report(e.what());
     }

@@ -71,6 +71,13 @@ int DigitOf(const QKeyEvent& toets) {
     return toets.key() >= Qt::Key_0 && toets.key() <= Qt::Key_9 ? toets.key() - Qt::Key_0 : -1;
 }
 
+// The threshold box would take Ctrl+V as text to paste; the window pastes answer lines
+// there as everywhere but in the search box.
+bool PastesAnswerLines(const QEvent& event) {
+    return event.type() == QEvent::ShortcutOverride &&
+           static_cast<const QKeyEvent&>(event).matches(QKeySequence::Paste);
+}
+
 bool IsEnter(const QKeyEvent& toets) {
     return (toets.key() == Qt::Key_Return || toets.key() == Qt::Key_Enter) &&
            (toets.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -110,7 +117,12 @@ frmCoderen::frmCoderen(IMainFrame& main, const Classification& c, QWidget* paren
     resize(1300, 620);
 }
 
-frmCoderen::~frmCoderen() = default;
+// A look-up reads the classification, which the search window keeps beyond this window.
+// It ends soon (the engine bounds its work per word), but must not outlive what it reads.
+frmCoderen::~frmCoderen() {
+    for (const BackgroundWork& werk : mZoekWerk)
+        werk.Wait();
+}
 
 void frmCoderen::BuildControls() {
     auto* lagen = new QVBoxLayout(this);
@@ -182,13 +194,15 @@ void frmCoderen::BuildControls() {
             [this](int drempel) { MErrorHandler::AtEventEdge([&] { ThresholdChanged(drempel); }); });
     connect(chkTeControleren, &QCheckBox::toggled, this,
             [this](bool aan) { MErrorHandler::AtEventEdge([&] { OnlyToCheckChanged(aan); }); });
-    connect(cmdAnnuleren, &QPushButton::clicked, this, [this] { CancelCoding(); });
+    connect(cmdAnnuleren, &QPushButton::clicked, this,
+            [this] { MErrorHandler::AtEventEdge([&] { Cancel(); }); });
     connect(tblRegels->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { MErrorHandler::AtEventEdge([&] { ShowCandidates(); }); });
     connect(txtZoeken, &QLineEdit::returnPressed, this,
             [this] { MErrorHandler::AtEventEdge([&] { ShowSearchResults(); }); });
     tblRegels->installEventFilter(this);
     lstKandidaten->installEventFilter(this);
+    spnDrempel->installEventFilter(this);
 }
 
 // Every command with its shortcut in the menus; Enter and the digits act in the table and
@@ -232,7 +246,7 @@ void frmCoderen::BuildMenus() {
         txtZoeken->selectAll();
     });
     mnuAfbreken = voeg(coderen, "mnuCodAfbreken", "Coderen &afbreken", QKeySequence(Qt::Key_Escape),
-                       [this] { CancelCoding(); });
+                       [this] { Cancel(); });
     mnuAfbreken->setEnabled(false);
 }
 
@@ -284,19 +298,22 @@ bool frmCoderen::OpenFile(const QString& pad) {
         return false;
     }
     const std::string_view bytes(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()));
-    const Coding::FileText tekst = Coding::TextOfFile(bytes);
-    if (Coding::IsResultText(tekst.tekst)) {
-        LoadLines(Coding::ParseResult(tekst.tekst, mC), pad, Nl("Resultaat geopend: de keuzes zijn behouden."));
+    if (const std::optional<std::string> reden = Coding::NotAnswersReason(bytes)) {
+        ShowMessage(Nl("Het bestand bevat geen antwoorden om te coderen: %1.\r\n").arg(ToQt(*reden)) + ShownPath(pad),
+                    MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    const Delimited::FileText tekst = Delimited::TextOfFile(bytes);
+    if (Coding::IsResultText(tekst.text)) {
+        Coding::ParsedResult resultaat = Coding::ParseResult(tekst.text, mC);
+        LoadLines(std::move(resultaat.lines), pad,
+                  Nl("Resultaat geopend: de keuzes zijn behouden") + ToQt(Coding::UnknownStatusText(resultaat)) + '.');
         mResultaatPad = pad;
         return true;
     }
     Coding::AnswerFile bestand = Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()));
-    QString melding = bestand.utf8 ? Nl("Gelezen als UTF-8") : Nl("Gelezen als Windows-1252");
-    if (bestand.scheiding != Coding::Separator::None)
-        melding += Nl("; de antwoorden komen uit de tweede kolom (\"%1\")").arg(ToQt(bestand.kolom));
-    if (bestand.verliesRegel > 0)
-        melding += Nl("; tekens die Windows-1252 niet kent staan er als ? (vanaf regel %1)").arg(bestand.verliesRegel);
-    LoadLines(Coding::LinesOf(std::move(bestand.antwoorden)), pad, melding + '.');
+    const QString melding = ToQt(Coding::ReadingText(bestand));
+    LoadLines(Coding::LinesOf(std::move(bestand.antwoorden)), pad, melding);
     mResultaatPad.clear();
     return true;
 }
@@ -356,7 +373,7 @@ void frmCoderen::StartCoding(bool ookGecodeerd) {
     prgVoortgang->setValue(0);
     prgVoortgang->show();
     cmdAnnuleren->show();
-    mnuAfbreken->setEnabled(true);
+    ShowCancelState();
     mOphalen.start();
 }
 
@@ -417,6 +434,20 @@ void frmCoderen::CancelCoding() {
     ShowStatus(Nl("Coderen afgebroken; ") + lblStatus->text());
 }
 
+// Esc: stops the run and drops the candidates still being looked up.
+void frmCoderen::Cancel() {
+    if (mbZoekt) {
+        DropLookUp();
+        fraKandidaten->setTitle(Nl(kKandidatenTitel));
+        ShowStatus(Nl("Zoeken naar kandidaten afgebroken."));
+    }
+    CancelCoding();
+}
+
+void frmCoderen::ShowCancelState() {
+    mnuAfbreken->setEnabled(mRun != nullptr || mbZoekt);
+}
+
 void frmCoderen::StopCoding() {
     if (!mRun)
         return;
@@ -426,7 +457,7 @@ void frmCoderen::StopCoding() {
     mOphalen.stop();
     prgVoortgang->hide();
     cmdAnnuleren->hide();
-    mnuAfbreken->setEnabled(false);
+    ShowCancelState();
     ShowCounts();
 }
 
@@ -464,20 +495,68 @@ void frmCoderen::SelectLine(size_t plek) {
 
 void frmCoderen::ShowCandidates() {
     const std::optional<size_t> plek = CurrentLine();
-    mKandidaten = plek ? Index().Rank(mModel->Line(*plek).antwoord, {kKandidaten, {}})
-                       : std::vector<Matching::Candidate>();
-    FillCandidateList(Nl(kKandidatenTitel));
+    if (!plek) {
+        DropLookUp();
+        mKandidaten.clear();
+        FillCandidateList(Nl(kKandidatenTitel));
+        return;
+    }
+    LookUp(mModel->Line(*plek).antwoord, Nl(kKandidatenTitel), [] {});
 }
 
 // The search window's ranked search at the root, for a line no candidate fits.
 void frmCoderen::ShowSearchResults() {
-    const std::optional<std::string> getypt = FromQtExact(txtZoeken->text());
-    mKandidaten = getypt ? Index().Rank(*getypt, {kKandidaten, {}}) : std::vector<Matching::Candidate>();
-    FillCandidateList(Nl(kZoekTitel).arg(txtZoeken->text()));
-    if (mKandidaten.empty())
-        ShowStatus(Nl("Niets gevonden voor \"%1\".").arg(txtZoeken->text()));
-    else
-        lstKandidaten->setFocus(Qt::OtherFocusReason);
+    const QString getypt = txtZoeken->text();
+    LookUp(FromQtExact(getypt).value_or(std::string()), Nl(kZoekTitel).arg(getypt), [this, getypt] {
+        if (mKandidaten.empty())
+            ShowStatus(Nl("Niets gevonden voor \"%1\".").arg(getypt));
+        else if (txtZoeken->hasFocus())
+            lstKandidaten->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+// The candidates are ranked on the worker pool, so that no answer (a word of 64 KiB
+// included) holds the window; each look-up has a number, and an answer that arrives after a
+// newer one was asked for, or after Esc, is dropped instead of waited for.
+void frmCoderen::LookUp(std::string tekst, const QString& titel, std::function<void()> daarna) {
+    const uint64_t vraag = ++mVraag;
+    const Matching::MatchIndex* index = &Index();
+    mbZoekt = true;
+    mKandidaten.clear();
+    FillCandidateList(Nl("%1 (zoeken\u2026)").arg(titel));
+    ShowCancelState();
+    auto beantwoord = [this, vraag](auto&& toon) {
+        if (vraag != mVraag)
+            return;
+        mbZoekt = false;
+        ShowCancelState();
+        MErrorHandler::AtEventEdge(toon);
+    };
+    std::erase_if(mZoekWerk, [](const BackgroundWork& werk) { return !werk.IsRunning(); });
+    mZoekWerk.push_back(RunThen(
+        *this,
+        [index, tekst = std::move(tekst)] {
+            return index->Rank(tekst, {kKandidaten, {}});
+        },
+        [this, beantwoord, titel, daarna](std::vector<Matching::Candidate> gevonden) {
+            beantwoord([&] {
+                mKandidaten = std::move(gevonden);
+                FillCandidateList(titel);
+                daarna();
+            });
+        },
+        [this, beantwoord, titel](const std::exception_ptr& fout) {
+            beantwoord([&] {
+                FillCandidateList(titel);
+                std::rethrow_exception(fout);
+            });
+        }));
+}
+
+void frmCoderen::DropLookUp() {
+    ++mVraag;
+    mbZoekt = false;
+    ShowCancelState();
 }
 
 void frmCoderen::FillCandidateList(const QString& titel) {
@@ -499,12 +578,24 @@ void frmCoderen::FillCandidateList(const QString& titel) {
 
 // ---- decisions -------------------------------------------------------------------------
 
+// While the candidates are still looked up, Enter takes the best the engine coded the line
+// with, as the table shows it; a digit waits for the list.
 void frmCoderen::PickCandidate(int n) {
     const std::optional<size_t> plek = CurrentLine();
-    if (!plek || n < 0 || static_cast<size_t>(n) >= mKandidaten.size())
+    if (!plek || n < 0)
         return;
-    const Matching::Candidate kandidaat = mKandidaten[static_cast<size_t>(n)];
-    Decided(*plek, [&](Coding::CodedLine& regel) { Coding::Choose(regel, kandidaat); });
+    std::optional<Matching::Candidate> kandidaat;
+    if (static_cast<size_t>(n) < mKandidaten.size())
+        kandidaat = mKandidaten[static_cast<size_t>(n)];
+    else if (const Coding::CodedLine& regel = mModel->Line(*plek);
+             mbZoekt && n == 0 && !regel.doorPersoon && regel.opleiding >= 0)
+        kandidaat = Matching::Candidate{regel.opleiding, regel.score, {}};
+    if (!kandidaat) {
+        if (mbZoekt)
+            ShowStatus(Nl("De kandidaten worden nog gezocht."));
+        return;
+    }
+    Decided(*plek, [&](Coding::CodedLine& regel) { Coding::Choose(regel, *kandidaat); });
 }
 
 void frmCoderen::PickNone() {
@@ -532,6 +623,10 @@ void frmCoderen::GoToNextToCheck() {
 }
 
 bool frmCoderen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == spnDrempel && PastesAnswerLines(*event)) {
+        event->ignore();
+        return true;
+    }
     if ((watched != tblRegels && watched != lstKandidaten) || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto& toets = static_cast<const QKeyEvent&>(*event);
@@ -635,6 +730,7 @@ void frmCoderen::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    DropLookUp();
     StopCoding();
     event->accept();
 }

@@ -2,6 +2,7 @@
 
 #include "coding/CodingModel.h"
 #include "rules/coding/CodingRun.h"
+#include "rules/threads/RunThen.h"
 #include "rules/matching/Matcher.h"
 
 #include <QTimer>
@@ -55,6 +56,8 @@ public:
 
     const CodingModel& Model() const { return *mModel; }
     const std::vector<Matching::Candidate>& Candidates() const { return mKandidaten; }
+    // The candidates are being ranked on the worker pool (the list is empty meanwhile).
+    bool IsLookingUp() const { return mbZoekt; }
     std::optional<size_t> CurrentLine() const;
     void SelectLine(size_t plek);
     QString StatusText() const;
@@ -90,6 +93,10 @@ private:
     void RefilterKeepingCurrent();
     void ShowCandidates();
     void ShowSearchResults();
+    void LookUp(std::string tekst, const QString& titel, std::function<void()> daarna);
+    void DropLookUp();
+    void Cancel();
+    void ShowCancelState();
     void FillCandidateList(const QString& titel);
     void PickCandidate(int n);
     void PickNone();
@@ -108,6 +115,9 @@ private:
     const Matching::MatchIndex* mIndex = nullptr; // the classification's, once this window asked for it
     CodingModel* mModel = nullptr;
     std::vector<Matching::Candidate> mKandidaten; // as the candidate list shows them
+    std::vector<BackgroundWork> mZoekWerk;        // look-ups of candidates that may still run
+    uint64_t mVraag = 0;  // the number of the last look-up asked for; older answers are dropped
+    bool mbZoekt = false; // that look-up has not answered yet
     std::unique_ptr<Coding::CodingRun> mRun;
     QTimer mOphalen; // takes the workers' lines while a run goes
     QString mResultaatPad; // the file the result was read from or saved to

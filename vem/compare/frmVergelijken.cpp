@@ -3,6 +3,7 @@
 #include "compare/ComparisonModel.h"
 #include "export/ExportCommands.h"
 #include "io/conversion/Edition.h"
+#include "rules/errors/FailureTexts.h"
 #include "rules/errors/MErrorHandler.h"
 #include "rules/platform/Platform.h"
 #include "rules/paths/ProgramFolder.h"
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <future>
+#include <vemkern/VemError.h>
 
 namespace {
 
@@ -129,10 +131,16 @@ void frmVergelijken::cmdOpslaan_Click() {
                 return;
             }
             const std::vector<const Comparison::Difference*> rijen = mModel->ShownDifferences();
-            if (ExportCommands::CreateOrOverwrite(*pad, [&](const ExportContent::Sink& sink) {
-                    Comparison::WriteFile(*formaat, rijen, sink);
-                }))
-                lblStatus->setText("Opgeslagen: " + ShownPath(*pad));
+            try {
+                if (ExportCommands::CreateOrOverwrite(*pad, [&](const ExportContent::Sink& sink) {
+                        Comparison::WriteFile(*formaat, rijen, sink);
+                    }))
+                    lblStatus->setText("Opgeslagen: " + ShownPath(*pad));
+            } catch (const vemkern::VemError& e) {
+                ShowMessage("De vergelijking is niet opgeslagen.\r\n" +
+                                FailureTexts::Dutch(e.Number(), ToQt(e.Description())),
+                            MsgButtons::Ok, MsgIcon::Critical);
+            }
         });
     });
 }
@@ -146,16 +154,19 @@ void CompareWithOtherEdition(QWidget& frame) {
             if (!andereMap)
                 return;
             struct Loaded {
-                std::optional<QString> fout;
+                std::optional<QString> fout; // in Dutch, by its cause
                 std::shared_ptr<const Comparison::Result> uitkomst;
+            };
+            const auto failed = [](const Classification& edition) {
+                return Loaded{FailureTexts::Dutch(edition.loadErrorNumber, *edition.loadError), nullptr};
             };
             const Loaded geladen = PaintedWait(frame).Run([=, map = *andereMap] {
                 const Classification ander = Comparison::LoadEdition(map);
                 if (ander.loadError)
-                    return Loaded{*ander.loadError, nullptr};
+                    return failed(ander);
                 const Classification deze = Comparison::LoadEdition(dezeMap);
                 if (deze.loadError)
-                    return Loaded{*deze.loadError, nullptr};
+                    return failed(deze);
                 return Loaded{std::nullopt,
                               std::make_shared<const Comparison::Result>(
                                   Comparison::CompareEditions(ander.moSynoniemList, deze.moSynoniemList))};

@@ -29,7 +29,7 @@ void SearchWhileTyping::Stop() {
 SearchWhileTyping::Answer SearchWhileTyping::LookUp(const Classification& c, Request vraag) {
     Answer antwoord;
     WithQuietTrap("the fill asks again, and reports its failure", [&] {
-        antwoord.fill = Fill(c, vraag.query);
+        antwoord.answer = AnswerTo(c, vraag.query);
         antwoord.succeeded = true;
     });
     antwoord.request = std::move(vraag);

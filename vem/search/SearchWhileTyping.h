@@ -2,6 +2,7 @@
 
 #include "rules/threads/RunThen.h"
 #include "rules/classification/Classification.h"
+#include "rules/search/SearchAnswer.h"
 #include "rules/search/SearchQuery.h"
 
 #include <QObject>
@@ -31,11 +32,11 @@ public:
 
         bool operator==(const Request&) const = default;
     };
-    // The root's fill for the request; succeeded is false when the look-up failed (the
+    // The root's answer for the request; succeeded is false when the look-up failed (the
     // window then fills as Enter does, which reports the failure).
     struct Answer {
         Request request;
-        FillResult fill;
+        SearchAnswer answer;
         bool succeeded = false;
     };
 

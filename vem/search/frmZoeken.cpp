@@ -582,8 +582,11 @@ void frmZoeken::ResetTree() {
 
 // The query the widgets make for the tree node with that key.
 SearchQuery frmZoeken::CurrentQuery(const std::string& nodeKey) const {
-    return {CurrentLevelChoice(), nodeKey, FromQtExact(txtFilter->text()),
-            FilterOptions{mMain.CurrentOptions().IsOn(Option::IgnoreAccents)}};
+    SearchQuery query{CurrentLevelChoice(), nodeKey, FromQtExact(txtFilter->text()),
+                      FilterOptions{mMain.CurrentOptions().IsOn(Option::IgnoreAccents)}};
+    query.ranked = IsRankedSearch();
+    query.oldCodes = mMain.CurrentOptions().IsOn(Option::ShowConversions);
+    return query;
 }
 
 // typed: an answer of search while typing, taken instead of a fill of its own when it
@@ -600,42 +603,25 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
             const SearchQuery query = CurrentQuery(FromQt(node->data(0, kKeyRole).toString()));
             if (query.levels.SelectedCount() > 1)
                 MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
-            const FillStepTrap trap = [](const ErrorRow& stap, const std::function<void()>& body) {
-                WithErrorTrap(stap, body);
-            };
-            ShowInvalidPattern(query.filterText);
+            AnswerSources sources;
+            sources.tree = &mShownTree;
+            sources.typed = typed && typed->succeeded && typed->request.query == query ? &typed->answer : nullptr;
+            if (query.oldCodes)
+                sources.oldCodes = Conversion::OldCodesOf(mClassificatie, Conversions());
+            sources.trap = [](const ErrorRow& stap, const std::function<void()>& body) { WithErrorTrap(stap, body); };
             SetReportView(true);
-            FillResult vulling;
-            if (IsRankedSearch() && query.filterText) {
-                vulling.node = NodeRuleOf(mShownTree, query.nodeKey);
-                vulling.words = FillWords(query, trap);
-                mMarkeer->SetWords(vulling.words, query.options);
-                if (vulling.node)
-                    WithErrorTrap(ErrorRows::AddToListView, [&] {
-                        // The first ranked search makes the matching index too.
-                        RankedRows gerangschikt = InBackground([&] {
-                            return RankedFill(mClassificatie, *vulling.node, query.levels, *query.filterText);
-                        });
-                        vulling.rows = std::move(gerangschikt.rijen);
-                        mMarkeer->SetRankedMarks(
-                            std::make_shared<const HighlightDelegate::RankedMarks>(std::move(gerangschikt.gemarkeerd)));
-                    });
-            } else if (typed && typed->succeeded && typed->request.query == query) {
-                vulling = std::move(typed->fill);
-                mMarkeer->SetWords(vulling.words, query.options);
-            } else {
-                mMarkeer->SetWords(FillWords(query, trap), query.options);
-                vulling = InBackground([&] { return Fill(mClassificatie, mShownTree, query, trap); });
-            }
-            if (!IsRankedSearch() && query.filterText && vulling.node)
-                WithErrorTrap(ErrorRows::AddToListView, [&] {
-                    AddOldCodeRows(*vulling.node, query.levels, vulling.words, query.options, vulling.rows);
-                });
-            if (mClassificatie.Count() > 0 && vulling.node)
-                for (size_t i = 0; i < vulling.node->panel.size(); ++i)
-                    if (vulling.node->panel[i])
-                        txtHuidigeSelectie[i + 2]->setText(ToQtLine(*vulling.node->panel[i]));
-            mModel->SetRows(std::move(vulling.rows));
+            SearchAnswer answer = InBackground([&] { return AnswerTo(mClassificatie, query, sources); });
+            ShowInvalidPattern(answer.invalidPattern);
+            mMarkeer->SetWords(answer.words, query.options);
+            if (answer.ranked)
+                mMarkeer->SetRankedMarks(answer.rankedMarks);
+            if (!answer.oldCodeText.empty())
+                ShowConversions(std::move(answer.oldCodeText));
+            if (mClassificatie.Count() > 0 && answer.node)
+                for (size_t i = 0; i < answer.node->panel.size(); ++i)
+                    if (answer.node->panel[i])
+                        txtHuidigeSelectie[i + 2]->setText(ToQtLine(*answer.node->panel[i]));
+            mModel->SetRows(std::move(answer.rows));
             tvTreeView->setEnabled(true);
             SelectFirstRow();
             SetStatus(CountText());
@@ -732,10 +718,7 @@ void frmZoeken::ShowFirstFillHint(bool tonen) {
 
 // A filter word that is no valid pattern is named (it is matched as it stands, which finds
 // what the list shows); the search on likeness takes no patterns.
-void frmZoeken::ShowInvalidPattern(const std::optional<std::string>& getypt) {
-    std::optional<std::string> ongeldig;
-    if (getypt && !IsRankedSearch())
-        ongeldig = FirstInvalidPattern(VullenFilterArray(*getypt));
+void frmZoeken::ShowInvalidPattern(const std::optional<std::string>& ongeldig) {
     mPanel2.Set(SecondPanel::Source::Pattern, ongeldig ? kOngeldigPatroon + *ongeldig : "");
     ShowSecondPanel();
 }
@@ -807,19 +790,6 @@ void frmZoeken::ShowCurrentConversions() {
     ShowConversions(Conversion::CurrentEducationText(
         Conversions(),
         mClassificatie.moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::SynVEMCode)));
-}
-
-// With the option on, a filter word that is an old field code lists the educations under
-// its new code too, and status panel 2 says so.
-void frmZoeken::AddOldCodeRows(const NodeRule& regel, const LevelChoice& keuze,
-                               const std::vector<std::string>& woorden, const FilterOptions& opties,
-                               std::vector<int32_t>& rijen) {
-    if (!mMain.CurrentOptions().IsOn(Option::ShowConversions))
-        return;
-    if (auto oud = Conversion::FillOldCode(mClassificatie, Conversions(), regel, keuze, woorden, opties)) {
-        rijen = Conversion::MergedRows(rijen, oud->rijen);
-        ShowConversions(std::move(oud->tekst));
-    }
 }
 
 // After a fill by Enter that found nothing, the nearest words of the classification.

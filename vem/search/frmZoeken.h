@@ -201,12 +201,10 @@ private:
     void ShowSuggestion(std::optional<std::string> suggestie);
     void ShowSecondPanel();
     void ShowFirstFillHint(bool tonen);
-    void ShowInvalidPattern(const std::optional<std::string>& getypt);
+    void ShowInvalidPattern(const std::optional<std::string>& ongeldig);
     const Conversion::Tables& Conversions();
     void ShowConversions(std::string tekst);
     void ShowCurrentConversions();
-    void AddOldCodeRows(const NodeRule& regel, const LevelChoice& keuze, const std::vector<std::string>& woorden,
-                        const FilterOptions& opties, std::vector<int32_t>& rijen);
     void OfferSuggestion();
     bool IsTakeSuggestionKey(QObject* watched, const QEvent& event) const;
     void tvTreeView_Expand(QTreeWidgetItem* node);

@@ -70,7 +70,7 @@ TEST(VemZoekConversions, AbsentTablesGiveEmptyFields) {
     EXPECT_TRUE(fout[0].startsWith("vem-zoek: Geen conversie via de conversie naar ISCED"))
         << fout[0].toStdString();
     EXPECT_TRUE(fout[1].endsWith("(het is een pdf-bestand).")) << fout[1].toStdString();
-    EXPECT_TRUE(fout[2].endsWith("1 regel overgeslagen die niet in de tabel passen (de eerste is regel 3)."))
+    EXPECT_TRUE(fout[2].endsWith("1 regel overgeslagen die niet in de tabel past (regel 3)."))
         << fout[2].toStdString();
 }
 

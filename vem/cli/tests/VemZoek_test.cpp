@@ -11,6 +11,7 @@
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,7 @@ struct Selection {
     QString filter;               // typed into the filter box
     bool accentenNegeren = false; // the window's option "Accenten negeren"
     bool utf8 = false;            // the window's option "Opslaan in UTF-8"
+    bool conversies = false;      // the window's option "Conversies tonen"
 };
 
 const Selection kSelecties[] = {
@@ -47,6 +50,7 @@ const Selection kSelecties[] = {
     {"a sector with a digit pattern", {"--knoop", "10", "--niveau", "4", "#"}, {7}, "10", "#"},
     {"accents ignored", {"--accenten-negeren", "FINANCIEN"}, {0}, "", "FINANCIEN", true},
     {"in UTF-8", {"--utf8", "financi\xC3\xABn"}, {0}, "", QString::fromUtf8("financi\xC3\xABn"), false, true},
+    {"an old code with the conversions", {"--conversies", "3381"}, {0}, "", "3381", false, false, true},
 };
 
 // The search window over a copy of the sample folder, driven as a user drives it.
@@ -63,6 +67,7 @@ protected:
         zoeken->ClearSelection();
         main.SetOption(Option::IgnoreAccents, s.accentenNegeren);
         main.SetOption(Option::SaveUtf8, s.utf8);
+        main.SetOption(Option::ShowConversions, s.conversies);
         zoeken->txtFilter->setText(s.filter); // as typed (QTest types ASCII only)
         QListWidget* lijst = zoeken->lstNiveau;
         for (size_t i = 0; i < s.niveaus.size(); ++i)
@@ -233,7 +238,18 @@ TEST(VemZoekExit, ExitCodesAndMessagesTable) {
         {"an unknown code before a known one", {"--map", VEM_SAMPLE_DIR, "--decodeer", "9X9999", "204311"}, 1, nullptr},
         {"decode without codes", {"--map", VEM_SAMPLE_DIR, "--decodeer"}, 2, "verwacht een of meer VEM-codes"},
         {"unreadable file", {"--map", VEM_SAMPLE_DIR, "--codeer", "/nonexistent.txt"}, 2,
-         "'/nonexistent.txt' kan niet worden gelezen"},
+         "'/nonexistent.txt' kan niet worden gelezen: het bestand of de map erheen bestaat niet."},
+        {"a folder to code", {"--map", VEM_SAMPLE_DIR, "--codeer", leeg.path()}, 2, "is geen gewoon bestand: het is een map."},
+        {"max at its bound", {"--map", VEM_SAMPLE_DIR, "--codeer", "/dev/null", "--max", "1000"}, 0, nullptr},
+        {"max above its bound", {"--codeer", "-", "--max", "1001"}, 2, "--max verwacht een geheel getal van 0 tot en met 1000, niet '1001'"},
+        {"max far above its bound", {"--codeer", "-", "--max", "2147483647"}, 2, "van 0 tot en met 1000"},
+        {"a value option twice", {"--oude-code", "A", "--oude-code", "B"}, 2,
+         "--oude-code is meer dan eens gegeven ('A' en 'B'); geef het een keer."},
+        {"a value option twice, once with =", {"--map=a", "--map", "a", "x"}, 2, "--map is meer dan eens gegeven"},
+        {"control characters of an argument", {"--map", VEM_SAMPLE_DIR, "--oude-code", "\x1b]0;X\x07"}, 1,
+         "vem-zoek: '\\x1B]0;X\\x07' is geen oude code"},
+        {"control characters of a folder", {"--map", "\x1b[2J", "x"}, 2, "De programmamap '\\x1B[2J' bestaat niet"},
+        {"a C1 control character", {"--map", "a\u009b", "x"}, 2, "De programmamap 'a\\xC2\\x9B' bestaat niet"},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -294,9 +310,51 @@ TEST(VemZoekExit, ANulByteInACodeIsShownEscaped) {
     subsectoren.close();
     const Outcome u = VemZoek({"--map", ToQt(folder.Path()), "x"});
     EXPECT_EQ(u.exitCode, 2);
-    EXPECT_EQ(u.fout.toStdString(), "vem-zoek: Type mismatch: subsector code '0\\x006' is not a number in file: " +
-                                        folder.Path() + "/Programma/subsector.txt\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \n\tEr is een fout opgetreden bij het "
-                                        "samenstellen van de treeview of de listview.\n");
+    EXPECT_EQ(u.fout.toStdString(), "vem-zoek: De subsectorcode '0\\x006' is geen getal (in het bestand " +
+                                        folder.Path() + "/Programma/subsector.txt).\n");
+}
+
+// A data file that cannot be read is told in Dutch by its cause, once, without the places
+// inside the search window that the window's own error box shows.
+TEST(VemZoekExit, DataFileFailuresAreToldByTheirCause) {
+    const struct {
+        const char* name;
+        std::function<void(const TempProgramFolder&)> damage;
+        const char* command; // "zoek", "vergelijk" (this folder against the sample)
+        const char* message; // after "vem-zoek: " and the folder
+    } cases[] = {
+        {"an education file without educations", [](const TempProgramFolder& f) { f.Write("Programma/opleidingen.txt", "\r\n"); },
+         "zoek", "Het bestand <map>/Programma/opleidingen.txt bevat geen opleidingen."},
+        {"lines ended by line feeds alone", [](const TempProgramFolder& f) { f.Write("Programma/sector.txt", "1 Techniek\n2 Zorg\n"); },
+         "zoek", "In het bestand <map>/Programma/sector.txt eindigen de regels op alleen LF in plaats van CR LF."},
+        {"a code list without separators", [](const TempProgramFolder& f) { f.Write("Programma/sector.txt", "1Techniek\r\n"); },
+         "zoek", "Het bestand <map>/Programma/sector.txt heeft een regel zonder scheidingsteken."},
+        {"the other edition without educations", [](const TempProgramFolder& f) { f.Write("Programma/opleidingen.txt", "\r\n"); },
+         "vergelijk", "De editie in '<map>' kan niet worden vergeleken: Het bestand <map>/Programma/opleidingen.txt "
+         "bevat geen opleidingen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder folder;
+        folder.CopyFrom(VEM_SAMPLE_DIR);
+        c.damage(folder);
+        const Outcome u = std::string_view(c.command) == "zoek"
+                              ? VemZoek({"--map", folder.Folder(), "x"})
+                              : VemZoek({"--map", VEM_SAMPLE_DIR, "--vergelijk", folder.Folder()});
+        EXPECT_EQ(u.exitCode, 2);
+        EXPECT_EQ(u.fout.toStdString(),
+                  ("vem-zoek: " + QString::fromUtf8(c.message).replace("<map>", folder.Folder()) + "\n").toStdString());
+    }
+}
+
+// Standard output that cannot take the result is told by the system's cause, in Dutch.
+TEST(VemZoekExit, AFullOutputIsToldInDutch) {
+    QProcess proces;
+    proces.setStandardOutputFile("/dev/full");
+    proces.start(VEM_ZOEK_EXE, {"--map", VEM_SAMPLE_DIR, "leraar"});
+    ASSERT_TRUE(proces.waitForFinished(60000));
+    EXPECT_EQ(proces.exitCode(), 2);
+    EXPECT_EQ(proces.readAllStandardError(), "vem-zoek: De uitvoer kan niet worden geschreven: de schijf is vol.\n");
 }
 
 TEST(VemZoekExit, AMissingDataFileIsTheProgramsOwnMessage) {

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +69,22 @@ protected:
                 return !venster->IsCoding();
             },
             120000));
+    }
+    // The current line's candidates (or a search's) have arrived from the worker pool.
+    void WaitForCandidates() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !venster->IsLookingUp(); }, 120000));
+    }
+    std::vector<int32_t> CandidateEducations() const {
+        std::vector<int32_t> uit;
+        for (const Matching::Candidate& kandidaat : venster->Candidates())
+            uit.push_back(kandidaat.education);
+        return uit;
+    }
+    std::vector<int32_t> RankedEducations(std::string_view tekst) {
+        std::vector<int32_t> uit;
+        for (const Matching::Candidate& kandidaat : C().MatchIndex().Rank(tekst, {10, {}}))
+            uit.push_back(kandidaat.education);
+        return uit;
     }
     std::vector<std::string> Answers() const {
         std::vector<std::string> uit;
@@ -132,6 +149,7 @@ TEST_F(CodingWindowTest, AnswerFilesInBothEncodingsAndATableWithAHeader) {
 // Each line gets the engine's status at the threshold; another threshold decides again
 // (and is remembered), a person's choice stays.
 TEST_F(CodingWindowTest, AutomaticCodingAtTheThreshold) {
+    EXPECT_EQ(venster->spnDrempel->value(), 80) << "the threshold with nothing stored";
     const Matching::MatchIndex& index = C().MatchIndex();
     venster->spnDrempel->setValue(100);
     ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
@@ -156,6 +174,7 @@ TEST_F(CodingWindowTest, PickingByKeyboard) {
     ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
     WaitUntilCoded();
     venster->SelectLine(0);
+    WaitForCandidates();
     ASSERT_EQ(Line(0).status, LineStatus::Controleren);
     ASSERT_GE(venster->Candidates().size(), 2u);
     const int32_t tweede = venster->Candidates()[1].education;
@@ -168,6 +187,7 @@ TEST_F(CodingWindowTest, PickingByKeyboard) {
     ASSERT_TRUE(volgende);
     EXPECT_EQ(Line(*volgende).status, LineStatus::Controleren);
 
+    WaitForCandidates();
     const int32_t eerste = venster->Candidates().at(0).education;
     Key(Qt::Key_Return);
     EXPECT_EQ(Line(*volgende).status, LineStatus::Gekozen);
@@ -183,6 +203,7 @@ TEST_F(CodingWindowTest, PickingByKeyboard) {
     venster->SelectLine(3);
     QTest::keyClicks(venster->txtZoeken, "basisschool");
     QTest::keyClick(venster->txtZoeken, Qt::Key_Return);
+    WaitForCandidates();
     ASSERT_FALSE(venster->Candidates().empty());
     const int32_t gezocht = venster->Candidates()[0].education;
     QTest::keyClick(venster->lstKandidaten, Qt::Key_1);
@@ -203,6 +224,7 @@ TEST_F(CodingWindowTest, SaveAndReopenWithTheSameDecisions) {
     WaitUntilCoded();
     venster->SelectLine(0);
     venster->tblRegels->setFocus();
+    WaitForCandidates();
     Key(Qt::Key_1);
     venster->SelectLine(1);
     Key(Qt::Key_0);
@@ -290,6 +312,95 @@ TEST_F(CodingWindowTest, AHundredThousandAnswersStayResponsiveAndCancelHalfway) 
     const auto& regels = venster->Model().Lines();
     EXPECT_NE(regels[0].status, LineStatus::Open);
     EXPECT_TRUE(venster->StatusText().contains("nog te coderen"));
+}
+
+// A person's choice for a line the workers have not reached yet stays when they reach it.
+TEST_F(CodingWindowTest, AChoiceForALateLineStaysWhileALargeRunCodes) {
+    ASSERT_TRUE(venster->OpenFile(Write("veel.txt", ManyAnswers(100000))));
+    const size_t laat = 99990;
+    ASSERT_TRUE(venster->IsCoding());
+    ASSERT_EQ(Line(laat).status, LineStatus::Open);
+    venster->SelectLine(laat);
+    WaitForCandidates();
+    ASSERT_FALSE(venster->Candidates().empty());
+    const int32_t gekozen = venster->Candidates()[0].education;
+    venster->tblRegels->setFocus();
+    Key(Qt::Key_1);
+    ASSERT_TRUE(venster->IsCoding()) << "the run ended before the choice; the test shows nothing";
+    WaitUntilCoded();
+    EXPECT_EQ(Line(laat).status, LineStatus::Gekozen);
+    EXPECT_EQ(Line(laat).opleiding, gekozen);
+    EXPECT_TRUE(Line(laat).doorPersoon);
+}
+
+// Ctrl+V pastes answer lines wherever the focus is, the threshold box included; in the
+// search box it pastes text, as a person means there.
+TEST_F(CodingWindowTest, CtrlVPastesAnswerLinesExceptInTheSearchBox) {
+    venster->show();
+    venster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
+    QGuiApplication::clipboard()->setText("kok\nbakker\n");
+    QWidget* plekken[] = {venster->spnDrempel, venster->chkTeControleren, venster->tblRegels,
+                          venster->lstKandidaten};
+    for (QWidget* plek : plekken) {
+        const size_t voor = venster->Model().Lines().size();
+        plek->setFocus();
+        QTest::keyClick(plek, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(venster->Model().Lines().size(), voor + 2) << plek->objectName().toStdString();
+    }
+    const size_t regels = venster->Model().Lines().size();
+    EXPECT_EQ(venster->spnDrempel->value(), 80);
+    venster->txtZoeken->setFocus();
+    QTest::keyClick(venster->txtZoeken, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(venster->Model().Lines().size(), regels);
+    EXPECT_TRUE(venster->txtZoeken->text().startsWith("kok"));
+}
+
+// Letters that form no word of the classification, the same on every run.
+std::string RandomLetters(size_t aantal) {
+    std::string letters;
+    uint32_t toestand = 12345;
+    for (size_t i = 0; i < aantal; ++i) {
+        toestand = toestand * 1103515245u + 12345u;
+        letters += static_cast<char>('a' + (toestand >> 16) % 26);
+    }
+    return letters;
+}
+
+// One long word (1,600 letters that form no word), as the first line and as a line chosen
+// later: its candidates are looked up on the worker pool while the window goes on: another
+// line, Esc and closing each take effect at once, and an answer overtaken by a newer one is
+// not shown.
+TEST_F(CodingWindowTest, ALongWordNeverHoldsTheWindow) {
+    venster->show();
+    venster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
+    const std::string woord = RandomLetters(1600);
+    ASSERT_TRUE(venster->OpenFile(Write("lang.txt", woord + "\r\nwo-master farmacie\r\nbasisschool\r\n")));
+    EXPECT_EQ(venster->CurrentLine(), 0u);
+    EXPECT_TRUE(venster->IsLookingUp());
+    venster->tblRegels->setFocus();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(venster->CurrentLine(), 1u);
+    WaitForCandidates();
+    WaitUntilCoded();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(CandidateEducations(), RankedEducations("wo-master farmacie"));
+
+    venster->SelectLine(0);
+    ASSERT_TRUE(venster->IsLookingUp());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(venster->IsLookingUp());
+    EXPECT_EQ(venster->StatusText(), "Zoeken naar kandidaten afgebroken.");
+    EXPECT_TRUE(venster->Candidates().empty());
+
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(venster->CurrentLine(), 2u);
+    venster->SelectLine(0);
+    EXPECT_TRUE(venster->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main.CodingWindow(), nullptr);
 }
 
 // A write that fails half-way (the disk full) says so and leaves the file saved before whole.

@@ -1,6 +1,7 @@
 #include "compare/frmVergelijken.h"
 
 #include "compare/ComparisonModel.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/text/Text.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -144,13 +145,27 @@ TEST_F(ComparisonWindowTest, SavedAsShownInCsvAndTsv) {
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_TRUE(platform.messages.back().text.find("moet eindigen op .csv") != std::string::npos);
     EXPECT_FALSE(QFile::exists(folder.Full("verschillen.txt")));
+
+    const QString zonderMap = folder.Full("weg/verschillen.csv");
+    platform.saveAnswers.push_back(zonderMap);
+    venster->cmdOpslaan->click();
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages.back().shown, "De vergelijking is niet opgeslagen.\r\nHet bestand " + zonderMap +
+                                                  " kan niet worden gemaakt: het bestand of de map erheen bestaat niet.");
 }
 
 TEST_F(ComparisonWindowTest, AFolderWithoutAnEditionIsToldAndOpensNothing) {
     ander.Remove("Programma/sector.txt");
+    TempProgramFolder zonderOpleidingen;
+    zonderOpleidingen.CopyFrom(VEM_SAMPLE_DIR);
+    zonderOpleidingen.Write("Programma/opleidingen.txt", "\r\n");
+    SetProgramFolder(folder.Folder());
     QTemporaryDir leeg;
-    const std::pair<QString, QString> mappen[] = {{ander.Folder(), "sector.txt"},
-                                                  {leeg.path(), "geen VEM.ini"}};
+    const std::pair<QString, QString> mappen[] = {
+        {ander.Folder(), "sector.txt"},
+        {leeg.path(), "geen VEM.ini"},
+        {zonderOpleidingen.Folder(), "\r\nHet bestand " + zonderOpleidingen.Full("Programma/opleidingen.txt") +
+                                         " bevat geen opleidingen."}};
     for (const auto& [map, reden] : mappen) {
         SCOPED_TRACE(map.toStdString());
         platform.messages.clear();
@@ -161,6 +176,7 @@ TEST_F(ComparisonWindowTest, AFolderWithoutAnEditionIsToldAndOpensNothing) {
             platform.messages[0].shown.startsWith("De editie in " + map + " kan niet worden vergeleken:"))
             << platform.messages[0].text;
         EXPECT_TRUE(platform.messages[0].shown.contains(reden)) << platform.messages[0].text;
+        EXPECT_FALSE(platform.messages[0].shown.contains("VEMAPP")) << platform.messages[0].text;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "io/conversion/LoadConversionTables.h"
 
 #include "io/common/RegularFile.h"
+#include "rules/errors/FailureTexts.h"
 #include "rules/paths/ProgramFolder.h"
 #include "rules/text/Text.h"
 #include "rules/settings/SettingsTexts.h"
@@ -27,6 +28,29 @@ const char* Name(TableKind soort) {
     return "";
 }
 
+// Why the table at path was not read, as the rest of a sentence: "het bestand ... ontbreekt".
+QString WhyUnread(const QString& path) {
+    const QString shown = "het bestand " + ShownPath(path);
+    const std::optional<ReadProblem> problem = ProblemReading(path);
+    if (!problem) {
+        const std::optional<FileStamp> stamp = StampOfRegularFile(path);
+        if (stamp && stamp->size > kMaxSize)
+            return shown + " is te groot (" + QString::number(stamp->size / (1 << 20)) + " MB; hoogstens " +
+                   QString::number(kMaxSize >> 20) + " MB)";
+        return shown + " kan niet worden gelezen";
+    }
+    switch (problem->kind) {
+    case ReadProblem::Kind::Missing:
+        return shown + " ontbreekt";
+    case ReadProblem::Kind::Folder:
+    case ReadProblem::Kind::NotARegularFile:
+        return shown + " is geen gewoon bestand";
+    case ReadProblem::Kind::CannotOpen:
+        break;
+    }
+    return shown + " kan niet worden gelezen: " + FailureTexts::SystemReason(problem->error);
+}
+
 } // namespace
 
 LoadedTables LoadTables(const QString& isced, const QString& aggregaat, const QString& wijzigingen) {
@@ -38,8 +62,7 @@ LoadedTables LoadTables(const QString& isced, const QString& aggregaat, const QS
         const QString getoond = ShownPath(*pad);
         const auto inhoud = ReadRegularFile(*pad, kMaxSize);
         if (!inhoud) {
-            geladen.meldingen.push_back("Geen conversie via " + naam + ": het bestand " + getoond +
-                                        " ontbreekt of kan niet worden gelezen.");
+            geladen.meldingen.push_back("Geen conversie via " + naam + ": " + WhyUnread(*pad) + ".");
             continue;
         }
         try {
@@ -49,10 +72,13 @@ LoadedTables LoadTables(const QString& isced, const QString& aggregaat, const QS
             if (tabel.zonderKopregel)
                 geladen.meldingen.push_back("Het bestand " + getoond +
                                             " heeft geen kopregel; regel 1 is als gegevens gelezen.");
-            if (tabel.overgeslagen > 0)
+            if (tabel.overgeslagen == 1)
+                geladen.meldingen.push_back("Het bestand " + getoond +
+                                            ": 1 regel overgeslagen die niet in de tabel past (regel " +
+                                            QString::number(tabel.eersteOvergeslagen) + ").");
+            else if (tabel.overgeslagen > 1)
                 geladen.meldingen.push_back("Het bestand " + getoond + ": " + QString::number(tabel.overgeslagen) +
-                                            (tabel.overgeslagen == 1 ? " regel" : " regels") +
-                                            " overgeslagen die niet in de tabel passen (de eerste is regel " +
+                                            " regels overgeslagen die niet in de tabel passen (de eerste is regel " +
                                             QString::number(tabel.eersteOvergeslagen) + ").");
         } catch (const vemkern::VemError& e) {
             geladen.meldingen.push_back("Geen conversie via " + naam + ": het bestand " + getoond +

@@ -10,12 +10,14 @@ namespace {
 constexpr size_t kPerKeer = 16; // lines a worker takes at a time
 }
 
-CodingRun::CodingRun(const Matching::MatchIndex& index, std::vector<Job> werk, int32_t drempel, size_t threads)
+CodingRun::CodingRun(const Matching::MatchIndex& index, std::vector<Job> werk, int32_t drempel,
+                     size_t threads, HandOverHook beforeHandOver)
     : mIndex(index)
     , mWerk(std::move(werk))
-    , mDrempel(drempel) {
-    const size_t aantal = std::max<size_t>(1, std::min(threads ? threads : ParallelThreads(),
-                                                       (mWerk.size() + kPerKeer - 1) / kPerKeer));
+    , mDrempel(drempel)
+    , mBeforeHandOver(std::move(beforeHandOver)) {
+    const size_t aantal = std::max<size_t>(
+        1, std::min(threads ? threads : ParallelThreads(), (mWerk.size() + kPerKeer - 1) / kPerKeer));
     size_t gestart = 0;
     while (gestart < aantal && !mWerk.empty() && mWerkers.Post([this] { Work(); }))
         ++gestart;
@@ -55,11 +57,11 @@ void CodingRun::Work() {
                 Fail("onbekende fout");
             }
         }
-        {
-            const std::lock_guard<std::mutex> slot(mSlot);
-            for (Done& gedaan : stuk)
-                mGedaan.push_back(std::move(gedaan));
-        }
+        if (mBeforeHandOver)
+            mBeforeHandOver();
+        const std::lock_guard<std::mutex> slot(mSlot);
+        for (Done& gedaan : stuk)
+            mGedaan.push_back(std::move(gedaan));
         mKlaar += i - begin;
     }
 }

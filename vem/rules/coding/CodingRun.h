@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -27,9 +28,14 @@ public:
         CodedLine regel; // opleiding, score, tweede and status as the engine coded them
     };
 
+    // Called by a worker with a batch of lines coded, before it hands them over (a test holds
+    // a worker there to see the run between two batches).
+    using HandOverHook = std::function<void()>;
+
     // Starts coding at once (on the calling thread, before this returns, when the pool has no
     // thread for it). The index (and the classification it reads) must outlive the run.
-    CodingRun(const Matching::MatchIndex& index, std::vector<Job> werk, int32_t drempel, size_t threads = 0);
+    CodingRun(const Matching::MatchIndex& index, std::vector<Job> werk, int32_t drempel, size_t threads = 0,
+              HandOverHook beforeHandOver = {});
     // Stops the workers (Stop); what was not taken is dropped.
     ~CodingRun();
     CodingRun(const CodingRun&) = delete;
@@ -37,7 +43,8 @@ public:
 
     // The lines coded since the last call, in no particular order.
     std::vector<Done> Take();
-    // Lines the workers finished (taken or not), of Count().
+    // Lines the workers finished (taken or not), of Count(): a line counts once Take can give
+    // it, so that when the run is done one Take gives every line not taken yet.
     size_t Finished() const { return mKlaar.load(); }
     size_t Count() const { return mWerk.size(); }
     bool IsDone() const { return Finished() == Count(); }
@@ -60,6 +67,7 @@ private:
     const Matching::MatchIndex& mIndex;
     const std::vector<Job> mWerk;
     const int32_t mDrempel;
+    const HandOverHook mBeforeHandOver;
     std::atomic<size_t> mVolgende{0};
     std::atomic<size_t> mKlaar{0};
     std::atomic<bool> mStoppen{false};

@@ -1,6 +1,7 @@
 #include "rules/coding/CodingTable.h"
 
-#include "rules/export/ExportFormats.h"
+#include "rules/text/Text.h"
+#include "rules/delimited/Fields.h"
 
 #include <algorithm>
 #include <array>
@@ -11,53 +12,13 @@ namespace Coding {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kStatusTeksten = {"", "automatisch", "gekozen", "controleren", "geen"};
+constexpr std::array<std::string_view, 5> kStatusTeksten = {"", "automatisch", "gekozen", "controleren",
+                                                            "geen"};
 constexpr std::array<std::string_view, 7> kKoppen = {"regel", "antwoord", "VEM-code", "opleidingsnummer",
-                                                    "naam", "score", "status"};
-
-char SeparatorOf(ResultFormat format) {
-    return format == ResultFormat::Tsv ? '\t' : ';';
-}
+                                                     "naam",  "score",    "status"};
 
 Separator FieldSeparator(ResultFormat format) {
     return format == ResultFormat::Tsv ? Separator::Tab : Separator::Semicolon;
-}
-
-// A field a spreadsheet would run as a formula gets an apostrophe in front, as the exports
-// do; so does one that already begins with apostrophes before such a start, so that
-// reading takes exactly one off again.
-bool NeedsFormulaGuard(std::string_view veld) {
-    const size_t begin = veld.find_first_not_of('\'');
-    return begin != std::string_view::npos && ExportFormats::StartsLikeAFormula(veld.substr(begin));
-}
-
-std::string WithoutFormulaGuard(std::string veld) {
-    if (!veld.empty() && veld.front() == '\'' && NeedsFormulaGuard(std::string_view(veld).substr(1)))
-        veld.erase(0, 1);
-    return veld;
-}
-
-// A field as the format can hold it: in csv quoted when it holds the separator, a quote or
-// a line end; in tsv, which cannot quote, tabs and line ends become spaces. Either way
-// guarded against being run as a formula.
-void AppendField(std::string& uit, std::string_view veld, ResultFormat format) {
-    std::string tekst(veld);
-    if (format == ResultFormat::Tsv)
-        for (char& c : tekst)
-            c = c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
-    if (NeedsFormulaGuard(tekst))
-        tekst.insert(0, 1, '\'');
-    if (format == ResultFormat::Tsv || tekst.find_first_of(";\"\r\n") == std::string::npos) {
-        uit += tekst;
-        return;
-    }
-    uit += '"';
-    for (char c : tekst) {
-        if (c == '"')
-            uit += '"';
-        uit += c;
-    }
-    uit += '"';
 }
 
 std::string GroupedNumber(size_t n) {
@@ -96,9 +57,8 @@ private:
 };
 
 int32_t NumberOr(std::string_view tekst, int32_t anders) {
-    if (tekst.empty() || tekst.size() > 9 || !std::all_of(tekst.begin(), tekst.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
+    if (tekst.empty() || tekst.size() > 9 ||
+        !std::all_of(tekst.begin(), tekst.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return anders;
     return std::stoi(std::string(tekst));
 }
@@ -109,11 +69,14 @@ std::string_view StatusText(LineStatus status) {
     return kStatusTeksten[static_cast<size_t>(status)];
 }
 
-LineStatus StatusOfText(std::string_view tekst) {
-    for (size_t i = 1; i < kStatusTeksten.size(); ++i)
-        if (kStatusTeksten[i] == tekst)
+std::optional<LineStatus> StatusOfText(std::string_view text) {
+    std::string lower(TrimBlanks(text));
+    for (char& c : lower)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (size_t i = 0; i < kStatusTeksten.size(); ++i)
+        if (kStatusTeksten[i] == lower)
             return static_cast<LineStatus>(i);
-    return LineStatus::Open;
+    return std::nullopt;
 }
 
 std::vector<CodedLine> LinesOf(std::vector<Answer> antwoorden) {
@@ -130,13 +93,15 @@ int32_t ClampThreshold(int32_t drempel) {
 
 int32_t ThresholdOf(std::string_view opgeslagen) {
     int32_t waarde = 0;
-    const auto [eind, fout] = std::from_chars(opgeslagen.data(), opgeslagen.data() + opgeslagen.size(), waarde);
+    const auto [eind, fout] =
+        std::from_chars(opgeslagen.data(), opgeslagen.data() + opgeslagen.size(), waarde);
     if (fout != std::errc() || eind != opgeslagen.data() + opgeslagen.size())
         return kStandaardDrempel;
     return ClampThreshold(waarde);
 }
 
-void ApplyCandidates(CodedLine& regel, const std::vector<Matching::Candidate>& gerangschikt, int32_t drempel) {
+void ApplyCandidates(CodedLine& regel, const std::vector<Matching::Candidate>& gerangschikt,
+                     int32_t drempel) {
     if (regel.doorPersoon)
         return;
     regel.opleiding = gerangschikt.empty() ? -1 : gerangschikt[0].education;
@@ -232,8 +197,9 @@ Counts CountLines(const std::vector<CodedLine>& regels) {
 
 std::string CountsText(const Counts& a) {
     std::string tekst = GroupedNumber(a.regels) + (a.regels == 1 ? " regel: " : " regels: ") +
-                        GroupedNumber(a.automatisch) + " automatisch, " + GroupedNumber(a.gekozen) + " gekozen, " +
-                        GroupedNumber(a.controleren) + " controleren, " + GroupedNumber(a.geen) + " geen";
+                        GroupedNumber(a.automatisch) + " automatisch, " + GroupedNumber(a.gekozen) +
+                        " gekozen, " + GroupedNumber(a.controleren) + " controleren, " +
+                        GroupedNumber(a.geen) + " geen";
     if (a.open > 0)
         tekst += ", " + GroupedNumber(a.open) + " nog te coderen";
     return tekst;
@@ -248,18 +214,13 @@ ResultFormat ResultFormatOfPath(std::string_view path) {
 }
 
 std::string ResultHeader(ResultFormat format) {
-    std::string kop;
-    for (std::string_view veld : kKoppen) {
-        if (!kop.empty())
-            kop += SeparatorOf(format);
-        kop += veld;
-    }
-    return kop;
+    std::string header;
+    Delimited::AppendRecord(header, kKoppen, FieldSeparator(format), "");
+    return header;
 }
 
 std::string ResultText(const std::vector<CodedLine>& regels, const Classification& c, ResultFormat format) {
     using Field = vemkern::CSynoniemList::Field;
-    const char scheiding = SeparatorOf(format);
     std::string uit = ResultHeader(format) + "\r\n";
     for (const CodedLine& regel : regels) {
         const bool metOpleiding = regel.opleiding >= 0 && regel.opleiding < c.Count();
@@ -272,36 +233,34 @@ std::string ResultText(const std::vector<CodedLine>& regels, const Classificatio
             metOpleiding ? std::to_string(regel.score) : std::string(),
             std::string(StatusText(regel.status)),
         };
-        for (size_t i = 0; i < std::size(velden); ++i) {
-            if (i > 0)
-                uit += scheiding;
-            AppendField(uit, velden[i], format);
-        }
-        uit += "\r\n";
+        Delimited::AppendRecord(uit, velden, FieldSeparator(format));
     }
     return uit;
 }
 
 bool IsResultText(std::string_view tekst) {
-    const std::vector<std::string_view> regels = Lines(tekst.substr(0, tekst.find_first_of("\r\n")));
-    return !regels.empty() &&
-           (regels.front() == ResultHeader(ResultFormat::Csv) || regels.front() == ResultHeader(ResultFormat::Tsv));
+    const std::string_view first = tekst.substr(0, tekst.find_first_of("\r\n"));
+    return first == ResultHeader(ResultFormat::Csv) || first == ResultHeader(ResultFormat::Tsv);
 }
 
-std::vector<CodedLine> ParseResult(std::string_view tekst, const Classification& c) {
-    const std::vector<std::string_view> regels = Lines(tekst);
-    if (regels.empty())
-        return {};
-    const ResultFormat format = regels.front() == ResultHeader(ResultFormat::Tsv) ? ResultFormat::Tsv : ResultFormat::Csv;
+ParsedResult ParseResult(std::string_view tekst, const Classification& c) {
+    const std::string_view first = tekst.substr(0, tekst.find_first_of("\r\n"));
+    const ResultFormat format =
+        first == ResultHeader(ResultFormat::Tsv) ? ResultFormat::Tsv : ResultFormat::Csv;
+    std::vector<Delimited::Record> records = Delimited::Records(tekst, FieldSeparator(format));
     const NameFinder namen(c);
-    std::vector<CodedLine> uit;
-    for (size_t i = 1; i < regels.size(); ++i) {
-        if (regels[i].empty())
+    ParsedResult out;
+    for (size_t i = 1; i < records.size(); ++i) {
+        std::vector<std::string>& velden = records[i].fields;
+        if (velden.size() == 1 && velden[0].empty())
             continue;
-        std::vector<std::string> velden = Fields(regels[i], FieldSeparator(format));
         velden.resize(kKoppen.size());
-        CodedLine regel{NumberOr(velden[0], static_cast<int32_t>(i)), WithoutFormulaGuard(std::move(velden[1]))};
-        regel.status = StatusOfText(velden[6]);
+        CodedLine regel{NumberOr(velden[0], records[i].line),
+                        Delimited::WithoutFormulaGuard(std::move(velden[1]))};
+        const std::optional<LineStatus> status = StatusOfText(velden[6]);
+        if (!status)
+            out.unknownStatusLines.push_back(records[i].line);
+        regel.status = status.value_or(LineStatus::Open);
         regel.opleiding = velden[3].empty() ? -1 : namen.Find(velden[3], velden[4]);
         regel.score = std::clamp(NumberOr(velden[5], 0), 0, 100);
         const bool zonderOpleiding = regel.status == LineStatus::Geen;
@@ -310,9 +269,17 @@ std::vector<CodedLine> ParseResult(std::string_view tekst, const Classification&
         regel.doorPersoon = regel.status == LineStatus::Gekozen || zonderOpleiding;
         if (zonderOpleiding)
             regel.opleiding = -1;
-        uit.push_back(std::move(regel));
+        out.lines.push_back(std::move(regel));
     }
-    return uit;
+    return out;
+}
+
+std::string UnknownStatusText(const ParsedResult& result) {
+    if (result.unknownStatusLines.empty())
+        return {};
+    return "; een onbekende status op " + LineNumbersText(result.unknownStatusLines) +
+           (result.unknownStatusLines.size() == 1 ? " (die regel wordt" : " (die regels worden") +
+           " opnieuw gecodeerd)";
 }
 
 } // namespace Coding

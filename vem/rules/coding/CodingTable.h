@@ -25,16 +25,17 @@ enum class LineStatus {
 };
 // As the table and the result file write it: "", "automatisch", "gekozen", "controleren", "geen".
 std::string_view StatusText(LineStatus status);
-// The status a result file names; Open for an empty or unknown text.
-LineStatus StatusOfText(std::string_view tekst);
+// The status a result file names, in any letter case and with blanks around it; Open for
+// an empty text, nothing for one that names no status.
+std::optional<LineStatus> StatusOfText(std::string_view text);
 
 struct CodedLine {
     int32_t regel = 0;
     std::string antwoord;
     LineStatus status = LineStatus::Open;
-    int32_t opleiding = -1; // the chosen or best name (0-based into the synonym list); -1 none
-    int32_t score = 0;      // its score, 0 to 100
-    int32_t tweede = -1;    // the second best score, -1 when there was none
+    int32_t opleiding = -1;   // the chosen or best name (0-based into the synonym list); -1 none
+    int32_t score = 0;        // its score, 0 to 100
+    int32_t tweede = -1;      // the second best score, -1 when there was none
     bool doorPersoon = false; // gekozen, or geen, by a person: kept when coded again
 };
 
@@ -82,7 +83,11 @@ ResultFormat ResultFormatOfPath(std::string_view path);
 std::string ResultHeader(ResultFormat format);
 // The file in Windows-1252, CR LF line ends: the header, then per line its number, the
 // answer, the chosen education's VEM code, number and name, its score and the status
-// (code, number, name and score empty without an education).
+// (code, number, name and score empty without an education). Fields are written by the
+// delimited-text rule (Delimited::AppendField), in tsv as in csv: a field holding the
+// separator, a quote or a line end in quotes, one that looks like a formula after an
+// apostrophe. (Results written before kept a tsv line whole by turning tabs and line ends
+// into spaces; they read as they did.)
 std::string ResultText(const std::vector<CodedLine>& regels, const Classification& c, ResultFormat format);
 
 // Whether a file's text (Windows-1252) is such a result: its first line is the header.
@@ -90,6 +95,13 @@ bool IsResultText(std::string_view tekst);
 // The lines of a result read back: a person's decisions kept as decided; the engine's lines
 // with their education, to be coded again. An education the classification does not know
 // (by its number, then its name) leaves the line open.
-std::vector<CodedLine> ParseResult(std::string_view tekst, const Classification& c);
+struct ParsedResult {
+    std::vector<CodedLine> lines;
+    std::vector<int32_t> unknownStatusLines; // 1-based file lines whose status names none
+};
+ParsedResult ParseResult(std::string_view tekst, const Classification& c);
+// For the status line: "" when every status was known, else "; een onbekende status op
+// regel 4 en 9 (die regels worden opnieuw gecodeerd)".
+std::string UnknownStatusText(const ParsedResult& result);
 
 } // namespace Coding

@@ -1,6 +1,8 @@
 #include "rules/conversion/ConversionTables.h"
 
 #include "rules/text/Text.h"
+#include "rules/delimited/Fields.h"
+#include "rules/delimited/FileText.h"
 #include "rules/classification/Decode.h"
 
 #include <vemkern/VemError.h>
@@ -13,59 +15,12 @@ namespace Conversion {
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
 [[noreturn]] void NoTable(const std::string& reden) {
     throw vemkern::VemError(vemkern::kErrInvalidArgument, "Conversion.ParseTable", reden);
 }
 
-// Files that are plainly something else, told by their first bytes.
-void RefuseOtherFormats(std::string_view bytes) {
-    if (bytes.starts_with("%PDF"))
-        NoTable("het is een pdf-bestand");
-    if (bytes.starts_with("PK\x03\x04"))
-        NoTable("het is een spreadsheet of ander zip-bestand");
-    if (bytes.starts_with("\xD0\xCF\x11\xE0"))
-        NoTable("het is een spreadsheet of ander Office-bestand");
-    if (bytes.find('\0') != std::string_view::npos)
-        NoTable("het bevat binaire gegevens");
-}
-
-// The lines of the text, ended by CR LF, a lone CR or a lone LF.
-std::vector<std::string_view> Lines(std::string_view tekst) {
-    std::vector<std::string_view> regels;
-    while (!tekst.empty()) {
-        const size_t eind = std::min(tekst.find_first_of("\r\n"), tekst.size());
-        regels.push_back(tekst.substr(0, eind));
-        size_t verder = eind;
-        if (verder < tekst.size())
-            verder += tekst.substr(verder).starts_with("\r\n") ? 2 : 1;
-        tekst.remove_prefix(verder);
-    }
-    return regels;
-}
-
-// The fields of a line separated by ';'. A field in double quotes may hold ';', and a
-// doubled quote inside it stands for one; surrounding blanks are dropped.
-std::vector<std::string> Fields(std::string_view regel) {
-    std::vector<std::string> velden(1);
-    bool tussenAanhalingstekens = false;
-    for (size_t i = 0; i < regel.size(); ++i) {
-        const char c = regel[i];
-        if (tussenAanhalingstekens) {
-            if (c == '"' && i + 1 < regel.size() && regel[i + 1] == '"')
-                velden.back() += regel[++i];
-            else if (c == '"')
-                tussenAanhalingstekens = false;
-            else
-                velden.back() += c;
-        } else if (c == '"' && TrimBlanks(velden.back()).empty())
-            tussenAanhalingstekens = true;
-        else if (c == ';')
-            velden.emplace_back();
-        else
-            velden.back() += c;
-    }
+// The fields of a record, surrounding blanks dropped.
+std::vector<std::string> TrimmedFields(std::vector<std::string> velden) {
     for (std::string& veld : velden)
         veld = std::string(TrimBlanks(veld));
     return velden;
@@ -117,27 +72,19 @@ std::optional<Row> RowOf(TableKind soort, const std::vector<std::string>& velden
     return std::nullopt;
 }
 
-std::string Cp1252Text(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Mark))
-        return Cp1252FromUtf8(bytes.substr(kUtf8Mark.size())).text;
-    if (IsUtf8Text(bytes))
-        return Cp1252FromUtf8(bytes).text;
-    return std::string(bytes);
-}
-
 } // namespace
 
 ParsedTable ParseTable(TableKind soort, std::string_view bytes) {
-    RefuseOtherFormats(bytes);
-    const std::string tekst = Cp1252Text(bytes);
-    const std::vector<std::string_view> regels = Lines(tekst);
+    if (const std::optional<std::string> reden = Delimited::NotTextReason(bytes))
+        NoTable(*reden);
+    const Delimited::FileText tekst = Delimited::TextOfFile(bytes);
     ParsedTable tabel;
     std::unordered_set<std::string> gezien; // to tell a repeated key
     bool eerste = true;
-    for (size_t i = 0; i < regels.size(); ++i) {
-        if (TrimBlanks(regels[i]).empty())
+    for (Delimited::Record& record : Delimited::Records(tekst.text, Delimited::Separator::Semicolon)) {
+        const std::vector<std::string> velden = TrimmedFields(std::move(record.fields));
+        if (velden.size() == 1 && velden[0].empty())
             continue;
-        const std::vector<std::string> velden = Fields(regels[i]);
         if (eerste) {
             eerste = false;
             if (velden.size() < 2)
@@ -150,7 +97,7 @@ ParsedTable ParseTable(TableKind soort, std::string_view bytes) {
         if (rij && gezien.insert(rij->sleutel).second)
             tabel.rijen.push_back(std::move(*rij));
         else if (++tabel.overgeslagen == 1)
-            tabel.eersteOvergeslagen = static_cast<int32_t>(i + 1);
+            tabel.eersteOvergeslagen = record.line;
     }
     if (eerste)
         NoTable("het bestand is leeg");

@@ -81,6 +81,16 @@ std::optional<OldCodeRows> FillOldCode(const Classification& c, const Tables& ta
     return uitkomst;
 }
 
+OldCodeLookUp OldCodesOf(const Classification& c, const Tables& tabellen) {
+    return [&c, &tabellen](const NodeRule& node, const LevelChoice& levels, const std::vector<std::string>& words,
+                           const FilterOptions& options) -> std::optional<::OldCodeRows> {
+        std::optional<Conversion::OldCodeRows> found = FillOldCode(c, tabellen, node, levels, words, options);
+        if (!found)
+            return std::nullopt;
+        return ::OldCodeRows{std::move(found->rijen), std::move(found->tekst)};
+    };
+}
+
 std::vector<int32_t> MergedRows(const std::vector<int32_t>& eerste, const std::vector<int32_t>& tweede) {
     std::vector<int32_t> rijen;
     rijen.reserve(eerste.size() + tweede.size());

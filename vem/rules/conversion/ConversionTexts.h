@@ -4,6 +4,7 @@
 // current education, and the educations an old field code now stands for.
 
 #include "rules/conversion/ConversionTables.h"
+#include "rules/search/SearchAnswer.h"
 #include "rules/search/SearchRules.h"
 
 #include <cstdint>
@@ -43,6 +44,9 @@ struct OldCodeRows {
 std::optional<OldCodeRows> FillOldCode(const Classification& c, const Tables& tabellen, const NodeRule& knoop,
                                        const LevelChoice& keuze, const std::vector<std::string>& woorden,
                                        const FilterOptions& opties);
+
+// The old-code look-up of a search's answer, over these tables (which outlive it).
+OldCodeLookUp OldCodesOf(const Classification& c, const Tables& tabellen);
 
 // The rows of both fills (ascending education indices each) in one ascending list, each
 // education once.

@@ -1,5 +1,7 @@
 #include "rules/conversion/EditionComparison.h"
 
+#include "rules/delimited/Fields.h"
+
 #include "rules/threads/Parallel.h"
 #include "rules/export/ExportFormats.h"
 
@@ -172,18 +174,11 @@ std::optional<FileFormat> FileFormatOfPath(std::string_view path) {
 
 void WriteFile(FileFormat formaat, std::span<const Difference* const> rijen,
                const std::function<void(std::string_view bytes)>& sink) {
-    const char scheiding = formaat == FileFormat::Csv ? ';' : '\t';
+    const Delimited::Separator scheiding =
+        formaat == FileFormat::Csv ? Delimited::Separator::Semicolon : Delimited::Separator::Tab;
     std::string uit;
     auto regel = [&](std::span<const std::string_view> velden) {
-        for (size_t i = 0; i < velden.size(); ++i) {
-            if (i > 0)
-                uit += scheiding;
-            if (formaat == FileFormat::Csv)
-                ExportFormats::AppendCsvField(uit, velden[i]);
-            else
-                ExportFormats::AppendTsvField(uit, velden[i]);
-        }
-        uit += ExportFormats::kLineEnd;
+        Delimited::AppendRecord(uit, velden, scheiding, ExportFormats::kLineEnd);
     };
     const std::array<std::string_view, 9> kop = {kColumns[0], kColumns[1], kColumns[2],
                                                  kColumns[3], kColumns[4], kColumns[5],

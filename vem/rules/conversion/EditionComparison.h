@@ -81,7 +81,8 @@ std::vector<int32_t> ShownRows(const Result& r, std::optional<Kind> soort, int c
                                bool aflopend = false);
 
 // The file the comparison window saves: its header line and one line per difference, in
-// Windows-1252 with CR LF; csv separated by ';' as the list's exports are, tsv by tabs.
+// Windows-1252 with CR LF; csv separated by ';' as the list's exports are, tsv by tabs; the
+// fields quoted and guarded against formulas as every table file is (Delimited::AppendField).
 enum class FileFormat { Csv, Tsv };
 // By the file name's extension, in any letter case; nothing for another one.
 std::optional<FileFormat> FileFormatOfPath(std::string_view path);

@@ -1,5 +1,7 @@
 #include "rules/export/ExportFormats.h"
 
+#include "rules/delimited/Fields.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vemkern/VemError.h>
@@ -35,8 +37,8 @@ void AppendTextLine(std::string& out, const Columns& columns, std::string_view t
                                     " characters; the name column of a text export holds at most " +
                                     std::to_string(kNameWidth) + ": " + std::string(columns[3]));
     const size_t start = out.size();
-    out.append(columns[0].size() + columns[1].size() + columns[2].size() + 3 + kNameWidth + columns[4].size() +
-                   tail.size(),
+    out.append(columns[0].size() + columns[1].size() + columns[2].size() + 3 + kNameWidth +
+                   columns[4].size() + tail.size(),
                ' ');
     char* at = out.data() + start;
     for (size_t i = 0; i < 3; ++i)
@@ -45,60 +47,11 @@ void AppendTextLine(std::string& out, const Columns& columns, std::string_view t
     Copy(Copy(at + kNameWidth, columns[4]), tail);
 }
 
-bool Contains(std::string_view text, char c) {
-    return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
-}
-
-bool NeedsQuotes(std::string_view field) {
-    return Contains(field, ';') || Contains(field, '"');
-}
-
 bool WrittenAsItIs(std::string_view field) {
-    return !NeedsQuotes(field) && !StartsLikeAFormula(field);
+    return Delimited::WrittenAsItIs(field, Delimited::Separator::Semicolon);
 }
 
 } // namespace
-
-void AppendCsvField(std::string& out, std::string_view field) {
-    const bool quoted = NeedsQuotes(field);
-    if (quoted)
-        out.push_back('"');
-    if (StartsLikeAFormula(field))
-        out.push_back('\'');
-    for (char c : field) {
-        if (c == '"')
-            out.push_back('"');
-        out.push_back(c);
-    }
-    if (quoted)
-        out.push_back('"');
-}
-
-void AppendTsvField(std::string& out, std::string_view field) {
-    for (char c : field)
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-}
-
-// A spreadsheet opening the file runs a field that begins with one of these as a formula
-// (=HYPERLINK(...), +1+cmd|...); an apostrophe before it makes it text.
-bool StartsLikeAFormula(std::string_view field) {
-    return !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
-}
 
 std::optional<Format> FormatOfPath(std::string_view path) {
     if (EndsWithNoCase(path, ".txt"))
@@ -132,7 +85,7 @@ void AppendCsvRecordLine(std::string& out, const Columns& row) {
         return;
     }
     for (std::string_view field : row) {
-        AppendCsvField(out, field);
+        Delimited::AppendField(out, field, Delimited::Separator::Semicolon);
         out.push_back(';');
     }
     out.append(kLineEnd);

@@ -24,10 +24,6 @@ inline constexpr std::string_view kCsvHeader = "VEMcod OplCod vn Opleidingsbenam
 // A text that does not fit the name column (longer than kNameWidth).
 inline constexpr int32_t kErrNameTooLong = 5;
 
-// Whether a spreadsheet would take a field for a formula: it begins with "=", "+", "-",
-// "@", a tab or a CR.
-bool StartsLikeAFormula(std::string_view field);
-
 // The format a file name asks for by its extension, in any letter case; nothing for
 // any other extension.
 std::optional<Format> FormatOfPath(std::string_view path);
@@ -36,17 +32,11 @@ std::optional<Format> FormatOfPath(std::string_view path);
 // kNameWidth and throw vemkern::VemError(kErrNameTooLong) for a longer column 4.
 void AppendTextHeaderLine(std::string& out, const Columns& headers);
 void AppendTextRecordLine(std::string& out, const Columns& row);
-// A CSV field holding ";" or '"' is quoted (its quotes doubled), and one beginning with
-// "=", "+", "-", "@", a tab or a CR gets an apostrophe in front, so that a spreadsheet
-// shows it as text instead of running it as a formula. Every other field is written as it is.
+// The CSV fields are written by the delimited-text rule (Delimited::AppendField): a field
+// holding ";", a quote or a line end is quoted (its quotes doubled), and one a spreadsheet
+// would run as a formula gets an apostrophe in front. Every other field is written as it is;
+// each is followed by ';'.
 void AppendCsvRecordLine(std::string& out, const Columns& row);
 void AppendCsvHeaderLine(std::string& out);
-// One field of a CSV line: quoted, its quotes doubled, when it holds ';' or a quote; with an
-// apostrophe before it when a spreadsheet would take it for a formula.
-void AppendCsvField(std::string& out, std::string_view field);
-// One field of a tab-separated line: a backslash, tab, line feed or carriage return in it
-// written as \\, \t, \n or \r, so that every record stays on one line with the same
-// number of fields.
-void AppendTsvField(std::string& out, std::string_view field);
 
 } // namespace ExportFormats

@@ -460,15 +460,19 @@ struct MatchIndex::Search {
     }
 
     // The highest score of a name that matches none of the typed words `gedaan` by a word of
-    // its own: it may match only the others that match anything (or name a level).
+    // its own: it may match the others that match anything (or name a level) fully, and a
+    // word of `gedaan` that names a level still through its level.
     int32_t HighestWithout(const std::vector<uint8_t>& gedaan) const {
         if (q.total <= 0)
             return 0;
         float rest = 0;
-        for (size_t i = 0; i < q.typed.size(); ++i)
-            if (std::find(gedaan.begin(), gedaan.end(), i) == gedaan.end() &&
-                (q.matches[i] || !q.levelOk[i].empty()))
-                rest += q.weight[i];
+        for (size_t i = 0; i < q.typed.size(); ++i) {
+            const bool niveau = !q.levelOk[i].empty();
+            if (std::find(gedaan.begin(), gedaan.end(), i) == gedaan.end())
+                rest += q.matches[i] || niveau ? q.weight[i] : 0.0f;
+            else if (niveau)
+                rest += q.weight[i] * kLevel;
+        }
         return std::min(99, static_cast<int32_t>(std::lround(100 * Power07(std::min(rest / q.total, 1.0f)))));
     }
 
@@ -598,13 +602,46 @@ Ranking MatchIndex::Ranked(std::string_view cp1252, const RankOptions& opties, b
     return uit;
 }
 
+std::vector<std::vector<Candidate>> MatchIndex::RankEveryName(std::string_view cp1252,
+                                                              const RankOptions& opties) const {
+    Scratch& s = ThreadScratch();
+    const Search zoek(*d, s, cp1252);
+    std::vector<Scored> namen;
+    const auto bied = [&](int32_t r) {
+        if (!opties.admits || opties.admits(r))
+            if (const auto n = zoek.Score(r))
+                namen.push_back(*n);
+    };
+    if (opties.everyName)
+        for (int32_t r = 0; r < d->records; ++r)
+            bied(r);
+    else
+        zoek.EachName(zoek.StartingOrder(), bied);
+    std::sort(namen.begin(), namen.end(), Before);
+    // An education's place is that of its best name, the first of its names in this order.
+    std::vector<std::vector<Candidate>> groepen;
+    for (const Scored& n : namen) {
+        const auto nummer = static_cast<size_t>(d->numberOf[static_cast<size_t>(n.record)]);
+        if (s.numberSeen[nummer] != s.stamp) {
+            s.numberSeen[nummer] = s.stamp;
+            s.numberSlot[nummer] =
+                opties.max > 0 && groepen.size() >= opties.max ? -1 : static_cast<int32_t>(groepen.size());
+            if (s.numberSlot[nummer] >= 0)
+                groepen.emplace_back();
+        }
+        if (s.numberSlot[nummer] >= 0)
+            groepen[static_cast<size_t>(s.numberSlot[nummer])].push_back(zoek.Describe(n));
+    }
+    return groepen;
+}
+
 Candidate MatchIndex::Search::Describe(const Scored& n) const {
     const Search& zoek = *this;
     Candidate c{n.record, n.score, {}};
     const std::string_view naam = d.c->moSynoniemList.View(n.record + 1, vemkern::CSynoniemList::Field::Naam);
     std::vector<bool> inNaam(zoek.q.typed.size(), false);
-    for (const TextWord& w : SplitWords(naam)) {
-        const auto id = d.Id(w.folded);
+    for (WordScanner w(naam); w.Next();) {
+        const auto id = d.Id(w.Folded());
         if (!id)
             continue;
         const Target* beste = nullptr;
@@ -614,10 +651,10 @@ Candidate MatchIndex::Search::Describe(const Scored& n) const {
         if (!beste)
             continue;
         How how = beste->how;
-        if (how == How::Exact && w.lowered != zoek.q.typed[beste->typed].lowered)
+        if (how == How::Exact && w.Lowered() != zoek.q.typed[beste->typed].lowered)
             how = How::WithoutAccents;
         inNaam[beste->typed] = true;
-        c.matches.push_back({beste->typed, false, w.begin, w.length, how});
+        c.matches.push_back({beste->typed, false, w.Begin(), w.Length(), how});
     }
     for (size_t i = 0; i < zoek.q.typed.size(); ++i)
         if (!inNaam[i] && !zoek.q.levelOk[i].empty() &&

@@ -23,10 +23,10 @@ enum class How { Exact, WithoutAccents, Typo, Prefix, Plural, Abbreviation, Leve
 
 // One typed word that matched one word of a name.
 struct WordMatch {
-    int32_t typed = 0;  // the typed word's index in Words(text)
+    int32_t typed = 0;        // the typed word's index in Words(text)
     bool inHoofdnaam = false; // the word lies in the main name, not in the name
-    uint32_t begin = 0; // the name word's place in that field's 8-bit text (0-based)
-    uint32_t length = 0; // 0 for How::Level: no word of the name, the education's level
+    uint32_t begin = 0;       // the name word's place in that field's 8-bit text (0-based)
+    uint32_t length = 0;      // 0 for How::Level: no word of the name, the education's level
     How how = How::Exact;
     bool operator==(const WordMatch&) const = default;
 };
@@ -82,6 +82,12 @@ public:
     std::vector<Candidate> Rank(std::string_view cp1252, const RankOptions& opties = {}) const;
     // The same, with the number of educations matched in all.
     Ranking RankCounted(std::string_view cp1252, const RankOptions& opties = {}) const;
+
+    // Every matching name of the first max educations (0: all) in Rank's order, each
+    // education's names together, its best first: one pass over the names, however many
+    // names an education has.
+    std::vector<std::vector<Candidate>> RankEveryName(std::string_view cp1252,
+                                                      const RankOptions& opties = {}) const;
 
     // The text with every typed word that matches no word of the classification replaced
     // by the nearest word that does; nothing when no word was replaced.

@@ -7,37 +7,78 @@ namespace Matching {
 
 namespace {
 
-uint64_t Hash(std::string_view s) {
-    uint64_t h = 1469598103934665603ull;
-    for (const char c : s) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
+// The words' forms are hashed as polynomials in kBase (mod 2^64), so that the hash of a form
+// with one or two letters left out is made from the word's prefix hashes in a few steps
+// instead of a pass over the form: a look-up costs the square of the word's length, not its cube.
+constexpr uint64_t kBase = 0x100000001b3ull;
+
+// The prefix hashes of a word and the powers of the base, up to its length.
+class PrefixHashes {
+public:
+    explicit PrefixHashes(std::string_view word)
+        : mPrefix(word.size() + 1, 0)
+        , mPower(word.size() + 1, 1) {
+        for (size_t i = 0; i < word.size(); ++i) {
+            mPrefix[i + 1] = mPrefix[i] * kBase + static_cast<unsigned char>(word[i]) + 1;
+            mPower[i + 1] = mPower[i] * kBase;
+        }
     }
-    return h;
+    // The hash of the word's letters [begin, end).
+    uint64_t Part(size_t begin, size_t end) const {
+        return mPrefix[end] - mPrefix[begin] * mPower[end - begin];
+    }
+    // The hash of a text of `letters` letters followed by one with hash `tail`.
+    uint64_t Joined(uint64_t head, uint64_t tail, size_t tailLetters) const {
+        return head * mPower[tailLetters] + tail;
+    }
+
+private:
+    std::vector<uint64_t> mPrefix, mPower;
+};
+
+// The hash of a form and its length mixed, so that near polynomials spread over the table.
+uint64_t Mixed(uint64_t h, size_t letters) {
+    h ^= letters * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 31;
+    h *= 0xbf58476d1ce4e5b9ull;
+    return h ^ (h >> 29);
 }
 
-// Every form of the word with up to `deletions` letters left out, itself among them.
+// The hash of every form of the word with up to `deletions` (0 to 2) letters left out,
+// itself among them. Leaving out either of two equal neighbours gives the same form: only
+// the first is taken.
 template <class Take> void DeletionForms(std::string_view word, int deletions, Take&& take) {
-    take(word);
-    if (deletions == 0 || word.size() <= 1)
+    const size_t n = word.size();
+    const PrefixHashes h(word);
+    take(Mixed(h.Part(0, n), n));
+    if (deletions == 0 || n <= 1)
         return;
-    std::string korter;
-    for (size_t i = 0; i < word.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         if (i > 0 && word[i] == word[i - 1])
-            continue; // leaving out either of two equal letters gives the same form
-        korter.assign(word.substr(0, i));
-        korter.append(word.substr(i + 1));
-        DeletionForms(korter, deletions - 1, take);
+            continue;
+        take(Mixed(h.Joined(h.Part(0, i), h.Part(i + 1, n), n - i - 1), n - 1));
+        if (deletions == 1 || n <= 2)
+            continue;
+        for (size_t j = i + 1; j < n; ++j) {
+            if (j > i + 1 && word[j] == word[j - 1])
+                continue;
+            const uint64_t voor = h.Joined(h.Part(0, i), h.Part(i + 1, j), j - i - 1);
+            take(Mixed(h.Joined(voor, h.Part(j + 1, n), n - j - 1), n - 2));
+        }
     }
 }
 
 // Deletions kept per vocabulary word: enough to meet every typed word within its allowed
 // edits (a typed word of 8 letters or more meets a word of 7 or more with two).
-int StoredDeletions(size_t letters) { return letters >= 7 ? 2 : letters >= 3 ? 1 : 0; }
+int StoredDeletions(size_t letters) {
+    return letters >= 7 ? 2 : letters >= 3 ? 1 : 0;
+}
 
 } // namespace
 
-int AllowedEdits(size_t letters) { return letters < 4 ? 0 : letters <= 7 ? 1 : 2; }
+int AllowedEdits(size_t letters) {
+    return letters < 4 ? 0 : letters <= 7 ? 1 : 2;
+}
 
 int EditDistance(std::string_view a, std::string_view b, int limit) {
     const size_t n = a.size(), m = b.size();
@@ -66,22 +107,26 @@ int EditDistance(std::string_view a, std::string_view b, int limit) {
 
 TypoIndex::TypoIndex(const std::vector<std::string_view>& words) {
     for (uint32_t id = 0; id < words.size(); ++id)
+        mLongest = std::max(mLongest, words[id].size());
+    for (uint32_t id = 0; id < words.size(); ++id)
         if (!words[id].empty())
             DeletionForms(words[id], StoredDeletions(words[id].size()),
-                          [&](std::string_view vorm) { mForms.emplace_back(Hash(vorm), id); });
+                          [&](uint64_t vorm) { mForms.emplace_back(vorm, id); });
     std::sort(mForms.begin(), mForms.end());
     mForms.erase(std::unique(mForms.begin(), mForms.end()), mForms.end());
     mForms.shrink_to_fit();
 }
 
-std::vector<std::pair<uint32_t, int>> TypoIndex::Near(std::string_view typed,
-                                                      const std::vector<std::string_view>& words) const {
+std::vector<std::pair<uint32_t, int>>
+TypoIndex::Near(std::string_view typed, const std::vector<std::string_view>& words, size_t* formed) const {
     const int toegestaan = AllowedEdits(typed.size());
     std::vector<uint32_t> kandidaten;
-    if (toegestaan == 0)
+    // No word lies within the allowed edits of a word longer than the longest by more.
+    if (toegestaan == 0 || typed.size() > mLongest + static_cast<size_t>(toegestaan))
         return {};
-    DeletionForms(typed, toegestaan, [&](std::string_view vorm) {
-        const uint64_t h = Hash(vorm);
+    DeletionForms(typed, toegestaan, [&](uint64_t h) {
+        if (formed)
+            ++*formed;
         for (auto it = std::lower_bound(mForms.begin(), mForms.end(), std::make_pair(h, uint32_t{0}));
              it != mForms.end() && it->first == h; ++it)
             kandidaten.push_back(it->second);

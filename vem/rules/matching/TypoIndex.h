@@ -24,13 +24,16 @@ public:
     // words: the vocabulary, by id; words not to be found may be given as empty.
     explicit TypoIndex(const std::vector<std::string_view>& words);
     // The ids of the words within AllowedEdits(typed.size()) edits of typed, other than
-    // typed itself, with their distances.
-    std::vector<std::pair<uint32_t, int>> Near(std::string_view typed,
-                                               const std::vector<std::string_view>& words) const;
+    // typed itself, with their distances. A word longer than the longest word plus its
+    // allowed edits is near none and forms no variant; any other costs the square of its
+    // length. formed, when given, is raised by the number of variants looked up.
+    std::vector<std::pair<uint32_t, int>>
+    Near(std::string_view typed, const std::vector<std::string_view>& words, size_t* formed = nullptr) const;
     size_t Bytes() const { return mForms.capacity() * sizeof(mForms[0]); }
 
 private:
     std::vector<std::pair<uint64_t, uint32_t>> mForms; // (hash of a deletion form, word id), sorted
+    size_t mLongest = 0;                               // the letters of the longest word
 };
 
 } // namespace Matching

@@ -17,10 +17,6 @@ std::vector<uint8_t> Admitted(const Classification& c, const NodeRule& node, con
     return toegelaten;
 }
 
-std::string_view NumberOf(const Classification& c, int32_t opleiding) {
-    return c.moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::Opleidingsnummer);
-}
-
 void JoinTouching(std::vector<Range>& delen) {
     std::sort(delen.begin(), delen.end(), [](const Range& a, const Range& b) { return a.begin < b.begin; });
     std::vector<Range> samen;
@@ -46,33 +42,12 @@ ColumnRanges RangesOf(const Matching::Candidate& kandidaat) {
     return bereiken;
 }
 
-// The engine gives one name per education number: the best. Asked again without the names
-// it gave, and only for the educations found, it gives each one's next best name, and so on
-// until no education has another matching name.
+// The engine gives every matching name of each education in one pass, its best first.
 RankedRows RankedFill(const Classification& c, const NodeRule& node, const LevelChoice& keuze,
                       std::string_view getypt, size_t maxOpleidingen) {
-    const Matching::MatchIndex& index = c.MatchIndex();
-    std::vector<uint8_t> open = Admitted(c, node, keuze); // admitted and not listed yet
-    std::vector<std::vector<Matching::Candidate>> groepen;
-    std::unordered_map<std::string_view, size_t> groepVan;
-    auto neem = [&](std::vector<Matching::Candidate> gevonden) {
-        for (Matching::Candidate& kandidaat : gevonden) {
-            open[static_cast<size_t>(kandidaat.education)] = 0;
-            auto [plek, nieuw] = groepVan.try_emplace(NumberOf(c, kandidaat.education), groepen.size());
-            if (nieuw)
-                groepen.emplace_back();
-            groepen[plek->second].push_back(std::move(kandidaat));
-        }
-    };
-    neem(index.Rank(getypt, {maxOpleidingen, [&](int32_t i) { return open[static_cast<size_t>(i)] != 0; }}));
-    for (;;) {
-        std::vector<Matching::Candidate> volgende = index.Rank(getypt, {0, [&](int32_t i) {
-            return open[static_cast<size_t>(i)] != 0 && groepVan.count(NumberOf(c, i)) > 0;
-        }});
-        if (volgende.empty())
-            break;
-        neem(std::move(volgende));
-    }
+    const std::vector<uint8_t> toegelaten = Admitted(c, node, keuze);
+    const std::vector<std::vector<Matching::Candidate>> groepen = c.MatchIndex().RankEveryName(
+        getypt, {maxOpleidingen, [&](int32_t i) { return toegelaten[static_cast<size_t>(i)] != 0; }});
     RankedRows uit;
     for (const std::vector<Matching::Candidate>& groep : groepen)
         for (const Matching::Candidate& kandidaat : groep) {

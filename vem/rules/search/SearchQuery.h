@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-// One search as a value: what the search window's widgets (or vem-zoek's options) ask
-// for, made once, and compared whole.
+// One search as a value: what the search window's widgets and options (or vem-zoek's
+// options) ask for, made once, and compared whole. Everything that changes the answer is
+// in it.
 struct SearchQuery {
     LevelChoice levels;
     std::string nodeKey; // the tree node's key ("K" + its code)
@@ -19,6 +20,13 @@ struct SearchQuery {
     // Windows-1252 lacks (no data file holds one, so nothing matches).
     std::optional<std::string> filterText;
     FilterOptions options;
+    // The search on likeness: a filter text is answered by the matching engine, best first.
+    bool ranked = false;
+    // "Conversies tonen": a filter word that is an old field code lists the educations under
+    // its new code too.
+    bool oldCodes = false;
+    // Enter: a search that finds nothing offers the engine's nearest words.
+    bool suggest = false;
 
     bool operator==(const SearchQuery&) const = default;
 };

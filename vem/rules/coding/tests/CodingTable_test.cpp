@@ -17,7 +17,11 @@ Matching::Candidate Candidate(int32_t opleiding, int32_t score) {
 // A threshold set later decides as coding anew at it would; a person's decisions stay.
 TEST(CodingTable, TheThresholdDecidesAsCodingAnewAndKeepsAPersonsDecisions) {
     const std::vector<std::vector<Matching::Candidate>> rangschikkingen = {
-        {}, {Candidate(3, 95)}, {Candidate(3, 95), Candidate(4, 91)}, {Candidate(2, 60), Candidate(1, 20)}, {Candidate(5, 100)}};
+        {},
+        {Candidate(3, 95)},
+        {Candidate(3, 95), Candidate(4, 91)},
+        {Candidate(2, 60), Candidate(1, 20)},
+        {Candidate(5, 100)}};
     for (int32_t eerst : {0, 50, 80, 100})
         for (int32_t daarna : {0, 61, 90, 100}) {
             std::vector<CodedLine> regels;
@@ -68,9 +72,14 @@ protected:
 // Written and read back, the table is the same: a person's decisions as decided, the
 // engine's lines with their education; answers with separators and quotes intact.
 TEST_F(ResultFileTest, SavedAndReadBackWithTheDecisions) {
-    std::vector<CodedLine> regels = Coding::LinesOf(
-        {{1, "bouwkunde"}, {2, "kok; \"chef\""}, {4, "machinist\tleerling"}, {5, "wegen"}, {6, "iets"},
-         {7, "=HYPERLINK(\"x\")"}, {8, "'=1+1"}, {9, "'gewoon"}});
+    std::vector<CodedLine> regels = Coding::LinesOf({{1, "bouwkunde"},
+                                                     {2, "kok; \"chef\""},
+                                                     {4, "machinist\tleerling"},
+                                                     {5, "wegen"},
+                                                     {6, "iets"},
+                                                     {7, "=HYPERLINK(\"x\")"},
+                                                     {8, "'=1+1"},
+                                                     {9, "'gewoon"}});
     Coding::ApplyCandidates(regels[0], {Candidate(1, 100)}, 80);
     Coding::Choose(regels[1], Candidate(5, 40));
     Coding::ApplyCandidates(regels[2], {Candidate(5, 70), Candidate(4, 65)}, 80);
@@ -78,7 +87,7 @@ TEST_F(ResultFileTest, SavedAndReadBackWithTheDecisions) {
     for (Coding::ResultFormat format : {Coding::ResultFormat::Csv, Coding::ResultFormat::Tsv}) {
         const std::string tekst = Coding::ResultText(regels, c, format);
         ASSERT_TRUE(Coding::IsResultText(tekst));
-        const std::vector<CodedLine> terug = Coding::ParseResult(tekst, c);
+        const std::vector<CodedLine> terug = Coding::ParseResult(tekst, c).lines;
         ASSERT_EQ(terug.size(), regels.size());
         for (size_t i = 0; i < regels.size(); ++i) {
             EXPECT_EQ(terug[i].regel, regels[i].regel);
@@ -91,11 +100,11 @@ TEST_F(ResultFileTest, SavedAndReadBackWithTheDecisions) {
         }
         for (size_t i : {1u, 5u, 6u, 7u})
             EXPECT_EQ(terug[i].antwoord, regels[i].antwoord) << i;
-        EXPECT_NE(tekst.find(format == Coding::ResultFormat::Csv ? "\r\n7;\"'=HYPERLINK(\"\"x\"\")\";" : "\r\n7\t'=HYPERLINK"),
+        EXPECT_NE(tekst.find(format == Coding::ResultFormat::Csv ? "\r\n7;\"'=HYPERLINK(\"\"x\"\")\";"
+                                                                 : "\r\n7\t\"'=HYPERLINK(\"\"x\"\")\"\t"),
                   std::string::npos)
             << "a formula is written as text";
-        EXPECT_EQ(terug[2].antwoord,
-                  format == Coding::ResultFormat::Csv ? "machinist\tleerling" : "machinist leerling");
+        EXPECT_EQ(terug[2].antwoord, "machinist\tleerling") << "a tab in an answer is kept in either format";
     }
     EXPECT_EQ(Coding::ResultText({regels[1]}, c, Coding::ResultFormat::Csv),
               "regel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"
@@ -104,17 +113,39 @@ TEST_F(ResultFileTest, SavedAndReadBackWithTheDecisions) {
 
 // An education the classification does not know leaves its line to be coded again.
 TEST_F(ResultFileTest, AnUnknownEducationLeavesTheLineOpen) {
-    const std::vector<CodedLine> terug = Coding::ParseResult(
-        "regel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"
-        "1;kok;999999;999999;Kok;100;gekozen\r\n"
-        "2;bouw;321111;100002;Bouwkunde;77;automatisch\r\n",
-        c);
+    const std::vector<CodedLine> terug =
+        Coding::ParseResult("regel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"
+                            "1;kok;999999;999999;Kok;100;gekozen\r\n"
+                            "2;bouw;321111;100002;Bouwkunde;77;automatisch\r\n",
+                            c)
+            .lines;
     ASSERT_EQ(terug.size(), 2u);
     EXPECT_EQ(terug[0].status, LineStatus::Open);
     EXPECT_FALSE(terug[0].doorPersoon);
     EXPECT_EQ(terug[1].opleiding, 1);
     EXPECT_EQ(terug[1].status, LineStatus::Automatisch);
     EXPECT_FALSE(Coding::IsResultText("regel;antwoord\r\n"));
+}
+
+// A status in another letter case or with blanks is taken; one that names none is said
+// with its line, and the line is coded again.
+TEST_F(ResultFileTest, AnUnknownStatusIsSaidWithItsLine) {
+    const Coding::ParsedResult terug =
+        Coding::ParseResult("regel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"
+                            "1;kok;321111;100002;Bouwkunde;40;GEKOZEN\r\n"
+                            "2;kok;321111;100002;Bouwkunde;40;gekozen \r\n"
+                            "3;kok;321111;100002;Bouwkunde;40;besloten\r\n"
+                            "4;\"a\r\nb\";321111;100002;Bouwkunde;40;\r\n"
+                            "6;kok;321111;100002;Bouwkunde;40;?\r\n",
+                            c);
+    ASSERT_EQ(terug.lines.size(), 5u);
+    EXPECT_EQ(terug.lines[0].status, LineStatus::Gekozen);
+    EXPECT_EQ(terug.lines[1].status, LineStatus::Gekozen);
+    EXPECT_EQ(terug.lines[2].status, LineStatus::Open);
+    EXPECT_EQ(terug.lines[3].antwoord, "a\r\nb");
+    EXPECT_EQ(terug.unknownStatusLines, (std::vector<int32_t>{4, 7}));
+    EXPECT_EQ(Coding::UnknownStatusText(terug),
+              "; een onbekende status op regels 4 en 7 (die regels worden opnieuw gecodeerd)");
 }
 
 // The workers code as one thread coding line by line would; a cancel stops them early.

@@ -7,6 +7,7 @@
 
 #include <vemkern/testing/Raised.h>
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -154,12 +155,27 @@ TEST(ConversionTables, ATableLeftOutLeavesTheOthers) {
                   "isced.csv is geen tekstbestand met kolommen gescheiden door ';' (het "
                   "is een pdf-bestand).");
     EXPECT_EQ(geladen.meldingen[1], "Geen conversie via het aggregatieschema: het bestand " + doc +
-                                        "weg.csv ontbreekt of kan niet worden gelezen.");
+                                        "weg.csv ontbreekt.");
     EXPECT_EQ(geladen.meldingen[2],
               "Het bestand " + doc +
-                  "wijzigingen.csv: 1 regel overgeslagen die niet in de tabel passen (de "
-                  "eerste is regel 3).");
+                  "wijzigingen.csv: 1 regel overgeslagen die niet in de tabel past (regel 3).");
     EXPECT_EQ(CurrentEducationText(geladen.tabellen, "423811"), "gewijzigd, was 3381 (a)");
+}
+
+// Why a table is left out, told by its cause; the skipped lines by their number.
+TEST(ConversionTables, ATableLeftOutIsToldByItsCause) {
+    TempProgramFolder folder;
+    QFile groot(folder.Folder() + "/Documenten/groot.csv");
+    ASSERT_TRUE(QDir().mkpath(folder.Folder() + "/Documenten/map.csv"));
+    ASSERT_TRUE(groot.open(QIODevice::WriteOnly) && groot.resize(int64_t(65) << 20)); // sparse: nothing written
+    groot.close();
+    folder.Write("Documenten/twee.csv", "Oud;Nieuw;T\r\n3381;3811;a\r\n3382;\r\n3383\r\n");
+    const QString doc = folder.Folder() + "/Documenten/";
+    const LoadedTables geladen = LoadTables(doc + "groot.csv", doc + "map.csv", doc + "twee.csv");
+    EXPECT_EQ(geladen.meldingen, (std::vector<QString>{
+        "Geen conversie via de conversie naar ISCED: het bestand " + doc + "groot.csv is te groot (65 MB; hoogstens 64 MB).",
+        "Geen conversie via het aggregatieschema: het bestand " + doc + "map.csv is geen gewoon bestand.",
+        "Het bestand " + doc + "twee.csv: 2 regels overgeslagen die niet in de tabel passen (de eerste is regel 3)."}));
 }
 
 Tables SampleTables() {

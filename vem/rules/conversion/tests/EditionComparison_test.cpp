@@ -95,8 +95,9 @@ TEST(EditionComparison, TheSavedFileInCsvAndTsv) {
     WriteFile(FileFormat::Tsv, rijen, [&](std::string_view b) { tsv += b; });
     std::string tsvKop = kop;
     std::replace(tsvKop.begin(), tsvKop.end(), ';', '\t');
-    EXPECT_EQ(tsv, tsvKop + "hernoemd\t100001\t02\t311111\tKok; bol\t=Kok\t311111\tKok\\tbbl\tKok\r\n"
-                            "toegevoegd\t100005\t01\t\t\t\t311112\tBakker \"junior\"\tBakker\r\n");
+    // The tsv by the same rule as the csv: guarded, and a tab kept inside quotes.
+    EXPECT_EQ(tsv, tsvKop + "hernoemd\t100001\t02\t311111\tKok; bol\t'=Kok\t311111\t\"Kok\tbbl\"\tKok\r\n"
+                            "toegevoegd\t100005\t01\t\t\t\t311112\t\"Bakker \"\"junior\"\"\"\tBakker\r\n");
     EXPECT_EQ(FileFormatOfPath("/a/verschillen.TSV"), FileFormat::Tsv);
     EXPECT_EQ(FileFormatOfPath("verschillen.csv"), FileFormat::Csv);
     EXPECT_EQ(FileFormatOfPath("verschillen.txt"), std::nullopt);

@@ -123,8 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"csv minus", Line::CsvRecord, {"1", "2", "3", "-2+3", "-"}, "1;2;3;'-2+3;'-;\r\n"},
         FormatCase{"csv at sign", Line::CsvRecord, {"1", "2", "3", "@SUM(A1)", "@"}, "1;2;3;'@SUM(A1);'@;\r\n"},
         FormatCase{"csv tab", Line::CsvRecord, {"1", "2", "3", "\t=1", "\t"}, "1;2;3;'\t=1;'\t;\r\n"},
+        // A line end inside a field is quoted, so that the record stays one.
         FormatCase{"csv carriage return", Line::CsvRecord, {"1", "2", "3", "\r=1", "\r"},
-                   "1;2;3;'\r=1;'\r;\r\n"},
+                   "1;2;3;\"'\r=1\";\"'\r\";\r\n"},
         FormatCase{"csv formula with a semicolon: apostrophe inside the quotes",
                    Line::CsvRecord,
                    {"=A1;B1", "2", "3", "-a;b", "@\"x\""},

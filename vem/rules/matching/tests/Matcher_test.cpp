@@ -6,6 +6,7 @@
 #include "rules/matching/DutchWords.h"
 #include "rules/matching/TypoIndex.h"
 #include "io/settings/CReadIniFile.h"
+#include "rules/matching/tests/Educations.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@ namespace {
 
 using Matching::How;
 
-struct Name {
-    const char* code;
-    const char* nummer;
-    const char* naam;
-    const char* hoofdnaam; // nullptr: the name itself
-};
+using matchingtest::Name;
 
 // Educations chosen so that each matching rule decides between some of them.
 const Name kNames[] = {
@@ -56,17 +52,7 @@ const std::vector<std::string> kLevels = {
 };
 
 Classification MakeClassification() {
-    Classification c;
-    int32_t k = 0;
-    for (const Name& n : kNames) {
-        const std::string hoofdnaam = n.hoofdnaam ? n.hoofdnaam : n.naam;
-        const std::string volg = k > 0 && std::string(kNames[k - 1].nummer) == n.nummer ? "02" : "01";
-        ++k;
-        c.moSynoniemList.Add(n.code, n.nummer, volg, n.naam, hoofdnaam, std::string(n.nummer) + volg,
-                             std::string(n.code).substr(2) + std::string(n.code).substr(0, 2), k);
-    }
-    c.levelLines = kLevels;
-    return c;
+    return matchingtest::ClassificationOf(kNames, kLevels);
 }
 
 class MatcherTest : public ::testing::Test {
@@ -345,6 +331,25 @@ TEST(MatcherIndex, RanksAsAScanOfEveryName) {
             EXPECT_EQ(snel.first[i].education, alles.first[i].education) << i;
             EXPECT_EQ(snel.first[i].score, alles.first[i].score) << i;
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Scores pinned for fixed answers: any change of the formula's weights or exponents shows.
+TEST_F(MatcherTest, ScoresOfFixedAnswers) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {"Vakopleiding Kraamverzorgende", 100}, {"Kraamverzorgende Vakopleiding", 96},
+        {"kraamverzorgende", 76},               {"hbo fysioteraphie", 72},
+        {"mbo 4 kraamverzorgend", 98},          {"bloemschikken", 94},
+        {"hbo vpk", 86},                        {"verpleegkunde", 74},
+    };
+    for (const auto& [tekst, score] : cases) {
+        const auto ranked = index.Rank(tekst);
+        ASSERT_FALSE(ranked.empty()) << tekst;
+        EXPECT_EQ(ranked[0].score, score) << tekst;
     }
 }
 

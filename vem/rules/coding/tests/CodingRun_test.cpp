@@ -1,0 +1,45 @@
+#include "rules/coding/CodingRun.h"
+
+#include "rules/classification/tests/FixtureClassification.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+
+namespace {
+
+// A worker held with a batch coded but not handed over: the run counts none of it, and
+// once the worker goes on, the run that says it is done gives every line in one Take. The
+// window ends a run on that word, so a line counted before it can be taken would be lost.
+TEST(CodingRun, ALineCountsAsFinishedOnlyOnceItCanBeTaken) {
+    FixtureClassification fixture;
+    const Classification c = fixture.Load();
+    std::vector<Coding::CodingRun::Job> werk;
+    for (size_t i = 0; i < 40; ++i)
+        werk.push_back({i, i % 2 ? "bouwkunde" : "machinist"});
+
+    std::promise<void> vastgehouden;
+    std::promise<void> doorgaan;
+    const std::shared_future<void> mogen = doorgaan.get_future().share();
+    std::once_flag eerste;
+    Coding::CodingRun run(c.MatchIndex(), werk, 80, 1, [&] {
+        std::call_once(eerste, [&] {
+            vastgehouden.set_value();
+            mogen.wait();
+        });
+    });
+    vastgehouden.get_future().wait();
+    EXPECT_EQ(run.Finished(), 0u);
+    EXPECT_FALSE(run.IsDone());
+    EXPECT_TRUE(run.Take().empty());
+
+    doorgaan.set_value();
+    size_t genomen = 0;
+    while (!run.IsDone())
+        genomen += run.Take().size();
+    genomen += run.Take().size();
+    EXPECT_EQ(genomen, werk.size());
+}
+
+} // namespace
