@@ -191,12 +191,17 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
             batch.size(),
             [&](size_t i, std::string& uit) {
                 const InputLine regel = DecodeLine(batch[i]);
-                // The status looks at the first two, whatever --max writes.
-                const int32_t nodig = instellingen.drempel ? std::max(instellingen.max, 2) : instellingen.max;
+                // The status looks at the best and its rival, whatever --max writes.
+                const int32_t nodig =
+                    instellingen.drempel
+                        ? std::max(instellingen.max, static_cast<int32_t>(Coding::RankDepth(instellingen.niveau)))
+                        : instellingen.max;
                 Matching::Ranking r = regel.volledig ? zoeker(regel.cp1252, nodig) : Matching::Ranking{};
                 std::optional<Matching::Status> status;
                 if (instellingen.drempel) {
-                    status = Matching::Decide(r.first, *instellingen.drempel);
+                    status = Matching::Decide(
+                        Coding::Contenders(r.first, instellingen.niveau, Coding::CodesOf(opleidingen)),
+                        *instellingen.drempel);
                     automatisch[i] = *status == Matching::Status::Automatisch;
                 }
                 if (r.first.size() > static_cast<size_t>(instellingen.max))
@@ -265,11 +270,12 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
     return samenvatting;
 }
 
-std::string SummaryText(const EncodeSummary& s, int32_t drempel) {
+std::string SummaryText(const EncodeSummary& s, int32_t drempel, Coding::DecisionLevel niveau) {
     const int64_t promille = s.regels == 0 ? 0 : static_cast<int64_t>((s.automatisch * 1000 + s.regels / 2) / s.regels);
     return std::to_string(s.automatisch) + " van " + std::to_string(s.regels) + " regels (" +
            std::to_string(promille / 10) + "," + std::to_string(promille % 10) +
-           " %) automatisch gecodeerd bij drempel " + std::to_string(drempel) + ".";
+           " %) automatisch gecodeerd bij drempel " + std::to_string(drempel) + ", " +
+           std::string(Coding::LevelDescription(niveau)) + ".";
 }
 
 Progress::Progress(std::FILE* uit, int64_t totaal)
