@@ -3,6 +3,7 @@
 #include "cli/Characters.h"
 #include "cli/Output.h"
 #include "rules/threads/Parallel.h"
+#include "rules/lookup/JsonRecords.h"
 #include "rules/text/Text.h"
 #include "rules/delimited/FileText.h"
 
@@ -65,23 +66,9 @@ std::string TsvLine(size_t nummer, const InputLine& regel, const Matching::Ranki
 
 std::string JsonLine(size_t nummer, const InputLine& regel, const Matching::Ranking& r,
                      const std::optional<Matching::Status>& status, const vemkern::CSynoniemList& lijst) {
-    std::string uit = "{\"regel\":" + std::to_string(nummer) + ",\"tekst\":";
-    JsonText(uit, regel.utf8);
-    uit += ",\"aantal\":" + std::to_string(r.count);
-    if (status)
-        uit += ",\"status\":\"" + std::string(Matching::StatusText(*status)) + "\"";
-    uit += ",\"opleidingen\":[";
-    for (size_t j = 0; j < r.first.size(); ++j) {
-        const int32_t k = r.first[j].education + 1;
-        uit += j == 0 ? "{\"vemcode\":" : ",{\"vemcode\":";
-        JsonText(uit, Utf8(lijst.SynVEMCode(k)));
-        uit += ",\"opleidingsnummer\":";
-        JsonText(uit, Utf8(lijst.Opleidingsnummer(k)));
-        uit += ",\"naam\":";
-        JsonText(uit, Utf8(lijst.Naam(k)));
-        uit += ",\"score\":" + std::to_string(r.first[j].score) + "}";
-    }
-    return uit + "]}";
+    std::string uit;
+    JsonRecords::AppendCodedAnswer(uit, nummer, regel.utf8, r, status, lijst);
+    return uit;
 }
 
 // The bytes without an unfinished UTF-8 character at their end.
