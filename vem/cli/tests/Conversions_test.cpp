@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,7 +168,7 @@ TEST(VemZoekCompare, AnEditionAgainstItselfAndAgainstABrokenFolder) {
     kapot.Remove("Programma/opleidingen.txt");
     QTemporaryDir leeg;
     const std::pair<QString, QString> mappen[] = {
-        {kapot.Folder(), kapot.Folder() + "/Programma/opleidingen.txt"},
+        {kapot.Folder(), QDir::toNativeSeparators(kapot.Full("Programma/opleidingen.txt"))},
         {leeg.path(), "In de map " + leeg.path() + " staat geen VEM.ini."},
         {"/nonexistent/vem", "In de map /nonexistent/vem staat geen VEM.ini."},
     };
