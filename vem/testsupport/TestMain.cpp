@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #endif
 #include <QDir>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -37,12 +36,6 @@ int main(int argc, char* argv[]) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("APPDATA", config.path().toLocal8Bit()); // where the per-user store lies on Windows
-    // Where settings are no file of their own (the registry), QSettings("VEM", "VEM") of
-    // the tests reads and writes the per-user store's ini file instead.
-    if (QSettings("VEM", "VEM").fileName().startsWith("\\HKEY")) {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-    }
     QTemporaryDir runtime; // private (0700), as Qt wants its runtime folder
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     gStandardHandler = qInstallMessageHandler(QuietOffscreenNotes);

@@ -169,8 +169,8 @@ TEST(VemZoekCompare, AnEditionAgainstItselfAndAgainstABrokenFolder) {
     QTemporaryDir leeg;
     const std::pair<QString, QString> mappen[] = {
         {kapot.Folder(), QDir::toNativeSeparators(kapot.Full("Programma/opleidingen.txt"))},
-        {leeg.path(), "In de map " + leeg.path() + " staat geen VEM.ini."},
-        {"/nonexistent/vem", "In de map /nonexistent/vem staat geen VEM.ini."},
+        {leeg.path(), "In de map " + QDir::toNativeSeparators(leeg.path()) + " staat geen VEM.ini."},
+        {"/nonexistent/vem", "In de map " + QDir::toNativeSeparators("/nonexistent/vem") + " staat geen VEM.ini."},
     };
     for (const auto& [map, reden] : mappen) {
         SCOPED_TRACE(map.toStdString());
