@@ -54,7 +54,7 @@ TEST_F(ConversionsTest, TheOptionFollowsTheOtherOptionsOffByDefaultAndRemembered
     EXPECT_TRUE(optie->isCheckable());
     EXPECT_FALSE(optie->isChecked());
     optie->trigger();
-    EXPECT_EQ(QSettings("VEM", "VEM").value("Settings/ConversiesTonen").toString(), "1");
+    EXPECT_EQ(QSettings(UserStore::FilePath(), QSettings::IniFormat).value("Settings/ConversiesTonen").toString(), "1");
     EXPECT_TRUE(ReadOptions().IsOn(Option::ShowConversions));
 }
 

@@ -7,6 +7,7 @@
 
 #include "SoakInvariants.h"
 
+#include "io/common/UserStore.h"
 #include "opening/frmAbout.h"
 #include "rules/settings/Options.h"
 #include "opening/frmOpeningsScherm.h"
@@ -49,7 +50,7 @@ public:
     explicit Soak(uint64_t seed)
         : mRandom(seed) {
         gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
-        QSettings("VEM", "VEM").clear();
+        QSettings(UserStore::FilePath(), QSettings::IniFormat).clear();
         mFolder.CopyFrom(VEM_SAMPLE_DIR);
     }
 

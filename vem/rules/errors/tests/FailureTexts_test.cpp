@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -33,12 +35,14 @@ TEST(FailureTexts, EachFormIsToldInDutchByItsCause) {
          "opgetreden bij het samenstellen van de treeview of de listview.",
          "Het bestand /p/sector.txt heeft een regel zonder scheidingsteken."},
         {0, "In de map /p staat geen VEM.ini.", "In de map /p staat geen VEM.ini."},
-        {9999, "Failed to read file: /p/x", "Het bestand /p/x kan niet worden gelezen: systeemfout 9999 (Unknown error 9999)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description);
         EXPECT_EQ(FailureTexts::Dutch(c.number, QString::fromUtf8(c.description)).toStdString(), c.dutch);
     }
+    // A number without a Dutch reason: its number and the system's own words for it.
+    EXPECT_EQ(FailureTexts::Dutch(9999, "Failed to read file: /p/x").toStdString(),
+              "Het bestand /p/x kan niet worden gelezen: systeemfout 9999 (" + std::string(std::strerror(9999)) + ").");
 }
 
 TEST(FailureTexts, ReasonsInDutch) {

@@ -16,19 +16,19 @@ TEST(OptionsTest, OnlyOneOrTrueIsOn) {
 }
 
 TEST(OptionsTest, StoredBesideOpstartschermAndReadBack) {
-    QSettings("VEM", "VEM").clear();
+    QSettings(UserStore::FilePath(), QSettings::IniFormat).clear();
     EXPECT_EQ(ReadOptions().aan, (std::array<bool, kAantalOpties>{}));
     StoreOption(Option::HighlightMatches, true);
-    QSettings("VEM", "VEM").setValue("Settings/ZoekenTijdensTypen", QStringList{"1", "1"});
-    QSettings("VEM", "VEM").setValue("Settings/AccentenNegeren", 1);
+    QSettings(UserStore::FilePath(), QSettings::IniFormat).setValue("Settings/ZoekenTijdensTypen", QStringList{"1", "1"});
+    QSettings(UserStore::FilePath(), QSettings::IniFormat).setValue("Settings/AccentenNegeren", 1);
     const Options opties = ReadOptions();
     EXPECT_TRUE(opties.IsOn(Option::HighlightMatches));
     EXPECT_TRUE(opties.IsOn(Option::IgnoreAccents));
     EXPECT_FALSE(opties.IsOn(Option::SearchWhileTyping)) << "a list is no boolean";
-    EXPECT_EQ(QSettings("VEM", "VEM").value("Settings/OvereenkomstenMarkeren").toString(), "1");
+    EXPECT_EQ(QSettings(UserStore::FilePath(), QSettings::IniFormat).value("Settings/OvereenkomstenMarkeren").toString(), "1");
     StoreOption(Option::HighlightMatches, false);
     EXPECT_FALSE(ReadOptions().IsOn(Option::HighlightMatches));
-    QSettings("VEM", "VEM").clear();
+    QSettings(UserStore::FilePath(), QSettings::IniFormat).clear();
 }
 
 TEST(OptionsTest, SettingsTextOrBuiltIn) {

@@ -69,7 +69,7 @@ TEST(WindowStateTest, StoredLengthsNoScreenCanShowArePassedOver) {
 }
 
 TEST(WindowStateTest, StoredAndReadBack) {
-    QSettings("VEM", "VEM").clear();
+    QSettings(UserStore::FilePath(), QSettings::IniFormat).clear();
     const WindowState leeg = ReadWindowState();
     EXPECT_EQ(leeg.geometrie, std::nullopt);
     EXPECT_TRUE(leeg.gemaximaliseerd);
@@ -86,14 +86,14 @@ TEST(WindowStateTest, StoredAndReadBack) {
     EXPECT_EQ(stand.niveaus, (std::vector<int>{3, 4}));
     EXPECT_EQ(stand.filter, QString::fromUtf8("financi\xC3\xABle"));
 
-    QSettings("VEM", "VEM").setValue("Venster/Kolombreedtes", "900,1000");
-    QSettings("VEM", "VEM").setValue("Venster/Gemaximaliseerd", "ja");
-    QSettings("VEM", "VEM").setValue("Venster/Scheiding", "links");
+    QSettings(UserStore::FilePath(), QSettings::IniFormat).setValue("Venster/Kolombreedtes", "900,1000");
+    QSettings(UserStore::FilePath(), QSettings::IniFormat).setValue("Venster/Gemaximaliseerd", "ja");
+    QSettings(UserStore::FilePath(), QSettings::IniFormat).setValue("Venster/Scheiding", "links");
     const WindowState fout = ReadWindowState();
     EXPECT_TRUE(fout.kolombreedtes.empty());
     EXPECT_FALSE(fout.gemaximaliseerd);
     EXPECT_EQ(fout.scheiding, std::nullopt);
-    QSettings("VEM", "VEM").clear();
+    QSettings(UserStore::FilePath(), QSettings::IniFormat).clear();
 }
 
 } // namespace
