@@ -5,7 +5,7 @@
 #include "coding/CodingModel.h"
 #include "rules/coding/CodingRun.h"
 #include "rules/coding/DecisionHistory.h"
-#include "rules/common/RunThen.h"
+#include "rules/threads/RunThen.h"
 #include "rules/matching/Matcher.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "rules/coding/AnswerBook.h"
 
 #include "rules/conversion/ConversionTables.h"
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <vemkern/VemError.h>
 
