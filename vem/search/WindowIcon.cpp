@@ -1,6 +1,6 @@
 #include "search/WindowIcon.h"
 
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/settings/SettingsTexts.h"
 #include "ui/Pictures.h"
 

@@ -1,9 +1,9 @@
 #include "search/frmZoekenControls.h"
 
-#include "rules/common/Text.h"
-#include "rules/search/Decode.h"
-#include "search/MFormMainActies_Zoeken.h"
+#include "rules/classification/Decode.h"
 #include "rules/settings/SettingsTexts.h"
+#include "rules/text/Text.h"
+#include "search/MFormMainActies_Zoeken.h"
 #include "ui/CutTextToolTips.h"
 #include "ui/PlainText.h"
 
