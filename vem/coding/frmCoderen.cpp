@@ -525,7 +525,7 @@ void frmCoderen::PasteLines(const QString& tekst) {
 // window waits painted (it takes a while for a large classification).
 const Matching::MatchIndex& frmCoderen::Index() {
     if (!mIndex)
-        mIndex = PaintedWait(*this).Run([this] { return &mC.MatchIndex(); });
+        mIndex = PaintedWait(*this).Run([this] { return &Matching::IndexOf(mC); });
     return *mIndex;
 }
 

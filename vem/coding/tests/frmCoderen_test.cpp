@@ -93,7 +93,7 @@ protected:
     }
     std::vector<int32_t> RankedEducations(std::string_view tekst) {
         std::vector<int32_t> uit;
-        for (const Matching::Candidate& kandidaat : C().MatchIndex().Rank(tekst, {10, {}}))
+        for (const Matching::Candidate& kandidaat : Matching::IndexOf(C()).Rank(tekst, {10, {}}))
             uit.push_back(kandidaat.education);
         return uit;
     }
@@ -164,7 +164,7 @@ TEST_F(CodingWindowTest, AnswerFilesInBothEncodingsAndATableWithAHeader) {
 TEST_F(CodingWindowTest, AutomaticCodingAtTheThresholdAndTheLevel) {
     EXPECT_EQ(venster->spnDrempel->value(), 80) << "the threshold with nothing stored";
     EXPECT_EQ(venster->cboNiveau->currentText(), "VEM-code") << "the level with nothing stored";
-    const Matching::MatchIndex& index = C().MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(C());
     venster->spnDrempel->setValue(100);
     ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
     for (Coding::DecisionLevel niveau : {Coding::DecisionLevel::Opleiding, Coding::DecisionLevel::Code}) {
@@ -681,7 +681,7 @@ TEST_F(CodingWindowTest, TheIndexIsMadeWhileTheWindowPaints) {
 
 // A large answers file is read on the worker pool (here the index is made already).
 TEST_F(CodingWindowTest, TheFileIsReadWhileTheWindowPaints) {
-    C().MatchIndex();
+    Matching::IndexOf(C());
     OpensWhileTheWindowPaints(*venster, Write("a.txt", AnswerLines()));
     EXPECT_EQ(Answers().size(), std::size(kAntwoorden));
     WaitUntilCoded();
