@@ -96,8 +96,8 @@ struct Classification {
 
     // The index of type Index over this classification, made by make() (which returns a
     // std::shared_ptr<const Index>) at the first call for that type, from any thread, once,
-    // and shared by every copy. The areas above keep their indexes here without this one
-    // knowing them. Made from the classification as it is then: call it after the load.
+    // and kept with the classification. The areas above keep their indexes here without
+    // this one knowing them. Made from the classification as it is then: call it after the load.
     template <class Index, class Make> const Index& MadeIndex(Make&& make) const {
         Slot& slot = mIndexes->SlotFor(typeid(Index));
         std::call_once(slot.made, [&] { slot.index = std::forward<Make>(make)(); });

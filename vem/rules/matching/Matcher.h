@@ -103,8 +103,7 @@ private:
 };
 
 // The matching index over the classification's educations and its abbreviations, made at
-// the first call (from any thread, once) and kept with the classification, shared by every
-// copy of it.
+// the first call (from any thread, once) and kept with the classification.
 const MatchIndex& IndexOf(const Classification& c);
 
 // A direct match: the answer, as the engine reads it, is exactly the name of the first
