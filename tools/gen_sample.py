@@ -1193,6 +1193,7 @@ HELP_HTML = """<!DOCTYPE html>
 <li>Antwoorden met een score vanaf de drempel die duidelijk voor liggen op de volgende kandidaat worden automatisch gecodeerd; de rest krijgt de status controleren. Het coderen loopt op de achtergrond; Annuleren (Esc) breekt het af.</li>
 <li>Rechts staan de kandidaten van de huidige regel. Enter of 1 tot 9 kiest een kandidaat, 0 betekent geen opleiding; daarna gaat u vanzelf naar de volgende te controleren regel (F3). Past geen kandidaat, zoek dan in het zoekvak onder de kandidaten (Ctrl+F).</li>
 <li>Sla het resultaat op als .csv of .tsv (Ctrl+S), in de codering die u voor Opslaan koos. Open het later weer om verder te gaan: uw keuzes blijven bewaard.</li>
+<li>Met Coderen &gt; Steekproef controleren... controleert u 50 willekeurige automatisch gecodeerde regels (het zaad staat in de statusregel): Enter bevestigt, een andere kandidaat of 0 verbetert. Daarna ziet u de precisie met haar 95 %-interval en hoeveel controles er nog nodig zijn voor &#177;2 %.</li>
 </ul>
 <h2>Opslaan</h2>
 <p>Via het menu Opslaan schrijft u de getoonde of de geselecteerde opleidingen naar een tekstbestand (.txt) of een CSV-bestand (.csv).</p>

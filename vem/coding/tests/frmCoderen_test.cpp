@@ -726,5 +726,31 @@ TEST_F(CodingWindowTest, TheAnswerBookLearnsOnSaveAndDecidesFirst) {
     EXPECT_NE(Line(1).status, LineStatus::Automatisch);
 }
 
+// The sample check goes through the drawn automatisch lines; Enter on each keeps the engine's
+// education, so every one is right, and the end says so with the interval.
+TEST_F(CodingWindowTest, TheSampleCheckGoesThroughTheDrawnLines) {
+    venster->findChild<QAction*>("mnuCodSteekproef")->trigger();
+    EXPECT_EQ(venster->StatusText(), "Er zijn geen automatisch gecodeerde regels om te controleren.");
+    venster->spnDrempel->setValue(0);
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
+    WaitUntilCoded();
+    size_t automatisch = 0;
+    for (const Coding::CodedLine& regel : venster->Model().Lines())
+        automatisch += regel.status == LineStatus::Automatisch ? 1 : 0;
+    ASSERT_GT(automatisch, 0u);
+    venster->findChild<QAction*>("mnuCodSteekproef")->trigger();
+    ASSERT_TRUE(venster->StatusText().startsWith("Steekproef (zaad ")) << venster->StatusText().toStdString();
+    for (size_t i = 0; i < automatisch; ++i) {
+        const std::optional<size_t> huidig = venster->CurrentLine();
+        ASSERT_TRUE(huidig);
+        EXPECT_EQ(Line(*huidig).status, LineStatus::Automatisch);
+        WaitForCandidates();
+        Key(Qt::Key_Return);
+    }
+    const QString einde = venster->StatusText();
+    EXPECT_TRUE(einde.contains(QString(" %1 van %1 juist: precisie 100,0 % (95 %: ").arg(automatisch)))
+        << einde.toStdString();
+}
+
 } // namespace
 
