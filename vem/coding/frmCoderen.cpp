@@ -1,6 +1,7 @@
 #include "coding/frmCoderen.h"
 
 #include "export/ExportCommands.h"
+#include "io/coding/AnswerBookFile.h"
 #include "io/coding/StoredThreshold.h"
 #include "io/common/RegularFile.h"
 #include "io/common/UserStore.h"
@@ -9,12 +10,12 @@
 #include "rules/coding/Answers.h"
 #include "rules/coding/CandidateText.h"
 #include "rules/coding/CodingWindowFit.h"
-#include "rules/common/MErrorHandler.h"
-#include "rules/common/Options.h"
-#include "rules/common/Platform.h"
-#include "rules/common/Text.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/settings/Options.h"
+#include "rules/platform/Platform.h"
+#include "rules/text/Text.h"
 #include "rules/export/ExportEncoding.h"
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "ui/IMainFrame.h"
 #include "ui/PaintedWait.h"
 
@@ -26,6 +27,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -54,6 +57,7 @@ constexpr int64_t kMaxBestand = int64_t{512} << 20;
 
 const char* const kTitel = "Antwoorden coderen";
 const char* const kVensterKey = "Settings/CoderenVenster";
+const char* const kKolomKey = "CoderenKolom/"; // + the header's hash: the column chosen for it
 constexpr int kSmalVenster = 900; // narrower than this the candidates go under the table
 const char* const kOpenen = "Antwoorden openen";
 const char* const kOpslaanAls = "Resultaat opslaan";
@@ -133,9 +137,33 @@ struct OpenedFile {
     std::vector<Coding::CodedLine> regels;
     QString melding;
     bool resultaat = false; // a result saved before, whose decisions are kept
+    std::vector<QString> kolommen; // a table's columns: the header's name (or "kolom N") and the first value
+    size_t kolom = 0;              // the one the answers came from
+    QString kopSleutel;            // the header as its choice is remembered by; empty without one
 };
 
-OpenedFile ReadOpenedFile(const QString& pad, const Classification& c) {
+// "opleiding (mbo 4 ict)" for each column of a table of more than one.
+void DescribeColumns(OpenedFile& uit, const Coding::AnswerTable& tabel) {
+    const size_t breedte =
+        std::max(tabel.columns.size(), tabel.records.empty() ? size_t{0} : tabel.records.front().fields.size());
+    if (breedte < 2)
+        return;
+    for (size_t i = 0; i < breedte; ++i) {
+        const QString naam = i < tabel.columns.size() && !tabel.columns[i].empty() ? ToQtViewLine(tabel.columns[i])
+                                                                                  : Nl("kolom %1").arg(i + 1);
+        const std::vector<std::string>& eerste =
+            tabel.records.empty() ? std::vector<std::string>() : tabel.records.front().fields;
+        uit.kolommen.push_back(i < eerste.size() ? Nl("%1 (%2)").arg(naam, ToQtViewLine(eerste[i])) : naam);
+    }
+    if (tabel.header) {
+        QString kop;
+        for (const std::string& naam : tabel.columns)
+            kop += ToQt(naam) + QChar(0x1F);
+        uit.kopSleutel = QString::fromLatin1(QCryptographicHash::hash(kop.toUtf8(), QCryptographicHash::Sha1).toHex());
+    }
+}
+
+OpenedFile ReadOpenedFile(const QString& pad, const Classification& c, std::optional<size_t> kolom) {
     OpenedFile uit;
     const std::optional<RegularFileContent> inhoud = ReadRegularFile(pad, kMaxBestand);
     if (!inhoud) {
@@ -156,7 +184,11 @@ OpenedFile ReadOpenedFile(const QString& pad, const Classification& c) {
         uit.resultaat = true;
         return uit;
     }
-    Coding::AnswerFile bestand = Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()));
+    Coding::AnswerFile bestand =
+        Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()), kolom.value_or(Coding::kDefaultAnswerColumn));
+    if (bestand.scheiding != Coding::Separator::None)
+        DescribeColumns(uit, Coding::TableOf(tekst.text, bestand.scheiding));
+    uit.kolom = bestand.column;
     uit.melding = ToQt(Coding::ReadingText(bestand));
     uit.regels = Coding::LinesOf(std::move(bestand.antwoorden));
     return uit;
@@ -178,6 +210,9 @@ frmCoderen::frmCoderen(IMainFrame& main, const Classification& c, QWidget* paren
     mOphalen.setInterval(kOphaalMs);
     connect(&mOphalen, &QTimer::timeout, this, [this] { MErrorHandler::AtEventEdge([&] { TakeCoded(); }); });
     PlaceOnScreen();
+    // The book the user chose before, once the window stands.
+    if (const QString boek = Coding::StoredBookPath(); !boek.isEmpty())
+        QTimer::singleShot(0, this, [this, boek] { MErrorHandler::AtEventEdge([&] { UseBook(boek); }); });
 }
 
 // Where the user left the window, when that fits a screen now; else sized to its screen.
@@ -232,6 +267,12 @@ void frmCoderen::BuildControls() {
     cboNiveau->addItem(Nl("opleidingsnummer"), static_cast<int>(Coding::DecisionLevel::Opleiding));
     cboNiveau->setCurrentIndex(cboNiveau->findData(static_cast<int>(Coding::ReadLevel())));
     lblNiveau->setBuddy(cboNiveau);
+    lblKolom = Named(new QLabel(Nl("Antwoorden uit &kolom:"), this), "lblKolom");
+    cboKolom = Named(new QComboBox(this), "cboKolom");
+    lblKolom->setBuddy(cboKolom);
+    cboKolom->setAccessibleName(Nl("Antwoorden uit kolom"));
+    lblKolom->hide();
+    cboKolom->hide();
     chkTeControleren = Named(new QCheckBox(Nl("Alleen te &controleren regels"), this), "chkTeControleren");
     chkGroepen = Named(new QCheckBox(Nl("&Gelijke antwoorden samen"), this), "chkGroepen");
     prgVoortgang = Named(new QProgressBar(this), "prgVoortgang");
@@ -243,6 +284,8 @@ void frmCoderen::BuildControls() {
     boven->addWidget(spnDrempel);
     boven->addWidget(lblNiveau);
     boven->addWidget(cboNiveau);
+    boven->addWidget(lblKolom);
+    boven->addWidget(cboKolom, 1);
     boven->addStretch(1);
     lagen->addLayout(boven);
     auto* tweede = new QHBoxLayout;
@@ -300,6 +343,8 @@ void frmCoderen::BuildControls() {
 
     connect(spnDrempel, &QSpinBox::valueChanged, this,
             [this](int drempel) { MErrorHandler::AtEventEdge([&] { ThresholdChanged(drempel); }); });
+    connect(cboKolom, &QComboBox::activated, this,
+            [this](int kolom) { MErrorHandler::AtEventEdge([&] { ColumnChanged(kolom); }); });
     connect(cboNiveau, &QComboBox::currentIndexChanged, this,
             [this] { MErrorHandler::AtEventEdge([&] { LevelChanged(); }); });
     connect(chkGroepen, &QCheckBox::toggled, this,
@@ -338,6 +383,7 @@ void frmCoderen::BuildMenus() {
     voeg(bestand, "mnuCodOpslaan", "Op&slaan", QKeySequence::Save, [this] { Save(); });
     voeg(bestand, "mnuCodOpslaanAls", "Opslaan &als\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          [this] { SaveAs(); });
+    voeg(bestand, "mnuCodAntwoordenboek", "Ant&woordenboek\u2026", {}, [this] { ChooseBookCommand(); });
     bestand->addSeparator();
     voeg(bestand, "mnuCodSluiten", "S&luiten", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
@@ -418,12 +464,26 @@ void frmCoderen::OpenCommand() {
 }
 
 bool frmCoderen::OpenFile(const QString& pad) {
-    OpenedFile bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC); });
+    return OpenFile(pad, Coding::kDefaultAnswerColumn);
+}
+
+// A table whose header had a column chosen for it before is read from that column.
+bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd) {
+    OpenedFile bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, gevraagd); });
+    if (bestand.fout.isEmpty() && !bestand.kopSleutel.isEmpty()) {
+        const QVariant onthouden = UserStore().Value(QString::fromLatin1(kKolomKey) + bestand.kopSleutel);
+        bool getal = false;
+        const size_t kolom = onthouden.toString().toULongLong(&getal);
+        if (getal && kolom != bestand.kolom && kolom < bestand.kolommen.size() && gevraagd == Coding::kDefaultAnswerColumn)
+            bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, kolom); });
+    }
     if (!bestand.fout.isEmpty()) {
         ShowMessage(bestand.fout, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
+    mKopSleutel = bestand.kopSleutel;
     LoadLines(std::move(bestand.regels), pad, bestand.melding);
+    ShowColumns(bestand.kolommen, bestand.kolom);
     if (bestand.resultaat)
         mResultaatPad = pad;
     else
@@ -439,10 +499,11 @@ void frmCoderen::LoadLines(std::vector<Coding::CodedLine> regels, const QString&
     mBron = bron;
     mbOnopgeslagen = false;
     ApplyTitle();
+    mBestandMelding = melding;
     StartCoding(true);
     if (mModel->rowCount() > 0)
         SelectLine(0);
-    ShowStatus(melding);
+    ShowCounts();
 }
 
 void frmCoderen::PasteCommand() {
@@ -454,6 +515,7 @@ void frmCoderen::PasteLines(const QString& tekst) {
         Coding::PastedAnswers(FromQt(tekst), mModel->Lines().empty() ? 1 : mModel->Lines().back().regel + 1);
     if (antwoorden.empty())
         return;
+    UserActed();
     StopCoding();
     const bool leeg = mModel->Lines().empty();
     mModel->AppendLines(Coding::LinesOf(antwoorden));
@@ -477,9 +539,11 @@ const Matching::MatchIndex& frmCoderen::Index() {
 // again), which keep what they show until coded anew.
 void frmCoderen::StartCoding(bool ookGecodeerd) {
     std::vector<Coding::CodingRun::Job> werk;
+    const std::vector<uint8_t> uitBoek = ApplyBook();
     const std::vector<Coding::CodedLine>& regels = mModel->Lines();
     for (size_t plek = 0; plek < regels.size(); ++plek)
-        if (!regels[plek].doorPersoon && (ookGecodeerd || regels[plek].status == Coding::LineStatus::Open))
+        if (!uitBoek[plek] && !regels[plek].doorPersoon &&
+            (ookGecodeerd || regels[plek].status == Coding::LineStatus::Open))
             werk.push_back({plek, regels[plek].antwoord});
     if (werk.empty())
         return;
@@ -552,6 +616,7 @@ void frmCoderen::CancelCoding() {
 
 // Esc: stops the run and drops the candidates still being looked up.
 void frmCoderen::Cancel() {
+    UserActed();
     if (mbZoekt) {
         DropLookUp();
         fraKandidaten->setTitle(Nl(kKandidatenTitel));
@@ -578,14 +643,35 @@ void frmCoderen::StopCoding() {
 }
 
 void frmCoderen::ThresholdChanged(int drempel) {
+    UserActed();
     Coding::StoreThreshold(drempel);
     Coding::ApplyThreshold(mModel->LinesToChange(), drempel);
     mModel->Changed();
     ShowCounts();
 }
 
+void frmCoderen::ShowColumns(const std::vector<QString>& kolommen, size_t kolom) {
+    cboKolom->clear();
+    for (const QString& kolomTekst : kolommen)
+        cboKolom->addItem(kolomTekst);
+    cboKolom->setCurrentIndex(static_cast<int>(kolom));
+    cboKolom->setVisible(kolommen.size() > 1);
+    lblKolom->setVisible(kolommen.size() > 1);
+}
+
+// Another column of the table holds the answers: read again from it, and remembered for
+// tables with this header.
+void frmCoderen::ColumnChanged(int kolom) {
+    if (kolom < 0 || mBron.isEmpty() || (mbOnopgeslagen && !AskToSave()))
+        return;
+    if (!mKopSleutel.isEmpty())
+        UserStore().SetValue(QString::fromLatin1(kKolomKey) + mKopSleutel, QString::number(kolom));
+    OpenFile(mBron, static_cast<size_t>(kolom));
+}
+
 // The engine's lines are coded anew at the other level (what a person decided stays).
 void frmCoderen::LevelChanged() {
+    UserActed();
     Coding::StoreLevel(Level());
     StopCoding();
     StartCoding(true);
@@ -759,11 +845,13 @@ void frmCoderen::PickNone() {
 
 // A decision is for every line with the same answer, as one step to undo.
 void frmCoderen::Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis) {
+    UserActed();
     const std::vector<size_t>& gelijk = mModel->Groups().LinesLike(plek);
     mGeschiedenis.Decide(mModel->LinesToChange(), gelijk, beslis);
     mModel->Changed();
     mbOnopgeslagen = true;
     ShowUndoState();
+    ShowCounts();
     GoToNextToCheck();
     ShowStatus(ToQt(Coding::GroupDecisionText(mModel->Line(plek).status, gelijk.size())) + QStringLiteral("; ") +
                lblStatus->text());
@@ -782,6 +870,7 @@ void frmCoderen::RedoDecision() {
 void frmCoderen::ShowStep(const std::optional<Coding::DecisionStep>& stap, const char* wat) {
     if (!stap)
         return;
+    UserActed();
     bool open = false;
     for (const Coding::DecisionStep::Change& wijziging : stap->changes) {
         Coding::CodedLine& regel = mModel->LinesToChange()[wijziging.plek];
@@ -849,8 +938,14 @@ bool frmCoderen::eventFilter(QObject* watched, QEvent* event) {
 // ---- status --------------------------------------------------------------------------------
 
 void frmCoderen::ShowCounts() {
-    ShowStatus(ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))) + QStringLiteral("; ") +
-               ToQt(Coding::LevelDescription(Level())));
+    const QString aantallen = ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))) + QStringLiteral("; ") +
+                              ToQt(Coding::LevelDescription(Level()));
+    ShowStatus(mBestandMelding.isEmpty() ? aantallen : mBestandMelding + QChar(' ') + aantallen);
+}
+
+// What was said of the file read stays in the status bar until the user does something.
+void frmCoderen::UserActed() {
+    mBestandMelding.clear();
 }
 
 void frmCoderen::ShowStatus(const QString& tekst) {
@@ -910,8 +1005,75 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
     }
     mResultaatPad = pad;
     mbOnopgeslagen = false;
-    ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)));
+    ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)) + AddToBook());
     return true;
+}
+
+// ---- the answer book ----------------------------------------------------------------------
+
+void frmCoderen::ChooseBookCommand() {
+    const QFileInfo huidig(mBoekPad);
+    const std::optional<QString> pad = Platform().SaveFileName(
+        {"Antwoordenboek kiezen of maken",
+         {{"Antwoordenboek (*.tsv)", "*.tsv"}},
+         ".tsv",
+         mBoekPad.isEmpty() ? std::string("antwoordenboek.tsv") : FromQt(huidig.fileName()),
+         mBoekPad.isEmpty() ? QDir::homePath() : huidig.absolutePath()});
+    if (pad && UseBook(*pad)) {
+        Coding::StoreBookPath(*pad);
+        StartCoding(true);
+    }
+}
+
+// The book at pad, made empty when the file is not there yet; false, with a message and
+// the book in use kept, when it cannot be read or is no book.
+bool frmCoderen::UseBook(const QString& pad) {
+    std::optional<Coding::AnswerBook> boek;
+    try {
+        boek = PaintedWait(*this).Run([&] { return Coding::ReadBookFile(pad); });
+    } catch (const vemkern::VemError& fout) {
+        ShowMessage(ToQt(fout.Description()), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    mBoek = std::make_unique<Coding::AnswerBook>(boek ? std::move(*boek) : Coding::AnswerBook{});
+    mBoekOpzoeken = std::make_unique<Coding::BookLookup>(*mBoek, mC);
+    mBoekPad = pad;
+    mInBoek.clear();
+    const size_t verouderd = Coding::StaleEntries(*mBoek, mC, nullptr).size();
+    ShowStatus(Nl("Antwoordenboek %1: %2 regels").arg(ShownPath(pad)).arg(mBoek->Entries().size()) +
+               (verouderd == 0 ? QString() : Nl(", %1 met een opleidingsnummer dat niet meer bestaat").arg(verouderd)) +
+               '.');
+    return true;
+}
+
+// The lines the book decides, coded from it (1 per line so coded).
+std::vector<uint8_t> frmCoderen::ApplyBook() {
+    std::vector<uint8_t> uitBoek(mModel->Lines().size(), 0);
+    if (!mBoekOpzoeken)
+        return uitBoek;
+    std::vector<Coding::CodedLine>& regels = mModel->LinesToChange();
+    for (size_t plek = 0; plek < regels.size(); ++plek)
+        uitBoek[plek] = Coding::ApplyBookHit(regels[plek], *mBoekOpzoeken) ? 1 : 0;
+    mModel->Changed();
+    return uitBoek;
+}
+
+// The saved decisions the book lacks, written to it; what the status line adds about it.
+QString frmCoderen::AddToBook() {
+    if (!mBoek)
+        return {};
+    const size_t nieuw = Coding::LearnNew(*mBoek, mModel->Lines(), {}, mInBoek, mC,
+                                          QDate::currentDate().toString(Qt::ISODate).toStdString());
+    if (nieuw == 0)
+        return {};
+    try {
+        Coding::WriteBookFile(mBoekPad, *mBoek);
+    } catch (const std::exception& fout) {
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), ToQt(fout.what())),
+                    MsgButtons::Ok, MsgIcon::Critical);
+        return {};
+    }
+    return Nl("; %1 in het antwoordenboek opgenomen").arg(nieuw);
 }
 
 // Yes saves first (and a failed or cancelled save keeps the window), No goes on without.

@@ -1,7 +1,7 @@
 #include "search/frmZoekenControls.h"
 
-#include "rules/common/Text.h"
-#include "rules/search/Decode.h"
+#include "rules/text/Text.h"
+#include "rules/classification/Decode.h"
 #include "ui/CutTextToolTips.h"
 #include "ui/PlainText.h"
 
@@ -73,6 +73,10 @@ void frmZoekenControls::MakeControls(QWidget& window) {
     tvTreeView = Named(new QTreeWidget(&window), "tvTreeView");
     tvTreeView->setHeaderHidden(true);
     lvListView = Named(new EducationList(&window), "lvListView");
+    lvListView->setRootIsDecorated(false);
+    lvListView->setUniformRowHeights(true);
+    lvListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     imgSplitter = Named(new QWidget(&window), "imgSplitter");
     imgSplitter->setCursor(Qt::SplitHCursor);
     picSplitter = Named(new QWidget(&window), "picSplitter");
