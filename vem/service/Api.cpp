@@ -157,6 +157,11 @@ Response Suggestions(const Service& s, const Edition& e, const Request& request)
     const std::string typed = *TextParameter(p, s.limits, true);
     const int32_t max = NumberParameter(p, "max", 10, 1, s.limits.maxSuggestions);
     const LevelChoice levels = LevelParameter(p, e);
+    std::string key = std::to_string(max) + '\n' + typed + '\n';
+    for (const bool selected : levels.geselecteerd)
+        key += selected ? '1' : '0';
+    if (const auto kept = e.Suggestions().Find(key))
+        return Json(*kept);
     Matching::RankOptions options{static_cast<size_t>(max)};
     std::shared_ptr<const std::vector<uint8_t>> admitted;
     if (!levels.IsNiveauGeselecteerd(0)) {
@@ -180,7 +185,9 @@ Response Suggestions(const Service& s, const Edition& e, const Request& request)
         AppendRanges(out, ranges[4]);
         out += "}}";
     }
-    return Json(out + "]}");
+    out += "]}";
+    e.Suggestions().Keep(key, std::make_shared<const std::string>(out));
+    return Json(std::move(out));
 }
 
 Response Search(const Service& s, const Edition& e, const Request& request) {
