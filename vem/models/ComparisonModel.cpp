@@ -1,4 +1,4 @@
-#include "compare/ComparisonModel.h"
+#include "models/ComparisonModel.h"
 
 #include "rules/text/Text.h"
 
