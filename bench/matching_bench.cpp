@@ -987,17 +987,19 @@ std::pair<double, double> PerAnswer(const Loaded& l, const std::vector<Answer>& 
         passen.push_back((Now() - begin) / static_cast<double>(antwoorden.size()));
     }
     // The ranked fill's and --gelijkenis's look-up, every name of every education found, against
-    // --codeer --max 10's for the same texts.
+    // --codeer --max 10's for the same texts (the first 100 answers: a common word lists a good
+    // part of the names at this size).
+    const size_t kSome = std::min<size_t>(100, antwoorden.size());
     std::vector<double> alleNamen, tien;
     for (int r = 0; r < herhalingen; ++r) {
         double begin = Now();
-        for (const Answer& a : antwoorden)
-            benchmark::DoNotOptimize(index.RankEveryName(a.text, {0}));
-        alleNamen.push_back((Now() - begin) / static_cast<double>(antwoorden.size()));
+        for (size_t i = 0; i < kSome; ++i)
+            benchmark::DoNotOptimize(index.RankEveryName(antwoorden[i].text, {0}));
+        alleNamen.push_back((Now() - begin) / static_cast<double>(kSome));
         begin = Now();
-        for (const Answer& a : antwoorden)
-            benchmark::DoNotOptimize(index.RankCounted(a.text, {10}));
-        tien.push_back((Now() - begin) / static_cast<double>(antwoorden.size()));
+        for (size_t i = 0; i < kSome; ++i)
+            benchmark::DoNotOptimize(index.RankCounted(antwoorden[i].text, {10}));
+        tien.push_back((Now() - begin) / static_cast<double>(kSome));
     }
     std::printf("  every name of every education found (the ranked fill, --gelijkenis) %.2f ms per answer; "
                 "the first 10 (--codeer --max 10) %.2f ms; ratio %.2f\n",
