@@ -19,7 +19,7 @@ set(VEM_TEST_ENV "QT_QPA_PLATFORM=offscreen" "LSAN_OPTIONS=suppressions=${PROJEC
 # The test files of what Windows does not have (FIFOs, owners and permission bits, hard
 # links, file-size limits, /proc): built for POSIX systems only.
 set(VEM_POSIX_ONLY_TESTS
-    rules/common/tests/ProgramFolder_test.cpp io/settings/tests/mWinApi_test.cpp
+    rules/paths/tests/ProgramFolder_test.cpp io/settings/tests/mWinApi_test.cpp
     io/search/tests/SourceFile_test.cpp io/search/tests/LoadClassification_test.cpp
     io/search/tests/ChangingFile_test.cpp io/export/tests/ExportFileWriters_test.cpp
     io/common/tests/UserStore_test.cpp ui/tests/Pictures_test.cpp search/tests/PaintedWaits_test.cpp
@@ -81,4 +81,6 @@ gtest_discover_tests(test_search DISCOVERY_MODE PRE_TEST TEST_PREFIX "Scale2." T
 vem_layer_tests(compare vem_testmain vemshell compare)
 vem_layer_tests(opening vem_testmain vemshell opening)
 vem_layer_tests(coding vem_testmain vemshell coding)
+gtest_discover_tests(test_coding DISCOVERY_MODE PRE_TEST TEST_PREFIX "Scale2." TEST_FILTER "*1024By768"
+                     PROPERTIES ENVIRONMENT "${VEM_TEST_ENV};QT_SCALE_FACTOR=2" TIMEOUT 300)
 vem_layer_tests(shell vem_testmain vemshell shell)

@@ -1,17 +1,21 @@
 #include "coding/frmCoderen.h"
 
 #include "export/ExportCommands.h"
+#include "io/coding/AnswerBookFile.h"
 #include "io/coding/StoredThreshold.h"
 #include "io/common/RegularFile.h"
+#include "io/common/UserStore.h"
 #include "io/export/ExportFile.h"
+#include "rules/coding/AnswerGroups.h"
 #include "rules/coding/Answers.h"
 #include "rules/coding/CandidateText.h"
-#include "rules/common/MErrorHandler.h"
-#include "rules/common/Options.h"
-#include "rules/common/Platform.h"
-#include "rules/common/Text.h"
+#include "rules/coding/CodingWindowFit.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/settings/Options.h"
+#include "rules/platform/Platform.h"
+#include "rules/text/Text.h"
 #include "rules/export/ExportEncoding.h"
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "ui/IMainFrame.h"
 #include "ui/PaintedWait.h"
 
@@ -23,6 +27,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -33,6 +39,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -48,6 +56,9 @@ constexpr size_t kKandidaten = 10;   // candidates shown per line
 constexpr int64_t kMaxBestand = int64_t{512} << 20;
 
 const char* const kTitel = "Antwoorden coderen";
+const char* const kVensterKey = "Settings/CoderenVenster";
+const char* const kKolomKey = "CoderenKolom/"; // + the header's hash: the column chosen for it
+constexpr int kSmalVenster = 900; // narrower than this the candidates go under the table
 const char* const kOpenen = "Antwoorden openen";
 const char* const kOpslaanAls = "Resultaat opslaan";
 const char* const kKandidatenTitel = "Kandidaten";
@@ -72,11 +83,14 @@ int DigitOf(const QKeyEvent& toets) {
     return toets.key() >= Qt::Key_0 && toets.key() <= Qt::Key_9 ? toets.key() - Qt::Key_0 : -1;
 }
 
-// The threshold box would take Ctrl+V as text to paste; the window pastes answer lines
-// there as everywhere but in the search box.
-bool PastesAnswerLines(const QEvent& event) {
-    return event.type() == QEvent::ShortcutOverride &&
-           static_cast<const QKeyEvent&>(event).matches(QKeySequence::Paste);
+// The threshold box would take Ctrl+V, Ctrl+Z and Ctrl+Y as text editing; the window pastes
+// answer lines and undoes decisions there as everywhere but in the search box.
+bool IsWindowCommandKey(const QEvent& event) {
+    if (event.type() != QEvent::ShortcutOverride)
+        return false;
+    const auto& toets = static_cast<const QKeyEvent&>(event);
+    return toets.matches(QKeySequence::Paste) || toets.matches(QKeySequence::Undo) ||
+           toets.matches(QKeySequence::Redo);
 }
 
 bool IsEnter(const QKeyEvent& toets) {
@@ -84,16 +98,32 @@ bool IsEnter(const QKeyEvent& toets) {
            (toets.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// Each column as wide as its widest typical text (its header's at least); the last stretches.
-void SetColumnWidths(QHeaderView& kop, std::initializer_list<const char*> voorbeelden) {
+// A column of a view: its widest typical text, and whether it is a long text that grows
+// into the room there is and gives way when there is none (its whole text is shown elsewhere).
+struct ColumnText {
+    const char* voorbeeld;
+    bool lang = false;
+};
+
+// Each column as wide as its widest typical text (its header's at least); the long ones
+// share the room left and give way, the last one first, down to their header's width; the
+// rest scrolls.
+void FitColumnWidths(QHeaderView& kop, std::initializer_list<ColumnText> kolommen) {
     const QFontMetrics maat = kop.fontMetrics();
-    int kolom = 0;
-    for (const char* voorbeeld : voorbeelden) {
-        const QString koptekst = kop.model() ? kop.model()->headerData(kolom, Qt::Horizontal).toString() : QString();
-        kop.resizeSection(kolom, std::max(maat.horizontalAdvance(QString::fromUtf8(voorbeeld)),
-                                          maat.horizontalAdvance(koptekst)) + 24);
-        ++kolom;
+    std::vector<Coding::ColumnSpace> ruimte;
+    std::vector<size_t> wijken;
+    for (const ColumnText& kolom : kolommen) {
+        const int nummer = static_cast<int>(ruimte.size());
+        const QString koptekst = kop.model() ? kop.model()->headerData(nummer, Qt::Horizontal).toString() : QString();
+        const int kopBreedte = maat.horizontalAdvance(koptekst) + 24;
+        ruimte.push_back({std::max(maat.horizontalAdvance(QString::fromUtf8(kolom.voorbeeld)) + 24, kopBreedte),
+                          kopBreedte, kolom.lang});
+        if (kolom.lang)
+            wijken.insert(wijken.begin(), ruimte.size() - 1);
     }
+    const std::vector<int> breedtes = Coding::FittedWidths(ruimte, wijken, kop.viewport()->width());
+    for (size_t i = 0; i < breedtes.size(); ++i)
+        kop.resizeSection(static_cast<int>(i), breedtes[i]);
 }
 
 QString ShownPath(const QString& pad) {
@@ -107,9 +137,33 @@ struct OpenedFile {
     std::vector<Coding::CodedLine> regels;
     QString melding;
     bool resultaat = false; // a result saved before, whose decisions are kept
+    std::vector<QString> kolommen; // a table's columns: the header's name (or "kolom N") and the first value
+    size_t kolom = 0;              // the one the answers came from
+    QString kopSleutel;            // the header as its choice is remembered by; empty without one
 };
 
-OpenedFile ReadOpenedFile(const QString& pad, const Classification& c) {
+// "opleiding (mbo 4 ict)" for each column of a table of more than one.
+void DescribeColumns(OpenedFile& uit, const Coding::AnswerTable& tabel) {
+    const size_t breedte =
+        std::max(tabel.columns.size(), tabel.records.empty() ? size_t{0} : tabel.records.front().fields.size());
+    if (breedte < 2)
+        return;
+    for (size_t i = 0; i < breedte; ++i) {
+        const QString naam = i < tabel.columns.size() && !tabel.columns[i].empty() ? ToQtViewLine(tabel.columns[i])
+                                                                                  : Nl("kolom %1").arg(i + 1);
+        const std::vector<std::string>& eerste =
+            tabel.records.empty() ? std::vector<std::string>() : tabel.records.front().fields;
+        uit.kolommen.push_back(i < eerste.size() ? Nl("%1 (%2)").arg(naam, ToQtViewLine(eerste[i])) : naam);
+    }
+    if (tabel.header) {
+        QString kop;
+        for (const std::string& naam : tabel.columns)
+            kop += ToQt(naam) + QChar(0x1F);
+        uit.kopSleutel = QString::fromLatin1(QCryptographicHash::hash(kop.toUtf8(), QCryptographicHash::Sha1).toHex());
+    }
+}
+
+OpenedFile ReadOpenedFile(const QString& pad, const Classification& c, std::optional<size_t> kolom) {
     OpenedFile uit;
     const std::optional<RegularFileContent> inhoud = ReadRegularFile(pad, kMaxBestand);
     if (!inhoud) {
@@ -130,7 +184,11 @@ OpenedFile ReadOpenedFile(const QString& pad, const Classification& c) {
         uit.resultaat = true;
         return uit;
     }
-    Coding::AnswerFile bestand = Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()));
+    Coding::AnswerFile bestand =
+        Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()), kolom.value_or(Coding::kDefaultAnswerColumn));
+    if (bestand.scheiding != Coding::Separator::None)
+        DescribeColumns(uit, Coding::TableOf(tekst.text, bestand.scheiding));
+    uit.kolom = bestand.column;
     uit.melding = ToQt(Coding::ReadingText(bestand));
     uit.regels = Coding::LinesOf(std::move(bestand.antwoorden));
     return uit;
@@ -151,7 +209,38 @@ frmCoderen::frmCoderen(IMainFrame& main, const Classification& c, QWidget* paren
     ShowCounts();
     mOphalen.setInterval(kOphaalMs);
     connect(&mOphalen, &QTimer::timeout, this, [this] { MErrorHandler::AtEventEdge([&] { TakeCoded(); }); });
-    resize(1300, 620);
+    PlaceOnScreen();
+    // The book the user chose before, once the window stands.
+    if (const QString boek = Coding::StoredBookPath(); !boek.isEmpty())
+        QTimer::singleShot(0, this, [this, boek] { MErrorHandler::AtEventEdge([&] { UseBook(boek); }); });
+}
+
+// Where the user left the window, when that fits a screen now; else sized to its screen.
+void frmCoderen::PlaceOnScreen() {
+    std::vector<QRect> schermen;
+    for (const QScreen* scherm : QGuiApplication::screens())
+        schermen.push_back(scherm->availableGeometry());
+    const std::optional<QRect> opgeslagen =
+        ReadGeometry(UserStore().Value(QString::fromLatin1(kVensterKey)).toString().toStdString());
+    const QRect plek = Coding::CodingWindowPlace(opgeslagen, screen()->availableGeometry(), schermen);
+    resize(plek.size());
+    move(plek.topLeft());
+}
+
+void frmCoderen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    splitter->setOrientation(width() < kSmalVenster ? Qt::Vertical : Qt::Horizontal);
+}
+
+void frmCoderen::FitColumns(const QObject& view) {
+    if (&view == tblRegels->viewport())
+        FitColumnWidths(*tblRegels->horizontalHeader(),
+                    {{"000000"}, {"wo-master farmacie klinisch", true}, {"000000"}, {"Opleidingsnummer"},
+                     {"Wo-master farmacie, met", true}, {"Score"}, {"controleren"}});
+    else
+        FitColumnWidths(*lstKandidaten->header(), {{"10 \u2713"}, {"Score"}, {"VEM-code"}, {"Opleidingsnummer"},
+                                                {"Wo-master farmacie, met specialisatie", true},
+                                                {"farmacie, klinische (typfout)", true}});
 }
 
 // A look-up reads the classification, which the search window keeps beyond this window.
@@ -178,7 +267,14 @@ void frmCoderen::BuildControls() {
     cboNiveau->addItem(Nl("opleidingsnummer"), static_cast<int>(Coding::DecisionLevel::Opleiding));
     cboNiveau->setCurrentIndex(cboNiveau->findData(static_cast<int>(Coding::ReadLevel())));
     lblNiveau->setBuddy(cboNiveau);
+    lblKolom = Named(new QLabel(Nl("Antwoorden uit &kolom:"), this), "lblKolom");
+    cboKolom = Named(new QComboBox(this), "cboKolom");
+    lblKolom->setBuddy(cboKolom);
+    cboKolom->setAccessibleName(Nl("Antwoorden uit kolom"));
+    lblKolom->hide();
+    cboKolom->hide();
     chkTeControleren = Named(new QCheckBox(Nl("Alleen te &controleren regels"), this), "chkTeControleren");
+    chkGroepen = Named(new QCheckBox(Nl("&Gelijke antwoorden samen"), this), "chkGroepen");
     prgVoortgang = Named(new QProgressBar(this), "prgVoortgang");
     prgVoortgang->setFormat(Nl("%v van %m gecodeerd"));
     prgVoortgang->hide();
@@ -186,17 +282,21 @@ void frmCoderen::BuildControls() {
     cmdAnnuleren->hide();
     boven->addWidget(lblDrempel);
     boven->addWidget(spnDrempel);
-    boven->addSpacing(12);
     boven->addWidget(lblNiveau);
     boven->addWidget(cboNiveau);
-    boven->addSpacing(12);
-    boven->addWidget(chkTeControleren);
+    boven->addWidget(lblKolom);
+    boven->addWidget(cboKolom, 1);
     boven->addStretch(1);
-    boven->addWidget(prgVoortgang, 2);
-    boven->addWidget(cmdAnnuleren);
     lagen->addLayout(boven);
+    auto* tweede = new QHBoxLayout;
+    tweede->addWidget(chkTeControleren);
+    tweede->addWidget(chkGroepen);
+    tweede->addStretch(1);
+    tweede->addWidget(prgVoortgang, 2);
+    tweede->addWidget(cmdAnnuleren);
+    lagen->addLayout(tweede);
 
-    auto* splitter = Named(new QSplitter(Qt::Horizontal, this), "splitter");
+    splitter = Named(new QSplitter(Qt::Horizontal, this), "splitter");
     tblRegels = Named(new QTableView(splitter), "tblRegels");
     mModel = new CodingModel(mC, this);
     tblRegels->setModel(mModel);
@@ -205,10 +305,9 @@ void frmCoderen::BuildControls() {
     tblRegels->setWordWrap(false);
     tblRegels->verticalHeader()->hide();
     tblRegels->verticalHeader()->setDefaultSectionSize(tblRegels->fontMetrics().height() + 6);
-    tblRegels->horizontalHeader()->setStretchLastSection(true);
-    SetColumnWidths(*tblRegels->horizontalHeader(),
-                    {"000000", "wo-master farmacie klinisch", "000000", "Opleidingsnummer",
-                     "Wo-master farmacie, met", "Score", "automatisch"});
+    tblRegels->horizontalHeader()->setStretchLastSection(false);
+    tblRegels->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    tblRegels->setSortingEnabled(true);
 
     fraKandidaten = Named(new QGroupBox(Nl(kKandidatenTitel), splitter), "fraKandidaten");
     auto* rechts = new QVBoxLayout(fraKandidaten);
@@ -217,12 +316,17 @@ void frmCoderen::BuildControls() {
     lstKandidaten->setUniformRowHeights(true);
     lstKandidaten->setHeaderLabels(
         {Nl("Nr"), Nl("Score"), Nl("VEM-code"), Nl("Opleidingsnummer"), Nl("Naam"), Nl("Overeenkomst")});
-    SetColumnWidths(*lstKandidaten->header(),
-                    {"10", "Score", "VEM-code", "Opleidingsnummer", "Wo-master farmacie, met specialisatie", ""});
+    lstKandidaten->header()->setStretchLastSection(false);
+    txtAntwoord = Named(new QPlainTextEdit(fraKandidaten), "txtAntwoord");
+    txtAntwoord->setReadOnly(true);
+    txtAntwoord->setFocusPolicy(Qt::ClickFocus);
+    txtAntwoord->setFixedHeight(txtAntwoord->fontMetrics().lineSpacing() * 3 + 12);
+    txtAntwoord->setAccessibleName(Nl("Antwoord"));
     auto* lblZoeken = Named(new QLabel(Nl("&Zoeken in de classificatie:"), fraKandidaten), "lblZoeken");
     txtZoeken = Named(new QLineEdit(fraKandidaten), "txtZoeken");
     txtZoeken->setClearButtonEnabled(true);
     lblZoeken->setBuddy(txtZoeken);
+    rechts->addWidget(txtAntwoord);
     rechts->addWidget(lstKandidaten, 1);
     rechts->addWidget(lblZoeken);
     rechts->addWidget(txtZoeken);
@@ -234,12 +338,17 @@ void frmCoderen::BuildControls() {
 
     lblStatus = Named(new QLabel(this), "lblStatus");
     lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a long message is no minimum width
     lagen->addWidget(lblStatus);
 
     connect(spnDrempel, &QSpinBox::valueChanged, this,
             [this](int drempel) { MErrorHandler::AtEventEdge([&] { ThresholdChanged(drempel); }); });
+    connect(cboKolom, &QComboBox::activated, this,
+            [this](int kolom) { MErrorHandler::AtEventEdge([&] { ColumnChanged(kolom); }); });
     connect(cboNiveau, &QComboBox::currentIndexChanged, this,
             [this] { MErrorHandler::AtEventEdge([&] { LevelChanged(); }); });
+    connect(chkGroepen, &QCheckBox::toggled, this,
+            [this](bool aan) { MErrorHandler::AtEventEdge([&] { GroupedChanged(aan); }); });
     connect(chkTeControleren, &QCheckBox::toggled, this,
             [this](bool aan) { MErrorHandler::AtEventEdge([&] { OnlyToCheckChanged(aan); }); });
     connect(cmdAnnuleren, &QPushButton::clicked, this,
@@ -251,6 +360,8 @@ void frmCoderen::BuildControls() {
     tblRegels->installEventFilter(this);
     lstKandidaten->installEventFilter(this);
     spnDrempel->installEventFilter(this);
+    tblRegels->viewport()->installEventFilter(this);
+    lstKandidaten->viewport()->installEventFilter(this);
 }
 
 // Every command with its shortcut in the menus; Enter and the digits act in the table and
@@ -272,8 +383,14 @@ void frmCoderen::BuildMenus() {
     voeg(bestand, "mnuCodOpslaan", "Op&slaan", QKeySequence::Save, [this] { Save(); });
     voeg(bestand, "mnuCodOpslaanAls", "Opslaan &als\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          [this] { SaveAs(); });
+    voeg(bestand, "mnuCodAntwoordenboek", "Ant&woordenboek\u2026", {}, [this] { ChooseBookCommand(); });
     bestand->addSeparator();
     voeg(bestand, "mnuCodSluiten", "S&luiten", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+
+    QMenu* bewerken = Named(mnuBalk->addMenu(Nl("Be&werken")), "mnuCodBewerken");
+    mnuOngedaan = voeg(bewerken, "mnuCodOngedaan", "&Ongedaan maken", QKeySequence::Undo, [this] { UndoDecision(); });
+    mnuOpnieuw = voeg(bewerken, "mnuCodOpnieuw", "O&pnieuw", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoDecision(); });
+    ShowUndoState();
 
     QMenu* coderen = Named(mnuBalk->addMenu(Nl("&Coderen")), "mnuCodCoderen");
     voeg(coderen, "mnuCodKiezen", "Kandidaat &kiezen\tEnter, 1\u20139", {}, [this] {
@@ -289,6 +406,10 @@ void frmCoderen::BuildMenus() {
     mnuAlleenTeControleren->setCheckable(true);
     connect(mnuAlleenTeControleren, &QAction::toggled, chkTeControleren, &QCheckBox::setChecked);
     connect(chkTeControleren, &QCheckBox::toggled, mnuAlleenTeControleren, &QAction::setChecked);
+    mnuGroepen = voeg(coderen, "mnuCodGroepen", "&Gelijke antwoorden samen", QKeySequence(Qt::CTRL | Qt::Key_G), [] {});
+    mnuGroepen->setCheckable(true);
+    connect(mnuGroepen, &QAction::toggled, chkGroepen, &QCheckBox::setChecked);
+    connect(chkGroepen, &QCheckBox::toggled, mnuGroepen, &QAction::setChecked);
     voeg(coderen, "mnuCodZoeken", "&Zoeken in de classificatie", QKeySequence::Find, [this] {
         txtZoeken->setFocus(Qt::ShortcutFocusReason);
         txtZoeken->selectAll();
@@ -343,12 +464,26 @@ void frmCoderen::OpenCommand() {
 }
 
 bool frmCoderen::OpenFile(const QString& pad) {
-    OpenedFile bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC); });
+    return OpenFile(pad, Coding::kDefaultAnswerColumn);
+}
+
+// A table whose header had a column chosen for it before is read from that column.
+bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd) {
+    OpenedFile bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, gevraagd); });
+    if (bestand.fout.isEmpty() && !bestand.kopSleutel.isEmpty()) {
+        const QVariant onthouden = UserStore().Value(QString::fromLatin1(kKolomKey) + bestand.kopSleutel);
+        bool getal = false;
+        const size_t kolom = onthouden.toString().toULongLong(&getal);
+        if (getal && kolom != bestand.kolom && kolom < bestand.kolommen.size() && gevraagd == Coding::kDefaultAnswerColumn)
+            bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, kolom); });
+    }
     if (!bestand.fout.isEmpty()) {
         ShowMessage(bestand.fout, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
+    mKopSleutel = bestand.kopSleutel;
     LoadLines(std::move(bestand.regels), pad, bestand.melding);
+    ShowColumns(bestand.kolommen, bestand.kolom);
     if (bestand.resultaat)
         mResultaatPad = pad;
     else
@@ -359,13 +494,16 @@ bool frmCoderen::OpenFile(const QString& pad) {
 void frmCoderen::LoadLines(std::vector<Coding::CodedLine> regels, const QString& bron, const QString& melding) {
     StopCoding();
     mModel->SetLines(std::move(regels));
+    mGeschiedenis.Clear();
+    ShowUndoState();
     mBron = bron;
     mbOnopgeslagen = false;
     ApplyTitle();
+    mBestandMelding = melding;
     StartCoding(true);
     if (mModel->rowCount() > 0)
         SelectLine(0);
-    ShowStatus(melding);
+    ShowCounts();
 }
 
 void frmCoderen::PasteCommand() {
@@ -377,6 +515,7 @@ void frmCoderen::PasteLines(const QString& tekst) {
         Coding::PastedAnswers(FromQt(tekst), mModel->Lines().empty() ? 1 : mModel->Lines().back().regel + 1);
     if (antwoorden.empty())
         return;
+    UserActed();
     StopCoding();
     const bool leeg = mModel->Lines().empty();
     mModel->AppendLines(Coding::LinesOf(antwoorden));
@@ -400,9 +539,11 @@ const Matching::MatchIndex& frmCoderen::Index() {
 // again), which keep what they show until coded anew.
 void frmCoderen::StartCoding(bool ookGecodeerd) {
     std::vector<Coding::CodingRun::Job> werk;
+    const std::vector<uint8_t> uitBoek = ApplyBook();
     const std::vector<Coding::CodedLine>& regels = mModel->Lines();
     for (size_t plek = 0; plek < regels.size(); ++plek)
-        if (!regels[plek].doorPersoon && (ookGecodeerd || regels[plek].status == Coding::LineStatus::Open))
+        if (!uitBoek[plek] && !regels[plek].doorPersoon &&
+            (ookGecodeerd || regels[plek].status == Coding::LineStatus::Open))
             werk.push_back({plek, regels[plek].antwoord});
     if (werk.empty())
         return;
@@ -475,6 +616,7 @@ void frmCoderen::CancelCoding() {
 
 // Esc: stops the run and drops the candidates still being looked up.
 void frmCoderen::Cancel() {
+    UserActed();
     if (mbZoekt) {
         DropLookUp();
         fraKandidaten->setTitle(Nl(kKandidatenTitel));
@@ -501,14 +643,35 @@ void frmCoderen::StopCoding() {
 }
 
 void frmCoderen::ThresholdChanged(int drempel) {
+    UserActed();
     Coding::StoreThreshold(drempel);
     Coding::ApplyThreshold(mModel->LinesToChange(), drempel);
     mModel->Changed();
     ShowCounts();
 }
 
+void frmCoderen::ShowColumns(const std::vector<QString>& kolommen, size_t kolom) {
+    cboKolom->clear();
+    for (const QString& kolomTekst : kolommen)
+        cboKolom->addItem(kolomTekst);
+    cboKolom->setCurrentIndex(static_cast<int>(kolom));
+    cboKolom->setVisible(kolommen.size() > 1);
+    lblKolom->setVisible(kolommen.size() > 1);
+}
+
+// Another column of the table holds the answers: read again from it, and remembered for
+// tables with this header.
+void frmCoderen::ColumnChanged(int kolom) {
+    if (kolom < 0 || mBron.isEmpty() || (mbOnopgeslagen && !AskToSave()))
+        return;
+    if (!mKopSleutel.isEmpty())
+        UserStore().SetValue(QString::fromLatin1(kKolomKey) + mKopSleutel, QString::number(kolom));
+    OpenFile(mBron, static_cast<size_t>(kolom));
+}
+
 // The engine's lines are coded anew at the other level (what a person decided stays).
 void frmCoderen::LevelChanged() {
+    UserActed();
     Coding::StoreLevel(Level());
     StopCoding();
     StartCoding(true);
@@ -517,6 +680,15 @@ void frmCoderen::LevelChanged() {
 
 Coding::DecisionLevel frmCoderen::Level() const {
     return static_cast<Coding::DecisionLevel>(cboNiveau->currentData().toInt());
+}
+
+void frmCoderen::GroupedChanged(bool aan) {
+    const std::optional<size_t> huidig = CurrentLine();
+    mModel->SetGrouped(aan, huidig);
+    if (huidig && mModel->RowOf(*huidig) >= 0)
+        SelectLine(*huidig);
+    else if (mModel->rowCount() > 0)
+        SelectLine(*mModel->LineAt(0));
 }
 
 void frmCoderen::OnlyToCheckChanged(bool aan) {
@@ -547,11 +719,13 @@ void frmCoderen::SelectLine(size_t plek) {
 void frmCoderen::ShowCandidates() {
     const std::optional<size_t> plek = CurrentLine();
     if (!plek) {
+        txtAntwoord->clear();
         DropLookUp();
         mKandidaten.clear();
         FillCandidateList(Nl(kKandidatenTitel));
         return;
     }
+    txtAntwoord->setPlainText(ToQtViewLine(mModel->Line(*plek).antwoord));
     LookUp(mModel->Line(*plek).antwoord, Nl(kKandidatenTitel), [] {});
 }
 
@@ -614,6 +788,11 @@ void frmCoderen::FillCandidateList(const QString& titel) {
     using Field = vemkern::CSynoniemList::Field;
     fraKandidaten->setTitle(titel);
     lstKandidaten->clear();
+    // The candidate a person chose for the current line is marked.
+    const std::optional<size_t> plek = CurrentLine();
+    const int32_t gekozen = plek && mModel->Line(*plek).status == Coding::LineStatus::Gekozen
+                                ? mModel->Line(*plek).opleiding
+                                : -1;
     for (size_t i = 0; i < mKandidaten.size(); ++i) {
         const Matching::Candidate& kandidaat = mKandidaten[i];
         auto veld = [&](Field f) { return ToQtViewLine(mC.moSynoniemList.View(kandidaat.education + 1, f)); };
@@ -622,6 +801,16 @@ void frmCoderen::FillCandidateList(const QString& titel) {
                                                           veld(Field::Naam),
                                                           ToQtViewLine(Coding::MatchedText(mC, kandidaat))});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setToolTip(4, item->text(4));
+        item->setToolTip(5, item->text(5));
+        if (kandidaat.education == gekozen) {
+            item->setText(0, Nl("%1 \u2713").arg(i + 1));
+            item->setToolTip(0, Nl("Gekozen"));
+            QFont vet = item->font(0);
+            vet.setBold(true);
+            for (int kolom = 0; kolom < lstKandidaten->columnCount(); ++kolom)
+                item->setFont(kolom, vet);
+        }
     }
     if (lstKandidaten->topLevelItemCount() > 0)
         lstKandidaten->setCurrentItem(lstKandidaten->topLevelItem(0));
@@ -654,11 +843,60 @@ void frmCoderen::PickNone() {
         Decided(*plek, [](Coding::CodedLine& regel) { Coding::ChooseNone(regel); });
 }
 
+// A decision is for every line with the same answer, as one step to undo.
 void frmCoderen::Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis) {
-    mModel->Change(plek, beslis);
+    UserActed();
+    const std::vector<size_t>& gelijk = mModel->Groups().LinesLike(plek);
+    mGeschiedenis.Decide(mModel->LinesToChange(), gelijk, beslis);
+    mModel->Changed();
     mbOnopgeslagen = true;
+    ShowUndoState();
     ShowCounts();
     GoToNextToCheck();
+    ShowStatus(ToQt(Coding::GroupDecisionText(mModel->Line(plek).status, gelijk.size())) + QStringLiteral("; ") +
+               lblStatus->text());
+}
+
+void frmCoderen::UndoDecision() {
+    ShowStep(mGeschiedenis.Undo(mModel->LinesToChange()), "Ongedaan gemaakt");
+}
+
+void frmCoderen::RedoDecision() {
+    ShowStep(mGeschiedenis.Redo(mModel->LinesToChange()), "Opnieuw gedaan");
+}
+
+// The lines a step gave back to the engine are decided at the threshold as it is now, and
+// coded again when they were not coded yet.
+void frmCoderen::ShowStep(const std::optional<Coding::DecisionStep>& stap, const char* wat) {
+    if (!stap)
+        return;
+    UserActed();
+    bool open = false;
+    for (const Coding::DecisionStep::Change& wijziging : stap->changes) {
+        Coding::CodedLine& regel = mModel->LinesToChange()[wijziging.plek];
+        Coding::Redecide(regel, spnDrempel->value());
+        open = open || (!regel.doorPersoon && regel.status == Coding::LineStatus::Open);
+    }
+    mModel->Changed();
+    mbOnopgeslagen = true;
+    ShowUndoState();
+    if (open) {
+        StopCoding();
+        StartCoding(false);
+    }
+    const size_t eerste = stap->changes.front().plek;
+    if (mModel->RowOf(eerste) < 0)
+        mModel->Refilter(eerste);
+    SelectLine(eerste);
+    ShowCounts();
+    const size_t n = stap->changes.size();
+    ShowStatus(Nl(wat) + (n == 1 ? Nl(" voor 1 regel; ") : Nl(" voor %1 regels; ").arg(ToQt(Coding::GroupedCount(n)))) +
+               lblStatus->text());
+}
+
+void frmCoderen::ShowUndoState() {
+    mnuOngedaan->setEnabled(mGeschiedenis.CanUndo());
+    mnuOpnieuw->setEnabled(mGeschiedenis.CanRedo());
 }
 
 void frmCoderen::GoToNextToCheck() {
@@ -674,7 +912,9 @@ void frmCoderen::GoToNextToCheck() {
 }
 
 bool frmCoderen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == spnDrempel && PastesAnswerLines(*event)) {
+    if (event->type() == QEvent::Resize && (watched == tblRegels->viewport() || watched == lstKandidaten->viewport()))
+        FitColumns(*watched);
+    if (watched == spnDrempel && IsWindowCommandKey(*event)) {
         event->ignore();
         return true;
     }
@@ -698,8 +938,14 @@ bool frmCoderen::eventFilter(QObject* watched, QEvent* event) {
 // ---- status --------------------------------------------------------------------------------
 
 void frmCoderen::ShowCounts() {
-    ShowStatus(ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))) + QStringLiteral("; ") +
-               ToQt(Coding::LevelDescription(Level())));
+    const QString aantallen = ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))) + QStringLiteral("; ") +
+                              ToQt(Coding::LevelDescription(Level()));
+    ShowStatus(mBestandMelding.isEmpty() ? aantallen : mBestandMelding + QChar(' ') + aantallen);
+}
+
+// What was said of the file read stays in the status bar until the user does something.
+void frmCoderen::UserActed() {
+    mBestandMelding.clear();
 }
 
 void frmCoderen::ShowStatus(const QString& tekst) {
@@ -759,8 +1005,75 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
     }
     mResultaatPad = pad;
     mbOnopgeslagen = false;
-    ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)));
+    ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)) + AddToBook());
     return true;
+}
+
+// ---- the answer book ----------------------------------------------------------------------
+
+void frmCoderen::ChooseBookCommand() {
+    const QFileInfo huidig(mBoekPad);
+    const std::optional<QString> pad = Platform().SaveFileName(
+        {"Antwoordenboek kiezen of maken",
+         {{"Antwoordenboek (*.tsv)", "*.tsv"}},
+         ".tsv",
+         mBoekPad.isEmpty() ? std::string("antwoordenboek.tsv") : FromQt(huidig.fileName()),
+         mBoekPad.isEmpty() ? QDir::homePath() : huidig.absolutePath()});
+    if (pad && UseBook(*pad)) {
+        Coding::StoreBookPath(*pad);
+        StartCoding(true);
+    }
+}
+
+// The book at pad, made empty when the file is not there yet; false, with a message and
+// the book in use kept, when it cannot be read or is no book.
+bool frmCoderen::UseBook(const QString& pad) {
+    std::optional<Coding::AnswerBook> boek;
+    try {
+        boek = PaintedWait(*this).Run([&] { return Coding::ReadBookFile(pad); });
+    } catch (const vemkern::VemError& fout) {
+        ShowMessage(ToQt(fout.Description()), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    mBoek = std::make_unique<Coding::AnswerBook>(boek ? std::move(*boek) : Coding::AnswerBook{});
+    mBoekOpzoeken = std::make_unique<Coding::BookLookup>(*mBoek, mC);
+    mBoekPad = pad;
+    mInBoek.clear();
+    const size_t verouderd = Coding::StaleEntries(*mBoek, mC, nullptr).size();
+    ShowStatus(Nl("Antwoordenboek %1: %2 regels").arg(ShownPath(pad)).arg(mBoek->Entries().size()) +
+               (verouderd == 0 ? QString() : Nl(", %1 met een opleidingsnummer dat niet meer bestaat").arg(verouderd)) +
+               '.');
+    return true;
+}
+
+// The lines the book decides, coded from it (1 per line so coded).
+std::vector<uint8_t> frmCoderen::ApplyBook() {
+    std::vector<uint8_t> uitBoek(mModel->Lines().size(), 0);
+    if (!mBoekOpzoeken)
+        return uitBoek;
+    std::vector<Coding::CodedLine>& regels = mModel->LinesToChange();
+    for (size_t plek = 0; plek < regels.size(); ++plek)
+        uitBoek[plek] = Coding::ApplyBookHit(regels[plek], *mBoekOpzoeken) ? 1 : 0;
+    mModel->Changed();
+    return uitBoek;
+}
+
+// The saved decisions the book lacks, written to it; what the status line adds about it.
+QString frmCoderen::AddToBook() {
+    if (!mBoek)
+        return {};
+    const size_t nieuw = Coding::LearnNew(*mBoek, mModel->Lines(), {}, mInBoek, mC,
+                                          QDate::currentDate().toString(Qt::ISODate).toStdString());
+    if (nieuw == 0)
+        return {};
+    try {
+        Coding::WriteBookFile(mBoekPad, *mBoek);
+    } catch (const std::exception& fout) {
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), ToQt(fout.what())),
+                    MsgButtons::Ok, MsgIcon::Critical);
+        return {};
+    }
+    return Nl("; %1 in het antwoordenboek opgenomen").arg(nieuw);
 }
 
 // Yes saves first (and a failed or cancelled save keeps the window), No goes on without.
@@ -784,5 +1097,8 @@ void frmCoderen::closeEvent(QCloseEvent* event) {
     }
     DropLookUp();
     StopCoding();
+    const QRect plek = normalGeometry();
+    UserStore().SetValue(QString::fromLatin1(kVensterKey),
+                         QString("%1,%2,%3,%4").arg(plek.x()).arg(plek.y()).arg(plek.width()).arg(plek.height()));
     event->accept();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "rules/coding/AnswerBook.h"
+
 #include "coding/CodingModel.h"
 #include "rules/coding/CodingRun.h"
-#include "rules/common/RunThen.h"
+#include "rules/coding/DecisionHistory.h"
+#include "rules/threads/RunThen.h"
 #include "rules/matching/Matcher.h"
 
 #include <QTimer>
@@ -21,6 +24,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
+class QSplitter;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -42,6 +47,8 @@ public:
     // Reads a file of answers, or a result saved before, and codes what is to be coded.
     // False, after a message that says why, when the file cannot be read.
     bool OpenFile(const QString& pad);
+    // The same with the answers from a table's column (0-based), remembered for its header.
+    bool OpenFile(const QString& pad, size_t kolom);
     // Adds pasted lines to the end of the table and codes them.
     void PasteLines(const QString& tekst);
     // Saves to the result's file (asked for when there is none yet), or to a file asked for.
@@ -66,17 +73,23 @@ public:
     QMenuBar* mnuBalk = nullptr;
     QSpinBox* spnDrempel = nullptr;
     QComboBox* cboNiveau = nullptr; // the decision level: the VEM code, or the education number
+    QComboBox* cboKolom = nullptr;  // a table's column the answers come from (shown for a table)
     QCheckBox* chkTeControleren = nullptr;
+    QCheckBox* chkGroepen = nullptr; // one row per group of identical answers
     QProgressBar* prgVoortgang = nullptr;
     QPushButton* cmdAnnuleren = nullptr;
     QTableView* tblRegels = nullptr;
     QGroupBox* fraKandidaten = nullptr;
+    QPlainTextEdit* txtAntwoord = nullptr; // the current line's whole answer, above its candidates
     QTreeWidget* lstKandidaten = nullptr;
     QLineEdit* txtZoeken = nullptr;
     QLabel* lblStatus = nullptr;
+    QLabel* lblKolom = nullptr;
+    QSplitter* splitter = nullptr; // the table beside the candidates, or above them in a narrow window
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -84,6 +97,8 @@ private:
     void BuildMenus();
     void SetKeyboardAccess();
     void ApplyTitle();
+    void PlaceOnScreen();
+    void FitColumns(const QObject& view);
 
     void OpenCommand();
     void PasteCommand();
@@ -104,8 +119,16 @@ private:
     void PickNone();
     void Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis);
     void GoToNextToCheck();
+    void UndoDecision();
+    void RedoDecision();
+    void ShowStep(const std::optional<Coding::DecisionStep>& stap, const char* wat);
+    void ShowUndoState();
+    void GroupedChanged(bool aan);
     void ThresholdChanged(int drempel);
     void LevelChanged();
+    void ColumnChanged(int kolom);
+    void ShowColumns(const std::vector<QString>& kolommen, size_t kolom);
+    void UserActed();
     Coding::DecisionLevel Level() const;
     void OnlyToCheckChanged(bool aan);
     void ShowCounts();
@@ -113,6 +136,12 @@ private:
     bool WriteResult(const QString& pad, bool vraagBijBestaand);
     bool AskToSave();
     const Matching::MatchIndex& Index();
+    // The answer book: chosen or made by a menu command, remembered per user, looked up
+    // before the engine, and given the table's decisions at each save.
+    void ChooseBookCommand();
+    bool UseBook(const QString& pad);
+    std::vector<uint8_t> ApplyBook();
+    QString AddToBook();
 
     IMainFrame& mMain;
     const Classification& mC;
@@ -126,7 +155,17 @@ private:
     QTimer mOphalen; // takes the workers' lines while a run goes
     QString mResultaatPad; // the file the result was read from or saved to
     QString mBron;         // the file the answers came from, for the title
+    QString mKopSleutel;   // the opened table's header, as its column choice is remembered by
+    QString mBestandMelding; // what was read, in the status bar until the user acts
     bool mbOnopgeslagen = false;
     QAction* mnuAlleenTeControleren = nullptr;
     QAction* mnuAfbreken = nullptr;
+    QAction* mnuOngedaan = nullptr;
+    QAction* mnuOpnieuw = nullptr;
+    QAction* mnuGroepen = nullptr;
+    Coding::DecisionHistory mGeschiedenis; // the decisions made since the file was opened
+    QString mBoekPad; // empty: no book
+    std::unique_ptr<Coding::AnswerBook> mBoek;
+    std::unique_ptr<Coding::BookLookup> mBoekOpzoeken;
+    std::vector<int32_t> mInBoek; // per line the education the book was given (-1: none)
 };

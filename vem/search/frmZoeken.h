@@ -1,12 +1,16 @@
 #pragma once
 
 #include "models/SearchSession.h"
-#include "rules/common/ListRows.h"
-#include "rules/search/Classification.h"
+#include "rules/lists/ListRows.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/SearchLayout.h"
 #include "rules/search/SearchRules.h"
 #include "search/NextInput.h"
+#include "search/CurrentEducation.h"
+#include "search/NodeTree.h"
 #include "search/SearchBands.h"
+#include "search/SearchList.h"
+#include "search/SearchStatusBar.h"
 #include "search/frmZoekenControls.h"
 
 #include <QIcon>
@@ -110,28 +114,21 @@ private:
     void Zoekform_Load();
     void Zoekform_Activate();
     void ApplyTexts();
-    void AnnounceStatus();
     void Form_Resize();
     void IconAndFocus();
-    void LoadNodePictures();
 
     void Selecteer(SearchWhileTyping::Answer* typed = nullptr, bool suggest = false);
     void VulTreeView(const std::vector<std::string>& tokens);
-    void ResetTree();
     SearchQuery CurrentQuery(const std::string& nodeKey) const;
     void VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed = nullptr, bool suggest = false);
     void ShowAnswer(const SearchQuery& query, SearchAnswer answer);
     void WaitPainted(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
     bool WaitPaintedOrNewerAction(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
-    bool IsNewerSearch(const QObject& receiver, const QEvent& event) const;
     void ShowNoResult(bool geselecteerd);
     bool IsLoaded() const;
     void ShowNotLoaded();
     std::string CountText() const;
-    void SetReportView(bool rapport);
-    void SelectFirstRow();
     LevelChoice CurrentLevelChoice() const;
-    void SetStatus(const std::string& tekst);
     void SetMenus(const MenuFlags& standen);
     bool IsBusyPointer() const;
 
@@ -139,42 +136,31 @@ private:
     bool tvTreeView_KeyDown(QKeyEvent& event);
     void RequestNodeClickCurrentNode();
     bool lstNiveau_KeyDown(QKeyEvent& event);
-    void ShowLevelChoicePending(bool wacht);
-    void ShowSecondPanel();
-    void ShowFirstFillHint(bool tonen);
-    void ShowInvalidPattern(const std::optional<std::string>& ongeldig);
     void ShowConversions(std::string tekst);
-    void ShowCurrentConversions();
-    bool IsTakeSuggestionKey(QObject* watched, const QEvent& event) const;
-    void tvTreeView_Expand(QTreeWidgetItem* node);
-    void tvTreeView_Collapse(QTreeWidgetItem* node);
     void lstNiveau_MouseUp();
     void txtFilter_KeyPress();
     void txtFilter_TextEdited();
     void StoreQuery() const;
     void ApplyTypingAnswer(std::shared_ptr<SearchWhileTyping::Answer> antwoord);
-    bool lvListView_KeyDown(QKeyEvent& event);
-    void lvListView_KeyUp(const QKeyEvent& event);
     void lvListView_Klik();
     void lvListView_ItemClick();
     void lvListView_Click();
     void lvListView_ColumnClick(int section);
-    int64_t SelectedRowCount() const;
-    void ShowSortColumn();
 
     IMainFrame& mMain;
     std::unique_ptr<CReadIniFile> moIniFile;
     SearchTexts mTeksten;
     SearchSession* mSession = nullptr;
     EducationsModel* mModel = nullptr; // the session's
-    std::unique_ptr<ShownListRows> mGetoond; // the model's rows with the view's selection
-    HighlightDelegate* mMarkeer = nullptr;
+    HighlightDelegate* mMarkeer = nullptr; // the list's
     // The level entries' selected flags that the tree and the list show.
     std::vector<bool> mToegepasteNiveaus;
-    // The nodes the tree shows, as made by VulTreeView.
-    std::vector<TreeRow> mShownTree;
 
-    std::unique_ptr<SearchBands> mBands; // made with the controls
+    std::unique_ptr<SearchBands> mBands;      // made with the controls
+    std::unique_ptr<SearchStatusBar> mStatus; // made with the controls
+    std::unique_ptr<NodeTree> mTree;          // made with the controls
+    std::unique_ptr<CurrentEducation> mCurrent; // made with the controls
+    std::unique_ptr<SearchList> mList;          // made with the controls
     bool mbInResize = false;
 
     QFocusFrame* mFocusFrame = nullptr;
@@ -183,8 +169,5 @@ private:
 
     LoadScreen* mHerstelScherm = nullptr; // while a remembered search is restored
     bool mbBezig = false;
-    bool mbCtrlIngedrukt = false;
-    std::unique_ptr<NextInput> mTotVolgendeActie; // ends the "Opgeslagen" text
-    QObject* mAltB = nullptr;              // watches the application's keys for Alt+B
 
 };

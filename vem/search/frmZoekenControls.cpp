@@ -1,11 +1,12 @@
 #include "search/frmZoekenControls.h"
 
-#include "rules/common/Text.h"
-#include "rules/search/Decode.h"
+#include "rules/text/Text.h"
+#include "rules/classification/Decode.h"
 #include "ui/CutTextToolTips.h"
 #include "ui/PlainText.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -72,6 +73,10 @@ void frmZoekenControls::MakeControls(QWidget& window) {
     tvTreeView = Named(new QTreeWidget(&window), "tvTreeView");
     tvTreeView->setHeaderHidden(true);
     lvListView = Named(new EducationList(&window), "lvListView");
+    lvListView->setRootIsDecorated(false);
+    lvListView->setUniformRowHeights(true);
+    lvListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     imgSplitter = Named(new QWidget(&window), "imgSplitter");
     imgSplitter->setCursor(Qt::SplitHCursor);
     picSplitter = Named(new QWidget(&window), "picSplitter");
@@ -124,3 +129,19 @@ void frmZoekenControls::SetAccessibleNames(QWidget& window) {
     sbStatusBar->setAccessibleDescription(ToQt(kBeschrijvingStatus));
 }
 
+
+bool frmZoekenControls::IsNewerSearch(const QWidget& window, const QObject& receiver, const QEvent& event) const {
+    if (event.type() == QEvent::InputMethod)
+        return &receiver == txtFilter;
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& toets = static_cast<const QKeyEvent&>(event);
+    if (toets.key() == Qt::Key_Escape)
+        return &receiver == &window || window.isAncestorOf(qobject_cast<const QWidget*>(&receiver));
+    if (&receiver != txtFilter)
+        return false;
+    const bool bewerkt = !toets.text().isEmpty() && toets.text().at(0).isPrint();
+    return bewerkt || toets.key() == Qt::Key_Return || toets.key() == Qt::Key_Enter ||
+           toets.key() == Qt::Key_Backspace || toets.key() == Qt::Key_Delete || toets.matches(QKeySequence::Paste) ||
+           toets.matches(QKeySequence::Cut) || toets.matches(QKeySequence::Undo);
+}

@@ -3,7 +3,7 @@
 #include "io/conversion/LoadConversionTables.h"
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/export/ExportEncoding.h"
 #include "rules/matching/Matcher.h"
 #include "rules/startup/CFiles.h"
@@ -81,6 +81,8 @@ void Edition::Prepare() {
         return list.View(a + 1, vemkern::CSynoniemList::Field::Opleidingsnummer) <
                list.View(b + 1, vemkern::CSynoniemList::Field::Opleidingsnummer);
     });
+    mFields.emplace(classification);
+    mFields->DecodeAll();
     mOrder.emplace(classification);
     classification.MatchIndex();
 }

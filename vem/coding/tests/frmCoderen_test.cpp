@@ -3,8 +3,8 @@
 #include "export/tests/FileSizeLimit.h"
 #include "io/coding/StoredThreshold.h"
 #include "rules/coding/DecisionLevel.h"
-#include "rules/common/Text.h"
-#include "rules/common/WorkPool.h"
+#include "rules/text/Text.h"
+#include "rules/threads/WorkPool.h"
 #include "rules/matching/Matcher.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
@@ -28,6 +28,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <future>
@@ -384,15 +390,15 @@ std::string RandomLetters(size_t aantal) {
     return letters;
 }
 
-// One long word (1,600 letters that form no word), as the first line and as a line chosen
+// One word of 64 KiB (letters that form no word), as the first line and as a line chosen
 // later: its candidates are looked up on the worker pool while the window goes on: another
 // line, Esc and closing each take effect at once, and an answer overtaken by a newer one is
 // not shown.
-TEST_F(CodingWindowTest, ALongWordNeverHoldsTheWindow) {
+TEST_F(CodingWindowTest, AWordOf64KiBNeverHoldsTheWindow) {
     venster->show();
     venster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
-    const std::string woord = RandomLetters(1600);
+    const std::string woord = RandomLetters(65536);
     ASSERT_TRUE(venster->OpenFile(Write("lang.txt", woord + "\r\nwo-master farmacie\r\nbasisschool\r\n")));
     EXPECT_EQ(venster->CurrentLine(), 0u);
     EXPECT_TRUE(venster->IsLookingUp());
@@ -418,6 +424,160 @@ TEST_F(CodingWindowTest, ALongWordNeverHoldsTheWindow) {
     EXPECT_TRUE(venster->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(main.CodingWindow(), nullptr);
+}
+
+// Identical answers are one decision: a choice for one codes its group, one Ctrl+Z undoes it
+// for all and Ctrl+Y does it again; the chosen candidate is marked in the list; the table
+// shows the groups, the largest first, or the lines, and sorts by a column.
+TEST_F(CodingWindowTest, IdenticalAnswersAreDecidedAndUndoneTogether) {
+    venster->show();
+    venster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
+    SetLevel(Coding::DecisionLevel::Opleiding);
+    venster->spnDrempel->setValue(100);
+    ASSERT_TRUE(venster->OpenFile(
+        Write("g.txt", "farmacie\r\nbasisschool\r\nFarmacie.\r\nfarmacie\r\ndans\r\nbasisschool\r\nfarmacie \r\n")));
+    WaitUntilCoded();
+    const std::vector<size_t> farmacie = {0, 2, 3, 6};
+    const std::vector<Coding::CodedLine> voor = venster->Model().Lines();
+    venster->SelectLine(2);
+    WaitForCandidates();
+    ASSERT_GE(venster->Candidates().size(), 2u);
+    const int32_t tweede = venster->Candidates()[1].education;
+    venster->tblRegels->setFocus();
+    Key(Qt::Key_2);
+    for (size_t plek : farmacie) {
+        EXPECT_EQ(Line(plek).status, LineStatus::Gekozen) << plek;
+        EXPECT_EQ(Line(plek).opleiding, tweede) << plek;
+    }
+    EXPECT_EQ(Line(1).status, voor[1].status);
+    EXPECT_TRUE(venster->StatusText().startsWith("gekozen (4 regels); 7 regels: 0 automatisch, 4 gekozen, "))
+        << venster->StatusText().toStdString();
+
+    venster->SelectLine(6);
+    WaitForCandidates();
+    ASSERT_GE(venster->lstKandidaten->topLevelItemCount(), 2);
+    EXPECT_EQ(venster->lstKandidaten->topLevelItem(1)->text(0), "2 \u2713");
+    EXPECT_EQ(venster->lstKandidaten->topLevelItem(0)->text(0), "1");
+
+    venster->spnDrempel->setFocus(); // the window's keys wherever the focus is
+    QTest::keyClick(venster->spnDrempel, Qt::Key_Z, Qt::ControlModifier);
+    for (size_t plek = 0; plek < voor.size(); ++plek) {
+        EXPECT_EQ(Line(plek).status, voor[plek].status) << plek;
+        EXPECT_EQ(Line(plek).opleiding, voor[plek].opleiding) << plek;
+        EXPECT_EQ(Line(plek).doorPersoon, voor[plek].doorPersoon) << plek;
+    }
+    EXPECT_TRUE(venster->StatusText().startsWith("Ongedaan gemaakt voor 4 regels; "));
+    EXPECT_EQ(venster->spnDrempel->value(), 100);
+    QTest::keyClick(venster->spnDrempel, Qt::Key_Y, Qt::ControlModifier);
+    for (size_t plek : farmacie)
+        EXPECT_EQ(Line(plek).status, LineStatus::Gekozen) << plek;
+    EXPECT_FALSE(venster->findChild<QAction*>("mnuCodOpnieuw")->isEnabled());
+    EXPECT_TRUE(venster->findChild<QAction*>("mnuCodOngedaan")->isEnabled());
+
+    venster->chkGroepen->setChecked(true);
+    const CodingModel& model = venster->Model();
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.headerData(CodingModel::Regel, Qt::Horizontal, Qt::DisplayRole).toString(), "Aantal");
+    auto cel = [&](int row, int kolom) { return model.data(model.index(row, kolom), Qt::DisplayRole).toString(); };
+    EXPECT_EQ(cel(0, CodingModel::Regel), "4");
+    EXPECT_EQ(cel(0, CodingModel::Antwoord), "farmacie");
+    EXPECT_EQ(cel(1, CodingModel::Antwoord), "basisschool");
+    EXPECT_EQ(cel(2, CodingModel::Antwoord), "dans");
+    EXPECT_EQ(venster->CurrentLine(), 0u) << "the current line's group stays current";
+
+    venster->tblRegels->sortByColumn(CodingModel::Antwoord, Qt::AscendingOrder);
+    EXPECT_EQ(cel(0, CodingModel::Antwoord), "basisschool");
+    EXPECT_EQ(cel(2, CodingModel::Antwoord), "farmacie");
+    EXPECT_EQ(venster->CurrentLine(), 0u);
+    venster->chkGroepen->setChecked(false);
+    ASSERT_EQ(model.rowCount(), 7);
+    venster->tblRegels->sortByColumn(CodingModel::Regel, Qt::DescendingOrder);
+    EXPECT_EQ(cel(0, CodingModel::Regel), "7");
+    EXPECT_EQ(model.LineAt(0), 6u);
+    EXPECT_EQ(model.RowOf(0), 6);
+}
+
+// Every column header of the table and of the candidate list can be brought into view, and
+// the short columns (line, code, score, status) show their header whole.
+void EveryHeaderIsReachable(QAbstractItemView& view, QHeaderView& kop, std::initializer_list<int> kort) {
+    ASSERT_GT(view.model()->rowCount(), 0);
+    for (int kolom = 0; kolom < kop.count(); ++kolom) {
+        view.scrollTo(view.model()->index(0, kolom));
+        QApplication::processEvents();
+        const int links = kop.sectionViewportPosition(kolom);
+        const QString koptekst = view.model()->headerData(kolom, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_GE(links, 0) << koptekst.toStdString();
+        EXPECT_LE(links + std::min(kop.sectionSize(kolom), kop.viewport()->width()), kop.viewport()->width())
+            << koptekst.toStdString() << " out of reach";
+        if (std::find(kort.begin(), kort.end(), kolom) != kort.end()) {
+            EXPECT_GE(kop.sectionSize(kolom), kop.fontMetrics().horizontalAdvance(koptekst)) << koptekst.toStdString();
+        }
+    }
+}
+
+// At 1024 x 768 (and at scale 2, as ctest runs it once more) the columns give way in turn and
+// every header can be reached; a long answer is read whole in a tooltip and above the
+// candidates; the window opens again where it was left.
+TEST_F(CodingWindowTest, TheWindowFitsAt1024By768) {
+    // sized to its screen (the test platform's at scale 2 is narrower than the window can be)
+    const QRect scherm = venster->screen()->availableGeometry();
+    EXPECT_LE(venster->width(), std::max(scherm.width(), venster->minimumSizeHint().width()));
+    EXPECT_LE(venster->height(), std::max(scherm.height(), venster->minimumSizeHint().height()));
+    venster->show();
+    venster->resize(1024, 768);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
+    EXPECT_LE(venster->minimumSizeHint().width(), 1024);
+    const std::string lang = "wo-master farmacie met een heel lang antwoord dat niet in de kolom past en meer";
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", lang + "\r\n" + AnswerLines())));
+    WaitUntilCoded();
+    venster->SelectLine(0);
+    WaitForCandidates();
+    QApplication::processEvents();
+    EveryHeaderIsReachable(*venster->tblRegels, *venster->tblRegels->horizontalHeader(),
+                           {CodingModel::Regel, CodingModel::VEMCode, CodingModel::Score, CodingModel::Status});
+    EveryHeaderIsReachable(*venster->lstKandidaten, *venster->lstKandidaten->header(), {0, 1, 2});
+
+    EXPECT_EQ(venster->txtAntwoord->toPlainText().toStdString(), lang);
+    const QModelIndex antwoord = venster->Model().index(0, CodingModel::Antwoord);
+    EXPECT_EQ(venster->Model().data(antwoord, Qt::ToolTipRole).toString().toStdString(), lang);
+
+    if (venster->minimumSizeHint().width() > scherm.width() - 40)
+        return; // no geometry that fits its screen to remember
+    venster->setGeometry(QRect(scherm.topLeft() + QPoint(20, 20), scherm.size() - QSize(40, 40)));
+    const QRect plek = venster->normalGeometry();
+    venster->close();
+    venster = OpenWindow();
+    EXPECT_EQ(venster->normalGeometry().size(), plek.size());
+    EXPECT_LE((venster->normalGeometry().topLeft() - plek.topLeft()).manhattanLength(), 8) << "a frame's width at most";
+}
+
+// A survey export: the column box lists each column with its first value; another column is
+// read at once, and chosen again for the next file with that header. What the status bar
+// says of the file stays there while the lines are coded.
+TEST_F(CodingWindowTest, TheAnswersColumnIsChosenAndRememberedByItsHeader) {
+    const QString pad = Write("enquete.csv", "respondent;leeftijd;opleiding\r\nR1;34;mbo 4 ict\r\nR2;51;havo\r\n");
+    ASSERT_TRUE(venster->OpenFile(pad));
+    WaitUntilCoded();
+    EXPECT_TRUE(venster->StatusText().startsWith("Gelezen als")) << venster->StatusText().toStdString();
+    ASSERT_TRUE(venster->cboKolom->isVisibleTo(venster));
+    ASSERT_EQ(venster->cboKolom->count(), 3);
+    EXPECT_EQ(venster->cboKolom->itemText(0), "respondent (R1)");
+    EXPECT_EQ(venster->cboKolom->itemText(2), "opleiding (mbo 4 ict)");
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"34", "51"}));
+
+    venster->cboKolom->setCurrentIndex(2);
+    emit venster->cboKolom->activated(2);
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"mbo 4 ict", "havo"}));
+    EXPECT_TRUE(venster->StatusText().contains("opleiding"));
+
+    venster->close();
+    venster = OpenWindow();
+    ASSERT_TRUE(venster->OpenFile(Write("enquete2.csv", "respondent;leeftijd;opleiding\r\nR7;29;kok\r\n")));
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"kok"}));
+    EXPECT_EQ(venster->cboKolom->currentIndex(), 2);
+    ASSERT_TRUE(venster->OpenFile(Write("gewoon.txt", "kok\r\n")));
+    EXPECT_FALSE(venster->cboKolom->isVisibleTo(venster));
 }
 
 // A write that fails half-way (the disk full) says so and leaves the file saved before whole.
@@ -527,4 +687,44 @@ TEST_F(CodingWindowTest, TheFileIsReadWhileTheWindowPaints) {
     WaitUntilCoded();
 }
 
+// The answer book chosen by its menu command (made when new) takes each saved choice, once,
+// and a later coding takes the book's decision before the engine's: automatisch at 100.
+TEST_F(CodingWindowTest, TheAnswerBookLearnsOnSaveAndDecidesFirst) {
+    const auto nummer = [&](int32_t opleiding) {
+        return C().moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::Opleidingsnummer);
+    };
+    const QString boek = folder.Full("boek.tsv");
+    platform.saveAnswers.push_back(boek);
+    venster->findChild<QAction*>("mnuCodAntwoordenboek")->trigger();
+    EXPECT_TRUE(venster->StatusText().startsWith("Antwoordenboek")) << venster->StatusText().toStdString();
+    const QString antwoorden = Write("a.txt", "farmacie\r\nqqqq xxxx\r\n");
+    ASSERT_TRUE(venster->OpenFile(antwoorden));
+    WaitUntilCoded();
+    venster->SelectLine(0);
+    venster->tblRegels->setFocus();
+    WaitForCandidates();
+    Key(Qt::Key_2); // not the engine's best, so that only the book can give it
+    ASSERT_EQ(Line(0).status, LineStatus::Gekozen);
+    const int32_t gekozen = Line(0).opleiding;
+    ASSERT_NE(nummer(gekozen), nummer(RankedEducations("farmacie").front()));
+    platform.saveAnswers.push_back(folder.Full("resultaat.csv"));
+    ASSERT_TRUE(venster->SaveAs());
+    EXPECT_TRUE(venster->StatusText().endsWith("; 1 in het antwoordenboek opgenomen")) << venster->StatusText().toStdString();
+    QFile bestand(boek);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = bestand.readAll();
+    EXPECT_TRUE(inhoud.startsWith("antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\nfarmacie\t")) << inhoud.toStdString();
+    EXPECT_EQ(inhoud.count('\n'), 2);
+    ASSERT_TRUE(venster->Save());
+    EXPECT_FALSE(venster->StatusText().contains("antwoordenboek")) << "nothing new to take";
+
+    ASSERT_TRUE(venster->OpenFile(antwoorden));
+    WaitUntilCoded();
+    EXPECT_EQ(Line(0).status, LineStatus::Automatisch);
+    EXPECT_EQ(nummer(Line(0).opleiding), nummer(gekozen)) << "the book keeps the education number";
+    EXPECT_EQ(Line(0).score, 100);
+    EXPECT_NE(Line(1).status, LineStatus::Automatisch);
+}
+
 } // namespace
+
