@@ -4,6 +4,7 @@
 #include "cli/Output.h"
 #include "rules/common/Parallel.h"
 #include "rules/common/Text.h"
+#include "rules/delimited/FileText.h"
 
 #include <vemkern/RecordLists.h>
 
@@ -222,13 +223,29 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
     if (klaar)
         klaar();
     size_t bytesInBatch = 0;
+    Delimited::StreamText tekst;
+    size_t metStuurtekens = 0;
+    // Control characters go out as \xNN; the first few lines that hold them are named.
+    const auto toonStuurtekens = [&](size_t voor) {
+        for (size_t i = voor; i < batch.size(); ++i) {
+            if (Delimited::ShowControls(batch[i]) == 0 || !instellingen.meldingen)
+                continue;
+            constexpr size_t kGenoemd = 5;
+            if (++metStuurtekens <= kGenoemd)
+                std::fprintf(instellingen.meldingen, "vem-zoek: regel %zu bevat stuurtekens; die staan er als \\xNN.\n",
+                             splitser.Lines() - batch.size() + i + 1);
+            else if (metStuurtekens == kGenoemd + 1)
+                std::fprintf(instellingen.meldingen, "vem-zoek: ook verdere regels bevatten stuurtekens.\n");
+        }
+    };
     for (;;) {
         const size_t n = lees(buffer.data(), buffer.size());
         if (n == 0)
             break;
         gelezen += static_cast<int64_t>(n);
         const size_t voor = batch.size();
-        splitser.Take(std::string_view(buffer.data(), n), batch);
+        splitser.Take(tekst.Take(std::string_view(buffer.data(), n)), batch);
+        toonStuurtekens(voor);
         for (size_t i = voor; i < batch.size(); ++i)
             bytesInBatch += batch[i].size();
         // A short read: the input pauses, so what came is coded now.
@@ -237,7 +254,10 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
             bytesInBatch = 0;
         }
     }
+    const size_t voor = batch.size();
+    splitser.Take(tekst.Finish(), batch);
     splitser.Finish(batch);
+    toonStuurtekens(voor);
     if (!batch.empty())
         codeer();
     if (json)

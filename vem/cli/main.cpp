@@ -7,6 +7,7 @@
 #include "cli/Search.h"
 
 #include "rules/common/FailureTexts.h"
+#include "rules/delimited/FileText.h"
 
 #include <vemkern/VemError.h>
 
@@ -79,6 +80,14 @@ public:
         return gelezen;
     }
     int64_t Size() const { return mGrootte; }
+    // The first bytes of a regular file, read without moving on; nothing of another input.
+    std::string Start(size_t size) const {
+        std::string bytes(mGrootte > 0 ? size : 0, '\0');
+        const ssize_t n = bytes.empty() ? 0 : ::pread(mFd, bytes.data(), bytes.size(), 0);
+        bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        return bytes;
+    }
+    const std::string& Name() const { return mNaam; }
 
 private:
     size_t ReadOnce(char* buffer, size_t size) {
@@ -107,6 +116,8 @@ void Flush() {
 
 int Encode(const Program& p, const Command& o) {
     Input invoer(o.encodeFile);
+    if (const std::optional<std::string> reden = Delimited::NotTextReason(invoer.Start(1 << 16)))
+        throw Failure("Het bestand '" + invoer.Name() + "' bevat geen antwoorden om te coderen: " + *reden + ".");
     EncodeSettings instellingen;
     instellingen.max = o.max;
     instellingen.draden = o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());

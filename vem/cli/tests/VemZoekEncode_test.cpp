@@ -27,7 +27,7 @@ TEST(VemZoekEncode, EachLineInOrderRankedWithScores) {
                               QByteArray("\x00\x7F\n", 3) + "xyzzyq leraar";
     const Outcome tsv = VemZoekOnSample({"--codeer", "-", "--max", "2"}, invoer);
     EXPECT_EQ(tsv.exitCode, 0) << tsv.fout.toStdString();
-    EXPECT_TRUE(tsv.fout.isEmpty()) << tsv.fout.toStdString();
+    EXPECT_EQ(tsv.fout, "vem-zoek: regel 7 bevat stuurtekens; die staan er als \\xNN.\n");
     const QStringList regels = QString::fromUtf8(tsv.uit).split('\n');
     ASSERT_EQ(regels.size(), 10) << tsv.uit.toStdString(); // header, 8 lines, the empty end
     EXPECT_EQ(regels[0], "regel\ttekst\taantal\tvemcode_1\topleidingsnummer_1\tnaam_1\tscore_1\tvemcode_2\t"
@@ -52,8 +52,9 @@ TEST(VemZoekEncode, EachLineInOrderRankedWithScores) {
         EXPECT_EQ(veld(regel, 6), veld(4, 6));
     }
     EXPECT_EQ(veld(5, 1), QString::fromUtf8("specialisatie financi\xC3\xABn"));
-    const QString binair = QString::fromUtf8("\x01\x02\xC3\xBF\xC3\xBE") + "%1binair" + QChar(0) + QChar(0x7F);
-    EXPECT_EQ(veld(7, 1), binair.arg("\\t"));
+    // Control characters never go out raw.
+    const QString binair = QString::fromUtf8("\\x01\\x02\xC3\xBF\xC3\xBE") + "%1binair\\x00\\x7F";
+    EXPECT_EQ(veld(7, 1), QString(binair).replace("\\", "\\\\").arg("\\t")) << "the stream's backslash escaped";
     EXPECT_GT(aantal(8), 0) << "a word found nowhere lowers the score, it does not empty the result";
     EXPECT_LT(veld(8, 6).toInt(), veld(1, 6).toInt());
 
@@ -70,6 +71,36 @@ TEST(VemZoekEncode, EachLineInOrderRankedWithScores) {
     EXPECT_EQ(eerste[0]["opleidingsnummer"].toString(), veld(1, 4));
     EXPECT_EQ(eerste[0]["score"].toInt(), veld(1, 6).toInt());
     EXPECT_EQ(lijst[6]["tekst"].toString(), binair.arg("\t"));
+}
+
+// UTF-16 with its mark reads as the same text in UTF-8 does; a file that holds no text is
+// refused before anything is coded.
+TEST(VemZoekEncode, UnicodeFilesReadAsWrittenAndNoTextRefused) {
+    const QString tekst = QString::fromUtf8("leraar wiskunde\r\nspecialisatie financi\xC3\xABn\r\n");
+    const Outcome utf8 = VemZoekOnSample({"--codeer", "-", "--max", "2"}, tekst.toUtf8());
+    ASSERT_EQ(utf8.exitCode, 0);
+    for (QSysInfo::Endian volgorde : {QSysInfo::LittleEndian, QSysInfo::BigEndian}) {
+        QByteArray utf16 = volgorde == QSysInfo::LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (QChar c : tekst) {
+            const char hoog = static_cast<char>(c.unicode() >> 8), laag = static_cast<char>(c.unicode() & 0xFF);
+            utf16 += volgorde == QSysInfo::LittleEndian ? laag : hoog;
+            utf16 += volgorde == QSysInfo::LittleEndian ? hoog : laag;
+        }
+        const Outcome gelezen = VemZoekOnSample({"--codeer", "-", "--max", "2"}, utf16);
+        EXPECT_EQ(gelezen.exitCode, 0);
+        EXPECT_EQ(gelezen.uit.toStdString(), utf8.uit.toStdString());
+        EXPECT_TRUE(gelezen.fout.isEmpty()) << gelezen.fout.toStdString();
+    }
+    QTemporaryDir map;
+    QFile pdf(map.filePath("antwoorden.txt"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.7\nleraar\n");
+    pdf.close();
+    const Outcome geweigerd = VemZoekOnSample({"--codeer", pdf.fileName()});
+    EXPECT_NE(geweigerd.exitCode, 0);
+    EXPECT_TRUE(geweigerd.uit.isEmpty());
+    EXPECT_TRUE(geweigerd.fout.contains("bevat geen antwoorden om te coderen: het is een pdf-bestand."))
+        << geweigerd.fout.toStdString();
 }
 
 TEST(VemZoekEncode, OneRowPerEducationNumber) {

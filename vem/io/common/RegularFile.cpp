@@ -4,48 +4,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-FileStamp StampOf(const struct stat& st) {
-    constexpr int64_t kNs = 1'000'000'000;
-    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
-            static_cast<int64_t>(st.st_mtim.tv_sec) * kNs + st.st_mtim.tv_nsec};
-}
-
-} // namespace
 
 bool IsRegularFile(const QString& path) {
     return StampOfRegularFile(path).has_value();
-}
-
-std::optional<FileStamp> StampOfRegularFile(const QString& path) {
-    struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    return StampOf(st);
-}
-
-bool OpenRegularFile(QFile& file, const QString& path, FileStamp* stamp) {
-    file.close();
-    if (path.isEmpty())
-        return false;
-    // Opened without waiting (a FIFO would wait for a writer), then asked what it is.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    if (stamp)
-        *stamp = StampOf(st);
-    return true;
 }
 
 std::optional<RegularFileContent> ReadRegularFile(const QString& path, int64_t maxSize) {
@@ -73,21 +34,15 @@ std::string ReadProblem::Reason() const {
     return std::strerror(error);
 }
 
-std::optional<ReadProblem> ProblemReading(const QString& path) {
-    using Kind = ReadProblem::Kind;
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (path.isEmpty() || ::stat(name.constData(), &st) != 0) {
-        const int error = path.isEmpty() ? ENOENT : errno;
-        return ReadProblem{error == ENOENT || error == ENOTDIR ? Kind::Missing : Kind::CannotOpen, error};
+int64_t ReadFully(int fd, char* into, size_t count, int64_t offset) {
+    size_t done = 0;
+    while (done < count) {
+        const int64_t n = ReadAt(fd, into + done, count - done, offset + int64_t(done));
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += size_t(n);
     }
-    if (S_ISDIR(st.st_mode))
-        return ReadProblem{Kind::Folder, EISDIR};
-    if (!S_ISREG(st.st_mode))
-        return ReadProblem{Kind::NotARegularFile, 0};
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return ReadProblem{Kind::CannotOpen, errno};
-    ::close(fd);
-    return std::nullopt;
+    return int64_t(done);
 }

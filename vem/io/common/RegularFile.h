@@ -55,3 +55,16 @@ struct ReadProblem {
 };
 // Nothing when path names a regular file that can be opened for reading.
 std::optional<ReadProblem> ProblemReading(const QString& path);
+
+// Positional reads of an open file (the file's own position is not used, so that threads
+// may read one file side by side). ReadAt reads up to count bytes at offset: the number
+// read, 0 at the end, -1 with errno set on a failure; ReadFully reads on until count bytes
+// or the end.
+int64_t ReadAt(int fd, char* into, size_t count, int64_t offset);
+int64_t ReadFully(int fd, char* into, size_t count, int64_t offset);
+// The size of the open file; -1 with errno set when the system cannot tell it.
+int64_t SizeOfOpenFile(int fd);
+// Opens the file of that name (as the library's readers take it) for reading: a file
+// descriptor, or -1 with errno set. CloseFile closes it.
+int OpenForReading(const std::string& name);
+void CloseFile(int fd);

@@ -1,13 +1,11 @@
 #include "io/common/UserStore.h"
 
+#include "io/common/RegularFile.h"
 #include "rules/common/Text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringList>
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
@@ -32,20 +30,13 @@ std::string Text(const UserStore& store, const char* sleutel) {
 
 // True when nothing is at path yet, or a regular file (after following links).
 bool AbsentOrRegularFile(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return errno == ENOENT;
-    return S_ISREG(st.st_mode);
+    if (StampOfRegularFile(path))
+        return true;
+    const std::optional<ReadProblem> problem = ProblemReading(path);
+    return problem && problem->kind == ReadProblem::Kind::Missing;
 }
 
 } // namespace
-
-QString UserStore::FilePath() {
-    // The user's configuration folder as QSettings finds it (a relative one from the
-    // working folder).
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QFileInfo(folder + "/VEM/VEM.conf").absoluteFilePath();
-}
 
 // The file alone is read: QSettings("VEM", "VEM") would also open the organisation's
 // file beside the folder and the system's files, each of which could be a FIFO as well.

@@ -1,5 +1,7 @@
 #include "io/search/CandidateLines.h"
 
+#include "io/common/RegularFile.h"
+
 #include "rules/common/Parallel.h"
 #include "rules/common/Text.h"
 #include "rules/search/Accents.h"
@@ -12,10 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cerrno>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_set>
 
 namespace {
@@ -26,35 +25,27 @@ class File {
 public:
     explicit File(const std::string& name)
         : mNaam(name)
-        , mFd(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {
+        , mFd(OpenForReading(name)) {
         if (mFd < 0)
             Fail(errno);
     }
-    ~File() { ::close(mFd); }
+    ~File() { CloseFile(mFd); }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    off_t Size() const {
-        struct stat st {};
-        if (::fstat(mFd, &st) != 0)
+    int64_t Size() const {
+        const int64_t size = SizeOfOpenFile(mFd);
+        if (size < 0)
             Fail(errno);
-        return st.st_size;
+        return size;
     }
 
     // Up to count bytes from offset; fewer at the end of the file (or of a file that shrank).
-    size_t Read(char* into, size_t count, off_t offset) const {
-        size_t gelezen = 0;
-        while (gelezen < count) {
-            const ssize_t n = ::pread(mFd, into + gelezen, count - gelezen, offset + off_t(gelezen));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                Fail(errno);
-            if (n == 0)
-                break;
-            gelezen += size_t(n);
-        }
-        return gelezen;
+    size_t Read(char* into, size_t count, int64_t offset) const {
+        const int64_t read = ReadFully(mFd, into, count, offset);
+        if (read < 0)
+            Fail(errno);
+        return size_t(read);
     }
 
     [[noreturn]] void Fail(int number) const {
@@ -67,11 +58,11 @@ private:
 };
 
 // The first line start at or after `from`: a line ends at CR LF or at a lone CR.
-off_t LineStartFrom(const File& file, off_t from, off_t size) {
+int64_t LineStartFrom(const File& file, int64_t from, int64_t size) {
     if (from <= 0)
         return 0;
     auto blok = std::make_unique_for_overwrite<char[]>(kBlok);
-    for (off_t at = std::max<off_t>(0, from - 2); at < size;) {
+    for (int64_t at = std::max<int64_t>(0, from - 2); at < size;) {
         const size_t n = file.Read(blok.get(), kBlok, at);
         if (n == 0)
             break;
@@ -82,12 +73,12 @@ off_t LineStartFrom(const File& file, off_t from, off_t size) {
             if (i + 1 < n)
                 volgende = blok[i + 1];
             else
-                file.Read(&volgende, 1, at + off_t(n));
-            const off_t begin = at + off_t(i) + (volgende == '\n' ? 2 : 1);
+                file.Read(&volgende, 1, at + int64_t(n));
+            const int64_t begin = at + int64_t(i) + (volgende == '\n' ? 2 : 1);
             if (begin >= from)
                 return begin;
         }
-        at += off_t(n);
+        at += int64_t(n);
     }
     return size;
 }
@@ -131,19 +122,19 @@ private:
 };
 
 // The lines that start in [begin, end).
-CandidateLines ScanPart(const File& file, off_t begin, off_t end, const std::vector<std::string>& pieces,
+CandidateLines ScanPart(const File& file, int64_t begin, int64_t end, const std::vector<std::string>& pieces,
                         bool withoutAccents) {
     CandidateLines uit;
     Scan scan(pieces, withoutAccents);
     std::string regel; // a line cut by a block's end
     auto blok = std::make_unique_for_overwrite<char[]>(kBlok);
-    off_t at = begin; // where the block read next begins
+    int64_t at = begin; // where the block read next begins
     while (at < end || !regel.empty()) { // a line that starts before the end is read whole
         const size_t n = file.Read(blok.get(), kBlok, at);
         if (n == 0)
             break;
         size_t pos = 0;
-        off_t volgend = at + off_t(n);
+        int64_t volgend = at + int64_t(n);
         for (const char* cr; pos < n && (cr = static_cast<const char*>(std::memchr(blok.get() + pos, '\r', n - pos)));) {
             const size_t plek = size_t(cr - blok.get());
             regel.append(blok.get() + pos, plek - pos);
@@ -159,7 +150,7 @@ CandidateLines ScanPart(const File& file, off_t begin, off_t end, const std::vec
                 ++pos;
             else if (daarna == '\n')
                 ++volgend;
-            if (at + off_t(pos) >= end || (pos == n && volgend >= end))
+            if (at + int64_t(pos) >= end || (pos == n && volgend >= end))
                 return uit;
         }
         regel.append(blok.get() + pos, n - pos);
@@ -175,11 +166,11 @@ CandidateLines ScanPart(const File& file, off_t begin, off_t end, const std::vec
 CandidateLines FindCandidateLines(const std::string& fileName, const std::vector<std::string>& pieces,
                                   bool withoutAccents) {
     const File file(fileName);
-    const off_t size = file.Size();
+    const int64_t size = file.Size();
     const size_t delen = std::max<size_t>(1, std::min<size_t>(ParallelThreads(), size_t(size) / kBlok));
-    std::vector<off_t> grenzen{0};
+    std::vector<int64_t> grenzen{0};
     for (size_t d = 1; d < delen; ++d)
-        grenzen.push_back(std::max(grenzen.back(), LineStartFrom(file, off_t(size_t(size) * d / delen), size)));
+        grenzen.push_back(std::max(grenzen.back(), LineStartFrom(file, int64_t(size_t(size) * d / delen), size)));
     grenzen.push_back(size);
     std::vector<CandidateLines> deel(delen);
     ParallelFor(delen, [&](size_t d) { deel[d] = ScanPart(file, grenzen[d], grenzen[d + 1], pieces, withoutAccents); });

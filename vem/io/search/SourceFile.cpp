@@ -1,27 +1,24 @@
 #include "io/search/SourceFile.h"
 
+#include "io/common/RegularFile.h"
+
 #include "rules/common/Parallel.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 #include <vemkern/VemError.h>
 
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr const char* kSource = "frmZoeken.BepalenTreeEnListInfo";
 
 [[noreturn]] void CannotOpen(const QString& path, int32_t number, const std::string& reason) {
-    throw vemkern::VemError(number, kSource,
+    throw vemkern::VemError(number, kSourceFileWhere,
                             "Failed to open file: " + FileSystemName(path) + " (" + reason + ")");
 }
 
@@ -30,30 +27,6 @@ constexpr const char* kSource = "frmZoeken.BepalenTreeEnListInfo";
     const std::optional<ReadProblem> problem = ProblemReading(path);
     const int number = problem && problem->error != 0 ? problem->error : ENOENT;
     CannotOpen(path, number, problem ? problem->Reason() : std::strerror(ENOENT));
-}
-
-std::string SystemReason(int number, const std::string& where) {
-    return std::string(std::strerror(number)) + ": " + where;
-}
-
-// The folder for temporary files as the user set it (TMPDIR), even when it is missing:
-// the message then names it.
-std::string TemporaryFolder() {
-    const char* set = std::getenv("TMPDIR");
-    return set && *set ? set : "/tmp";
-}
-
-// A new file in folder that no name points to: O_TMPFILE where the file system offers
-// it, else a named file unlinked at once. -1 with errno set when neither can be made.
-int OpenUnnamedFile(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR))
-        return fd;
-    std::string name = folder + "/vem-XXXXXX";
-    const int named = ::mkostemp(name.data(), O_CLOEXEC);
-    if (named >= 0)
-        ::unlink(name.c_str());
-    return named;
 }
 
 } // namespace
@@ -137,10 +110,7 @@ static FormScan ScanRange(int fd, const QString& path, int64_t begin, int64_t en
     FormScan scan;
     int64_t over = 0; // the start of a character cut by the last block's end, moved to the front
     for (int64_t at = begin;;) {
-        const ssize_t gelezen =
-            at < end ? ::pread(fd, blok.get() + over, size_t(std::min(kBlok - over, end - at)), at) : 0;
-        if (gelezen < 0 && errno == EINTR)
-            continue;
+        const int64_t gelezen = at < end ? ReadAt(fd, blok.get() + over, size_t(std::min(kBlok - over, end - at)), at) : 0;
         if (gelezen < 0)
             CannotOpen(path, errno, std::strerror(errno));
         at += gelezen;
@@ -160,8 +130,7 @@ static FormScan ScanRange(int fd, const QString& path, int64_t begin, int64_t en
 // A part begins at a whole character: a boundary moves on past the continuation bytes of
 // the character before it.
 SourceForm FormOfOpenFile(int fd, const QString& path, int64_t partBytes) {
-    struct stat status {};
-    const int64_t size = ::fstat(fd, &status) == 0 ? int64_t(status.st_size) : 0;
+    const int64_t size = std::max<int64_t>(0, SizeOfOpenFile(fd));
     const auto parts = static_cast<size_t>(
         std::clamp<int64_t>(size / std::max<int64_t>(partBytes, 1), 1, int64_t(ParallelThreads())));
     std::vector<int64_t> begin(parts + 1, size);
@@ -169,8 +138,8 @@ SourceForm FormOfOpenFile(int fd, const QString& path, int64_t partBytes) {
     for (size_t d = 1; d < parts; ++d) {
         int64_t at = size / int64_t(parts) * int64_t(d);
         unsigned char next[3];
-        const ssize_t read = ::pread(fd, next, sizeof next, at);
-        for (ssize_t i = 0; i < read && (next[i] & 0xC0) == 0x80; ++i)
+        const int64_t read = ReadAt(fd, reinterpret_cast<char*>(next), sizeof next, at);
+        for (int64_t i = 0; i < read && (next[i] & 0xC0) == 0x80; ++i)
             ++at;
         begin[d] = std::max(at, begin[d - 1]);
     }
@@ -182,34 +151,6 @@ SourceForm FormOfOpenFile(int fd, const QString& path, int64_t partBytes) {
     for (const FormScan& scan : scans)
         form.Join(scan);
     return form.Form();
-}
-
-UnnamedFile::UnnamedFile(std::string_view bytes, const std::string& wat, const QString& voor) {
-    const std::string folder = TemporaryFolder();
-    const auto fail = [&](int number) {
-        throw vemkern::VemError(vemkern::kErrFailedOpen, kSource,
-                                wat + " (" + SystemReason(number, folder) + "): " + FileSystemName(voor));
-    };
-    mFd = OpenUnnamedFile(folder);
-    if (mFd < 0)
-        fail(errno);
-    for (size_t written = 0; written < bytes.size();) {
-        const ssize_t n = ::write(mFd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int number = n < 0 ? errno : ENOSPC;
-            ::close(mFd);
-            fail(number);
-        }
-        written += size_t(n);
-    }
-    // Readers open the file anew through the process's own link to it.
-    mNaam = "/proc/self/fd/" + std::to_string(mFd);
-}
-
-UnnamedFile::~UnnamedFile() {
-    ::close(mFd);
 }
 
 std::string SourceFile::WithOwnName(std::string description) const {

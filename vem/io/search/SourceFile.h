@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+// Where the loader's failures to open or convert a data file are said to happen.
+inline constexpr const char* kSourceFileWhere = "frmZoeken.BepalenTreeEnListInfo";
+
 // The form of a data file's bytes, as far as the loader cares.
 struct SourceForm {
     bool utf8 = false;          // valid UTF-8 that starts with a byte-order mark or goes beyond ASCII

@@ -12,8 +12,6 @@ namespace Coding {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kStatusTeksten = {"", "automatisch", "gekozen", "controleren",
-                                                            "geen"};
 constexpr std::array<std::string_view, 7> kKoppen = {"regel", "antwoord", "VEM-code", "opleidingsnummer",
                                                      "naam",  "score",    "status"};
 
@@ -65,20 +63,6 @@ int32_t NumberOr(std::string_view tekst, int32_t anders) {
 
 } // namespace
 
-std::string_view StatusText(LineStatus status) {
-    return kStatusTeksten[static_cast<size_t>(status)];
-}
-
-std::optional<LineStatus> StatusOfText(std::string_view text) {
-    std::string lower(TrimBlanks(text));
-    for (char& c : lower)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    for (size_t i = 0; i < kStatusTeksten.size(); ++i)
-        if (kStatusTeksten[i] == lower)
-            return static_cast<LineStatus>(i);
-    return std::nullopt;
-}
-
 std::vector<CodedLine> LinesOf(std::vector<Answer> antwoorden) {
     std::vector<CodedLine> regels;
     regels.reserve(antwoorden.size());
@@ -107,17 +91,7 @@ void ApplyCandidates(CodedLine& regel, const std::vector<Matching::Candidate>& g
     regel.opleiding = gerangschikt.empty() ? -1 : gerangschikt[0].education;
     regel.score = gerangschikt.empty() ? 0 : gerangschikt[0].score;
     regel.tweede = gerangschikt.size() < 2 ? -1 : gerangschikt[1].score;
-    switch (Matching::Decide(gerangschikt, drempel)) {
-    case Matching::Status::Automatisch:
-        regel.status = LineStatus::Automatisch;
-        break;
-    case Matching::Status::Controleren:
-        regel.status = LineStatus::Controleren;
-        break;
-    case Matching::Status::Geen:
-        regel.status = LineStatus::Geen;
-        break;
-    }
+    regel.status = Matching::Decide(gerangschikt, drempel);
 }
 
 void CodeLine(const Matching::MatchIndex& index, CodedLine& regel, int32_t drempel) {

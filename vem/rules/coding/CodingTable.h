@@ -3,6 +3,7 @@
 #include "rules/coding/Answers.h"
 #include "rules/matching/Matcher.h"
 #include "rules/search/Classification.h"
+#include "rules/status/CodingStatus.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,19 +16,6 @@
 // its score and its status, the threshold that codes answers automatically, a person's
 // decisions, and the result file that keeps them.
 namespace Coding {
-
-enum class LineStatus {
-    Open,        // not coded yet
-    Automatisch, // the engine's best, clearly ahead at the threshold
-    Gekozen,     // chosen by a person
-    Controleren, // the engine's best, to be checked
-    Geen,        // no education: the engine found none, or a person said so
-};
-// As the table and the result file write it: "", "automatisch", "gekozen", "controleren", "geen".
-std::string_view StatusText(LineStatus status);
-// The status a result file names, in any letter case and with blanks around it; Open for
-// an empty text, nothing for one that names no status.
-std::optional<LineStatus> StatusOfText(std::string_view text);
 
 struct CodedLine {
     int32_t regel = 0;

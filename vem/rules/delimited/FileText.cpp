@@ -175,6 +175,51 @@ std::optional<std::string> NotTextReason(std::string_view bytes) {
     return std::nullopt;
 }
 
+std::string_view StreamText::Take(std::string_view bytes) {
+    if (!mStarted) {
+        mHeld.append(bytes);
+        if (mHeld.size() < 2)
+            return {};
+        mStarted = true;
+        mUtf16 = Utf16MarkOf(mHeld);
+        std::string rest = mUtf16 == Unicode::None ? std::move(mHeld) : mHeld.substr(2);
+        mHeld.clear();
+        if (mUtf16 == Unicode::None) {
+            mOut = std::move(rest);
+            return mOut;
+        }
+        return Take(rest);
+    }
+    if (mUtf16 == Unicode::None)
+        return bytes;
+    std::string units = std::move(mHeld);
+    units.append(bytes);
+    size_t whole = units.size() & ~size_t{1};
+    // A high surrogate at the end waits for its pair.
+    if (whole >= 2) {
+        const auto a = static_cast<unsigned char>(units[whole - 2]),
+                   b = static_cast<unsigned char>(units[whole - 1]);
+        const unsigned high = mUtf16 == Unicode::Utf16Be ? a : b;
+        if (high >= 0xD8 && high < 0xDC)
+            whole -= 2;
+    }
+    mHeld = units.substr(whole);
+    mOut = Utf8OfUtf16(std::string_view(units).substr(0, whole), mUtf16 == Unicode::Utf16Be);
+    return mOut;
+}
+
+std::string_view StreamText::Finish() {
+    if (!mStarted) {
+        mStarted = true;
+        mOut = std::move(mHeld);
+        mHeld.clear();
+        return mOut;
+    }
+    mOut = mHeld.empty() ? std::string() : Utf8OfUtf16(mHeld, mUtf16 == Unicode::Utf16Be);
+    mHeld.clear();
+    return mOut;
+}
+
 size_t ShowControls(std::string& text) {
     if (std::none_of(text.begin(), text.end(),
                      [](char c) { return IsControl(static_cast<unsigned char>(c)); }))

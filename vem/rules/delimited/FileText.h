@@ -44,6 +44,23 @@ std::string Utf8OfUtf16(std::string_view bytes, bool bigEndian);
 // The encoding a file's first bytes announce by their mark.
 Unicode Utf16MarkOf(std::string_view bytes);
 
+// A stream's bytes as they come, by the same rule: a stream that begins with a UTF-16 mark
+// is passed on as UTF-8 (a character split over two reads kept for the next), any other
+// passed on as it is, for its lines to be read one by one.
+class StreamText {
+public:
+    // The text of the next bytes; valid until the next call.
+    std::string_view Take(std::string_view bytes);
+    // What is left at the end of the stream.
+    std::string_view Finish();
+
+private:
+    Unicode mUtf16 = Unicode::None;
+    bool mStarted = false;
+    std::string mHeld; // the first bytes until the mark is told, or a split character
+    std::string mOut;
+};
+
 // Control characters (codes below 32 other than tab, CR and LF, and 127) written as \xNN,
 // so that no file or terminal gets them raw; returns how many were replaced.
 size_t ShowControls(std::string& text);

@@ -702,18 +702,6 @@ Status Decide(const std::vector<Candidate>& ranked, int32_t drempel) {
     return ranked[0].score >= drempel && voor ? Status::Automatisch : Status::Controleren;
 }
 
-std::string_view StatusText(Status status) {
-    switch (status) {
-    case Status::Automatisch:
-        return "automatisch";
-    case Status::Controleren:
-        return "controleren";
-    case Status::Geen:
-        return "geen";
-    }
-    return "geen";
-}
-
 } // namespace Matching
 
 const Matching::MatchIndex& Classification::MatchIndex() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/search/Classification.h"
+#include "rules/status/CodingStatus.h"
 
 #include <cstdint>
 #include <functional>
@@ -104,9 +105,9 @@ private:
 // score reaches the threshold and is clearly ahead of the second (kClearlyAhead points or
 // more, or no second at all), to be checked otherwise, and nothing without a candidate.
 inline constexpr int32_t kClearlyAhead = 10;
-enum class Status { Automatisch, Controleren, Geen };
+// Decide gives Automatisch, Controleren or Geen of the coding status.
+using Status = Coding::LineStatus;
+using Coding::StatusText;
 Status Decide(const std::vector<Candidate>& ranked, int32_t drempel);
-// The status as the files and the windows write it: "automatisch", "controleren", "geen".
-std::string_view StatusText(Status status);
 
 } // namespace Matching

@@ -69,6 +69,34 @@ TEST(DelimitedFileText, WhatIsNoTextIsRefusedWithItsReason) {
         EXPECT_EQ(Delimited::NotTextReason(c.bytes), c.reason) << c.what;
 }
 
+// A stream gives the text the whole file gives, wherever its reads end (a mark or a
+// character split over two reads).
+TEST(DelimitedFileText, AStreamReadInPiecesAsTheWholeFile) {
+    const std::string inputs[] = {Utf16(u"a\U0001F600b\r\n\u00E9", false),
+                                  Utf16(u"a\U0001F600b\r\n\u00E9", true), "caf\xC3\xA9\n", "\xFF", ""};
+    for (const std::string& bytes : inputs) {
+        const std::string whole = [&] {
+            Delimited::StreamText stream;
+            std::string text(stream.Take(bytes));
+            return text + std::string(stream.Finish());
+        }();
+        for (size_t cut1 = 0; cut1 <= bytes.size(); ++cut1)
+            for (size_t cut2 = cut1; cut2 <= bytes.size(); ++cut2) {
+                Delimited::StreamText stream;
+                std::string text(stream.Take(bytes.substr(0, cut1)));
+                text += stream.Take(bytes.substr(cut1, cut2 - cut1));
+                text += stream.Take(bytes.substr(cut2));
+                text += stream.Finish();
+                EXPECT_EQ(text, whole) << cut1 << " " << cut2;
+            }
+        const Delimited::Unicode mark = Delimited::Utf16MarkOf(bytes);
+        EXPECT_EQ(whole, mark == Delimited::Unicode::None
+                             ? bytes
+                             : Delimited::Utf8OfUtf16(std::string_view(bytes).substr(2),
+                                                      mark == Delimited::Unicode::Utf16Be));
+    }
+}
+
 TEST(DelimitedFileText, ControlsAreShownNeverRaw) {
     std::string text("a\x01"
                      "b\tc\r\n\x7F"

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds VEM for 64-bit Windows on this Debian machine and tests it under Wine:
+#   1. installs MinGW-w64, Wine, NSIS and zip when they are missing;
+#   2. builds Qt for Windows from Debian's own qt6-base source package, once, into a cache
+#      folder outside the tree (VEM_WINDOWS_CACHE, default ~/.cache/vem-windows), built again
+#      only when its version or its options change;
+#   3. builds vem.exe, vem-zoek.exe and the tests into build-windows/, runs the tests under
+#      Wine (offscreen, in a Wine prefix of their own), and compares vem-zoek.exe's output
+#      with the Linux build's vem-zoek;
+#   4. writes build-windows/VEM-<version>-windows-x64.zip (a portable program folder) and
+#      build-windows/VEM-<version>-setup.exe (the setup program).
+# Its last line is the test run's summary. `./scripts/windows.sh qt` does steps 1 and 2 only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source=$PWD
+jobs=${JOBS:-4}        # JOBS=6 ./scripts/windows.sh to use more of the machine
+qt_jobs=${QT_JOBS:-$jobs}
+cache=${VEM_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vem-windows}
+out=$source/build-windows
+triple=x86_64-w64-mingw32
+toolchain=$source/cmake/windows-mingw.cmake
+say() { echo "== $* =="; }
+fail() { echo "windows: $*" >&2; exit 1; }
+
+# 1. The tools.
+install_tools() {
+  local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+                  wine wine64 nsis zip cmake ninja-build qt6-base-dev-tools googletest dpkg-dev)
+  local missing=() p as_root=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || fail "these packages are missing and sudo is not available: ${missing[*]}"
+    as_root=(sudo)
+  fi
+  say "installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# 2. Qt for Windows. The options below, Qt's version and the toolchain file decide the
+# cache folder's name, so that a change of any of them builds Qt again beside the old one.
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null | sed 's/+.*//; s/-.*//' || true)
+qt_options=(
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_testlib=ON -DFEATURE_widgets=ON
+  -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_opengl=ON -DINPUT_opengl=desktop
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF
+  -DFEATURE_system_textmarkdownreader=OFF
+)
+qt_key=$( { echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
+qt=$cache/qt-$qt_version-$qt_key
+
+build_qt() {
+  [ -n "$qt_version" ] || fail "cannot tell the version of Qt's host tools (qt6-base-dev-tools)"
+  if [ -f "$qt/.complete" ]; then
+    echo "windows: Qt $qt_version for Windows from the cache: $qt"
+    return 0
+  fi
+  say "building Qt $qt_version for Windows into $qt (once)"
+  local work=$cache/work-$qt_key
+  rm -rf "$work" "$qt"
+  mkdir -p "$work/apt/parts" "$work/apt/lists/partial" "$work/src"
+  # Debian's source package, through a list folder of our own: the system's apt set-up stays as it is.
+  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$work/apt/parts/src.sources"
+  local apt=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/apt/parts"
+             -o "Dir::State::Lists=$work/apt/lists" -o Debug::NoLocking=1)
+  apt-get "${apt[@]}" update -qq
+  (cd "$work/src" && apt-get "${apt[@]}" source --download-only -qq "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)")
+  tar -xf "$work"/src/qt6-base_*.orig.tar.* -C "$work/src"
+  local tree
+  tree=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qtbase*' | head -n 1)
+  [ -d "$tree" ] || fail "the source package qt6-base has no qtbase folder in $work/src"
+  cmake -S "$tree" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$qt" "${qt_options[@]}"
+  cmake --build "$work/build" -j "$qt_jobs"
+  cmake --install "$work/build"
+  touch "$qt/.complete"
+  rm -rf "$work"
+}
+
+install_tools
+build_qt
+[ "${1:-}" = qt ] && exit 0
