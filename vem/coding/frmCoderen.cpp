@@ -3,6 +3,7 @@
 #include "export/ExportCommands.h"
 #include "io/coding/StoredThreshold.h"
 #include "io/common/RegularFile.h"
+#include "io/common/RememberedFolders.h"
 #include "io/export/ExportFile.h"
 #include "rules/coding/Answers.h"
 #include "rules/coding/CandidateText.h"
@@ -273,7 +274,8 @@ void frmCoderen::SetKeyboardAccess() {
 
 void frmCoderen::ApplyTitle() {
     const QString titel = Nl(kTitel);
-    setWindowTitle(mBron.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(mBron).fileName());
+    const QString bestand = mResultaatPad.isEmpty() ? mBron : mResultaatPad;
+    setWindowTitle(bestand.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(bestand).fileName());
     setAccessibleName(windowTitle());
 }
 
@@ -285,9 +287,11 @@ void frmCoderen::OpenCommand() {
     const std::optional<QString> pad = Platform().OpenFileName(
         {kOpenen,
          {{"Antwoorden en resultaten (*.txt *.csv *.tsv)", "*.txt *.csv *.tsv"}, {"Alle bestanden (*)", "*"}},
-         mBron.isEmpty() ? QDir::homePath() : QFileInfo(mBron).absolutePath()});
-    if (pad)
-        OpenFile(*pad);
+         StartFolderFor(DialogFolders::Kind::Answers)});
+    if (!pad)
+        return;
+    RememberFolderOf(DialogFolders::Kind::Answers, *pad);
+    OpenFile(*pad);
 }
 
 bool frmCoderen::OpenFile(const QString& pad) {
@@ -306,15 +310,15 @@ bool frmCoderen::OpenFile(const QString& pad) {
     const Delimited::FileText tekst = Delimited::TextOfFile(bytes);
     if (Coding::IsResultText(tekst.text)) {
         Coding::ParsedResult resultaat = Coding::ParseResult(tekst.text, mC);
+        mResultaatPad = pad;
         LoadLines(std::move(resultaat.lines), pad,
                   Nl("Resultaat geopend: de keuzes zijn behouden") + ToQt(Coding::UnknownStatusText(resultaat)) + '.');
-        mResultaatPad = pad;
         return true;
     }
     Coding::AnswerFile bestand = Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()));
     const QString melding = ToQt(Coding::ReadingText(bestand));
-    LoadLines(Coding::LinesOf(std::move(bestand.antwoorden)), pad, melding);
     mResultaatPad.clear();
+    LoadLines(Coding::LinesOf(std::move(bestand.antwoorden)), pad, melding);
     return true;
 }
 
@@ -667,14 +671,16 @@ bool frmCoderen::Save() {
 }
 
 bool frmCoderen::SaveAs() {
-    const QFileInfo bron(mBron);
     const std::optional<QString> pad = Platform().SaveFileName(
         {kOpslaanAls,
          {{"CSV (*.csv)", "*.csv"}, {"Tab-gescheiden (*.tsv)", "*.tsv"}},
          ".csv",
-         mBron.isEmpty() ? std::string("resultaat.csv") : FromQt(bron.completeBaseName() + "-gecodeerd.csv"),
-         mBron.isEmpty() ? QDir::homePath() : bron.absolutePath()});
-    return pad && WriteResult(*pad, true);
+         FromQt(DialogFolders::ResultName(mBron, mResultaatPad)),
+         StartFolderFor(DialogFolders::Kind::CodingResult)});
+    if (!pad)
+        return false;
+    RememberFolderOf(DialogFolders::Kind::CodingResult, *pad);
+    return WriteResult(*pad, true);
 }
 
 // Written beside the file and put in its place when complete, as the exports are: a
@@ -707,6 +713,7 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
     }
     mResultaatPad = pad;
     mbOnopgeslagen = false;
+    ApplyTitle();
     ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)));
     return true;
 }

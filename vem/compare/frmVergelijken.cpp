@@ -2,6 +2,7 @@
 
 #include "compare/ComparisonModel.h"
 #include "export/ExportCommands.h"
+#include "io/common/RememberedFolders.h"
 #include "io/conversion/Edition.h"
 #include "rules/common/FailureTexts.h"
 #include "rules/common/MErrorHandler.h"
@@ -122,9 +123,10 @@ void frmVergelijken::cmdOpslaan_Click() {
                                                       {{"CSV (*.csv)", "*.csv"}, {"TSV (*.tsv)", "*.tsv"}},
                                                       ".csv",
                                                       "vergelijking",
-                                                      ExportCommands::SaveStartFolder()});
+                                                      StartFolderFor(DialogFolders::Kind::ComparisonResult)});
             if (!pad)
                 return;
+            RememberFolderOf(DialogFolders::Kind::ComparisonResult, *pad);
             const auto formaat = Comparison::FileFormatOfPath(FileSystemName(*pad));
             if (!formaat) {
                 ShowMessage(UnknownExtensionText(*pad), MsgButtons::Ok, MsgIcon::Exclamation);
@@ -149,10 +151,11 @@ void CompareWithOtherEdition(QWidget& frame) {
     MErrorHandler::AtEventEdge([&] {
         WithErrorTrap(ErrorRows::mnuVergelijken_Click, [&] {
             const QString dezeMap = ProgramFolder();
-            const auto andereMap =
-                Platform().FolderName({"Map van de andere editie kiezen", QFileInfo(dezeMap).absolutePath()});
+            const auto andereMap = Platform().FolderName(
+                {"Map van de andere editie kiezen", StartFolderFor(DialogFolders::Kind::OtherEdition)});
             if (!andereMap)
                 return;
+            RememberFolderOf(DialogFolders::Kind::OtherEdition, *andereMap);
             struct Loaded {
                 std::optional<QString> fout; // in Dutch, by its cause
                 std::shared_ptr<const Comparison::Result> uitkomst;
