@@ -40,8 +40,10 @@ endfunction()
 # Every program the package ships: add a new executable target here.
 vem_install_program(vem)
 vem_install_program(vem-zoek)
+vem_install_program(vem-dienst)
 # Their manual pages and vem-zoek's completion, written by each build of the programs.
-install(FILES ${VEM_PAGES_DIR}/vem.1.gz ${VEM_PAGES_DIR}/vem-zoek.1.gz DESTINATION share/man/man1)
+install(FILES ${VEM_PAGES_DIR}/vem.1.gz ${VEM_PAGES_DIR}/vem-zoek.1.gz ${VEM_PAGES_DIR}/vem-dienst.1.gz
+        DESTINATION share/man/man1)
 install(FILES ${VEM_PAGES_DIR}/vem-zoek.bash DESTINATION share/bash-completion/completions RENAME vem-zoek)
 
 install(TARGETS vemkern LIBRARY DESTINATION ${VEM_PROGRAM_DIR} NAMELINK_SKIP)

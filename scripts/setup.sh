@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils
   librsvg2-bin qt6-translations-l10n desktop-file-utils appstream dpkg-dev lintian
+  libboost-dev
 )
 
 as_root=()

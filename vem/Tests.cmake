@@ -54,7 +54,7 @@ file(GLOB VEM_IO_AREAS LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR
 vem_layer_tests(io vem_testmain_core vemio ${VEM_IO_AREAS})
 vem_layer_tests(ui vem_testmain vemui ui)
 vem_layer_tests(export vem_testmain_core vemexport export)
-vem_layer_tests(models vem_testmain_core vemmodels models)
+vem_layer_tests(models vem_testmain_core "vemmodels;Qt6::Test" models)
 # The windows' tests run them inside the frame.
 vem_layer_tests(search vem_testmain vemshell search)
 # The small-screen tests once more at a scale factor of 2, as on a high-density screen.

@@ -3,6 +3,7 @@
 #include "cli/Characters.h"
 #include "cli/Output.h"
 #include "rules/common/Parallel.h"
+#include "rules/lookup/JsonRecords.h"
 #include "rules/common/Text.h"
 #include "rules/delimited/FileText.h"
 
@@ -65,23 +66,9 @@ std::string TsvLine(size_t nummer, const InputLine& regel, const Matching::Ranki
 
 std::string JsonLine(size_t nummer, const InputLine& regel, const Matching::Ranking& r,
                      const std::optional<Matching::Status>& status, const vemkern::CSynoniemList& lijst) {
-    std::string uit = "{\"regel\":" + std::to_string(nummer) + ",\"tekst\":";
-    JsonText(uit, regel.utf8);
-    uit += ",\"aantal\":" + std::to_string(r.count);
-    if (status)
-        uit += ",\"status\":\"" + std::string(Matching::StatusText(*status)) + "\"";
-    uit += ",\"opleidingen\":[";
-    for (size_t j = 0; j < r.first.size(); ++j) {
-        const int32_t k = r.first[j].education + 1;
-        uit += j == 0 ? "{\"vemcode\":" : ",{\"vemcode\":";
-        JsonText(uit, Utf8(lijst.SynVEMCode(k)));
-        uit += ",\"opleidingsnummer\":";
-        JsonText(uit, Utf8(lijst.Opleidingsnummer(k)));
-        uit += ",\"naam\":";
-        JsonText(uit, Utf8(lijst.Naam(k)));
-        uit += ",\"score\":" + std::to_string(r.first[j].score) + "}";
-    }
-    return uit + "]}";
+    std::string uit;
+    JsonRecords::AppendCodedAnswer(uit, nummer, regel.utf8, r, status, lijst);
+    return uit;
 }
 
 // The bytes without an unfinished UTF-8 character at their end.
@@ -191,12 +178,17 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
             batch.size(),
             [&](size_t i, std::string& uit) {
                 const InputLine regel = DecodeLine(batch[i]);
-                // The status looks at the first two, whatever --max writes.
-                const int32_t nodig = instellingen.drempel ? std::max(instellingen.max, 2) : instellingen.max;
+                // The status looks at the best and its rival, whatever --max writes.
+                const int32_t nodig =
+                    instellingen.drempel
+                        ? std::max(instellingen.max, static_cast<int32_t>(Coding::RankDepth(instellingen.niveau)))
+                        : instellingen.max;
                 Matching::Ranking r = regel.volledig ? zoeker(regel.cp1252, nodig) : Matching::Ranking{};
                 std::optional<Matching::Status> status;
                 if (instellingen.drempel) {
-                    status = Matching::Decide(r.first, *instellingen.drempel);
+                    status = Matching::Decide(
+                        Coding::Contenders(r.first, instellingen.niveau, Coding::CodesOf(opleidingen)),
+                        *instellingen.drempel);
                     automatisch[i] = *status == Matching::Status::Automatisch;
                 }
                 if (r.first.size() > static_cast<size_t>(instellingen.max))
@@ -265,11 +257,12 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
     return samenvatting;
 }
 
-std::string SummaryText(const EncodeSummary& s, int32_t drempel) {
+std::string SummaryText(const EncodeSummary& s, int32_t drempel, Coding::DecisionLevel niveau) {
     const int64_t promille = s.regels == 0 ? 0 : static_cast<int64_t>((s.automatisch * 1000 + s.regels / 2) / s.regels);
     return std::to_string(s.automatisch) + " van " + std::to_string(s.regels) + " regels (" +
            std::to_string(promille / 10) + "," + std::to_string(promille % 10) +
-           " %) automatisch gecodeerd bij drempel " + std::to_string(drempel) + ".";
+           " %) automatisch gecodeerd bij drempel " + std::to_string(drempel) + ", " +
+           std::string(Coding::LevelDescription(niveau)) + ".";
 }
 
 Progress::Progress(std::FILE* uit, int64_t totaal)

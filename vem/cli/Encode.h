@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Options.h"
+#include "rules/coding/DecisionLevel.h"
 #include "rules/matching/Matcher.h"
 
 #include <cstdint>
@@ -70,6 +71,7 @@ struct EncodeSettings {
     unsigned draden = 1;
     Format formaat = Format::Tsv;
     std::optional<int32_t> drempel; // --drempel: a status per line
+    Coding::DecisionLevel niveau = Coding::kStandaardNiveau; // --niveau-van-codering
     std::FILE* voortgang = nullptr; // a progress bar goes here; nullptr for none
     int64_t grootte = 0;            // the input's size in bytes, when known (for the bar)
     std::FILE* meldingen = stderr;  // notes on lines that are too long
@@ -88,7 +90,7 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
                      const std::function<void()>& klaar = {});
 
 // The closing line of a coding with a threshold: the share coded automatically.
-std::string SummaryText(const EncodeSummary& samenvatting, int32_t drempel);
+std::string SummaryText(const EncodeSummary& samenvatting, int32_t drempel, Coding::DecisionLevel niveau);
 
 // A progress bar on one line, redrawn at most ten times a second, wiped at the end: the
 // share of the input read and the lines coded.

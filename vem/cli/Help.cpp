@@ -16,6 +16,7 @@ constexpr std::string_view kOverzicht[] = {
     "vem-zoek --decodeer [--formaat txt|tsv|json] CODE...",
     "vem-zoek --gelijkenis [OPTIES] WOORD...",
     "vem-zoek --codeer BESTAND|- [--max N] [--drempel N] [--formaat FORMAAT]",
+    "vem-zoek --codeer BESTAND --drempel N --niveau-van-codering NIVEAU",
     "vem-zoek --oude-code CODE [--formaat txt|tsv|json]",
     "vem-zoek --vergelijk MAP [--formaat tsv|json]",
 };
@@ -56,8 +57,10 @@ constexpr std::string_view kBeschrijving[] = {
     "porties, zodat de uitvoer de invoer volgt; van een regel wordt alleen het begin (64 KiB) opgezocht. "
     "Met --drempel N krijgt elke regel een status: automatisch als de beste score minstens N is en ruim "
     "voor de tweede ligt, dat wil zeggen minstens 10 punten hoger (of er is geen tweede); controleren "
-    "als dat niet zo is, en geen als er niets is gevonden. Op standaardfout volgt dan hoeveel regels "
-    "automatisch zijn gecodeerd.",
+    "als dat niet zo is, en geen als er niets is gevonden. Er wordt beslist op de VEM-code: de tweede is "
+    "de beste met een andere VEM-code, zodat twee namen van een code elkaar niet in de weg zitten, en de "
+    "regel krijgt het opleidingsnummer van de beste; met --niveau-van-codering opleiding is de tweede "
+    "elke andere opleiding. Op standaardfout volgt dan hoeveel regels automatisch zijn gecodeerd.",
     "Het leest dezelfde programmamap als VEM: VEM.ini en de gegevensbestanden die daarin staan.",
 };
 

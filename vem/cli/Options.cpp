@@ -46,6 +46,10 @@ constexpr Option kOpties[] = {
      "Bij --codeer: een regel automatisch coderen als de beste score minstens N is (0 tot 100) en ruim voor "
      "de tweede ligt (10 punten of meer, of er is geen tweede); anders controleren, en geen zonder "
      "gevonden opleiding."},
+    {"--niveau-van-codering", "", "NIVEAU", Argument::Choice, "code opleiding",
+     "Bij --codeer met --drempel: beslissen op de VEM-code (code, standaard; namen met de VEM-code van de "
+     "beste tellen niet als tweede, de beste geeft het opleidingsnummer) of op het opleidingsnummer "
+     "(opleiding; elke andere opleiding telt als tweede)."},
     {"--draden", "", "N", Argument::Number, "",
      "Bij --codeer: het aantal regels dat tegelijk wordt opgezocht (standaard een per processor)."},
     {"--help", "-h", "", Argument::Nothing, "", "Deze hulptekst tonen."},
@@ -190,6 +194,8 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
         o.oldCodes = true;
     else if (naam == "--drempel")
         o.threshold = ReadNumber(naam, waarde, 0, 100);
+    else if (naam == "--niveau-van-codering")
+        o.codeLevel = waarde == "code";
     else if (naam == "--decodeer")
         SetMode(g, Mode::Decoding, naam);
     else if (naam == "--codeer") {
@@ -224,6 +230,10 @@ void CheckConsistency(ReadValue& g) {
         if (std::find(toegestaan.begin(), toegestaan.end(), o.format) == toegestaan.end())
             throw OptionError("--formaat " + *g.formaat + " kan hier niet; kies uit: " + lijst + ".");
     };
+    if (o.mode != Mode::Encoding)
+        alleenBij("--niveau-van-codering", "bij --codeer");
+    else if (g.Seen("--niveau-van-codering") && !o.threshold)
+        throw OptionError("--niveau-van-codering geldt alleen met --drempel.");
     switch (o.mode) {
     case Mode::Search:
         alleenBij("--max", "bij --codeer");

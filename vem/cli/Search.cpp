@@ -2,11 +2,12 @@
 
 #include "cli/Characters.h"
 #include "cli/Output.h"
-#include "cli/Order.h"
+#include "rules/lookup/WindowOrder.h"
 #include "rules/common/ListRows.h"
 #include "rules/common/Text.h"
 #include "rules/export/ExportEncoding.h"
 #include "rules/export/ExportContent.h"
+#include "rules/lookup/JsonRecords.h"
 #include "rules/search/Decode.h"
 #include "rules/search/ListColumns.h"
 #include "rules/matching/TextWords.h"
@@ -25,7 +26,7 @@ namespace VemZoek {
 
 namespace {
 
-constexpr const char* kVeldNamen[] = {"vemcode", "opleidingsnummer", "volgnummer", "naam", "hoofdnaam"};
+constexpr auto& kVeldNamen = JsonRecords::kEducationFields;
 
 // The level list as the window fills it: entry 0 and the lines of the level file.
 LevelChoice LevelList(const Program& p) {
@@ -94,33 +95,13 @@ private:
     std::array<std::string, ListColumns::kAantal> mKoppen;
 };
 
-void JsonParts(std::string& uit, const Decode::Parts& delen) {
-    for (size_t i = 0; i < delen.size(); ++i) {
-        uit += ",\"" + std::string(Decode::kPanelLists[i]) + "\":{\"code\":";
-        JsonText(uit, Utf8(delen[i].code));
-        uit += ",\"omschrijving\":";
-        JsonText(uit, Utf8(delen[i].omschrijving));
-        uit += '}';
-    }
-}
-
 void WriteJson(const Program& p, const std::vector<int32_t>& rijen, const std::vector<int32_t>* scores,
                const Writer& schrijf) {
-    const auto& lijst = p.classificatie.moSynoniemList;
-    std::unordered_map<std::string, Decode::Parts> ontleed; // per VEM code: the code book is a list
+    JsonRecords::EducationWriter velden(p.classificatie);
     std::string uit = "[";
     for (size_t r = 0; r < rijen.size(); ++r) {
-        const int32_t k = rijen[r] + 1;
         uit += r == 0 ? "\n{" : ",\n{";
-        for (int kolom = 1; kolom <= 5; ++kolom) {
-            uit += std::string(kolom == 1 ? "\"" : ",\"") + kVeldNamen[kolom - 1] + "\":";
-            JsonText(uit, Utf8(ListColumns::Text(lijst, k, kolom)));
-        }
-        const std::string& code = lijst.SynVEMCode(k);
-        auto delen = ontleed.find(code);
-        if (delen == ontleed.end())
-            delen = ontleed.emplace(code, Decode::PartsOf(code, p.classificatie.moCodering)).first;
-        JsonParts(uit, delen->second);
+        velden.AppendFields(uit, rijen[r]);
         if (scores)
             uit += ",\"score\":" + std::to_string((*scores)[r]);
         uit += '}';
@@ -181,16 +162,8 @@ void DecodeText(std::string& uit, const std::string& code, const Decode::Parts& 
     }
 }
 
-// What the conversion tables say of a code: ISCED level, aggregate, old field codes.
-constexpr std::array<const char*, 3> kConversieVelden = {"isced", "aggregaat", "gewijzigd_van"};
-using ConversionFields = std::array<std::string, 3>;
-
-ConversionFields ConversionFieldsOf(const Conversion::Tables& tabellen, const std::string& code) {
-    std::string oud;
-    for (const Conversion::Change& wijziging : tabellen.ChangesTo(code))
-        oud += (oud.empty() ? "" : ",") + wijziging.oud;
-    return {tabellen.IscedOf(code), tabellen.AggregaatOf(code), oud};
-}
+constexpr auto& kConversieVelden = JsonRecords::kConversionFields;
+using ConversionFields = JsonRecords::ConversionValues;
 
 std::string DecodeTsvHeader() {
     std::string kop = "vemcode\tbekend";
@@ -296,7 +269,7 @@ SearchAnswer SearchAnswerOf(const Program& p, const Command& o, const Conversion
         sources.oldCodes = Conversion::OldCodesOf(p.classificatie, *tabellen);
     SearchAnswer answer = AnswerTo(p.classificatie, query, sources);
     if (!answer.ranked)
-        WindowOrder(p.classificatie).Sort(answer.rows);
+        Lookup::WindowOrder(p.classificatie).Sort(answer.rows);
     return answer;
 }
 
@@ -348,17 +321,10 @@ bool Decode(const Program& p, const Conversion::Tables& tabellen, const std::vec
         const Decode::Parts delen = vemCode ? Decode::PartsOf(*code, p.classificatie.moCodering) : Decode::Parts{};
         const bool bekend = std::all_of(delen.begin(), delen.end(), [](const Decode::Part& d) { return d.bekend; });
         alles = alles && bekend;
-        const ConversionFields conversie = vemCode ? ConversionFieldsOf(tabellen, *code) : ConversionFields{};
+        const ConversionFields conversie = vemCode ? JsonRecords::ConversionValuesOf(tabellen, *code) : ConversionFields{};
         if (formaat == Format::Json) {
-            uit += i == 0 ? "\n{\"vemcode\":" : ",\n{\"vemcode\":";
-            JsonText(uit, codes[i]);
-            uit += std::string(",\"bekend\":") + (bekend ? "true" : "false");
-            JsonParts(uit, delen);
-            for (size_t j = 0; j < conversie.size(); ++j) {
-                uit += std::string(",\"") + kConversieVelden[j] + "\":";
-                JsonText(uit, Utf8(conversie[j]));
-            }
-            uit += '}';
+            uit += i == 0 ? "\n" : ",\n";
+            JsonRecords::AppendDecoded(uit, codes[i], bekend, delen, conversie);
         } else if (formaat == Format::Tsv) {
             TsvField(uit, codes[i]);
             uit += bekend ? "\ttrue" : "\tfalse";

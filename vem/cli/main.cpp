@@ -123,13 +123,14 @@ int Encode(const Program& p, const Command& o) {
     instellingen.draden = o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
     instellingen.formaat = o.format;
     instellingen.drempel = o.threshold;
+    instellingen.niveau = o.codeLevel ? Coding::DecisionLevel::Code : Coding::DecisionLevel::Opleiding;
     instellingen.voortgang = isatty(fileno(stderr)) ? stderr : nullptr;
     instellingen.grootte = invoer.Size();
     const EncodeSummary samenvatting = VemZoek::Encode(
         [&](char* buffer, size_t size) { return invoer.Read(buffer, size); }, EncodeSearcher(p, o),
         p.classificatie.moSynoniemList, instellingen, Write, Flush);
     if (o.threshold)
-        Tell(SummaryText(samenvatting, *o.threshold));
+        Tell(SummaryText(samenvatting, *o.threshold, instellingen.niveau));
     return kGevonden;
 }
 

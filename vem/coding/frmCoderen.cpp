@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -100,6 +101,42 @@ QString ShownPath(const QString& pad) {
     return QDir::toNativeSeparators(pad);
 }
 
+// A file opened in the window, as read on the worker pool (a large one takes a while):
+// why it cannot be coded, or its lines and what the status line says of them.
+struct OpenedFile {
+    QString fout;
+    std::vector<Coding::CodedLine> regels;
+    QString melding;
+    bool resultaat = false; // a result saved before, whose decisions are kept
+};
+
+OpenedFile ReadOpenedFile(const QString& pad, const Classification& c) {
+    OpenedFile uit;
+    const std::optional<RegularFileContent> inhoud = ReadRegularFile(pad, kMaxBestand);
+    if (!inhoud) {
+        uit.fout = Nl("Het bestand kan niet worden gelezen:\r\n") + ShownPath(pad);
+        return uit;
+    }
+    const std::string_view bytes(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()));
+    if (const std::optional<std::string> reden = Coding::NotAnswersReason(bytes)) {
+        uit.fout = Nl("Het bestand bevat geen antwoorden om te coderen: %1.\r\n").arg(ToQt(*reden)) + ShownPath(pad);
+        return uit;
+    }
+    const Delimited::FileText tekst = Delimited::TextOfFile(bytes);
+    if (Coding::IsResultText(tekst.text)) {
+        Coding::ParsedResult resultaat = Coding::ParseResult(tekst.text, c);
+        uit.regels = std::move(resultaat.lines);
+        uit.melding =
+            Nl("Resultaat geopend: de keuzes zijn behouden") + ToQt(Coding::UnknownStatusText(resultaat)) + '.';
+        uit.resultaat = true;
+        return uit;
+    }
+    Coding::AnswerFile bestand = Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()));
+    uit.melding = ToQt(Coding::ReadingText(bestand));
+    uit.regels = Coding::LinesOf(std::move(bestand.antwoorden));
+    return uit;
+}
+
 } // namespace
 
 frmCoderen::frmCoderen(IMainFrame& main, const Classification& c, QWidget* parent)
@@ -136,6 +173,12 @@ void frmCoderen::BuildControls() {
     spnDrempel->setRange(0, 100);
     spnDrempel->setValue(Coding::ReadThreshold());
     lblDrempel->setBuddy(spnDrempel);
+    auto* lblNiveau = Named(new QLabel(Nl("&Beslissen op:"), this), "lblNiveau");
+    cboNiveau = Named(new QComboBox(this), "cboNiveau");
+    cboNiveau->addItem(Nl("VEM-code"), static_cast<int>(Coding::DecisionLevel::Code));
+    cboNiveau->addItem(Nl("opleidingsnummer"), static_cast<int>(Coding::DecisionLevel::Opleiding));
+    cboNiveau->setCurrentIndex(cboNiveau->findData(static_cast<int>(Coding::ReadLevel())));
+    lblNiveau->setBuddy(cboNiveau);
     chkTeControleren = Named(new QCheckBox(Nl("Alleen te &controleren regels"), this), "chkTeControleren");
     prgVoortgang = Named(new QProgressBar(this), "prgVoortgang");
     prgVoortgang->setFormat(Nl("%v van %m gecodeerd"));
@@ -144,6 +187,9 @@ void frmCoderen::BuildControls() {
     cmdAnnuleren->hide();
     boven->addWidget(lblDrempel);
     boven->addWidget(spnDrempel);
+    boven->addSpacing(12);
+    boven->addWidget(lblNiveau);
+    boven->addWidget(cboNiveau);
     boven->addSpacing(12);
     boven->addWidget(chkTeControleren);
     boven->addStretch(1);
@@ -193,6 +239,8 @@ void frmCoderen::BuildControls() {
 
     connect(spnDrempel, &QSpinBox::valueChanged, this,
             [this](int drempel) { MErrorHandler::AtEventEdge([&] { ThresholdChanged(drempel); }); });
+    connect(cboNiveau, &QComboBox::currentIndexChanged, this,
+            [this] { MErrorHandler::AtEventEdge([&] { LevelChanged(); }); });
     connect(chkTeControleren, &QCheckBox::toggled, this,
             [this](bool aan) { MErrorHandler::AtEventEdge([&] { OnlyToCheckChanged(aan); }); });
     connect(cmdAnnuleren, &QPushButton::clicked, this,
@@ -253,12 +301,16 @@ void frmCoderen::BuildMenus() {
 
 // Tab follows the reading order; a screen reader names each control and says what it is for.
 void frmCoderen::SetKeyboardAccess() {
-    QWidget* volgorde[] = {spnDrempel, chkTeControleren, tblRegels, lstKandidaten, txtZoeken, cmdAnnuleren};
+    QWidget* volgorde[] = {spnDrempel, cboNiveau, chkTeControleren, tblRegels, lstKandidaten, txtZoeken, cmdAnnuleren};
     for (size_t i = 1; i < std::size(volgorde); ++i)
         QWidget::setTabOrder(volgorde[i - 1], volgorde[i]);
     spnDrempel->setAccessibleName(Nl("Drempel"));
     spnDrempel->setAccessibleDescription(
         Nl("Antwoorden met een score vanaf de drempel, duidelijk voor op de volgende, worden automatisch gecodeerd"));
+    cboNiveau->setAccessibleName(Nl("Beslissen op"));
+    cboNiveau->setAccessibleDescription(
+        Nl("Bij de VEM-code telt als volgende de beste kandidaat met een andere VEM-code; bij het "
+           "opleidingsnummer de tweede kandidaat"));
     chkTeControleren->setAccessibleDescription(Nl("Toont alleen de regels met de status controleren"));
     tblRegels->setAccessibleName(Nl("Antwoorden"));
     tblRegels->setAccessibleDescription(
@@ -295,30 +347,16 @@ void frmCoderen::OpenCommand() {
 }
 
 bool frmCoderen::OpenFile(const QString& pad) {
-    const std::optional<RegularFileContent> inhoud = ReadRegularFile(pad, kMaxBestand);
-    if (!inhoud) {
-        ShowMessage(Nl("Het bestand kan niet worden gelezen:\r\n") + ShownPath(pad), MsgButtons::Ok,
-                    MsgIcon::Exclamation);
+    OpenedFile bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC); });
+    if (!bestand.fout.isEmpty()) {
+        ShowMessage(bestand.fout, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    const std::string_view bytes(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()));
-    if (const std::optional<std::string> reden = Coding::NotAnswersReason(bytes)) {
-        ShowMessage(Nl("Het bestand bevat geen antwoorden om te coderen: %1.\r\n").arg(ToQt(*reden)) + ShownPath(pad),
-                    MsgButtons::Ok, MsgIcon::Exclamation);
-        return false;
-    }
-    const Delimited::FileText tekst = Delimited::TextOfFile(bytes);
-    if (Coding::IsResultText(tekst.text)) {
-        Coding::ParsedResult resultaat = Coding::ParseResult(tekst.text, mC);
+    if (bestand.resultaat)
         mResultaatPad = pad;
-        LoadLines(std::move(resultaat.lines), pad,
-                  Nl("Resultaat geopend: de keuzes zijn behouden") + ToQt(Coding::UnknownStatusText(resultaat)) + '.');
-        return true;
-    }
-    Coding::AnswerFile bestand = Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()));
-    const QString melding = ToQt(Coding::ReadingText(bestand));
-    mResultaatPad.clear();
-    LoadLines(Coding::LinesOf(std::move(bestand.antwoorden)), pad, melding);
+    else
+        mResultaatPad.clear();
+    LoadLines(std::move(bestand.regels), pad, bestand.melding);
     return true;
 }
 
@@ -372,7 +410,8 @@ void frmCoderen::StartCoding(bool ookGecodeerd) {
             werk.push_back({plek, regels[plek].antwoord});
     if (werk.empty())
         return;
-    mRun = std::make_unique<Coding::CodingRun>(Index(), std::move(werk), spnDrempel->value());
+    Index();
+    mRun = std::make_unique<Coding::CodingRun>(mC, std::move(werk), spnDrempel->value(), Level());
     prgVoortgang->setRange(0, static_cast<int>(mRun->Count()));
     prgVoortgang->setValue(0);
     prgVoortgang->show();
@@ -470,6 +509,18 @@ void frmCoderen::ThresholdChanged(int drempel) {
     Coding::ApplyThreshold(mModel->LinesToChange(), drempel);
     mModel->Changed();
     ShowCounts();
+}
+
+// The engine's lines are coded anew at the other level (what a person decided stays).
+void frmCoderen::LevelChanged() {
+    Coding::StoreLevel(Level());
+    StopCoding();
+    StartCoding(true);
+    ShowCounts();
+}
+
+Coding::DecisionLevel frmCoderen::Level() const {
+    return static_cast<Coding::DecisionLevel>(cboNiveau->currentData().toInt());
 }
 
 void frmCoderen::OnlyToCheckChanged(bool aan) {
@@ -651,7 +702,8 @@ bool frmCoderen::eventFilter(QObject* watched, QEvent* event) {
 // ---- status --------------------------------------------------------------------------------
 
 void frmCoderen::ShowCounts() {
-    ShowStatus(ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))));
+    ShowStatus(ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))) + QStringLiteral("; ") +
+               ToQt(Coding::LevelDescription(Level())));
 }
 
 void frmCoderen::ShowStatus(const QString& tekst) {

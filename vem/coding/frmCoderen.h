@@ -15,6 +15,7 @@ class IMainFrame;
 struct Classification;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,7 @@ public:
 
     QMenuBar* mnuBalk = nullptr;
     QSpinBox* spnDrempel = nullptr;
+    QComboBox* cboNiveau = nullptr; // the decision level: the VEM code, or the education number
     QCheckBox* chkTeControleren = nullptr;
     QProgressBar* prgVoortgang = nullptr;
     QPushButton* cmdAnnuleren = nullptr;
@@ -103,6 +105,8 @@ private:
     void Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis);
     void GoToNextToCheck();
     void ThresholdChanged(int drempel);
+    void LevelChanged();
+    Coding::DecisionLevel Level() const;
     void OnlyToCheckChanged(bool aan);
     void ShowCounts();
     void ShowStatus(const QString& tekst);

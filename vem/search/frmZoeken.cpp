@@ -164,11 +164,10 @@ frmZoeken::~frmZoeken() {
             delete venster;
     disconnect(qApp, nullptr, this, nullptr);
     qApp->removeEventFilter(mAltB);
-    mModel->WaitForRanks();
 }
 
 void frmZoeken::WaitForBackgroundWork() {
-    mModel->WaitForRanks();
+    mSession->WaitForBackgroundWork();
 }
 
 void frmZoeken::BuildControls() {
@@ -199,11 +198,19 @@ void frmZoeken::BuildControls() {
     tvTreeView = Named(new QTreeWidget(this), "tvTreeView");
     tvTreeView->setHeaderHidden(true);
     lvListView = Named(new EducationList(this), "lvListView");
-    mModel = new EducationsModel(this);
+    mSession = new SearchSession(
+        {[this](const SearchSession::Done& done) { WaitPainted(done); },
+         [this](const SearchSession::Done& done) { return WaitPaintedOrNewerAction(done); }},
+        [this] { return CurrentQuery(NodeKey(*LoadedClassification().moTopNode)); },
+        [this](SearchWhileTyping::Answer antwoord) {
+            ApplyTypingAnswer(std::make_shared<SearchWhileTyping::Answer>(std::move(antwoord)));
+        },
+        [this] { return Conversion::LoadTables(*moIniFile); }, this);
+    connect(mSession, &SearchSession::PanelChanged, this, [this] { ShowSecondPanel(); });
+    mModel = &mSession->Model();
     mMarkeer = new HighlightDelegate(lvListView);
     mMarkeer->SetOn(mMain.CurrentOptions().IsOn(Option::HighlightMatches));
     lvListView->setItemDelegate(mMarkeer);
-    mModel->SetClassification(&mClassificatie);
     lvListView->setModel(mModel);
     QItemSelectionModel* gewoon = lvListView->selectionModel();
     lvListView->setSelectionModel(new EducationsSelectionModel(mModel, lvListView));
@@ -258,7 +265,7 @@ void frmZoeken::BuildControls() {
 
     // A click decides over any fill that keyboard moves asked for before it.
     connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
-        mVulPlanner.CancelPending();
+        mSession->Fills().CancelPending();
         tvTreeView_NodeClick(node);
     });
     tvTreeView->installEventFilter(this);
@@ -269,12 +276,6 @@ void frmZoeken::BuildControls() {
             [this](QTreeWidgetItem* node) { tvTreeView_Collapse(node); });
     connect(lstNiveau, &LevelList::MouseUp, this, [this] { lstNiveau_MouseUp(); });
     connect(txtFilter, &QLineEdit::returnPressed, this, [this] { txtFilter_KeyPress(); });
-    mTypen = std::make_unique<SearchWhileTyping>(
-        [this](SearchWhileTyping::Request vraag) { return SearchWhileTyping::LookUp(mClassificatie, std::move(vraag)); },
-        [this] { return CurrentTypingRequest(); },
-        [this](SearchWhileTyping::Answer antwoord) {
-            ApplyTypingAnswer(std::make_shared<SearchWhileTyping::Answer>(std::move(antwoord)));
-        });
     connect(txtFilter, &QLineEdit::textEdited, this, [this] { txtFilter_TextEdited(); });
     SetKeyboardAccess();
     lvListView->installEventFilter(this);
@@ -382,16 +383,16 @@ void frmZoeken::Zoekform_Load() {
             const std::optional<FileStamp> bestand = StampOfRegularFile(opleidingen);
             LoadScreen laadScherm(LoadScreen::WaitMs(bestand ? bestand->size : 0));
             laadScherm.Progress(opleidingen, 0);
-            mClassificatie = LoadClassification(*moIniFile, [&](const QString& pad, int32_t gelezen) {
+            mSession->SetClassification(LoadClassification(*moIniFile, [&](const QString& pad, int32_t gelezen) {
                 laadScherm.Progress(pad, gelezen);
-            });
+            }));
         }
-        mModel->MakeRanksAhead();
-        MFormMainActies::VulNiveauLijst(*lstNiveau, mClassificatie.levelLines);
-        for (const QString& melding : mClassificatie.loadNotices)
+        const Classification& c = LoadedClassification();
+        MFormMainActies::VulNiveauLijst(*lstNiveau, c.levelLines);
+        for (const QString& melding : c.loadNotices)
             ShowMessage(melding, MsgButtons::Ok, MsgIcon::Information);
-        if (mClassificatie.loadError) {
-            ShowMessage(*mClassificatie.loadError, MsgButtons::Ok, MsgIcon::Critical);
+        if (c.loadError) {
+            ShowMessage(*c.loadError, MsgButtons::Ok, MsgIcon::Critical);
             ShowNotLoaded();
         }
         ShowFirstFillHint(IsLoaded());
@@ -455,7 +456,7 @@ void frmZoeken::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-    mTypen->Stop();
+    mSession->Typing().Stop();
     if (mMain.CurrentOptions().IsOn(Option::RememberWindow))
         StoreQuery();
     mMain.OnMenuEvent({MenuEvent::Kind::SearchWindowClosed});
@@ -474,7 +475,8 @@ LevelChoice frmZoeken::CurrentLevelChoice() const {
 }
 
 // typed: the answer of search while typing for the query the widgets make now, if any.
-void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed) {
+// suggest: Enter, which offers the engine's nearest words when nothing is found.
+void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed, bool suggest) {
     if (!IsLoaded()) {
         ShowNotLoaded();
         return;
@@ -484,34 +486,25 @@ void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed) {
         ErrorRows::Selecteer,
         [&] {
             mbBezig = true;
-            FillScheduler::Running vulling(mVulPlanner);
-            mVulPlanner.CancelPending();
-            // The fill needs the list's first order, and its memory had better not come on
-            // top of the sort keys still in the making.
-            WaitPainted([&](std::chrono::milliseconds wacht) { return mModel->WaitForRanks(wacht); });
-            mModel->Clear();
+            FillScheduler::Running vulling(mSession->Fills());
+            mSession->Fills().CancelPending();
+            vorigeOrde = mModel->SortState();
+            SearchQuery query = CurrentQuery(NodeKey(*LoadedClassification().moTopNode));
+            query.suggest = suggest;
+            mSession->PrepareFill(query);
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);
-            const LevelChoice keuze = CurrentLevelChoice();
-            mToegepasteNiveaus = keuze.geselecteerd;
+            mToegepasteNiveaus = query.levels.geselecteerd;
             ShowLevelChoicePending(false);
-            ShowSuggestion(std::nullopt);
-            const bool gerangschikt = IsRankedSearch();
-            // The list's order after the fill, set while the list is empty, so that the fill
-            // puts the rows in it at once (and not first in the order before).
-            SortKeys::ListSortState sortState = mModel->SortState();
-            vorigeOrde = sortState;
-            if (gerangschikt)
-                sortState = RankedOrder(sortState);
-            else
-                sortState.Selecteer();
-            mModel->SetSortState(sortState);
-            mbGerangschikt = gerangschikt;
+            mSession->OfferSuggestion(std::nullopt);
             tvTreeView->setEnabled(false);
-            VulTreeView(LevelTokens(keuze));
+            VulTreeView(LevelTokens(query.levels));
             tvTreeView->setEnabled(true);
             if (tvTreeView->topLevelItemCount() > 0)
-                VullenListView(tvTreeView->topLevelItem(0), typed);
-            const auto panel = LevelPanel(keuze, lstNiveau->currentRow(), mTeksten);
+                VullenListView(tvTreeView->topLevelItem(0), typed, suggest);
+            else if (suggest)
+                if (std::optional<SearchAnswer> antwoord = mSession->Ask(query, mShownTree))
+                    mSession->OfferSuggestion(antwoord->suggestion);
+            const auto panel = LevelPanel(query.levels, lstNiveau->currentRow(), mTeksten);
             txtHuidigeSelectie[0]->setText(ToQtLine(panel[0]));
             if (!panel[1].empty())
                 txtHuidigeSelectie[1]->setText(ToQtLine(panel[1]));
@@ -536,7 +529,7 @@ void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
     WithErrorTrap(ErrorRows::VulTreeView, [&] {
         std::vector<TreeRow> rijen;
         try {
-            rijen = TreeForLevels(*mClassificatie.moTopNode, tokens);
+            rijen = TreeForLevels(*LoadedClassification().moTopNode, tokens);
         } catch (...) {
             tvTreeView->clear(); // a failed rebuild leaves no tree
             throw;
@@ -584,53 +577,54 @@ void frmZoeken::ResetTree() {
 SearchQuery frmZoeken::CurrentQuery(const std::string& nodeKey) const {
     SearchQuery query{CurrentLevelChoice(), nodeKey, FromQtExact(txtFilter->text()),
                       FilterOptions{mMain.CurrentOptions().IsOn(Option::IgnoreAccents)}};
-    query.ranked = IsRankedSearch();
+    query.ranked = mMain.CurrentOptions().IsOn(Option::SimilaritySearch);
     query.oldCodes = mMain.CurrentOptions().IsOn(Option::ShowConversions);
     return query;
 }
 
 // typed: an answer of search while typing, taken instead of a fill of its own when it
-// answers the same query.
-void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed) {
+// answers the same query. A newer action of the user that comes during the look-up wins:
+// the list then stays empty for it.
+void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed, bool suggest) {
     WithErrorTrap(
         ErrorRows::VullenListView,
         [&] {
-            FillScheduler::Running bezig(mVulPlanner);
-            ++mVullingen;
+            FillScheduler::Running bezig(mSession->Fills());
             ShowFirstFillHint(false);
             ShowConversions({});
             tvTreeView->setEnabled(false);
-            const SearchQuery query = CurrentQuery(FromQt(node->data(0, kKeyRole).toString()));
+            SearchQuery query = CurrentQuery(FromQt(node->data(0, kKeyRole).toString()));
+            query.suggest = suggest;
             if (query.levels.SelectedCount() > 1)
                 MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
-            AnswerSources sources;
-            sources.tree = &mShownTree;
-            sources.typed = typed && typed->succeeded && typed->request.query == query ? &typed->answer : nullptr;
-            if (query.oldCodes)
-                sources.oldCodes = Conversion::OldCodesOf(mClassificatie, Conversions());
-            sources.trap = [](const ErrorRow& stap, const std::function<void()>& body) { WithErrorTrap(stap, body); };
             SetReportView(true);
-            SearchAnswer answer = InBackground([&] { return AnswerTo(mClassificatie, query, sources); });
-            ShowInvalidPattern(answer.invalidPattern);
-            mMarkeer->SetWords(answer.words, query.options);
-            if (answer.ranked)
-                mMarkeer->SetRankedMarks(answer.rankedMarks);
-            if (!answer.oldCodeText.empty())
-                ShowConversions(std::move(answer.oldCodeText));
-            if (mClassificatie.Count() > 0 && answer.node)
-                for (size_t i = 0; i < answer.node->panel.size(); ++i)
-                    if (answer.node->panel[i])
-                        txtHuidigeSelectie[i + 2]->setText(ToQtLine(*answer.node->panel[i]));
-            mModel->SetRows(std::move(answer.rows));
+            std::optional<SearchAnswer> answer = mSession->Ask(query, mShownTree, typed);
             tvTreeView->setEnabled(true);
-            SelectFirstRow();
-            SetStatus(CountText());
-            SetMenus(MenuFlagsAfterFill(mModel->RowCount()));
+            if (answer)
+                ShowAnswer(query, std::move(*answer));
         },
         [&] {
             tvTreeView->setEnabled(true);
             unsetCursor();
         });
+}
+
+void frmZoeken::ShowAnswer(const SearchQuery& query, SearchAnswer answer) {
+    ShowInvalidPattern(answer.invalidPattern);
+    mMarkeer->SetWords(answer.words, query.options);
+    if (answer.ranked)
+        mMarkeer->SetRankedMarks(answer.rankedMarks);
+    if (!answer.oldCodeText.empty())
+        ShowConversions(std::move(answer.oldCodeText));
+    if (LoadedClassification().Count() > 0 && answer.node)
+        for (size_t i = 0; i < answer.node->panel.size(); ++i)
+            if (answer.node->panel[i])
+                txtHuidigeSelectie[i + 2]->setText(ToQtLine(*answer.node->panel[i]));
+    mSession->OfferSuggestion(std::move(answer.suggestion));
+    mModel->SetRows(std::move(answer.rows));
+    SelectFirstRow();
+    SetStatus(CountText());
+    SetMenus(MenuFlagsAfterFill(mModel->RowCount()));
 }
 
 // The window keeps painting while work on another thread runs (user input waits until it
@@ -645,6 +639,35 @@ void frmZoeken::WaitPainted(const std::function<bool(std::chrono::milliseconds w
     });
 }
 
+// A look-up for the list gives way to what makes it moot: an edit of the filter text
+// (typing, Enter, pasting), Esc, closing. Other keys and clicks wait for the list.
+bool frmZoeken::WaitPaintedOrNewerAction(const std::function<bool(std::chrono::milliseconds wacht)>& klaar) {
+    PaintedWait wacht(*this);
+    return wacht.UntilOrNewerAction(
+        [&](std::chrono::milliseconds tijd) {
+            if (mHerstelScherm)
+                mHerstelScherm->Show(ToQt(kHerstellen));
+            return klaar(tijd);
+        },
+        [this](const QObject& receiver, const QEvent& event) { return IsNewerSearch(receiver, event); });
+}
+
+bool frmZoeken::IsNewerSearch(const QObject& receiver, const QEvent& event) const {
+    if (event.type() == QEvent::InputMethod)
+        return &receiver == txtFilter;
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& toets = static_cast<const QKeyEvent&>(event);
+    if (toets.key() == Qt::Key_Escape)
+        return &receiver == this || isAncestorOf(qobject_cast<const QWidget*>(&receiver));
+    if (&receiver != txtFilter)
+        return false;
+    const bool bewerkt = !toets.text().isEmpty() && toets.text().at(0).isPrint();
+    return bewerkt || toets.key() == Qt::Key_Return || toets.key() == Qt::Key_Enter ||
+           toets.key() == Qt::Key_Backspace || toets.key() == Qt::Key_Delete || toets.matches(QKeySequence::Paste) ||
+           toets.matches(QKeySequence::Cut) || toets.matches(QKeySequence::Undo);
+}
+
 void frmZoeken::ShowNoResult(bool geselecteerd) {
     mMarkeer->SetWords({}, {}); // the no-result text is no education
     mModel->SetNoResult(NoResultText(IsLoaded(), mTeksten));
@@ -656,7 +679,7 @@ void frmZoeken::ShowNoResult(bool geselecteerd) {
 }
 
 bool frmZoeken::IsLoaded() const {
-    return !mClassificatie.loadError;
+    return mSession->IsLoaded();
 }
 
 // After a load that failed: no tree, and the list and the status say that the
@@ -671,7 +694,7 @@ void frmZoeken::ShowNotLoaded() {
 
 // The status bar's count: the listed educations, so the no-result row counts for none.
 std::string frmZoeken::CountText() const {
-    return ListCountText(IsLoaded(), mModel->IsNoResult() ? 0 : mModel->RowCount());
+    return mSession->CountText();
 }
 
 // Report view shows the columns under their headers; the no-result row is shown as one
@@ -705,78 +728,40 @@ QString frmZoeken::StatusText2() const {
 }
 
 void frmZoeken::ShowLevelChoicePending(bool wacht) {
-    mPanel2.Set(SecondPanel::Source::Window, wacht ? kNiveauKeuzeWacht : "");
-    ShowSecondPanel();
+    mSession->SetPanel(SecondPanel::Source::Window, wacht ? kNiveauKeuzeWacht : "");
 }
 
 // Until the first fill, and again once the selection is cleared, the panel says how to
 // list something.
 void frmZoeken::ShowFirstFillHint(bool tonen) {
-    mPanel2.Set(SecondPanel::Source::Hint, tonen ? kEersteVullingHint : "");
-    ShowSecondPanel();
+    mSession->SetPanel(SecondPanel::Source::Hint, tonen ? kEersteVullingHint : "");
 }
 
 // A filter word that is no valid pattern is named (it is matched as it stands, which finds
 // what the list shows); the search on likeness takes no patterns.
 void frmZoeken::ShowInvalidPattern(const std::optional<std::string>& ongeldig) {
-    mPanel2.Set(SecondPanel::Source::Pattern, ongeldig ? kOngeldigPatroon + *ongeldig : "");
-    ShowSecondPanel();
+    mSession->SetPanel(SecondPanel::Source::Pattern, ongeldig ? kOngeldigPatroon + *ongeldig : "");
 }
 
 void frmZoeken::ShowSaved(int64_t records, const QString& path) {
-    mPanel2.Set(SecondPanel::Source::Saved, kOpgeslagen + std::to_string(records) + " records in " +
-                                                 FromQt(QFileInfo(path).fileName()));
-    ShowSecondPanel();
-    mTotVolgendeActie = std::make_unique<NextInput>(*this, [this] {
-        mPanel2.Set(SecondPanel::Source::Saved, "");
-        ShowSecondPanel();
-    });
+    mSession->SetPanel(SecondPanel::Source::Saved, kOpgeslagen + std::to_string(records) + " records in " +
+                                                       FromQt(QFileInfo(path).fileName()));
+    mTotVolgendeActie = std::make_unique<NextInput>(*this, [this] { mSession->SetPanel(SecondPanel::Source::Saved, ""); });
 }
 
 // The one place that writes status panel 2: the text of the first source that has one.
+// The suggestion is offered there, to be taken by a click or Alt+B.
 void frmZoeken::ShowSecondPanel() {
-    mStatusPanel2->setText(ToQt(mPanel2.Shown()));
-    const bool suggestie = mSuggestie && mPanel2.Shows(SecondPanel::Source::AfterFill);
+    mStatusPanel2->setText(ToQt(mSession->Panel().Shown()));
+    const bool suggestie = mSession->OffersSuggestion();
     mStatusPanel2->setCursor(suggestie ? Qt::PointingHandCursor : Qt::ArrowCursor);
     mStatusPanel2->setToolTip(suggestie ? ToQt(kTipSuggestie) : QString());
     AnnounceStatus();
 }
 
-// ---- the search on likeness -----------------------------------------------------------
-
-// With the option on, a filter text is answered by the matching engine; a blank one
-// lists as ever.
-bool frmZoeken::IsRankedSearch() const {
-    return mMain.CurrentOptions().IsOn(Option::SimilaritySearch) && MFormMainActies::NietLeeg(FromQt(txtFilter->text()));
-}
-
-// Status panel 2 offers the suggestion, to be taken by a click or Alt+B; nothing clears it.
-void frmZoeken::ShowSuggestion(std::optional<std::string> suggestie) {
-    if (!suggestie && !mSuggestie)
-        return;
-    mSuggestie = std::move(suggestie);
-    mPanel2.Set(SecondPanel::Source::AfterFill, mSuggestie ? DidYouMeanText(*mSuggestie) : "");
-    ShowSecondPanel();
-}
-
-// ---- the conversions ------------------------------------------------------------------
-
-// Read once, when the option first needs them; a table that cannot be read is told on
-// standard error and left out.
-const Conversion::Tables& frmZoeken::Conversions() {
-    if (!mConversies) {
-        Conversion::LoadedTables geladen = Conversion::LoadTables(*moIniFile);
-        for (const QString& melding : geladen.meldingen)
-            std::fprintf(stderr, "vem: %s\n", melding.toUtf8().constData());
-        mConversies = std::move(geladen.tabellen);
-    }
-    return *mConversies;
-}
-
 void frmZoeken::ShowConversions(std::string tekst) {
-    mPanel2.Set(SecondPanel::Source::Conversions,
-                mMain.CurrentOptions().IsOn(Option::ShowConversions) ? std::move(tekst) : "");
-    ShowSecondPanel();
+    mSession->SetPanel(SecondPanel::Source::Conversions,
+                       mMain.CurrentOptions().IsOn(Option::ShowConversions) ? std::move(tekst) : "");
 }
 
 // The conversions of the one selected education; nothing for several or none.
@@ -787,37 +772,23 @@ void frmZoeken::ShowCurrentConversions() {
         ShowConversions({});
         return;
     }
-    ShowConversions(Conversion::CurrentEducationText(
-        Conversions(),
-        mClassificatie.moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::SynVEMCode)));
-}
-
-// After a fill by Enter that found nothing, the nearest words of the classification.
-void frmZoeken::OfferSuggestion() {
-    if (!mModel->IsNoResult())
-        return;
-    const std::optional<std::string> getypt = FromQtExact(txtFilter->text());
-    if (!getypt || !MFormMainActies::NietLeeg(*getypt))
-        return;
-    const LevelChoice keuze = CurrentLevelChoice();
-    // The first suggestion makes the matching index too.
-    ShowSuggestion(InBackground([&] { return DidYouMean(mClassificatie, keuze, *getypt); }));
+    ShowConversions(mSession->ConversionsOf(opleiding));
 }
 
 void frmZoeken::TakeSuggestion() {
-    if (!mSuggestie || mbBezig)
+    if (!mSession->Suggestion() || mbBezig)
         return;
-    txtFilter->setText(ToQt(*mSuggestie));
+    txtFilter->setText(ToQt(*mSession->Suggestion()));
     txtFilter_KeyPress();
 }
 
 std::optional<std::string> frmZoeken::Suggestion() const {
-    return mSuggestie;
+    return mSession->Suggestion();
 }
 
 // Alt+B takes the suggestion while one is shown, before the menu's access key.
 bool frmZoeken::IsTakeSuggestionKey(QObject* watched, const QEvent& event) const {
-    if (!mSuggestie || (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress))
+    if (!mSession->Suggestion() || (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress))
         return false;
     const auto& toets = static_cast<const QKeyEvent&>(event);
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -864,7 +835,7 @@ bool frmZoeken::tvTreeView_KeyDown(QKeyEvent& event) {
 }
 
 void frmZoeken::RequestNodeClickCurrentNode() {
-    mVulPlanner.Request([this] {
+    mSession->Fills().Request([this] {
         MErrorHandler::AtEventEdge([&] {
             if (QTreeWidgetItem* node = tvTreeView->currentItem())
                 tvTreeView_NodeClick(node);
@@ -917,12 +888,11 @@ void frmZoeken::lstNiveau_MouseUp() {
 void frmZoeken::txtFilter_KeyPress() {
     if (mbBezig)
         return;
-    mTypen->Stop();
+    mSession->Typing().Stop();
     MErrorHandler::AtEventEdge([&] {
-        Selecteer();
+        Selecteer(nullptr, true);
         if (mModel->RowCount() == 0)
             ShowNoResult(false);
-        OfferSuggestion();
         tvTreeView->setFocus();
     });
 }
@@ -931,20 +901,16 @@ void frmZoeken::txtFilter_KeyPress() {
 
 void frmZoeken::txtFilter_TextEdited() {
     if (IsLoaded() && mMain.CurrentOptions().IsOn(Option::SearchWhileTyping))
-        mTypen->Typed();
-}
-
-SearchWhileTyping::Request frmZoeken::CurrentTypingRequest() const {
-    return {CurrentQuery(NodeKey(*mClassificatie.moTopNode)), mVullingen};
+        mSession->Typing().Typed();
 }
 
 // What Enter runs, but the filter box keeps the focus (and so its text and cursor). The
 // answer waits for a fill that runs, and is dropped when the text, the levels or the
 // options changed meanwhile or another fill came first.
 void frmZoeken::ApplyTypingAnswer(std::shared_ptr<SearchWhileTyping::Answer> antwoord) {
-    mVulPlanner.Request([this, antwoord] {
-        if (mbBezig || !mMain.CurrentOptions().IsOn(Option::SearchWhileTyping) || mTypen->IsPauseRunning() ||
-            !(CurrentTypingRequest() == antwoord->request))
+    mSession->Fills().Request([this, antwoord] {
+        if (mbBezig || !mMain.CurrentOptions().IsOn(Option::SearchWhileTyping) || mSession->Typing().IsPauseRunning() ||
+            !(mSession->TypingRequest() == antwoord->request))
             return;
         MErrorHandler::AtEventEdge([&] {
             Selecteer(antwoord.get());
@@ -994,22 +960,17 @@ void frmZoeken::RestoreQuery() {
 
 void frmZoeken::OptionsChanged() {
     if (!mMain.CurrentOptions().IsOn(Option::SearchWhileTyping))
-        mTypen->Stop();
-    if (mbGerangschikt && !mMain.CurrentOptions().IsOn(Option::SimilaritySearch)) {
-        // Sorted again as the last Enter would have left an exact list.
-        SortKeys::ListSortState sortState = mModel->SortState();
-        if (!sortState.sorted)
-            sortState.Selecteer();
+        mSession->Typing().Stop();
+    if (!mMain.CurrentOptions().IsOn(Option::SimilaritySearch)) {
         PaintedWait wait(*this);
-        OrderPainted(sortState, wait);
-        ShowSortColumn();
-        mbGerangschikt = false;
+        if (mSession->LikenessTurnedOff([&](const SearchSession::Done& done) { wait.Until(done); }))
+            ShowSortColumn();
     }
     mMarkeer->SetOn(mMain.CurrentOptions().IsOn(Option::HighlightMatches));
     lvListView->viewport()->update();
     if (!mMain.CurrentOptions().IsOn(Option::ShowConversions))
         ShowConversions({});
-    else if (mPanel2.Text(SecondPanel::Source::Conversions).empty())
+    else if (mSession->Panel().Text(SecondPanel::Source::Conversions).empty())
         ShowCurrentConversions();
 }
 
@@ -1174,18 +1135,10 @@ void frmZoeken::SortOnColumn(int32_t n) {
     SortKeys::ListSortState sortState = mModel->SortState();
     sortState.SortOnColumn(n);
     PaintedWait wait(*this);
-    OrderPainted(sortState, wait);
+    mSession->Order(sortState, [&](const SearchSession::Done& done) { wait.Until(done); });
     ShowSortColumn();
     if (const QModelIndex current = lvListView->currentIndex(); current.isValid())
         lvListView->scrollTo(current);
-}
-
-void frmZoeken::OrderPainted(const SortKeys::ListSortState& sortState, PaintedWait& wait) {
-    FillScheduler::Running sorteren(mVulPlanner);
-    EducationsModel::Ordering ordering = mModel->Order(sortState);
-    if (ordering.rows.valid())
-        wait.For(ordering.rows);
-    mModel->SetSortState(std::move(ordering));
 }
 
 int32_t frmZoeken::mlColumnSorted() const {
@@ -1222,8 +1175,7 @@ void frmZoeken::ClearSelection() {
 // ---- the list's own events ------------------------------------------------------------
 
 bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mStatusPanel2 && event->type() == QEvent::MouseButtonRelease && mSuggestie &&
-        mPanel2.Shows(SecondPanel::Source::AfterFill)) {
+    if (watched == mStatusPanel2 && event->type() == QEvent::MouseButtonRelease && mSession->OffersSuggestion()) {
         TakeSuggestion();
         return true;
     }
@@ -1315,7 +1267,7 @@ void frmZoeken::lvListView_Click() {
             return;
         }
         const Decode::PanelTexts panel = Decode::PanelTextsOf(
-            mClassificatie.moSynoniemList.SynVEMCode(opleiding + 1), mClassificatie.moCodering);
+            LoadedClassification().moSynoniemList.SynVEMCode(opleiding + 1), LoadedClassification().moCodering);
         for (size_t i = 0; i < panel.size(); ++i)
             txtHuidigeSelectie[i]->setText(ToQtLine(panel[i]));
     });
@@ -1334,7 +1286,7 @@ void frmZoeken::lvListView_ColumnClick(int section) {
 }
 
 void frmZoeken::WithListHeld(const std::function<void(const IListRows&)>& command) {
-    FillScheduler::Running vast(mVulPlanner);
+    FillScheduler::Running vast(mSession->Fills());
     command(ListRows());
 }
 

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "models/SearchSession.h"
 #include "rules/common/ListRows.h"
-#include "rules/common/WorkPool.h"
-#include "rules/conversion/ConversionTables.h"
 #include "rules/search/Classification.h"
 #include "rules/search/SearchLayout.h"
 #include "rules/search/SearchRules.h"
-#include "rules/search/SecondPanel.h"
-#include "rules/search/SortKeys.h"
-#include "search/FillScheduler.h"
 #include "search/NextInput.h"
-#include "search/SearchWhileTyping.h"
 
 #include <QIcon>
 #include <QListWidget>
@@ -103,7 +98,9 @@ public:
     // waits until the command ends), so that work on the worker pool may read it.
     void WithListHeld(const std::function<void(const IListRows&)>& command);
 
-    const Classification& LoadedClassification() const { return mClassificatie; }
+    const Classification& LoadedClassification() const { return mSession->LoadedClassification(); }
+    // The search without its widgets: the query, its answer and the wait for it.
+    const SearchSession& Session() const { return *mSession; }
     // Waits for the work the window does on its own thread after loading (the sort keys of
     // the code and name columns).
     void WaitForBackgroundWork();
@@ -120,8 +117,8 @@ public:
     // Puts the offered text in the filter box and runs it, as a click on the panel does.
     void TakeSuggestion();
     // Fills asked for by keyboard moves in the tree wait here.
-    const FillScheduler& FillPlanner() const { return mVulPlanner; }
-    const SearchWhileTyping& TypingSearcher() const { return *mTypen; }
+    const FillScheduler& FillPlanner() const { return mSession->Fills(); }
+    const SearchWhileTyping& TypingSearcher() const { return mSession->Typing(); }
 
     QGroupBox* fraSelectie = nullptr;
     LevelList* lstNiveau = nullptr;
@@ -163,24 +160,15 @@ private:
     bool imgSplitter_Muis(const QMouseEvent& event);
     void LoadNodePictures();
 
-    void Selecteer(SearchWhileTyping::Answer* typed = nullptr);
+    void Selecteer(SearchWhileTyping::Answer* typed = nullptr, bool suggest = false);
     void VulTreeView(const std::vector<std::string>& tokens);
     void ResetTree();
     SearchQuery CurrentQuery(const std::string& nodeKey) const;
-    void VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed = nullptr);
-    // Orders the list by a state on the worker pool while the window waits painted; what is
-    // asked for meanwhile waits for the sort.
-    void OrderPainted(const SortKeys::ListSortState& sortState, PaintedWait& wait);
+    void VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed = nullptr, bool suggest = false);
+    void ShowAnswer(const SearchQuery& query, SearchAnswer answer);
     void WaitPainted(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
-    // Runs work on the worker pool while the window waits painted, and gives its result or
-    // raises what it raised.
-    template <class Work> auto InBackground(Work&& work) {
-        auto werk = WorkPool::Async(std::forward<Work>(work));
-        WaitPainted([&](std::chrono::milliseconds wacht) {
-            return werk.wait_for(wacht) == std::future_status::ready;
-        });
-        return werk.get();
-    }
+    bool WaitPaintedOrNewerAction(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
+    bool IsNewerSearch(const QObject& receiver, const QEvent& event) const;
     void ShowNoResult(bool geselecteerd);
     bool IsLoaded() const;
     void ShowNotLoaded();
@@ -197,15 +185,11 @@ private:
     void RequestNodeClickCurrentNode();
     bool lstNiveau_KeyDown(QKeyEvent& event);
     void ShowLevelChoicePending(bool wacht);
-    bool IsRankedSearch() const;
-    void ShowSuggestion(std::optional<std::string> suggestie);
     void ShowSecondPanel();
     void ShowFirstFillHint(bool tonen);
     void ShowInvalidPattern(const std::optional<std::string>& ongeldig);
-    const Conversion::Tables& Conversions();
     void ShowConversions(std::string tekst);
     void ShowCurrentConversions();
-    void OfferSuggestion();
     bool IsTakeSuggestionKey(QObject* watched, const QEvent& event) const;
     void tvTreeView_Expand(QTreeWidgetItem* node);
     void tvTreeView_Collapse(QTreeWidgetItem* node);
@@ -213,7 +197,6 @@ private:
     void txtFilter_KeyPress();
     void txtFilter_TextEdited();
     void StoreQuery() const;
-    SearchWhileTyping::Request CurrentTypingRequest() const;
     void ApplyTypingAnswer(std::shared_ptr<SearchWhileTyping::Answer> antwoord);
     bool lvListView_KeyDown(QKeyEvent& event);
     void lvListView_KeyUp(const QKeyEvent& event);
@@ -226,17 +209,13 @@ private:
 
     IMainFrame& mMain;
     std::unique_ptr<CReadIniFile> moIniFile;
-    Classification mClassificatie;
     SearchTexts mTeksten;
-    EducationsModel* mModel = nullptr;
+    SearchSession* mSession = nullptr;
+    EducationsModel* mModel = nullptr; // the session's
     std::unique_ptr<ShownListRows> mGetoond; // the model's rows with the view's selection
     HighlightDelegate* mMarkeer = nullptr;
     QLabel* mStatusPanel1 = nullptr;
     QLabel* mStatusPanel2 = nullptr;
-    FillScheduler mVulPlanner;
-    uint64_t mVullingen = 0; // fills started, so that a typed search overtaken by one is dropped
-    // Destroyed before the classification its look-ups read.
-    std::unique_ptr<SearchWhileTyping> mTypen;
     // The level entries' selected flags that the tree and the list show.
     std::vector<bool> mToegepasteNiveaus;
     // The nodes the tree shows, as made by VulTreeView.
@@ -256,12 +235,7 @@ private:
     LoadScreen* mHerstelScherm = nullptr; // while a remembered search is restored
     bool mbBezig = false;
     bool mbCtrlIngedrukt = false;
-    bool mbGerangschikt = false;          // the list was filled by the matching engine, in its order
-    std::optional<std::string> mSuggestie; // offered in status panel 2
-    SecondPanel mPanel2;                   // what status panel 2 is asked to show
     std::unique_ptr<NextInput> mTotVolgendeActie; // ends the "Opgeslagen" text
-    // The conversion tables, read when the option first needs them.
-    std::optional<Conversion::Tables> mConversies;
     QObject* mAltB = nullptr;              // watches the application's keys for Alt+B
 
 };

@@ -8,6 +8,8 @@
 #include <future>
 #include <optional>
 
+class QEvent;
+class QObject;
 class QWidget;
 
 // Waits on the window's thread for work that runs on another, and keeps the windows painted
@@ -22,6 +24,15 @@ public:
 
     // `done(wait)` tells whether the work is done, waiting at most `wait` for it.
     void Until(const std::function<bool(std::chrono::milliseconds wait)>& done);
+
+    // The same, but a newer action of the user ends the wait at once instead of waiting for
+    // the work: a key press, click or text input that `isNewer` tells is one, or closing a
+    // window. False then. Until the wait returns nothing the user does reaches a window;
+    // what was done meanwhile is handled after it, in the order it came (a key held so
+    // reaches its widget, not a shortcut).
+    using IsNewerAction = std::function<bool(const QObject& receiver, const QEvent& event)>;
+    bool UntilOrNewerAction(const std::function<bool(std::chrono::milliseconds wait)>& done,
+                            const IsNewerAction& isNewer);
 
     template <class T> void For(const std::future<T>& work) {
         Until(

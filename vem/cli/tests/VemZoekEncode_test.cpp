@@ -138,6 +138,38 @@ TEST(VemZoekEncode, RanksAsTheSearchOnLikeness) {
     }
 }
 
+// At the VEM code (the default) names of the best one's code are no rivals: a line whose
+// best names share their code is coded automatically, with the best one's number; at the
+// education number it is to be checked. The level goes with --drempel only.
+TEST(VemZoekEncode, TheThresholdDecidesAtTheCodeOrTheEducationNumber) {
+    const QByteArray invoer = "entreeopleiding autotechniek\nbachelor hotelmanagement\nkraamverzorgende\n";
+    const std::pair<std::vector<QString>, std::vector<QString>> gevallen[] = {
+        {{}, {"automatisch", "automatisch", "automatisch"}},
+        {{"--niveau-van-codering", "code"}, {"automatisch", "automatisch", "automatisch"}},
+        {{"--niveau-van-codering", "opleiding"}, {"controleren", "controleren", "automatisch"}},
+    };
+    QString nummerOpCode;
+    for (const auto& [extra, statussen] : gevallen) {
+        QStringList argumenten = {"--codeer", "-", "--max", "1", "--drempel", "80"};
+        for (const QString& a : extra)
+            argumenten << a;
+        const Outcome u = VemZoekOnSample(argumenten, invoer);
+        ASSERT_EQ(u.exitCode, 0) << u.fout.toStdString();
+        const QStringList regels = Lines(u.uit);
+        ASSERT_EQ(regels.size(), 4);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Fields(regels[i + 1])[3], statussen[static_cast<size_t>(i)])
+                << regels[i + 1].toStdString() << " with " << argumenten.join(' ').toStdString();
+        if (nummerOpCode.isEmpty())
+            nummerOpCode = Fields(regels[1])[5];
+        EXPECT_EQ(Fields(regels[1])[5], nummerOpCode) << "the best one's education number at either level";
+    }
+    EXPECT_EQ(VemZoekOnSample({"--codeer", "-", "--niveau-van-codering", "code"}, invoer).exitCode, 2);
+    EXPECT_EQ(VemZoekOnSample({"--codeer", "-", "--drempel", "80", "--niveau-van-codering", "vem"}, invoer).exitCode, 2);
+    EXPECT_EQ(VemZoekOnSample({"--niveau-van-codering", "code", "leraar"}).exitCode, 2);
+    EXPECT_TRUE(VemZoekOnSample({"--help"}).uit.contains("--niveau-van-codering"));
+}
+
 TEST(VemZoekEncode, AThresholdGivesEachLineAStatusAndTheShareCodedAutomatically) {
     const QByteArray invoer = "Masters Accountancy\nleraar\n!!!\n";
     const Outcome tsv = VemZoekOnSample({"--codeer", "-", "--max", "1", "--drempel", "80"}, invoer);
@@ -148,7 +180,8 @@ TEST(VemZoekEncode, AThresholdGivesEachLineAStatusAndTheShareCodedAutomatically)
     const QString statussen[] = {"automatisch", "controleren", "geen"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Fields(regels[i + 1])[3], statussen[i]) << regels[i + 1].toStdString();
-    EXPECT_EQ(tsv.fout, "vem-zoek: 1 van 3 regels (33,3 %) automatisch gecodeerd bij drempel 80.\n");
+    EXPECT_EQ(tsv.fout,
+              "vem-zoek: 1 van 3 regels (33,3 %) automatisch gecodeerd bij drempel 80, beslist op de VEM-code.\n");
 
     const Outcome json = VemZoekOnSample({"--codeer", "-", "--formaat", "json", "--drempel", "80"}, invoer);
     const QJsonArray lijst = QJsonDocument::fromJson(json.uit).array();

@@ -2,6 +2,7 @@
 
 #include "export/tests/FileSizeLimit.h"
 #include "io/coding/StoredThreshold.h"
+#include "rules/coding/DecisionLevel.h"
 #include "rules/common/Text.h"
 #include "rules/common/WorkPool.h"
 #include "rules/matching/Matcher.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -71,6 +73,9 @@ protected:
                 return !venster->IsCoding();
             },
             120000));
+    }
+    void SetLevel(Coding::DecisionLevel niveau) {
+        venster->cboNiveau->setCurrentIndex(venster->cboNiveau->findData(static_cast<int>(niveau)));
     }
     // The current line's candidates (or a search's) have arrived from the worker pool.
     void WaitForCandidates() {
@@ -148,30 +153,40 @@ TEST_F(CodingWindowTest, AnswerFilesInBothEncodingsAndATableWithAHeader) {
     EXPECT_NE(platform.messages.back().shown.indexOf("bestaat-niet.txt"), -1);
 }
 
-// Each line gets the engine's status at the threshold; another threshold decides again
-// (and is remembered), a person's choice stays.
-TEST_F(CodingWindowTest, AutomaticCodingAtTheThreshold) {
+// Each line gets the engine's status at the threshold and the decision level; another
+// threshold decides again (and is remembered), as does another level, which the status bar names.
+TEST_F(CodingWindowTest, AutomaticCodingAtTheThresholdAndTheLevel) {
     EXPECT_EQ(venster->spnDrempel->value(), 80) << "the threshold with nothing stored";
+    EXPECT_EQ(venster->cboNiveau->currentText(), "VEM-code") << "the level with nothing stored";
     const Matching::MatchIndex& index = C().MatchIndex();
     venster->spnDrempel->setValue(100);
     ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
-    WaitUntilCoded();
-    for (int32_t drempel : {100, 50, 0}) {
-        venster->spnDrempel->setValue(drempel);
-        for (size_t i = 0; i < std::size(kAntwoorden); ++i) {
-            const Matching::Status verwacht = Matching::Decide(index.Rank(kAntwoorden[i], {2, {}}), drempel);
-            EXPECT_EQ(Coding::StatusText(Line(i).status), Matching::StatusText(verwacht))
-                << kAntwoorden[i] << " at " << drempel;
+    for (Coding::DecisionLevel niveau : {Coding::DecisionLevel::Opleiding, Coding::DecisionLevel::Code}) {
+        SetLevel(niveau);
+        WaitUntilCoded();
+        for (int32_t drempel : {100, 50, 0}) {
+            venster->spnDrempel->setValue(drempel);
+            for (size_t i = 0; i < std::size(kAntwoorden); ++i) {
+                const Matching::Status verwacht = Matching::Decide(
+                    Coding::Contenders(index.Rank(kAntwoorden[i], {Coding::RankDepth(niveau), {}}), niveau,
+                                       Coding::CodesOf(C().moSynoniemList)),
+                    drempel);
+                EXPECT_EQ(Coding::StatusText(Line(i).status), Matching::StatusText(verwacht))
+                    << kAntwoorden[i] << " at " << drempel << " on " << Coding::LevelText(niveau);
+            }
         }
+        EXPECT_TRUE(venster->StatusText().endsWith(QString::fromUtf8(Coding::LevelDescription(niveau).data())));
     }
     EXPECT_EQ(Line(3).status, LineStatus::Geen);
     EXPECT_EQ(Coding::ReadThreshold(), 0);
+    EXPECT_EQ(Coding::ReadLevel(), Coding::DecisionLevel::Code);
     EXPECT_TRUE(venster->StatusText().startsWith("5 regels: "));
 }
 
 // Keyboard only: a digit picks that candidate, Enter the current one, 0 says none; each
 // goes on to the next line to check, as F3 does.
 TEST_F(CodingWindowTest, PickingByKeyboard) {
+    SetLevel(Coding::DecisionLevel::Opleiding); // for more lines to check
     venster->spnDrempel->setValue(100);
     ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
     WaitUntilCoded();
@@ -478,8 +493,8 @@ TEST_F(CodingWindowTest, MenusShortcutsAndFocusOrder) {
     venster->show();
     venster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
-    QWidget* volgorde[] = {venster->spnDrempel, venster->chkTeControleren, venster->tblRegels,
-                           venster->lstKandidaten, venster->txtZoeken};
+    QWidget* volgorde[] = {venster->spnDrempel, venster->cboNiveau, venster->chkTeControleren,
+                           venster->tblRegels, venster->lstKandidaten, venster->txtZoeken};
     venster->spnDrempel->setFocus();
     for (size_t i = 1; i < std::size(volgorde); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -490,10 +505,9 @@ TEST_F(CodingWindowTest, MenusShortcutsAndFocusOrder) {
             << control->objectName().toStdString();
 }
 
-// The first coding makes the matching index, which takes long on a large classification
-// (here: the worker pool is busy with other work until the release): the window paints
-// meanwhile, with the wait pointer, and then codes.
-TEST_F(CodingWindowTest, TheIndexIsMadeWhileTheWindowPaints) {
+// Opens a file while the worker pool is busy with other work until a release 900 ms
+// later: the window paints meanwhile, with the wait pointer, and then codes.
+void OpensWhileTheWindowPaints(frmCoderen& venster, const QString& pad) {
     std::promise<void> vrij;
     std::shared_future<void> vrijGegeven = vrij.get_future().share();
     std::vector<std::future<void>> bezig;
@@ -502,29 +516,42 @@ TEST_F(CodingWindowTest, TheIndexIsMadeWhileTheWindowPaints) {
     QObject timers;
     bool vrijgegeven = false;
     Qt::CursorShape pointer = Qt::ArrowCursor;
-    QTimer::singleShot(700, &timers, [&] { pointer = venster->cursor().shape(); });
+    QTimer::singleShot(700, &timers, [&] { pointer = venster.cursor().shape(); });
     QTimer::singleShot(900, &timers, [&] {
         vrijgegeven = true;
         vrij.set_value();
     });
     QTimer opnieuw;
-    QObject::connect(&opnieuw, &QTimer::timeout, [&] { venster->tblRegels->viewport()->update(); });
+    QObject::connect(&opnieuw, &QTimer::timeout, [&] { venster.tblRegels->viewport()->update(); });
     opnieuw.start(10);
-    PaintCount count(*venster->tblRegels->viewport());
+    PaintCount count(*venster.tblRegels->viewport());
 
-    const bool geopend = venster->OpenFile(Write("a.txt", AnswerLines()));
+    const bool geopend = venster.OpenFile(pad);
 
     opnieuw.stop();
     if (!vrijgegeven)
         vrij.set_value();
     EXPECT_TRUE(geopend);
-    EXPECT_GE(count.paints, 10) << "the answers' table painted while the index was made";
+    EXPECT_GE(count.paints, 10) << "the answers' table painted while the window waited";
     EXPECT_EQ(pointer, Qt::WaitCursor);
-    EXPECT_NE(venster->cursor().shape(), Qt::WaitCursor);
-    WaitUntilCoded();
-    EXPECT_NE(Line(0).status, LineStatus::Open);
+    EXPECT_NE(venster.cursor().shape(), Qt::WaitCursor);
     for (auto& b : bezig)
         b.get();
+}
+
+// The first coding makes the matching index, which takes long on a large classification.
+TEST_F(CodingWindowTest, TheIndexIsMadeWhileTheWindowPaints) {
+    OpensWhileTheWindowPaints(*venster, Write("a.txt", AnswerLines()));
+    WaitUntilCoded();
+    EXPECT_NE(Line(0).status, LineStatus::Open);
+}
+
+// A large answers file is read on the worker pool (here the index is made already).
+TEST_F(CodingWindowTest, TheFileIsReadWhileTheWindowPaints) {
+    C().MatchIndex();
+    OpensWhileTheWindowPaints(*venster, Write("a.txt", AnswerLines()));
+    EXPECT_EQ(Answers().size(), std::size(kAntwoorden));
+    WaitUntilCoded();
 }
 
 } // namespace

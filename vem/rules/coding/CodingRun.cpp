@@ -10,11 +10,13 @@ namespace {
 constexpr size_t kPerKeer = 16; // lines a worker takes at a time
 }
 
-CodingRun::CodingRun(const Matching::MatchIndex& index, std::vector<Job> werk, int32_t drempel,
+CodingRun::CodingRun(const Classification& c, std::vector<Job> werk, int32_t drempel, DecisionLevel niveau,
                      size_t threads, HandOverHook beforeHandOver)
-    : mIndex(index)
+    : mIndex(c.MatchIndex())
+    , mNames(c.moSynoniemList)
     , mWerk(std::move(werk))
     , mDrempel(drempel)
+    , mNiveau(niveau)
     , mBeforeHandOver(std::move(beforeHandOver)) {
     const size_t aantal = std::max<size_t>(
         1, std::min(threads ? threads : ParallelThreads(), (mWerk.size() + kPerKeer - 1) / kPerKeer));
@@ -48,7 +50,7 @@ void CodingRun::Work() {
             Done gedaan{mWerk[i].plek, {}};
             try {
                 gedaan.regel.antwoord = mWerk[i].antwoord;
-                CodeLine(mIndex, gedaan.regel, mDrempel);
+                CodeLineAt(mIndex, mNames, gedaan.regel, mDrempel, mNiveau);
                 gedaan.regel.antwoord.clear();
                 stuk.push_back(std::move(gedaan));
             } catch (const std::exception& fout) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/coding/CodingTable.h"
+#include "rules/coding/DecisionLevel.h"
 #include "rules/common/WorkPool.h"
 
 #include <atomic>
@@ -33,9 +34,10 @@ public:
     using HandOverHook = std::function<void()>;
 
     // Starts coding at once (on the calling thread, before this returns, when the pool has no
-    // thread for it). The index (and the classification it reads) must outlive the run.
-    CodingRun(const Matching::MatchIndex& index, std::vector<Job> werk, int32_t drempel, size_t threads = 0,
-              HandOverHook beforeHandOver = {});
+    // thread for it), at the threshold and the level. The classification (and its matching
+    // index) must outlive the run.
+    CodingRun(const Classification& c, std::vector<Job> werk, int32_t drempel, DecisionLevel niveau,
+              size_t threads = 0, HandOverHook beforeHandOver = {});
     // Stops the workers (Stop); what was not taken is dropped.
     ~CodingRun();
     CodingRun(const CodingRun&) = delete;
@@ -65,8 +67,10 @@ private:
     void Fail(const std::string& wat);
 
     const Matching::MatchIndex& mIndex;
+    const vemkern::CSynoniemList& mNames;
     const std::vector<Job> mWerk;
     const int32_t mDrempel;
+    const DecisionLevel mNiveau;
     const HandOverHook mBeforeHandOver;
     std::atomic<size_t> mVolgende{0};
     std::atomic<size_t> mKlaar{0};

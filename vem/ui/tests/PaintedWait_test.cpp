@@ -1,6 +1,10 @@
 #include "ui/PaintedWait.h"
 
+#include <QWindow>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -67,3 +71,74 @@ TEST(PaintedWait, TheWindowPaintsWhileTheWorkRunsWithTheWaitPointerAfterItsTimeU
 }
 
 } // namespace
+
+namespace {
+
+// A line edit that writes down the keys it was given, and a window that holds it.
+struct TypingWindow {
+    TypingWindow() {
+        box = new QLineEdit(&window);
+        window.show();
+        box->setFocus();
+    }
+    QWidget window;
+    QLineEdit* box = nullptr;
+};
+
+bool IsLetterA(const QObject&, const QEvent& event) {
+    return event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).key() == Qt::Key_A;
+}
+
+} // namespace
+
+// Input that comes during the wait reaches no widget before the wait ends; a newer action
+// ends it at once (the work need not be done), and what came is handled after, in order.
+TEST(PaintedWait, ANewerActionEndsTheWaitAndWhatCameIsHandledAfterItInOrder) {
+    TypingWindow w;
+    const struct {
+        const char* name;
+        QString typed;
+        bool workEnds; // the work is done after the typing was handled by the wait
+        bool waitedToTheEnd;
+    } cases[] = {
+        {"other keys wait for the work", "xy", true, true},
+        {"a newer action wins", "xay", false, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        w.box->clear();
+        bool typedAll = false;
+        QTimer::singleShot(0, w.box, [&] {
+            QTest::keyClicks(w.box, row.typed);
+            typedAll = true;
+        });
+        PaintedWait wait(w.window);
+        QString seenDuringTheWait;
+        const bool ended = wait.UntilOrNewerAction(
+            [&](std::chrono::milliseconds) {
+                seenDuringTheWait += w.box->text();
+                return typedAll && row.workEnds;
+            },
+            IsLetterA);
+        EXPECT_EQ(ended, row.waitedToTheEnd);
+        EXPECT_EQ(seenDuringTheWait, QString());
+        EXPECT_EQ(w.box->text(), QString());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.box->text() == row.typed; }, 5000)) << w.box->text().toStdString();
+    }
+}
+
+// Closing a window during the wait is an action: the wait ends, and the window closes after it.
+TEST(PaintedWait, ClosingAWindowDuringTheWaitClosesItAfterTheWait) {
+    TypingWindow w;
+    QTimer::singleShot(0, &w.window, [&] { w.window.windowHandle()->close(); }); // as the window system closes it
+    bool visibleDuringTheWait = true;
+    PaintedWait wait(w.window);
+    EXPECT_FALSE(wait.UntilOrNewerAction(
+        [&](std::chrono::milliseconds) {
+            visibleDuringTheWait = visibleDuringTheWait && w.window.isVisible();
+            return false;
+        },
+        IsLetterA));
+    EXPECT_TRUE(visibleDuringTheWait);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.window.isVisible(); }, 5000));
+}

@@ -23,7 +23,7 @@ TEST(CodingRun, ALineCountsAsFinishedOnlyOnceItCanBeTaken) {
     std::promise<void> doorgaan;
     const std::shared_future<void> mogen = doorgaan.get_future().share();
     std::once_flag eerste;
-    Coding::CodingRun run(c.MatchIndex(), werk, 80, 1, [&] {
+    Coding::CodingRun run(c, werk, 80, Coding::DecisionLevel::Code, 1, [&] {
         std::call_once(eerste, [&] {
             vastgehouden.set_value();
             mogen.wait();

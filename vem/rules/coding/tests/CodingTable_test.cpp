@@ -154,7 +154,7 @@ TEST_F(ResultFileTest, TheWorkersCodeAsOneThreadAndStopWhenCancelled) {
     std::vector<Coding::CodingRun::Job> werk;
     for (size_t i = 0; i < 500; ++i)
         werk.push_back({i, teksten[i % std::size(teksten)]});
-    Coding::CodingRun run(c.MatchIndex(), werk, 80, 4);
+    Coding::CodingRun run(c, werk, 80, Coding::DecisionLevel::Opleiding, 4);
     while (!run.IsDone())
         std::this_thread::yield();
     std::vector<Coding::CodingRun::Done> gedaan = run.Take();
@@ -170,7 +170,7 @@ TEST_F(ResultFileTest, TheWorkersCodeAsOneThreadAndStopWhenCancelled) {
     std::vector<Coding::CodingRun::Job> veel;
     for (size_t i = 0; i < 200000; ++i)
         veel.push_back({i, teksten[i % std::size(teksten)]});
-    Coding::CodingRun gestopt(c.MatchIndex(), veel, 80, 2);
+    Coding::CodingRun gestopt(c, veel, 80, Coding::DecisionLevel::Opleiding, 2);
     gestopt.Cancel();
     EXPECT_LT(gestopt.Finished(), gestopt.Count());
 }

@@ -1,4 +1,4 @@
-#include "search/FillScheduler.h"
+#include "models/FillScheduler.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "search/SearchWhileTyping.h"
+#include "models/SearchWhileTyping.h"
 
 #include "rules/common/MErrorHandler.h"
 

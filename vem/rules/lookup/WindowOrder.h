@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace VemZoek {
+namespace Lookup {
 
 // The order in which the search window shows a fill after a level choice or Enter: the
 // sort state that Selecteer sets, on the ranks of its column over every education.
@@ -22,4 +22,4 @@ private:
     SortKeys::ColumnRanks mRangen;
 };
 
-} // namespace VemZoek
+} // namespace Lookup

@@ -1,4 +1,4 @@
-#include "search/SearchWhileTyping.h"
+#include "models/SearchWhileTyping.h"
 
 #include <QTest>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "search/FillScheduler.h"
+#include "models/FillScheduler.h"
 
 FillScheduler::FillScheduler(QObject* parent)
     : QObject(parent) {

@@ -1,8 +1,8 @@
-#include "cli/Order.h"
+#include "rules/lookup/WindowOrder.h"
 
 #include "rules/search/ListColumns.h"
 
-namespace VemZoek {
+namespace Lookup {
 
 namespace {
 
@@ -37,4 +37,4 @@ std::vector<int32_t> WindowOrder::First(const std::vector<int32_t>& rijen, size_
     return SortKeys::FirstSortedRows(rijen, mRangen, mStaat.order, n);
 }
 
-} // namespace VemZoek
+} // namespace Lookup
