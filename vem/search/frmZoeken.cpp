@@ -52,6 +52,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
@@ -140,6 +141,23 @@ void EducationList::mouseReleaseEvent(QMouseEvent* event) {
     QTreeView::mouseReleaseEvent(event);
     if (buitenRijen)
         emit ClickedOutsideRows();
+}
+
+void EducationList::SetEmptyText(const QString& text) {
+    if (text == mEmptyText)
+        return;
+    mEmptyText = text;
+    viewport()->update();
+}
+
+void EducationList::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    if (mEmptyText.isEmpty() || (model() && model()->rowCount(rootIndex()) > 0))
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const QRect area = viewport()->rect().adjusted(8, 8, -8, -8);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, mEmptyText);
 }
 
 frmZoeken::frmZoeken(IMainFrame& main, QWidget* parent)
@@ -735,6 +753,7 @@ void frmZoeken::ShowLevelChoicePending(bool wacht) {
 // list something.
 void frmZoeken::ShowFirstFillHint(bool tonen) {
     mSession->SetPanel(SecondPanel::Source::Hint, tonen ? kEersteVullingHint : "");
+    lvListView->SetEmptyText(tonen ? ToQt(kEersteVullingHint) : QString());
 }
 
 // A filter word that is no valid pattern is named (it is matched as it stands, which finds
