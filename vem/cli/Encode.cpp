@@ -31,8 +31,10 @@ int64_t Now() {
 
 std::string TsvHeader(const EncodeSettings& s) {
     std::string kop = "regel\ttekst\taantal";
-    if (s.drempel)
+    if (s.drempel || s.book)
         kop += "\tstatus";
+    if (s.book)
+        kop += "\tbron";
     for (int32_t j = 1; j <= s.max; ++j) {
         const std::string n = std::to_string(j);
         kop += "\tvemcode_" + n + "\topleidingsnummer_" + n + "\tnaam_" + n + "\tscore_" + n;
@@ -40,13 +42,20 @@ std::string TsvHeader(const EncodeSettings& s) {
     return kop + "\n";
 }
 
+// Where a line's coding comes from, with the book: "uit antwoordenboek" or ""; without
+// the book nullptr (no such column).
+using Source = const char*;
+
 std::string TsvLine(size_t nummer, const InputLine& regel, const Matching::Ranking& r,
-                    const std::optional<Matching::Status>& status, int32_t max, const vemkern::CSynoniemList& lijst) {
+                    const std::optional<Matching::Status>& status, Source bron, int32_t max,
+                    const vemkern::CSynoniemList& lijst) {
     std::string uit = std::to_string(nummer) + "\t";
     TsvField(uit, regel.utf8);
     uit += "\t" + std::to_string(r.count);
     if (status)
         uit += "\t" + std::string(Matching::StatusText(*status));
+    if (bron)
+        uit += "\t" + std::string(bron);
     for (size_t j = 0; j < static_cast<size_t>(max); ++j) {
         uit += '\t';
         if (j >= r.first.size()) {
@@ -65,9 +74,15 @@ std::string TsvLine(size_t nummer, const InputLine& regel, const Matching::Ranki
 }
 
 std::string JsonLine(size_t nummer, const InputLine& regel, const Matching::Ranking& r,
-                     const std::optional<Matching::Status>& status, const vemkern::CSynoniemList& lijst) {
+                     const std::optional<Matching::Status>& status, Source bron,
+                     const vemkern::CSynoniemList& lijst) {
     std::string uit;
     JsonRecords::AppendCodedAnswer(uit, nummer, regel.utf8, r, status, lijst);
+    if (bron) {
+        // Beside the status; the key's quotes cannot stand unescaped in a text before it.
+        const size_t plek = uit.find(",\"opleidingen\":");
+        uit.insert(plek == std::string::npos ? uit.size() : plek, ",\"bron\":\"" + std::string(bron) + "\"");
+    }
     return uit;
 }
 
@@ -178,26 +193,35 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
             batch.size(),
             [&](size_t i, std::string& uit) {
                 const InputLine regel = DecodeLine(batch[i]);
+                const std::optional<Coding::BookLookup::Hit> treffer =
+                    instellingen.book && regel.volledig ? instellingen.book->Find(regel.cp1252) : std::nullopt;
+                const std::optional<int32_t> drempel =
+                    instellingen.book ? instellingen.drempel.value_or(Coding::kStandaardDrempel) : instellingen.drempel;
                 // The status looks at the best and its rival, whatever --max writes.
                 const int32_t nodig =
-                    instellingen.drempel
-                        ? std::max(instellingen.max, static_cast<int32_t>(Coding::RankDepth(instellingen.niveau)))
-                        : instellingen.max;
-                Matching::Ranking r = regel.volledig ? zoeker(regel.cp1252, nodig) : Matching::Ranking{};
+                    drempel ? std::max(instellingen.max, static_cast<int32_t>(Coding::RankDepth(instellingen.niveau)))
+                            : instellingen.max;
+                Matching::Ranking r;
+                if (treffer)
+                    r = {treffer->candidates, static_cast<int64_t>(treffer->candidates.size())};
+                else if (regel.volledig)
+                    r = zoeker(regel.cp1252, nodig);
                 std::optional<Matching::Status> status;
-                if (instellingen.drempel) {
-                    status = Matching::Decide(
-                        Coding::Contenders(r.first, instellingen.niveau, Coding::CodesOf(opleidingen)),
-                        *instellingen.drempel);
+                if (drempel) {
+                    status = treffer ? treffer->status
+                                     : Matching::Decide(Coding::Contenders(r.first, instellingen.niveau,
+                                                                           Coding::CodesOf(opleidingen)),
+                                                        *drempel);
                     automatisch[i] = *status == Matching::Status::Automatisch;
                 }
+                const Source bron = !instellingen.book ? nullptr : treffer ? Coding::kFromBook.data() : "";
                 if (r.first.size() > static_cast<size_t>(instellingen.max))
                     r.first.resize(static_cast<size_t>(instellingen.max));
                 const size_t nummer = eerste + i + 1;
                 if (json)
-                    uit = (nummer == 1 ? "\n" : ",\n") + JsonLine(nummer, regel, r, status, opleidingen);
+                    uit = (nummer == 1 ? "\n" : ",\n") + JsonLine(nummer, regel, r, status, bron, opleidingen);
                 else
-                    uit = TsvLine(nummer, regel, r, status, instellingen.max, opleidingen);
+                    uit = TsvLine(nummer, regel, r, status, bron, instellingen.max, opleidingen);
             },
             [&](std::string_view uit) { schrijf(uit); }, instellingen.draden, kWachtendPerDraad);
         samenvatting.regels += batch.size();

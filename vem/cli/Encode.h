@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/coding/AnswerBook.h"
+
 #include "cli/Options.h"
 #include "rules/coding/DecisionLevel.h"
 #include "rules/matching/Matcher.h"
@@ -75,6 +77,9 @@ struct EncodeSettings {
     std::FILE* voortgang = nullptr; // a progress bar goes here; nullptr for none
     int64_t grootte = 0;            // the input's size in bytes, when known (for the bar)
     std::FILE* meldingen = stderr;  // notes on lines that are too long
+    // --antwoordenboek: looked up before the engine; the output gets a status (at the
+    // default threshold without --drempel) and a column "bron".
+    const Coding::BookLookup* book = nullptr;
 };
 
 struct EncodeSummary {

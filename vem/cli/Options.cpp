@@ -52,6 +52,20 @@ constexpr Option kOpties[] = {
      "(opleiding; elke andere opleiding telt als tweede)."},
     {"--draden", "", "N", Argument::Number, "",
      "Bij --codeer: het aantal regels dat tegelijk wordt opgezocht (standaard een per processor)."},
+    {"--antwoordenboek", "", "BOEK", Argument::File, "",
+     "Bij --codeer: elk antwoord eerst in dit antwoordenboek opzoeken (een treffer is score 100, automatisch, "
+     "\"uit antwoordenboek\"; bij twee opleidingsnummers controleren), met een status per regel en een "
+     "kolom bron; bij --leer en --samenvoegen: het boek dat wordt bijgewerkt of gemaakt."},
+    {"--leer", "", "RESULTAAT", Argument::File, "",
+     "De gekozen regels van een opgeslagen codeerresultaat (csv of tsv van het codeervenster) opnemen in het "
+     "antwoordenboek van --antwoordenboek; opleidingsnummers die niet meer bestaan worden gemeld."},
+    {"--samenvoegen", "", "BOEK", Argument::File, "",
+     "Dit antwoordenboek samenvoegen met dat van --antwoordenboek (aantallen opgeteld); antwoorden met meer "
+     "dan een opleidingsnummer worden gemeld."},
+    {"--kwaliteit", "", "GECODEERD", Argument::File, "",
+     "De codeergraad en precisie per drempel van 50 tot 100 (stappen van 5), en hoe vaak de juiste opleiding "
+     "eerste of bij de eerste drie is, voor een bestand met regels antwoord;opleidingsnummer of een "
+     "codeerresultaat met gekozen regels; als txt, tsv of json."},
     {"--help", "-h", "", Argument::Nothing, "", "Deze hulptekst tonen."},
     {"--version", "-V", "", Argument::Nothing, "", "De versie tonen."},
     {"--bash-completion", "", "", Argument::Nothing, "", "Het aanvulscript voor bash schrijven."},
@@ -78,6 +92,12 @@ constexpr Example kVoorbeelden[] = {
     {"vem-zoek --codeer antwoorden.txt --drempel 80 > codes.tsv",
      "Coderen met een status per regel: automatisch vanaf score 80 met ruime voorsprong, anders controleren."},
     {"vem-zoek --gelijkenis fysioterapie hbo", "Zoeken op gelijkenis, ook met een tikfout."},
+    {"vem-zoek --codeer antwoorden.txt --antwoordenboek boek.tsv > codes.tsv",
+     "Coderen met het antwoordenboek eerst: wat coders eerder besloten, wordt meteen automatisch gecodeerd."},
+    {"vem-zoek --leer antwoorden-gecodeerd.csv --antwoordenboek boek.tsv",
+     "De keuzes van een codeerresultaat opnemen in het antwoordenboek."},
+    {"vem-zoek --kwaliteit gecodeerd.csv",
+     "Codeergraad en precisie per drempel meten op antwoorden waarvan de juiste opleiding bekend is."},
 };
 
 const Option* FindOption(std::string_view naam) {
@@ -136,6 +156,12 @@ const char* ModeOption(Mode modus) {
         return "--oude-code";
     case Mode::Compare:
         return "--vergelijk";
+    case Mode::Learn:
+        return "--leer";
+    case Mode::MergeBooks:
+        return "--samenvoegen";
+    case Mode::Quality:
+        return "--kwaliteit";
     case Mode::CompletionValues:
         return kAanvulOptie.data();
     default:
@@ -207,6 +233,17 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
     } else if (naam == "--vergelijk") {
         SetMode(g, Mode::Compare, naam);
         o.compareFolder = Text(waarde);
+    } else if (naam == "--antwoordenboek") {
+        o.answerBook = Text(waarde);
+    } else if (naam == "--leer") {
+        SetMode(g, Mode::Learn, naam);
+        o.learnFile = Text(waarde);
+    } else if (naam == "--samenvoegen") {
+        SetMode(g, Mode::MergeBooks, naam);
+        o.mergeFile = Text(waarde);
+    } else if (naam == "--kwaliteit") {
+        SetMode(g, Mode::Quality, naam);
+        o.qualityFile = Text(waarde);
     } else if (naam == kAanvulOptie) {
         SetMode(g, Mode::CompletionValues, naam);
         o.completionKind = Text(waarde);
@@ -230,11 +267,30 @@ void CheckConsistency(ReadValue& g) {
         if (std::find(toegestaan.begin(), toegestaan.end(), o.format) == toegestaan.end())
             throw OptionError("--formaat " + *g.formaat + " kan hier niet; kies uit: " + lijst + ".");
     };
+    if (o.mode != Mode::Encoding && o.mode != Mode::Learn && o.mode != Mode::MergeBooks)
+        alleenBij("--antwoordenboek", "bij --codeer, --leer en --samenvoegen");
     if (o.mode != Mode::Encoding)
         alleenBij("--niveau-van-codering", "bij --codeer");
     else if (g.Seen("--niveau-van-codering") && !o.threshold)
         throw OptionError("--niveau-van-codering geldt alleen met --drempel.");
     switch (o.mode) {
+    case Mode::Learn:
+    case Mode::MergeBooks:
+    case Mode::Quality:
+        for (std::string_view optie :
+             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis",
+              "--conversies"})
+            alleenBij(optie, "bij het zoeken of coderen");
+        if (o.mode != Mode::Quality && !o.answerBook)
+            throw OptionError(std::string(ModeOption(o.mode)) + " verwacht ook --antwoordenboek BOEK.");
+        if (o.mode == Mode::Quality)
+            formaatUit({Format::Txt, Format::Tsv, Format::Json}, "txt tsv json");
+        else
+            alleenBij("--formaat", "bij het zoeken, coderen en --kwaliteit");
+        if (!o.words.empty())
+            throw OptionError(std::string(ModeOption(o.mode)) + " neemt geen zoekwoorden; '" + o.words.front() +
+                              "' is te veel.");
+        break;
     case Mode::Search:
         alleenBij("--max", "bij --codeer");
         alleenBij("--draden", "bij --codeer");

@@ -52,7 +52,21 @@ std::span<const Example> Examples();
 // tsv, found or not, so that the output grows with it whatever is found.
 inline constexpr int32_t kMaxCandidates = 1000;
 
-enum class Mode { Search, Decoding, Encoding, OldCode, Compare, Help, Version, BashCompletion, Man, CompletionValues };
+enum class Mode {
+    Search,
+    Decoding,
+    Encoding,
+    OldCode,
+    Compare,
+    Learn,
+    MergeBooks,
+    Quality,
+    Help,
+    Version,
+    BashCompletion,
+    Man,
+    CompletionValues
+};
 enum class Format { Txt, Csv, Tsv, Json };
 
 // One parsed command line.
@@ -75,6 +89,10 @@ struct Command {
     int32_t threads = 0;        // --draden: worker threads; 0 = one per processor
     std::vector<std::string> words; // search words, or the codes to decode
     std::string completionKind;     // --aanvulwaarden: "niveau" or "knoop"
+    std::optional<std::string> answerBook; // --antwoordenboek: the answer book
+    std::string learnFile;   // --leer: a saved coding result
+    std::string mergeFile;   // --samenvoegen: another answer book
+    std::string qualityFile; // --kwaliteit: answers with their right education number
 };
 
 // A command line that cannot be run: unknown option, missing or wrong argument, options

@@ -1,3 +1,4 @@
+#include "cli/Book.h"
 #include "cli/Conversions.h"
 #include "cli/Encode.h"
 #include "cli/Help.h"
@@ -127,11 +128,18 @@ int Encode(const Program& p, const Command& o) {
     instellingen.niveau = o.codeLevel ? Coding::DecisionLevel::Code : Coding::DecisionLevel::Opleiding;
     instellingen.voortgang = isatty(fileno(stderr)) ? stderr : nullptr;
     instellingen.grootte = invoer.Size();
+    std::optional<Coding::AnswerBook> boek;
+    std::optional<Coding::BookLookup> opzoeken;
+    if (o.answerBook) {
+        boek = BookForCoding(p, *o.answerBook);
+        opzoeken.emplace(*boek, p.classificatie);
+        instellingen.book = &*opzoeken;
+    }
     const EncodeSummary samenvatting = VemZoek::Encode(
         [&](char* buffer, size_t size) { return invoer.Read(buffer, size); }, EncodeSearcher(p, o),
         p.classificatie.moSynoniemList, instellingen, Write, Flush);
-    if (o.threshold)
-        Tell(SummaryText(samenvatting, *o.threshold, instellingen.niveau));
+    if (o.threshold || o.answerBook)
+        Tell(SummaryText(samenvatting, o.threshold.value_or(Coding::kStandaardDrempel), instellingen.niveau));
     return kGevonden;
 }
 
@@ -184,6 +192,8 @@ int Execute(const Command& o) {
     case Mode::Man:
         Write(ManPage(VEM_VERSION));
         return kGevonden;
+    case Mode::MergeBooks:
+        return MergeBooks(o);
     default:
         break;
     }
@@ -197,6 +207,10 @@ int Execute(const Command& o) {
         return CompareWith(p, o.compareFolder, o.format, Write) ? kGevonden : kNietsGevonden;
     case Mode::Encoding:
         return Encode(p, o);
+    case Mode::Learn:
+        return LearnIntoBook(p, o);
+    case Mode::Quality:
+        return WriteQuality(p, o, Write);
     case Mode::CompletionValues:
         Write(CompletionValues(p, o.completionKind));
         return kGevonden;

@@ -17,6 +17,7 @@
 #include "rules/search/RankedSearch.h"
 #include "ui/Pictures.h"
 #include "search/KeyMoves.h"
+#include "search/SearchBands.h"
 #include "search/LoadScreen.h"
 #include "ui/CutTextToolTips.h"
 #include "rules/search/Pattern.h"
@@ -52,7 +53,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
@@ -67,13 +67,12 @@
 
 namespace {
 
+template <class Step> void TryStep(Step&& step) {
+    WithQuietTrap("a layout step that fails is skipped; the next one runs", step);
+}
+
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
-
-template <class W> W* Named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 // Status panel 2 while a level selection made with the keyboard waits for Enter in the
 // filter box or a mouse-up in the level list.
@@ -86,16 +85,6 @@ const char* const kOpgeslagen = "Opgeslagen: ";
 // The load screen while the search of the last time is listed again at the start.
 const char* const kHerstellen = "De zoekopdracht van de vorige keer wordt uitgevoerd";
 
-// What the controls are for, for a screen reader.
-const char* const kBeschrijvingNiveaus =
-    "Kies een of meer niveaus; een keuze met de muis wordt meteen toegepast, een keuze met het "
-    "toetsenbord na Enter in het tekstvak";
-const char* const kBeschrijvingFilter =
-    "Woorden die alle moeten voorkomen; ? * # en [ ] zijn patronen; Enter zoekt";
-const char* const kBeschrijvingBoom = "Richtingen; de pijltoetsen vullen de lijst met de opleidingen van de richting";
-const char* const kBeschrijvingLijst = "Opleidingen; de pijltoetsen tonen de code van de opleiding in de huidige selectie";
-const char* const kBeschrijvingStatus = "Aantal records of positie in de lijst";
-const char* const kNaamScheiding = "Scheiding tussen richtingen en opleidingen";
 const char* const kTipSuggestie = "Klik of druk op Alt+B om hiermee te zoeken";
 
 // The width of the widest screen, in pixels.
@@ -130,36 +119,6 @@ void ClearIcon(QWidget& window) {
 
 } // namespace
 
-void LevelList::mouseReleaseEvent(QMouseEvent* event) {
-    QListWidget::mouseReleaseEvent(event);
-    emit MouseUp();
-}
-
-void EducationList::mouseReleaseEvent(QMouseEvent* event) {
-    const bool buitenRijen =
-        event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
-    QTreeView::mouseReleaseEvent(event);
-    if (buitenRijen)
-        emit ClickedOutsideRows();
-}
-
-void EducationList::SetEmptyText(const QString& text) {
-    if (text == mEmptyText)
-        return;
-    mEmptyText = text;
-    viewport()->update();
-}
-
-void EducationList::paintEvent(QPaintEvent* event) {
-    QTreeView::paintEvent(event);
-    if (mEmptyText.isEmpty() || (model() && model()->rowCount(rootIndex()) > 0))
-        return;
-    QPainter painter(viewport());
-    painter.setPen(palette().color(QPalette::PlaceholderText));
-    const QRect area = viewport()->rect().adjusted(8, 8, -8, -8);
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, mEmptyText);
-}
-
 frmZoeken::frmZoeken(IMainFrame& main, QWidget* parent)
     : QWidget(parent)
     , mMain(main) {
@@ -189,33 +148,7 @@ void frmZoeken::WaitForBackgroundWork() {
 }
 
 void frmZoeken::BuildControls() {
-    fraSelectie = Named(new QGroupBox(ToQt("Selectie (sub-)niveau"), this), "fraSelectie");
-    lstNiveau = Named(new LevelList(fraSelectie), "lstNiveau");
-    lstNiveau->setSelectionMode(QAbstractItemView::ExtendedSelection);
-
-    fraFilter =
-        Named(new QGroupBox(ToQt("Selecteren op tekststring en/of VEM-code en/of opleidingsnummer"), this),
-              "fraFilter");
-    txtFilter = Named(new QLineEdit(fraFilter), "txtFilter");
-
-    fraHuidigeSelectie = Named(new QGroupBox(this), "fraHuidigeSelectie");
-    for (int i = 0; i < 6; ++i) {
-        lblHuidigeSelectie[i] =
-            Named(NewPlainLabel(fraHuidigeSelectie, ToQt(Decode::kPanelLabels[static_cast<size_t>(i)])),
-                  QString("lblHuidigeSelectie_%1").arg(i));
-        txtHuidigeSelectie[i] =
-            Named(new QLineEdit(fraHuidigeSelectie), QString("txtHuidigeSelectie_%1").arg(i));
-        txtHuidigeSelectie[i]->setReadOnly(true);
-    }
-
-    for (int i = 0; i < 2; ++i) {
-        lblTitle[i] = Named(NewPlainLabel(this), QString("lblTitle_%1").arg(i));
-        lblTitle[i]->setFrameShape(QFrame::Panel);
-        lblTitle[i]->setFrameShadow(QFrame::Sunken);
-    }
-    tvTreeView = Named(new QTreeWidget(this), "tvTreeView");
-    tvTreeView->setHeaderHidden(true);
-    lvListView = Named(new EducationList(this), "lvListView");
+    MakeControls(*this);
     mSession = new SearchSession(
         {[this](const SearchSession::Done& done) { WaitPainted(done); },
          [this](const SearchSession::Done& done) { return WaitPaintedOrNewerAction(done); }},
@@ -240,27 +173,8 @@ void frmZoeken::BuildControls() {
     lvListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvListView->setColumnHidden(EducationsModel::EducationSequence, true);
     lvListView->setColumnHidden(EducationsModel::RichtingEnNiveau, true);
-    // Names too long for their column, node or level entry are read whole in a tooltip.
-    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{lstNiveau, tvTreeView, lvListView})
-        ShowToolTipsWhenCut(*view);
 
-    imgSplitter = Named(new QWidget(this), "imgSplitter");
-    imgSplitter->setCursor(Qt::SplitHCursor);
     imgSplitter->installEventFilter(this);
-    picSplitter = Named(new QWidget(this), "picSplitter");
-    picSplitter->setAutoFillBackground(true);
-    QPalette grijs = picSplitter->palette();
-    grijs.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    picSplitter->setPalette(grijs);
-    picSplitter->hide();
-
-    sbStatusBar = Named(new QStatusBar(this), "sbStatusBar");
-    sbStatusBar->setSizeGripEnabled(false);
-    mStatusPanel1 = NewPlainLabel(sbStatusBar);
-    sbStatusBar->addWidget(mStatusPanel1, 1);
-    mStatusPanel2 = NewPlainLabel(sbStatusBar);
-    sbStatusBar->addWidget(mStatusPanel2);
-    mStatusPanel2->setObjectName("sbStatusBar_Panel2");
     mStatusPanel2->installEventFilter(this);
     mAltB = new EventWatcher(this, [this](QObject* watched, QEvent* event) {
         if (!IsTakeSuggestionKey(watched, *event))
@@ -272,14 +186,8 @@ void frmZoeken::BuildControls() {
     });
     qApp->installEventFilter(mAltB);
 
-    // The labels are as wide as the widest of their texts.
-    int labelBreedte = 0;
-    for (QLabel* label : lblHuidigeSelectie)
-        labelBreedte = std::max(labelBreedte, label->sizeHint().width());
-    for (TwipsRect& label : mBoven.lblHuidigeSelectie)
-        label.width = std::max(label.width, PixelsToTwipsX(labelBreedte));
-    SetUpperBand(mBoven);
-    SetLowerBand(mOnder);
+    mBands = std::make_unique<SearchBands>(*this, mMain.FrameWidget(), *this);
+    mBands->Start();
 
     // A click decides over any fill that keyboard moves asked for before it.
     connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
@@ -304,15 +212,11 @@ void frmZoeken::BuildControls() {
     connect(lvListView, &EducationList::ClickedOutsideRows, this, [this] { lvListView_Klik(); });
 }
 
-// Tab follows the reading order: level list, filter, tree, list, panel. Ctrl+F goes to
+// Ctrl+F goes to
 // the filter box with its text selected. The item views draw no frame of their own when
 // they have the focus, so one focus frame follows the focus to them.
 void frmZoeken::SetKeyboardAccess() {
-    QWidget* volgorde[] = {lstNiveau,  txtFilter, tvTreeView, lvListView, txtHuidigeSelectie[0],
-                           txtHuidigeSelectie[1], txtHuidigeSelectie[2], txtHuidigeSelectie[3],
-                           txtHuidigeSelectie[4], txtHuidigeSelectie[5]};
-    for (size_t i = 1; i < std::size(volgorde); ++i)
-        QWidget::setTabOrder(volgorde[i - 1], volgorde[i]);
+    SetTabOrder();
 
     auto* zoekFilter = new QAction(this);
     zoekFilter->setObjectName("actZoekFilter");
@@ -350,30 +254,7 @@ void frmZoeken::ApplyTexts() {
     mTeksten = {ini.LBoxNiveau0(),
                 {ini.HSelSubNiveau0(), ini.HSelSubNiveau1(), ini.HSelSubNiveau2(), ini.HSelSubNiveau3()},
                 ini.GeenListItemsGevonden()};
-    SetAccessibleNames();
-}
-
-// A screen reader names each control by its visible caption or the label beside it, and
-// says what it is for where that is not plain from the name.
-void frmZoeken::SetAccessibleNames() {
-    setAccessibleName(windowTitle());
-    lstNiveau->setAccessibleName(fraSelectie->title());
-    lstNiveau->setAccessibleDescription(ToQt(kBeschrijvingNiveaus));
-    txtFilter->setAccessibleName(fraFilter->title());
-    txtFilter->setAccessibleDescription(ToQt(kBeschrijvingFilter));
-    tvTreeView->setAccessibleName(lblTitle[0]->text());
-    tvTreeView->setAccessibleDescription(ToQt(kBeschrijvingBoom));
-    lvListView->setAccessibleName(lblTitle[1]->text());
-    lvListView->setAccessibleDescription(ToQt(kBeschrijvingLijst));
-    for (size_t i = 0; i < txtHuidigeSelectie.size(); ++i) {
-        QString naam = lblHuidigeSelectie[i]->text();
-        if (naam.endsWith(':'))
-            naam.chop(1);
-        txtHuidigeSelectie[i]->setAccessibleName(naam);
-        txtHuidigeSelectie[i]->setAccessibleDescription(fraHuidigeSelectie->title());
-    }
-    imgSplitter->setAccessibleName(ToQt(kNaamScheiding));
-    sbStatusBar->setAccessibleDescription(ToQt(kBeschrijvingStatus));
+    SetAccessibleNames(*this);
     AnnounceStatus();
 }
 
@@ -949,7 +830,7 @@ void frmZoeken::StoreQuery() const {
     for (int i = 0; i < lstNiveau->count(); ++i)
         if (lstNiveau->item(i)->isSelected())
             niveaus.push_back(i);
-    StoreSearchWindow(mOnder.imgSplitter.left, breedtes, niveaus, txtFilter->text());
+    StoreSearchWindow(mBands->DividerLeft(), breedtes, niveaus, txtFilter->text());
 }
 
 void frmZoeken::RestoreQuery() {
@@ -995,47 +876,6 @@ void frmZoeken::OptionsChanged() {
 
 // ---- layout ---------------------------------------------------------------------------
 
-namespace {
-
-SearchLayout::WindowState State(const QWidget* window) {
-    if (!window)
-        return SearchLayout::WindowState::Normal;
-    if (window->isMinimized())
-        return SearchLayout::WindowState::Minimized;
-    return window->isMaximized() ? SearchLayout::WindowState::Maximized : SearchLayout::WindowState::Normal;
-}
-
-SearchLayout::WindowSize Size(const QWidget* window) {
-    return {State(window), PixelsToTwipsX(window->width()), PixelsToTwipsY(window->height())};
-}
-
-template <class Step> void TryStep(Step&& step) {
-    WithQuietTrap("a layout step that fails is skipped; the next one runs", step);
-}
-
-} // namespace
-
-void frmZoeken::SetUpperBand(const SearchLayout::UpperBand& band) {
-    fraSelectie->setGeometry(TwipsToPixels(band.fraSelectie));
-    lstNiveau->setGeometry(TwipsToPixels(band.lstNiveau));
-    fraFilter->setGeometry(TwipsToPixels(band.fraFilter));
-    txtFilter->setGeometry(TwipsToPixels(band.txtFilter));
-    fraHuidigeSelectie->setGeometry(TwipsToPixels(band.fraHuidigeSelectie));
-    for (size_t i = 0; i < txtHuidigeSelectie.size(); ++i) {
-        txtHuidigeSelectie[i]->setGeometry(TwipsToPixels(band.txtHuidigeSelectie[i]));
-        lblHuidigeSelectie[i]->setGeometry(TwipsToPixels(band.lblHuidigeSelectie[i]));
-    }
-}
-
-void frmZoeken::SetLowerBand(const SearchLayout::LowerBand& band) {
-    tvTreeView->setGeometry(TwipsToPixels(band.tvTreeView));
-    lvListView->setGeometry(TwipsToPixels(band.lvListView));
-    for (size_t i = 0; i < lblTitle.size(); ++i)
-        lblTitle[i]->setGeometry(TwipsToPixels(band.lblTitle[i]));
-    imgSplitter->setGeometry(TwipsToPixels(band.imgSplitter));
-    imgSplitter->raise();
-}
-
 void frmZoeken::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int hoogte = sbStatusBar->sizeHint().height();
@@ -1049,31 +889,12 @@ void frmZoeken::resizeEvent(QResizeEvent* event) {
 
 void frmZoeken::Form_Resize() {
     TryStep([&] { IconAndFocus(); });
-    if (State(parentWidget()) == SearchLayout::WindowState::Minimized ||
-        State(&mMain.FrameWidget()) == SearchLayout::WindowState::Minimized)
-        return;
-    TryStep([&] {
-        double x = mOnder.imgSplitter.left;
-        SizeControls(x);
-    });
-    if (mVorigeGrootte.Matches(PixelsToTwipsX(width()), PixelsToTwipsY(height())))
-        return;
-    TryStep([&] { ApplySize(); });
-    TryStep([&] {
-        mBoven = SearchLayout::LayOutUpperBand(mBoven, PixelsToTwipsX(width()));
-        SetUpperBand(mBoven);
-        // The lower band hangs below the level list's frame: it follows the frame at once
-        // rather than at the next resize, so that the bands never overlap.
-        double x = mOnder.imgSplitter.left;
-        SizeControls(x);
-    });
-    TryStep([&] {
-        const auto breedtes = SearchLayout::ListColumnWidths(mOnder.lvListView.width);
-        for (int kolom = EducationsModel::VEMCode; kolom <= EducationsModel::Hoofdnaam; ++kolom)
-            lvListView->setColumnWidth(kolom, TwipsToPixelsX(breedtes[static_cast<size_t>(kolom)]));
-    });
-    mVorigeGrootte.Remember(PixelsToTwipsX(width()), PixelsToTwipsY(height()));
-    TryStep([&] { IconAndFocus(); });
+    if (mBands->Resize())
+        TryStep([&] { IconAndFocus(); });
+}
+
+void frmZoeken::SizeControls(double& x) {
+    mBands->SizeControls(x);
 }
 
 void frmZoeken::IconAndFocus() {
@@ -1087,62 +908,6 @@ void frmZoeken::IconAndFocus() {
     } else if (const std::string icoon = moIniFile->ZSIcon(); !icoon.empty()) {
         if (auto plaatje = LoadPictureFile(ProgramPath(moIniFile->PadProgBestanden(), icoon)))
             window->setWindowIcon(QIcon(*plaatje));
-    }
-}
-
-// A normal window is kept at its minimum size. A maximised one is left to the frame's work
-// area, which always sizes it to fit: taking the frame's outer size instead would push the
-// status bar and the list's bottom out of sight.
-void frmZoeken::ApplySize() {
-    QWidget* window = parentWidget();
-    if (!window || window->isMaximized())
-        return;
-    const SearchLayout::WindowSize nu = Size(window);
-    const SearchLayout::WindowSize nieuw = SearchLayout::SizeRule(nu, Size(&mMain.FrameWidget()));
-    if (nieuw != nu)
-        window->resize(TwipsToPixelsX(nieuw.width), TwipsToPixelsY(nieuw.height));
-}
-
-void frmZoeken::SizeControls(double& x) {
-    SearchLayout::LowerBandInput in;
-    in.windowState = State(parentWidget());
-    in.mainState = State(&mMain.FrameWidget());
-    in.windowWidth = PixelsToTwipsX(width());
-    in.innerHeight = PixelsToTwipsY(height());
-    in.statusBarVisible = !sbStatusBar->isHidden();
-    in.statusBarHeight = PixelsToTwipsY(sbStatusBar->height());
-    in.fraSelectie = mBoven.fraSelectie;
-    mOnder = SearchLayout::LayOutLowerBand(x, in, mOnder);
-    SetLowerBand(mOnder);
-}
-
-// Dragging the divider shows the grey bar where it would go; the drop lays out the lower
-// band there.
-bool frmZoeken::imgSplitter_Muis(const QMouseEvent& event) {
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-        mVoorbeeld = SearchLayout::DragPreviewBar(mOnder.imgSplitter);
-        picSplitter->setGeometry(TwipsToPixels(mVoorbeeld));
-        picSplitter->show();
-        picSplitter->raise();
-        mbVerslepen = true;
-        return true;
-    case QEvent::MouseMove:
-        if (mbVerslepen) {
-            mVoorbeeld.left = SearchLayout::DragPreviewLeft(
-                mOnder.imgSplitter.left, PixelsToTwipsX(event.position().x()), PixelsToTwipsX(width()));
-            picSplitter->setGeometry(TwipsToPixels(mVoorbeeld));
-        }
-        return true;
-    case QEvent::MouseButtonRelease: {
-        double x = mVoorbeeld.left;
-        SizeControls(x);
-        picSplitter->hide();
-        mbVerslepen = false;
-        return true;
-    }
-    default:
-        return false;
     }
 }
 
@@ -1199,7 +964,7 @@ bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == imgSplitter && dynamic_cast<QMouseEvent*>(event))
-        return imgSplitter_Muis(*static_cast<QMouseEvent*>(event));
+        return mBands->DividerMouse(*static_cast<QMouseEvent*>(event));
     if (event->type() == QEvent::KeyPress && watched == tvTreeView)
         return tvTreeView_KeyDown(*static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::KeyPress && watched == lstNiveau)

@@ -6,6 +6,8 @@
 #include "rules/search/SearchLayout.h"
 #include "rules/search/SearchRules.h"
 #include "search/NextInput.h"
+#include "search/SearchBands.h"
+#include "search/frmZoekenControls.h"
 
 #include <QIcon>
 #include <QListWidget>
@@ -39,47 +41,8 @@ class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The level list: tells when the mouse button is released over it, after the list has
-// handled the release itself.
-class LevelList final : public QListWidget {
-    Q_OBJECT
-
-public:
-    using QListWidget::QListWidget;
-
-signals:
-    void MouseUp();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
-// The list of educations: tells when a left click ends on the empty space below the rows,
-// after the view has cleared its selection there (it emits clicked() only on a row). While
-// it has no rows it paints its empty text, if any, centred in its area: painted, not a row,
-// so that no command reads or saves it.
-class EducationList final : public QTreeView {
-    Q_OBJECT
-
-public:
-    using QTreeView::QTreeView;
-
-    void SetEmptyText(const QString& text);
-    const QString& EmptyText() const { return mEmptyText; }
-
-signals:
-    void ClickedOutsideRows();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString mEmptyText;
-};
-
 // The search window: the one MDI child of the main window.
-class frmZoeken : public QWidget {
+class frmZoeken : public QWidget, public frmZoekenControls {
     Q_OBJECT
 
 public:
@@ -129,19 +92,6 @@ public:
     const FillScheduler& FillPlanner() const { return mSession->Fills(); }
     const SearchWhileTyping& TypingSearcher() const { return mSession->Typing(); }
 
-    QGroupBox* fraSelectie = nullptr;
-    LevelList* lstNiveau = nullptr;
-    QGroupBox* fraFilter = nullptr;
-    QLineEdit* txtFilter = nullptr;
-    QGroupBox* fraHuidigeSelectie = nullptr;
-    std::array<QLineEdit*, 6> txtHuidigeSelectie{};
-    std::array<QLabel*, 6> lblHuidigeSelectie{};
-    std::array<QLabel*, 2> lblTitle{};
-    QTreeWidget* tvTreeView = nullptr;
-    EducationList* lvListView = nullptr;
-    QWidget* imgSplitter = nullptr; // the divider strip between tree and list
-    QWidget* picSplitter = nullptr; // the grey bar shown while the divider is dragged
-    QStatusBar* sbStatusBar = nullptr;
     // The node pictures, by key ("Closed", "Open").
     std::map<QString, QIcon> imlToolbarIcons;
 
@@ -153,20 +103,16 @@ protected:
 private:
     void BuildControls();
     void SetKeyboardAccess();
+    void ConnectControls();
     void GiveFocus();
     void SearchFilter();
     void Zoekform_Initialize();
     void Zoekform_Load();
     void Zoekform_Activate();
     void ApplyTexts();
-    void SetAccessibleNames();
     void AnnounceStatus();
-    void SetUpperBand(const SearchLayout::UpperBand& band);
-    void SetLowerBand(const SearchLayout::LowerBand& band);
     void Form_Resize();
     void IconAndFocus();
-    void ApplySize();
-    bool imgSplitter_Muis(const QMouseEvent& event);
     void LoadNodePictures();
 
     void Selecteer(SearchWhileTyping::Answer* typed = nullptr, bool suggest = false);
@@ -223,18 +169,12 @@ private:
     EducationsModel* mModel = nullptr; // the session's
     std::unique_ptr<ShownListRows> mGetoond; // the model's rows with the view's selection
     HighlightDelegate* mMarkeer = nullptr;
-    QLabel* mStatusPanel1 = nullptr;
-    QLabel* mStatusPanel2 = nullptr;
     // The level entries' selected flags that the tree and the list show.
     std::vector<bool> mToegepasteNiveaus;
     // The nodes the tree shows, as made by VulTreeView.
     std::vector<TreeRow> mShownTree;
 
-    SearchLayout::UpperBand mBoven = SearchLayout::DesignUpperBand();
-    SearchLayout::LowerBand mOnder = SearchLayout::DesignLowerBand();
-    PreviousSize mVorigeGrootte;
-    TwipsRect mVoorbeeld; // picSplitter while dragging
-    bool mbVerslepen = false;
+    std::unique_ptr<SearchBands> mBands; // made with the controls
     bool mbInResize = false;
 
     QFocusFrame* mFocusFrame = nullptr;

@@ -19,7 +19,7 @@ TEST_F(SampleSearchWindowTest, TextTypedDuringALongWordsLookUpIsAnsweredAfterIt)
         zoeken->txtFilter->setText(woord);
         bool getypt = false;
         QTimer::singleShot(0, zoeken->txtFilter, [&] {
-            zoeken->txtFilter->selectAll();
+            QTest::keyClick(zoeken->txtFilter, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(zoeken->txtFilter, "leraar");
             QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
             getypt = true;

@@ -1,0 +1,136 @@
+#include "rules/coding/AnswerBook.h"
+
+#include "rules/conversion/ConversionTables.h"
+#include "rules/search/tests/FixtureClassification.h"
+
+#include <vemkern/VemError.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Coding::AnswerBook;
+using Coding::BookEntry;
+using Coding::LineStatus;
+
+// The file is sorted by answer and number whatever the order of adding, one line per
+// answer and number, answers as the engine reads them; it reads back as it was.
+TEST(AnswerBook, WrittenSortedAndReadBack) {
+    AnswerBook book;
+    book.Add("Verpleegkunde, HBO", "100002", "321111", "2027-01-04");
+    book.Add("Bouwkunde", "100002", "321111", "2027-01-04");
+    book.Add("verpleegkunde  HBO.", "100002", "321111", "2027-01-05");
+    book.Add("bouwkunde", "100001", "310711", "2027-01-03");
+    book.Add("Caf\xE9 kok", "100006", "311211", "2027-01-05");
+    book.Add(" ... ", "100006", "311211", "2027-01-05"); // no words: no entry
+    const std::string text = Coding::BookText(book);
+    EXPECT_EQ(text, "antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\n"
+                    "bouwkunde\t100001\t310711\t1\t2027-01-03\n"
+                    "bouwkunde\t100002\t321111\t1\t2027-01-04\n"
+                    "cafe kok\t100006\t311211\t1\t2027-01-05\n"
+                    "verpleegkunde hbo\t100002\t321111\t2\t2027-01-05\n");
+    EXPECT_EQ(Coding::ParseBook(text).Entries(), book.Entries());
+    EXPECT_EQ(Coding::ParseBook("\xEF\xBB\xBF" + text).Entries(), book.Entries()) << "a mark in front";
+}
+
+// A file that is no book is refused with the reason and the line.
+TEST(AnswerBook, WhatIsNoBookIsRefused) {
+    const std::string kop = "antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"regel;antwoord;VEM-code\n", "het is geen antwoordenboek: de eerste regel is niet"},
+        {"", "het is geen antwoordenboek: de eerste regel is niet"},
+        {"%PDF-1.4", "het is geen antwoordenboek: het is een pdf-bestand"},
+        {kop + "kok\t100006\t311211\t1\n", "regel 2 heeft 4 kolommen in plaats van 5"},
+        {kop + "kok\t100006\t311211\tveel\t2027-01-05\n",
+         "regel 2: het aantal \"veel\" is geen positief geheel getal"},
+        {kop + "\nkok\t100006\t311211\t0\t2027-01-05\n",
+         "regel 3: het aantal \"0\" is geen positief geheel getal"},
+        {kop + "...\t100006\t311211\t1\t2027-01-05\n",
+         "regel 2 heeft geen antwoord of geen opleidingsnummer"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        try {
+            Coding::ParseBook(bytes);
+            ADD_FAILURE() << "read as a book: " << bytes;
+        } catch (const vemkern::VemError& e) {
+            EXPECT_EQ(e.Number(), vemkern::kErrInvalidArgument);
+            EXPECT_TRUE(e.Description().starts_with(reason)) << e.Description();
+        }
+    }
+}
+
+class AnswerBookLookup : public ::testing::Test {
+protected:
+    FixtureClassification fixture;
+    Classification c = fixture.Load();
+};
+
+// A hit is the education at 100, automatisch; two numbers for one answer are both shown,
+// to be checked; a number the classification lacks is no hit and is reported.
+TEST_F(AnswerBookLookup, AHitAConflictAndARemovedEducation) {
+    AnswerBook book;
+    book.Add("de machinist", "100006", "311211", "2027-01-05");
+    book.Add("bouw", "100002", "321111", "2027-01-05");
+    book.Add("Bouw!", "100005", "511111", "2027-01-05");
+    book.Add("kok", "100009", "333381", "2027-01-05");
+    const Coding::BookLookup lookup(book, c);
+    const auto machinist = lookup.Find("De  Machinist");
+    ASSERT_TRUE(machinist);
+    EXPECT_EQ(machinist->status, LineStatus::Automatisch);
+    ASSERT_EQ(machinist->candidates.size(), 1u);
+    EXPECT_EQ(machinist->candidates[0].education, 5);
+    EXPECT_EQ(machinist->candidates[0].score, 100);
+    const auto bouw = lookup.Find("bouw");
+    ASSERT_TRUE(bouw);
+    EXPECT_EQ(bouw->status, LineStatus::Controleren);
+    ASSERT_EQ(bouw->candidates.size(), 2u);
+    EXPECT_EQ(bouw->candidates[0].education, 1);
+    EXPECT_EQ(bouw->candidates[1].education, 4);
+    EXPECT_FALSE(lookup.Find("kok")) << "its number is gone";
+    EXPECT_FALSE(lookup.Find("wegenbouw"));
+
+    Conversion::Tables changes;
+    changes.SetTable(Conversion::TableKind::Wijzigingen,
+                     Conversion::ParseTable(Conversion::TableKind::Wijzigingen,
+                                            "Oud;Nieuw;Toelichting\r\n3381;3811;x\r\n"));
+    const std::vector<Coding::StaleEntry> stale = Coding::StaleEntries(book, c, &changes);
+    ASSERT_EQ(stale.size(), 1u);
+    EXPECT_EQ(Coding::StaleText(stale), "antwoord \"kok\": opleidingsnummer 100009 bestaat niet meer "
+                                        "(veldcode 3381 is nu 3811)\n");
+    EXPECT_EQ(Coding::StaleEntries(book, c, nullptr)[0].newCode, "");
+    EXPECT_EQ(Coding::ConflictsText(Coding::Conflicts(book)),
+              "1 antwoord met meer dan \xE9\xE9n opleidingsnummer:\n  \"bouw\": 100002, 100005\n");
+}
+
+// Merging adds up the counts and keeps the later day; answers the books decide apart are
+// listed as conflicts. Learning takes a person's choice, and a confirmed automatic line
+// only when asked.
+TEST_F(AnswerBookLookup, MergedAndLearned) {
+    AnswerBook a, b;
+    a.Add("kok", "100006", "311211", "2027-01-02", 3);
+    a.Add("bouw", "100002", "321111", "2027-01-02");
+    b.Add("kok", "100006", "311211", "2027-01-04", 2);
+    b.Add("bouw", "100005", "511111", "2027-01-01");
+    const AnswerBook merged = Coding::Merge(a, b);
+    EXPECT_EQ(merged.Entries(), (std::vector<BookEntry>{{"bouw", "100002", "321111", 1, "2027-01-02"},
+                                                        {"bouw", "100005", "511111", 1, "2027-01-01"},
+                                                        {"kok", "100006", "311211", 5, "2027-01-04"}}));
+    ASSERT_EQ(Coding::Conflicts(merged).size(), 1u);
+    EXPECT_EQ(Coding::Conflicts(merged)[0].numbers, (std::vector<std::string>{"100002", "100005"}));
+
+    AnswerBook learned;
+    Coding::CodedLine gekozen{1, "Machinist!", LineStatus::Gekozen, 5, 40};
+    Coding::CodedLine automatisch{2, "Bouwkunde", LineStatus::Automatisch, 1, 100};
+    Coding::CodedLine controleren{3, "Wegenbouw", LineStatus::Controleren, 2, 70};
+    Coding::CodedLine geen{4, "iets", LineStatus::Geen, -1, 0};
+    EXPECT_TRUE(Coding::Learn(learned, gekozen, c, "2027-01-05", false));
+    EXPECT_FALSE(Coding::Learn(learned, automatisch, c, "2027-01-05", false));
+    EXPECT_TRUE(Coding::Learn(learned, automatisch, c, "2027-01-05", true));
+    EXPECT_FALSE(Coding::Learn(learned, controleren, c, "2027-01-05", true));
+    EXPECT_FALSE(Coding::Learn(learned, geen, c, "2027-01-05", true));
+    EXPECT_EQ(learned.Entries(),
+              (std::vector<BookEntry>{{"bouwkunde", "100002", "321111", 1, "2027-01-05"},
+                                      {"machinist", "100006", "311211", 1, "2027-01-05"}}));
+}
+
+} // namespace
