@@ -73,10 +73,27 @@ Loaded Load(const std::string& folder) {
     return l;
 }
 
-enum Kind { Case, Typo, Accents, Order, Omitted, Filler, Abbreviation, Plural, Telling, kKinds };
-constexpr const char* kKindNames[kKinds] = {"letter case",   "one typo",        "accents left out",
-                                            "another order", "a word left out", "a filler word",
-                                            "abbreviation",  "plural/singular", "only telling words"};
+enum Kind {
+    Case,
+    Typo,
+    Accents,
+    Order,
+    Omitted,
+    Filler,
+    Abbreviation,
+    Plural,
+    Telling,
+    AsTyped,
+    Split,
+    Joined,
+    English,
+    Mixed,
+    kKinds
+};
+constexpr const char* kKindNames[kKinds] = {
+    "letter case",    "one typo",        "accents left out", "another order",      "a word left out",
+    "a filler word",  "abbreviation",    "plural/singular",  "only telling words", "abbrev. as typed",
+    "compound split", "compound joined", "English",          "two mixed"};
 
 struct Answer {
     Kind kind;
@@ -103,6 +120,107 @@ const std::vector<std::pair<std::string, std::string>> kShortForms = {
     {"Nederlands als tweede taal", "NT2"},
     {"Informatie- en communicatietechnologie", "ict"},
 };
+// What people type for phrases of the names: glued level digits, dotted and hyphenated
+// abbreviations, short forms and level words that mean the same.
+const std::vector<std::pair<std::string, std::string>> kAsTyped = {
+    {"hbo-bachelor verpleegkunde", "hbo-v"},
+    {"hbo verpleegkunde", "hbo-v"},
+    {"bachelor verpleegkunde", "hbo-v"},
+    {"mbo 2", "mbo2"},
+    {"mbo 4", "mbo4"},
+    {"bachelor of science", "b.sc."},
+    {"doctoraal", "drs."},
+    {"professionele master", "pm"},
+    {"psychologie", "psy"},
+    {"elektrotechniek", "e-techniek"},
+    {"middenkaderopleiding", "mbo 4"},
+    {"basisberoepsopleiding", "mbo 2"},
+    {"vakopleiding", "mbo 3"},
+    {"entreeopleiding", "mbo 1"},
+    {"associate degree", "ad"},
+    {"hbo-ad", "ad"},
+    {"wo-master", "master"},
+    {"wo-bachelor", "bachelor"},
+    {"hbo-bachelor", "hbo"},
+    {"bedrijfskunde", "bedrijfsk."},
+    {"bouwkunde", "bouwk."},
+};
+
+// The English an answer may be written in, word for word (the generator's own list).
+const std::map<std::string, std::string> kToEnglish = {
+    {"hbo-bachelor", "bachelor's"},
+    {"wo-bachelor", "bachelor's"},
+    {"bachelor", "bachelor's"},
+    {"wo-master", "master's"},
+    {"master", "master's"},
+    {"mbo", "vocational"},
+    {"cursus", "course"},
+    {"promotietraject", "phd"},
+    {"verpleegkunde", "nursing"},
+    {"werktuigbouwkunde", "mechanical engineering"},
+    {"elektrotechniek", "electrical engineering"},
+    {"leraar", "teacher"},
+    {"economie", "economics"},
+    {"rechten", "law"},
+    {"akkerbouw", "arable farming"},
+    {"tuinbouw", "horticulture"},
+    {"natuurkunde", "physics"},
+    {"scheikunde", "chemistry"},
+    {"wiskunde", "mathematics"},
+    {"biologie", "biology"},
+    {"geschiedenis", "history"},
+    {"aardrijkskunde", "geography"},
+    {"psychologie", "psychology"},
+    {"sociologie", "sociology"},
+    {"filosofie", "philosophy"},
+    {"geneeskunde", "medicine"},
+    {"farmacie", "pharmacy"},
+    {"fysiotherapie", "physiotherapy"},
+    {"informatica", "computer science"},
+    {"bouwkunde", "architecture"},
+    {"muziek", "music"},
+    {"dans", "dance"},
+    {"nederlands", "dutch"},
+    {"engels", "english"},
+    {"duits", "german"},
+    {"frans", "french"},
+    {"spaans", "spanish"},
+    {"communicatie", "communication"},
+    {"journalistiek", "journalism"},
+    {"toerisme", "tourism"},
+    {"logistiek", "logistics"},
+    {"marketing", "marketing"},
+    {"sport", "sports"},
+    {"bedrijfskunde", "business administration"},
+    {"en", "and"},
+    {"van", "of"},
+    {"met", "with"},
+    {"specialisatie", "specialisation"},
+    {"richting", "track"},
+    {"voltijd", "full-time"},
+    {"deeltijd", "part-time"},
+    {"duaal", "dual"},
+    {"kunst", "art"},
+    {"theater", "theatre"},
+    {"technicus", "technician"},
+    {"techniek", "engineering"},
+    {"medewerker", "assistant"},
+    {"internationaal", "international"},
+    {"zorg", "care"},
+    {"onderwijs", "education"},
+    {"bestuurskunde", "public administration"},
+    {"recht", "law"},
+    {"tandheelkunde", "dentistry"},
+    {"diergeneeskunde", "veterinary medicine"},
+    {"kok", "chef"},
+    {"kapper", "hairdresser"},
+    {"beveiliging", "security"},
+    {"politie", "police"},
+    {"verkoop", "sales"},
+    {"milieu", "environment"},
+    {"voeding", "nutrition"},
+};
+
 const std::vector<std::string> kFillers = {"opleiding", "diploma", "studie",
                                            "afgerond",  "cursus",  "richting"};
 
@@ -195,6 +313,8 @@ public:
         for (int32_t k = 1; k <= c.Count(); ++k)
             if (nummersPerNaam[LowerCp1252(c.moSynoniemList.Naam(k))].size() == 1)
                 mEigen.push_back(k);
+        for (int32_t k = 1; k <= c.Count(); ++k)
+            mNummersPerTekst[WordsKey(c.moSynoniemList.Naam(k))].insert(c.moSynoniemList.Opleidingsnummer(k));
     }
 
     std::vector<Answer> Make(int perKind) {
@@ -202,7 +322,10 @@ public:
         for (int soort = 0; soort < kKinds; ++soort)
             for (int n = 0, pogingen = 0; n < perKind && pogingen < 100000; ++pogingen) {
                 const int32_t k = mEigen[mRng() % mEigen.size()];
-                if (auto tekst = Variant(static_cast<Kind>(soort), mC.moSynoniemList.Naam(k))) {
+                auto tekst = Variant(static_cast<Kind>(soort), mC.moSynoniemList.Naam(k));
+                if (tekst && NameOfAnother(*tekst, mC.moSynoniemList.Opleidingsnummer(k)))
+                    continue;
+                if (tekst) {
                     antwoorden.push_back(
                         {static_cast<Kind>(soort), *tekst, mC.moSynoniemList.Opleidingsnummer(k)});
                     ++n;
@@ -212,6 +335,22 @@ public:
     }
 
 private:
+    // The words of a text in the engine's reading, in the order of the alphabet.
+    static std::string WordsKey(const std::string& tekst) {
+        std::vector<std::string> woorden = Matching::Words(tekst);
+        std::sort(woorden.begin(), woorden.end());
+        std::string sleutel;
+        for (const std::string& w : woorden)
+            sleutel += (sleutel.empty() ? "" : " ") + w;
+        return sleutel;
+    }
+    // A variant that holds the words of another education's name and no others is no
+    // variant of this one: whoever wrote it meant the other.
+    bool NameOfAnother(const std::string& tekst, const std::string& nummer) const {
+        const auto n = mNummersPerTekst.find(WordsKey(tekst));
+        return n != mNummersPerTekst.end() && (n->second.size() > 1 || !n->second.contains(nummer));
+    }
+
     std::optional<std::string> Variant(Kind soort, const std::string& naam) {
         std::vector<std::string> woorden = SplitSpaces(naam);
         switch (soort) {
@@ -268,10 +407,98 @@ private:
         }
         case Telling:
             return TellingWords(naam);
+        case AsTyped:
+            return Replaced(naam, kAsTyped);
+        case Split:
+            return SplitCompound(woorden);
+        case Joined:
+            return JoinWords(woorden);
+        case English:
+            return InEnglish(woorden);
+        case Mixed: {
+            static constexpr Kind kTwee[] = {Typo, AsTyped, Split, Joined, English, Order, Case, Plural};
+            const Kind eerste = kTwee[mRng() % std::size(kTwee)];
+            Kind tweede = kTwee[mRng() % std::size(kTwee)];
+            while (tweede == eerste)
+                tweede = kTwee[mRng() % std::size(kTwee)];
+            const auto half = Variant(eerste, naam);
+            return half ? Variant(tweede, *half) : std::nullopt;
+        }
         case kKinds:
             break;
         }
         return std::nullopt;
+    }
+
+    // The first phrase of the table that the name holds (in any letter case), replaced.
+    std::optional<std::string> Replaced(const std::string& naam,
+                                        const std::vector<std::pair<std::string, std::string>>& tabel) {
+        const std::string laag = LowerCp1252(naam);
+        for (size_t start = mRng() % tabel.size(), i = 0; i < tabel.size(); ++i) {
+            const auto& [lang, kort] = tabel[(start + i) % tabel.size()];
+            if (const size_t p = laag.find(lang); p != std::string::npos)
+                return naam.substr(0, p) + kort + naam.substr(p + lang.size());
+        }
+        return std::nullopt;
+    }
+
+    // A word of the name that is two words of the classification, typed as two.
+    std::optional<std::string> SplitCompound(std::vector<std::string> woorden) {
+        std::vector<std::pair<size_t, size_t>> kan; // (word, where it parts)
+        for (size_t i = 0; i < woorden.size(); ++i) {
+            const std::string w = LowerCp1252(Bare(woorden[i]));
+            for (size_t k = 4; k + 4 <= w.size(); ++k)
+                if (mNummers.contains(w.substr(0, k)) && mNummers.contains(w.substr(k)))
+                    kan.emplace_back(i, k);
+        }
+        if (kan.empty())
+            return std::nullopt;
+        const auto [i, k] = kan[mRng() % kan.size()];
+        const std::string w = Bare(woorden[i]);
+        woorden[i] = w.substr(0, k) + " " + w.substr(k);
+        return Join(woorden);
+    }
+
+    // Two words of the name one after the other (or "x en y") typed as one.
+    std::optional<std::string> JoinWords(std::vector<std::string> woorden) {
+        std::vector<size_t> kan;
+        for (size_t i = 0; i + 1 < woorden.size(); ++i) {
+            const std::string a = Bare(woorden[i]), b = Bare(woorden[i + 1]);
+            if (a.size() >= 3 && b.size() >= 3 && a == woorden[i] &&
+                std::all_of(a.begin(), a.end(), IsLetter) && std::all_of(b.begin(), b.end(), IsLetter) &&
+                std::find(kFillers.begin(), kFillers.end(), LowerCp1252(a)) == kFillers.end())
+                kan.push_back(i);
+        }
+        if (kan.empty())
+            return std::nullopt;
+        const size_t i = kan[mRng() % kan.size()];
+        const bool metEn = i + 2 < woorden.size() && LowerCp1252(woorden[i + 1]) == "en";
+        if (metEn) {
+            woorden[i] = Bare(woorden[i]) + "en" + LowerCp1252(Bare(woorden[i + 2]));
+            woorden.erase(woorden.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                          woorden.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        } else {
+            woorden[i] = Bare(woorden[i]) + LowerCp1252(Bare(woorden[i + 1]));
+            woorden.erase(woorden.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+        return Join(woorden);
+    }
+
+    // The name word for word in English, where the generator knows the word; made only when
+    // most of its words could be put in English.
+    static std::optional<std::string> InEnglish(const std::vector<std::string>& woorden) {
+        std::vector<std::string> uit;
+        size_t vertaald = 0;
+        for (const std::string& w : woorden) {
+            const std::string kaal = LowerCp1252(Bare(w));
+            if (const auto e = kToEnglish.find(kaal); e != kToEnglish.end()) {
+                uit.push_back(e->second);
+                ++vertaald;
+            } else {
+                uit.push_back(Bare(w));
+            }
+        }
+        return 2 * vertaald >= woorden.size() && vertaald > 0 ? std::optional(Join(uit)) : std::nullopt;
     }
 
     // The one or two words of the name that single its education out best: those that the
@@ -303,6 +530,8 @@ private:
     std::unordered_map<std::string, std::set<std::string>>
         mNummers;                // per folded word: the educations carrying it
     std::vector<int32_t> mEigen; // names no other education carries
+    std::unordered_map<std::string, std::set<std::string>>
+        mNummersPerTekst; // per name's words: its educations
 };
 
 // The baseline: shared words over all words of answer and name (Jaccard), every name scanned,
@@ -349,6 +578,94 @@ private:
     std::vector<std::vector<std::string>> mNamen;
 };
 
+// The second baseline: character trigrams of the folded words (each word padded with a space
+// on both sides), weighed by TF-IDF over the names, and the cosine of answer and name; every
+// name that shares a trigram is scored, the best name per education number.
+class Trigrams {
+public:
+    explicit Trigrams(const Classification& c)
+        : mC(c) {
+        std::vector<std::unordered_map<std::string, double>> namen;
+        std::unordered_map<std::string, int> df;
+        for (int32_t k = 1; k <= c.Count(); ++k) {
+            namen.push_back(Counts(c.moSynoniemList.Naam(k)));
+            for (const auto& [g, n] : namen.back())
+                ++df[g];
+        }
+        for (const auto& [g, n] : df)
+            mIdf[g] = std::log(static_cast<double>(c.Count() + 1) / (n + 1)) + 1;
+        for (size_t k = 0; k < namen.size(); ++k) {
+            double norm = 0;
+            for (auto& [g, tf] : namen[k]) {
+                tf *= mIdf[g];
+                norm += tf * tf;
+            }
+            norm = std::sqrt(norm);
+            for (const auto& [g, w] : namen[k])
+                mPostings[g].emplace_back(static_cast<int32_t>(k), w / norm);
+        }
+    }
+    std::vector<std::string> Rank(const std::string& tekst, size_t max) const {
+        std::unordered_map<int32_t, double> som;
+        for (const auto& [g, tf] : Counts(tekst)) {
+            const auto p = mPostings.find(g);
+            if (p == mPostings.end())
+                continue;
+            const double w = tf * mIdf.at(g);
+            for (const auto& [naam, nw] : p->second)
+                som[naam] += w * nw;
+        }
+        std::unordered_map<std::string, double> beste;
+        for (const auto& [naam, cos] : som) {
+            double& b = beste[mC.moSynoniemList.Opleidingsnummer(naam + 1)];
+            b = std::max(b, cos);
+        }
+        std::vector<std::pair<double, std::string>> lijst;
+        for (const auto& [nummer, cos] : beste)
+            lijst.emplace_back(-cos, nummer);
+        std::sort(lijst.begin(), lijst.end());
+        std::vector<std::string> uit;
+        for (size_t i = 0; i < lijst.size() && i < max; ++i)
+            uit.push_back(lijst[i].second);
+        return uit;
+    }
+
+private:
+    static std::unordered_map<std::string, double> Counts(const std::string& tekst) {
+        std::unordered_map<std::string, double> n;
+        for (const std::string& w : Matching::Words(tekst)) {
+            const std::string p = " " + w + " ";
+            for (size_t i = 0; i + 3 <= p.size(); ++i)
+                n[p.substr(i, 3)] += 1;
+        }
+        return n;
+    }
+    const Classification& mC;
+    std::unordered_map<std::string, double> mIdf;
+    std::unordered_map<std::string, std::vector<std::pair<int32_t, double>>> mPostings;
+};
+
+const char* Verdict(bool holds) {
+    return holds ? "holds" : "NOT MET";
+}
+
+// The answer book the second wave looks up first: the first wave's answers, as the engine
+// reads them, with the education each was coded to (automatically, or by a coder, who chose
+// the right one). A stand-in for the program's own book, which is not here yet.
+using Book = std::map<std::string, std::set<std::string>>;
+std::string BookKey(const std::string& tekst) {
+    std::string sleutel;
+    for (const std::string& w : Matching::Words(tekst))
+        sleutel += (sleutel.empty() ? "" : " ") + w;
+    return sleutel;
+}
+
+// A second wave of answers, most of them (70 %) the first wave's texts again, the others
+// new: a text found in the book is coded from it (automatically when the book holds one
+// education for it), any other by the engine at the threshold.
+void SecondWave(const Loaded& l, const Matching::MatchIndex& index, const std::vector<Answer>& eerste,
+                const std::vector<std::vector<Matching::Candidate>>& ranks, int32_t drempel, unsigned seed);
+
 struct Tally {
     int answers = 0, first = 0, three = 0, none = 0;
     void Add(const std::vector<std::string>& gevonden, const std::string& juist) {
@@ -378,6 +695,97 @@ std::pair<std::vector<Tally>, double> Score(const std::vector<Answer>& antwoorde
     return {perSoort, (Now() - begin) / static_cast<double>(antwoorden.size())};
 }
 
+// The engine's first candidates for every answer.
+std::vector<std::vector<Matching::Candidate>> EngineRanks(const Matching::MatchIndex& index,
+                                                          const std::vector<Answer>& antwoorden) {
+    std::vector<std::vector<Matching::Candidate>> uit;
+    for (const Answer& a : antwoorden)
+        uit.push_back(index.Rank(a.text, {3}));
+    return uit;
+}
+
+// Per score band of the first candidate: how many answers, and the share of them right.
+void ReliabilityTable(const Classification& c, const std::vector<Answer>& antwoorden,
+                      const std::vector<std::vector<Matching::Candidate>>& ranks) {
+    const int kBands[] = {100, 95, 90, 85, 80, 70, 60, 50, 0};
+    std::printf("\nreliability: the share right per score band of the first candidate\n");
+    std::printf("  %-9s %7s %7s\n", "score", "answers", "right");
+    for (size_t b = 0; b < std::size(kBands); ++b) {
+        const int laag = kBands[b], hoog = b == 0 ? 100 : kBands[b - 1] - 1;
+        int n = 0, goed = 0;
+        for (size_t i = 0; i < antwoorden.size(); ++i)
+            if (!ranks[i].empty() && ranks[i][0].score >= laag && ranks[i][0].score <= hoog) {
+                ++n;
+                goed += c.moSynoniemList.Opleidingsnummer(ranks[i][0].education + 1) == antwoorden[i].number;
+            }
+        std::printf("  %3d-%-5d %7d %6.1f%%\n", laag, hoog, n, n ? 100.0 * goed / n : 0.0);
+    }
+}
+
+struct Rate {
+    double rate = 0, precision = 0;
+};
+
+// The coding rate (the share coded automatically) and its precision (the share of those right)
+// at a threshold, by the automatic rule of Matching::Decide.
+Rate RateAt(const Classification& c, const std::vector<Answer>& antwoorden,
+            const std::vector<std::vector<Matching::Candidate>>& ranks, int32_t drempel,
+            int32_t voor = Matching::kClearlyAhead) {
+    int automatisch = 0, goed = 0;
+    for (size_t i = 0; i < antwoorden.size(); ++i)
+        if (Matching::Decide(ranks[i], drempel, voor) == Matching::Status::Automatisch) {
+            ++automatisch;
+            goed += c.moSynoniemList.Opleidingsnummer(ranks[i][0].education + 1) == antwoorden[i].number;
+        }
+    return {100.0 * automatisch / static_cast<double>(antwoorden.size()),
+            automatisch ? 100.0 * goed / automatisch : 100.0};
+}
+
+// The lowest threshold from 100 down by 5 to 50 at which it and every higher one keep the
+// precision at 99 % or more, for a lead over the second.
+int32_t LowestAt99(const Classification& c, const std::vector<Answer>& antwoorden,
+                   const std::vector<std::vector<Matching::Candidate>>& ranks, int32_t voor) {
+    int32_t gekozen = 100;
+    for (int32_t t = 100; t >= 50 && RateAt(c, antwoorden, ranks, t, voor).precision >= 99; t -= 5)
+        gekozen = t;
+    return gekozen;
+}
+
+// How the rule's lead over the second was chosen: per lead, the lowest threshold at 99 %
+// precision and the coding rate it gives.
+void LeadTable(const Classification& c, const std::vector<Answer>& antwoorden,
+               const std::vector<std::vector<Matching::Candidate>>& ranks) {
+    std::printf(
+        "\nthe lead over the second (the rule's constant is %d): the lowest threshold at 99%% precision\n",
+        Matching::kClearlyAhead);
+    std::printf("  %4s %9s %11s %9s\n", "lead", "threshold", "coding rate", "precision");
+    for (const int32_t voor : {1, 3, 5, 7, 10, 15}) {
+        const int32_t t = LowestAt99(c, antwoorden, ranks, voor);
+        const Rate r = RateAt(c, antwoorden, ranks, t, voor);
+        std::printf("  %4d %9d %10.1f%% %8.1f%%\n", voor, t, r.rate, r.precision);
+    }
+}
+
+// The table per threshold from 50 to 100 by 5, and the lowest threshold that keeps the
+// precision at 99 % or more.
+int32_t ThresholdTable(const Classification& c, const std::vector<Answer>& antwoorden,
+                       const std::vector<std::vector<Matching::Candidate>>& ranks) {
+    std::printf("\ncoding rate and precision per threshold (automatisch: a direct match, or the score at the "
+                "threshold and %d points ahead of the second)\n",
+                Matching::kClearlyAhead);
+    std::printf("  %9s %11s %9s\n", "threshold", "coding rate", "precision");
+    int32_t gekozen = 100;
+    bool steeds = true; // every threshold from 100 down to this one keeps 99 %
+    for (int32_t t = 100; t >= 50; t -= 5) {
+        const Rate r = RateAt(c, antwoorden, ranks, t);
+        std::printf("  %9d %10.1f%% %8.1f%%\n", t, r.rate, r.precision);
+        steeds = steeds && r.precision >= 99;
+        if (steeds)
+            gekozen = t;
+    }
+    return gekozen;
+}
+
 void Quality(const Loaded& l, int perKind, unsigned seed, std::vector<Answer>& antwoorden) {
     Generator g(l.c, seed);
     antwoorden = g.Make(perKind);
@@ -396,41 +804,89 @@ void Quality(const Loaded& l, int perKind, unsigned seed, std::vector<Answer>& a
         gMisses);
     const WordSets basis(l.c);
     auto [baseline, baselineMs] = Score(antwoorden, [&](const std::string& t) { return basis.Rank(t, 3); });
+    const Trigrams trigrams(l.c);
+    auto [tfidf, tfidfMs] = Score(antwoorden, [&](const std::string& t) { return trigrams.Rank(t, 3); });
     std::printf("quality: %zu answers from the sample (%d educations, seed %u), index made in %.1f ms\n",
                 antwoorden.size(), l.c.Count(), seed, indexMs);
-    std::printf("%-20s %7s %6s %6s %7s | %9s %6s %6s\n", "kind", "answers", "top-1", "top-3", "no match",
-                "baseline:", "top-1", "top-3");
+    std::printf("%-20s %7s %6s %6s %7s | %9s %6s %6s | %7s %6s %6s\n", "kind", "answers", "top-1", "top-3",
+                "no match", "word set:", "top-1", "top-3", "TF-IDF:", "top-1", "top-3");
+    bool tfidfVerslagen = true;
     for (int s = 0; s <= kKinds; ++s) {
         const Tally& e = engine[static_cast<size_t>(s)];
         const Tally& b = baseline[static_cast<size_t>(s)];
-        std::printf("%-20s %7d %5.1f%% %5.1f%% %6.1f%% | %9s %5.1f%% %5.1f%%\n",
+        const Tally& t = tfidf[static_cast<size_t>(s)];
+        tfidfVerslagen = tfidfVerslagen && e.first > t.first;
+        std::printf("%-20s %7d %5.1f%% %5.1f%% %6.1f%% | %9s %5.1f%% %5.1f%% | %7s %5.1f%% %5.1f%%\n",
                     s == kKinds ? "overall" : kKindNames[s], e.answers, e.Pct(e.first), e.Pct(e.three),
-                    e.Pct(e.none), "", b.Pct(b.first), b.Pct(b.three));
+                    e.Pct(e.none), "", b.Pct(b.first), b.Pct(b.three), "", t.Pct(t.first), t.Pct(t.three));
     }
-    std::printf("time per answer: engine %.3f ms, baseline %.3f ms (ratio %.2f)\n", engineMs, baselineMs,
-                engineMs / baselineMs);
-    const Tally& alles = engine[kKinds];
-    bool soortenOk = true;
-    for (int s = 0; s < kKinds; ++s)
-        soortenOk =
-            soortenOk &&
-            (s == Telling || engine[static_cast<size_t>(s)].Pct(engine[static_cast<size_t>(s)].three) >= 90);
-    const bool typoOk = engine[Typo].none == 0;
     std::printf(
-        "goals: top-3 >= 95%% %s, top-1 >= 90%% %s, every kind but only telling words top-3 >= 90%% %s, "
-        "a typo never without a match %s\n",
-        alles.Pct(alles.three) >= 95 ? "met" : "NOT met", alles.Pct(alles.first) >= 90 ? "met" : "NOT met",
-        soortenOk ? "met" : "NOT met", typoOk ? "met" : "NOT met");
+        "time per answer: engine %.3f ms, word set %.3f ms (ratio %.2f), TF-IDF %.3f ms (ratio %.2f)\n",
+        engineMs, baselineMs, engineMs / baselineMs, tfidfMs, engineMs / tfidfMs);
+    const auto ranks = EngineRanks(index, antwoorden);
+    ReliabilityTable(l.c, antwoorden, ranks);
+    LeadTable(l.c, antwoorden, ranks);
+    const int32_t drempel = ThresholdTable(l.c, antwoorden, ranks);
+    const Rate standaard = RateAt(l.c, antwoorden, ranks, drempel);
+    std::printf(
+        "the lowest threshold at a precision of 99 %% or more: %d (coding rate %.1f%%, precision %.1f%%)\n",
+        drempel, standaard.rate, standaard.precision);
+    const Tally& alles = engine[kKinds];
+    std::printf(
+        "goals: top-1 over all kinds >= 93%% %s (%.1f%%); the threshold at 99%% precision codes >= 75%% "
+        "%s; TF-IDF beaten on every kind %s; per answer <= 1 ms %s\n",
+        Verdict(alles.Pct(alles.first) >= 93), alles.Pct(alles.first), Verdict(standaard.rate >= 75),
+        Verdict(tfidfVerslagen), Verdict(engineMs <= 1));
+    SecondWave(l, index, antwoorden, ranks, drempel, seed);
+}
+
+void SecondWave(const Loaded& l, const Matching::MatchIndex& index, const std::vector<Answer>& eerste,
+                const std::vector<std::vector<Matching::Candidate>>& ranks, int32_t drempel, unsigned seed) {
+    const auto& lijst = l.c.moSynoniemList;
+    Book boek;
+    for (size_t i = 0; i < eerste.size(); ++i) {
+        const bool automatisch = Matching::Decide(ranks[i], drempel) == Matching::Status::Automatisch;
+        boek[BookKey(eerste[i].text)].insert(automatisch ? lijst.Opleidingsnummer(ranks[i][0].education + 1)
+                                                         : eerste[i].number);
+    }
+    std::mt19937 rng(seed + 1);
+    std::vector<Answer> nieuw =
+        Generator(l.c, seed + 1).Make(std::max<int>(1, static_cast<int>(eerste.size()) / kKinds / 2));
+    std::vector<Answer> tweede;
+    for (size_t n = 0; n < eerste.size(); ++n)
+        tweede.push_back(rng() % 10 < 7 || nieuw.empty() ? eerste[rng() % eerste.size()]
+                                                         : nieuw[rng() % nieuw.size()]);
+    int automatisch = 0, goed = 0, uitBoek = 0;
+    for (const Answer& a : tweede) {
+        std::optional<std::string> gecodeerd;
+        if (const auto hit = boek.find(BookKey(a.text)); hit != boek.end()) {
+            ++uitBoek;
+            if (hit->second.size() == 1)
+                gecodeerd = *hit->second.begin();
+        } else if (const auto r = index.Rank(a.text, {3});
+                   Matching::Decide(r, drempel) == Matching::Status::Automatisch) {
+            gecodeerd = lijst.Opleidingsnummer(r[0].education + 1);
+        }
+        if (gecodeerd) {
+            ++automatisch;
+            goed += *gecodeerd == a.number;
+        }
+    }
+    const double rate = 100.0 * automatisch / static_cast<double>(tweede.size());
+    const double precisie = automatisch ? 100.0 * goed / automatisch : 100.0;
+    std::printf(
+        "\nsecond wave: %zu answers, 70%% of them the first wave's texts; the first wave's decisions in "
+        "an answer book (a stand-in in this bench: the program's book has not landed)\n",
+        tweede.size());
+    std::printf("  from the book %d, coded automatically %.1f%% at a precision of %.1f%% (goal >= 95%% at >= "
+                "99.5%%: %s)\n",
+                uitBoek, rate, precisie, Verdict(rate >= 95 && precisie >= 99.5));
 }
 
 // Runs a shell command with its standard output read through a pipe to the end; the wall
 // time in ms.
 std::string Quoted(const std::string& s) {
     return "'" + s + "'";
-}
-
-const char* Verdict(bool holds) {
-    return holds ? "holds" : "NOT MET";
 }
 
 // 10,000 answers in a file, coded by vem-zoek as a user runs it, against a grep over the same file.
@@ -575,7 +1031,7 @@ int main(int argc, char* argv[]) {
         std::printf("%f %f %f %ld\n", f.loadMs, f.indexMs, f.indexCpuMs, f.indexKb);
         return 0;
     }
-    int perKind = 50, herhalingen = 3;
+    int perKind = 80, herhalingen = 3;
     unsigned seed = 7;
     std::vector<long> sizes{1000000};
     for (int i = 1; i < argc; ++i) {

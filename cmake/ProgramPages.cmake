@@ -9,6 +9,9 @@ set(VEM_PAGES_DIR ${CMAKE_BINARY_DIR}/generated)
 # VEM_PAGES_DIR. Call it where <target> is made.
 function(vem_program_pages target)
   cmake_parse_arguments(arg "COMPLETION" "" "" ${ARGN})
+  if(WIN32)
+    return() # Windows has neither manual pages nor bash; and the build cannot run its programs
+  endif()
   set(man ${VEM_PAGES_DIR}/${target}.1)
   set(script "\"$0\" --man > \"$1\" && gzip -9nf \"$1\"")
   set(files ${man}.gz)

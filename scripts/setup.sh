@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils
   librsvg2-bin qt6-translations-l10n desktop-file-utils appstream dpkg-dev lintian
-  libboost-dev
+  libboost-dev chromium wrk haproxy nginx python3-yaml openssl
 )
 
 as_root=()
@@ -34,6 +34,9 @@ install_missing() {
 }
 
 install_missing "${packages[@]}"
+
+# The page test runs node and npm (Debian's, or any other node that is there already).
+command -v node >/dev/null && command -v npm >/dev/null || install_missing nodejs npm
 
 # The fuzz build's sanitizer and libFuzzer runtime belongs to the clang that is installed.
 clang_major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)

@@ -25,7 +25,8 @@ fail() { echo "windows: $*" >&2; exit 1; }
 # 1. The tools.
 install_tools() {
   local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-                  wine wine64 nsis zip cmake ninja-build qt6-base-dev-tools googletest dpkg-dev)
+                  wine wine64 nsis zip icoutils librsvg2-bin cmake ninja-build qt6-base-dev-tools
+                  googletest qt6-translations-l10n dpkg-dev)
   local missing=() p as_root=()
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -88,6 +89,76 @@ build_qt() {
   rm -rf "$work"
 }
 
+
+# GoogleTest for Windows, from Debian's source of it, into Qt's folder in the cache (where
+# the cross build looks for packages).
+build_gtest() {
+  local stamp=$qt/.googletest-$(dpkg-query -W -f='${Version}' googletest)
+  [ -f "$stamp" ] && return 0
+  say "building GoogleTest for Windows into $qt (once)"
+  rm -rf "$cache/googletest.build"
+  cmake -S /usr/src/googletest -B "$cache/googletest.build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$qt" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
+  cmake --build "$cache/googletest.build" -j "$jobs"
+  cmake --install "$cache/googletest.build"
+  rm -rf "$cache/googletest.build"
+  touch "$stamp"
+}
+
+# 3. VEM for Windows. The tests run under Wine through CMake's emulator setting, in a Wine
+# prefix of their own; Qt's DLLs, its plugins and the compiler's runtime DLLs are laid
+# beside the programs, as in the program folder that is shipped.
+wine_prefix=$out/wine
+runtime_dlls=(/usr/lib/gcc/$triple/12-posix/libstdc++-6.dll /usr/lib/gcc/$triple/12-posix/libgcc_s_seh-1.dll
+              /usr/$triple/lib/libwinpthread-1.dll)
+build_vem() {
+  say "building vem-zoek for Linux (build-program/), to compare with"
+  cmake --preset program > /dev/null
+  cmake --build --preset program -j "$jobs" --target vem-zoek
+  say "building VEM for Windows (build-windows/)"
+  "$qt/bin/qt-cmake" -S "$source" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEM_BENCH=OFF \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$source/scripts/wine-run.sh" \
+        -DVEM_LINUX_ZOEK="$source/build-program/bin/vem-zoek"
+  cmake --build "$out" -j "$jobs"
+  # The tests run from bin/, laid out as the program folder that is shipped (with Qt Test
+  # and the offscreen platform besides).
+  local bin=$out/bin
+  cp -u "${runtime_dlls[@]}" "$qt"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$source/packaging/windows/qt.conf" "$bin/"
+  mkdir -p "$bin/plugins/platforms" "$bin/plugins/styles" "$bin/translations"
+  cp -u "$qt"/plugins/platforms/q{windows,offscreen}.dll "$bin/plugins/platforms/"
+  cp -u "$qt"/plugins/styles/*.dll "$bin/plugins/styles/"
+  cp -u /usr/share/qt6/translations/qtbase_nl.qm "$bin/translations/"
+}
+
+# 4. The portable program folder, its zip and the setup program.
+package() {
+  local version folder
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/CMakeCache.txt")
+  folder=$out/VEM-$version
+  say "packaging VEM $version for Windows"
+  rm -rf "$folder" "$out/VEM-$version-windows-x64.zip" "$out/VEM-$version-setup.exe"
+  cmake --install "$out" --prefix "$folder" > /dev/null
+  (cd "$out" && zip -qr9 "VEM-$version-windows-x64.zip" "VEM-$version")
+  makensis -V2 -DVERSION="$version" -DSOURCE="$folder" -DICON="$out/generated/vem.ico" \
+           -DOUTFILE="$out/VEM-$version-setup.exe" "$source/packaging/windows/vem.nsi"
+  echo "windows: $out/VEM-$version-windows-x64.zip"
+  echo "windows: $out/VEM-$version-setup.exe"
+}
+
+run_tests() {
+  say "tests under Wine (build-windows/ctest.log)"
+  export WINEPREFIX=$wine_prefix WINEDEBUG=-all
+  [ -d "$WINEPREFIX" ] || wineboot --init > /dev/null 2>&1 || true
+  local status=0
+  ctest --test-dir "$out" -j "$jobs" --output-on-failure > "$out/ctest.log" 2>&1 || status=$?
+  grep -E '^[0-9]+% tests passed' "$out/ctest.log" || tail -n 1 "$out/ctest.log"
+  return "$status"
+}
+
 install_tools
 build_qt
 [ "${1:-}" = qt ] && exit 0
+build_gtest
+build_vem
+package
+run_tests

@@ -16,6 +16,16 @@ vem_layer_files(vem_testsupport testsupport)
 
 set(VEM_TEST_ENV "QT_QPA_PLATFORM=offscreen" "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
 
+# The test files of what Windows does not have (FIFOs, owners and permission bits, hard
+# links, file-size limits, /proc): built for POSIX systems only.
+set(VEM_POSIX_ONLY_TESTS
+    rules/common/tests/ProgramFolder_test.cpp io/settings/tests/mWinApi_test.cpp
+    io/search/tests/SourceFile_test.cpp io/search/tests/LoadClassification_test.cpp
+    io/search/tests/ChangingFile_test.cpp io/export/tests/ExportFileWriters_test.cpp
+    io/common/tests/UserStore_test.cpp ui/tests/Pictures_test.cpp search/tests/PaintedWaits_test.cpp
+    opening/tests/Documents_test.cpp export/tests/ExportCommands_test.cpp export/tests/ExportFaults_test.cpp
+    shell/tests/MDIVEM_test.cpp shell/tests/BrokenProgramFolders_test.cpp coding/tests/frmCoderen_test.cpp)
+
 # vem_layer_tests(<name> <main> <libraries> <folder>...): one GoogleTest program test_<name>
 # over the folders' tests/*_test.cpp, and one Qt Test program per tests/tst_*.cpp.
 function(vem_layer_tests name main library)
@@ -23,6 +33,14 @@ function(vem_layer_tests name main library)
   set(qtests)
   foreach(folder ${ARGN})
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/tests/*_test.cpp)
+    # A test file named *_windows_test.cpp is built for Windows only.
+    if(WIN32)
+      foreach(posix ${VEM_POSIX_ONLY_TESTS})
+        list(REMOVE_ITEM found ${CMAKE_CURRENT_SOURCE_DIR}/${posix})
+      endforeach()
+    else()
+      list(FILTER found EXCLUDE REGEX "_windows_test\\.cpp$")
+    endif()
     list(APPEND gtests ${found})
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/tests/tst_*.cpp)
     list(APPEND qtests ${found})

@@ -1,3 +1,4 @@
+#include "io/common/Console.h"
 #include "shell/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/MDIVEM.h"
@@ -7,22 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-bool DisplayAvailable() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     const CommandLine::Outcome command = CommandLine::Parse({argv + (argc > 0 ? 1 : 0), argv + argc});
     if (!command.startWindows) {
+        AttachParentConsole();
         std::fputs(command.out.c_str(), stdout);
         std::fputs(command.err.c_str(), stderr);
         return command.exitCode;

@@ -43,9 +43,10 @@ constexpr Option kOpties[] = {
      "Bij --codeer: hoogstens N opleidingen per regel (standaard 5; 0: alleen het aantal), N van 0 tot en "
      "met 1000: elke opleiding kost vier kolommen op elke regel, ook waar er minder zijn gevonden."},
     {"--drempel", "", "N", Argument::Number, "",
-     "Bij --codeer: een regel automatisch coderen als de beste score minstens N is (0 tot 100) en ruim voor "
-     "de tweede ligt (10 punten of meer, of er is geen tweede); anders controleren, en geen zonder "
-     "gevonden opleiding."},
+     "Bij --codeer: een regel automatisch coderen als hij precies de naam van één opleidingsnummer is, of "
+     "als de beste score minstens N is (0 tot 100) en ruim voor de tweede ligt (10 punten of meer, of er "
+     "is geen tweede); anders controleren, en geen zonder gevonden opleiding. Bij 80 is in de meting van "
+     "het project 99 % of meer van de automatisch gecodeerde regels juist."},
     {"--niveau-van-codering", "", "NIVEAU", Argument::Choice, "code opleiding",
      "Bij --codeer met --drempel: beslissen op de VEM-code (code, standaard; namen met de VEM-code van de "
      "beste tellen niet als tweede, de beste geeft het opleidingsnummer) of op het opleidingsnummer "

@@ -7,6 +7,8 @@
 #include "cli/Characters.h"
 #include "cli/Search.h"
 
+#include "io/common/Console.h"
+#include "io/common/InputStream.h"
 #include "rules/common/FailureTexts.h"
 #include "rules/delimited/FileText.h"
 
@@ -14,16 +16,12 @@
 
 #include <QCoreApplication>
 #include <cerrno>
-#include <fcntl.h>
-#include <langinfo.h>
-#include <poll.h>
-#include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -48,67 +46,37 @@ void Write(std::string_view bytes) {
                   FailureTexts::SystemReason(error).toStdString() + ".");
 }
 
-// The input of --codeer, read as it comes.
+// The input of --codeer, read as it comes; its failures said in Dutch.
 class Input {
 public:
-    explicit Input(const std::string& bestand) : mNaam(bestand) {
-        mFd = bestand == "-" ? STDIN_FILENO : ::open(bestand.c_str(), O_RDONLY | O_CLOEXEC);
-        if (mFd < 0)
-            CannotRead(bestand, errno);
-        struct stat st {};
-        if (::fstat(mFd, &st) == 0 && S_ISREG(st.st_mode))
-            mGrootte = st.st_size;
-        else if (S_ISDIR(st.st_mode)) {
-            ::close(mFd);
-            throw Failure("Het bestand '" + bestand + "' is geen gewoon bestand: het is een map.");
-        }
-    }
-    ~Input() {
-        if (mFd != STDIN_FILENO)
-            ::close(mFd);
-    }
-    Input(const Input&) = delete;
-    Input& operator=(const Input&) = delete;
+    explicit Input(const std::string& bestand)
+        : mNaam(bestand)
+        , mStroom(Open(bestand)) {}
 
-    // As much as is there, up to size: less only where the input pauses (or ends).
     size_t Read(char* buffer, size_t size) {
-        size_t gelezen = 0;
-        while (gelezen < size) {
-            const size_t n = ReadOnce(buffer + gelezen, size - gelezen);
-            gelezen += n;
-            if (n == 0 || !Waiting())
-                break;
+        try {
+            return mStroom->Read(buffer, size);
+        } catch (const InputStream::Error& e) {
+            CannotRead(mNaam, e.number);
         }
-        return gelezen;
     }
-    int64_t Size() const { return mGrootte; }
-    // The first bytes of a regular file, read without moving on; nothing of another input.
-    std::string Start(size_t size) const {
-        std::string bytes(mGrootte > 0 ? size : 0, '\0');
-        const ssize_t n = bytes.empty() ? 0 : ::pread(mFd, bytes.data(), bytes.size(), 0);
-        bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
-        return bytes;
-    }
+    int64_t Size() const { return mStroom->Size(); }
+    std::string Start(size_t size) const { return mStroom->Start(size); }
     const std::string& Name() const { return mNaam; }
 
 private:
-    size_t ReadOnce(char* buffer, size_t size) {
-        for (;;) {
-            const ssize_t n = ::read(mFd, buffer, size);
-            if (n >= 0)
-                return static_cast<size_t>(n);
-            if (errno != EINTR)
-                CannotRead(mNaam, errno);
+    static std::unique_ptr<InputStream> Open(const std::string& bestand) {
+        try {
+            return std::make_unique<InputStream>(bestand);
+        } catch (const InputStream::Error& e) {
+            if (e.folder)
+                throw Failure("Het bestand '" + bestand + "' is geen gewoon bestand: het is een map.");
+            CannotRead(bestand, e.number);
         }
-    }
-    bool Waiting() const {
-        pollfd p{mFd, POLLIN, 0};
-        return ::poll(&p, 1, 0) > 0;
     }
 
     std::string mNaam;
-    int mFd = -1;
-    int64_t mGrootte = 0; // 0 when not a regular file
+    std::unique_ptr<InputStream> mStroom;
 };
 
 void Flush() {
@@ -126,7 +94,7 @@ int Encode(const Program& p, const Command& o) {
     instellingen.formaat = o.format;
     instellingen.drempel = o.threshold;
     instellingen.niveau = o.codeLevel ? Coding::DecisionLevel::Code : Coding::DecisionLevel::Opleiding;
-    instellingen.voortgang = isatty(fileno(stderr)) ? stderr : nullptr;
+    instellingen.voortgang = StandardErrorIsTerminal() ? stderr : nullptr;
     instellingen.grootte = invoer.Size();
     std::optional<Coding::AnswerBook> boek;
     std::optional<Coding::BookLookup> opzoeken;
@@ -148,8 +116,7 @@ int Encode(const Program& p, const Command& o) {
 TextBytes TextBytesOf(const Command& o) {
     if (o.utf8)
         return TextBytes::Utf8;
-    const bool utf8Terminal = isatty(STDOUT_FILENO) && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
-    return utf8Terminal ? TextBytes::Utf8Terminal : TextBytes::Windows1252;
+    return StandardOutputIsUtf8Terminal() ? TextBytes::Utf8Terminal : TextBytes::Windows1252;
 }
 
 int Search(const Program& p, const Command& o) {
@@ -228,6 +195,7 @@ int Report(const std::string& text) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    UseBinaryStandardStreams();
     const std::vector<std::string_view> argumenten(argv + 1, argv + argc);
     int uitkomst;
     try {

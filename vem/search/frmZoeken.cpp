@@ -17,7 +17,11 @@
 #include "rules/search/RankedSearch.h"
 #include "ui/Pictures.h"
 #include "search/KeyMoves.h"
+#include "search/NodeTree.h"
+#include "search/CurrentEducation.h"
+#include "search/RememberedSearch.h"
 #include "search/SearchBands.h"
+#include "search/SearchStatusBar.h"
 #include "search/LoadScreen.h"
 #include "ui/CutTextToolTips.h"
 #include "rules/search/Pattern.h"
@@ -71,29 +75,8 @@ template <class Step> void TryStep(Step&& step) {
     WithQuietTrap("a layout step that fails is skipped; the next one runs", step);
 }
 
-constexpr int kKeyRole = Qt::UserRole;
-constexpr int kImageRole = Qt::UserRole + 1;
-
-// Status panel 2 while a level selection made with the keyboard waits for Enter in the
-// filter box or a mouse-up in the level list.
-const char* const kNiveauKeuzeWacht = "Niveaukeuze nog niet toegepast (Enter in het tekstvak)";
-// Status panel 2 until the first fill, and what it says of a fill and of a save.
-const char* const kEersteVullingHint = "Klik op een niveau of druk op Enter in het tekstvak";
-const char* const kOngeldigPatroon = "Ongeldig patroon: ";
-const char* const kOpgeslagen = "Opgeslagen: ";
-
 // The load screen while the search of the last time is listed again at the start.
 const char* const kHerstellen = "De zoekopdracht van de vorige keer wordt uitgevoerd";
-
-const char* const kTipSuggestie = "Klik of druk op Alt+B om hiermee te zoeken";
-
-// The width of the widest screen, in pixels.
-int WidestScreen() {
-    int breedte = 0;
-    for (const QScreen* scherm : QGuiApplication::screens())
-        breedte = std::max(breedte, scherm->geometry().width());
-    return breedte;
-}
 
 // Hands the events of whatever it watches to a function; true ends an event there.
 class EventWatcher final : public QObject {
@@ -157,7 +140,11 @@ void frmZoeken::BuildControls() {
             ApplyTypingAnswer(std::make_shared<SearchWhileTyping::Answer>(std::move(antwoord)));
         },
         [this] { return Conversion::LoadTables(*moIniFile); }, this);
-    connect(mSession, &SearchSession::PanelChanged, this, [this] { ShowSecondPanel(); });
+    mStatus = std::make_unique<SearchStatusBar>(*this, *this, *mSession);
+    mTree = std::make_unique<NodeTree>(*tvTreeView, imlToolbarIcons);
+    mCurrent = std::make_unique<CurrentEducation>(*this, *mSession, *mStatus, [this] {
+        return mMain.CurrentOptions().IsOn(Option::ShowConversions);
+    });
     mModel = &mSession->Model();
     mMarkeer = new HighlightDelegate(lvListView);
     mMarkeer->SetOn(mMain.CurrentOptions().IsOn(Option::HighlightMatches));
@@ -196,10 +183,6 @@ void frmZoeken::BuildControls() {
     });
     tvTreeView->installEventFilter(this);
     lstNiveau->installEventFilter(this);
-    connect(tvTreeView, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem* node) { tvTreeView_Expand(node); });
-    connect(tvTreeView, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem* node) { tvTreeView_Collapse(node); });
     connect(lstNiveau, &LevelList::MouseUp, this, [this] { lstNiveau_MouseUp(); });
     connect(txtFilter, &QLineEdit::returnPressed, this, [this] { txtFilter_KeyPress(); });
     connect(txtFilter, &QLineEdit::textEdited, this, [this] { txtFilter_TextEdited(); });
@@ -255,20 +238,7 @@ void frmZoeken::ApplyTexts() {
                 {ini.HSelSubNiveau0(), ini.HSelSubNiveau1(), ini.HSelSubNiveau2(), ini.HSelSubNiveau3()},
                 ini.GeenListItemsGevonden()};
     SetAccessibleNames(*this);
-    AnnounceStatus();
-}
-
-// The status bar is named by what it shows, and tells each change, so that a screen
-// reader reads the count or the position as the status.
-void frmZoeken::AnnounceStatus() {
-    QString status = mStatusPanel1->text().trimmed();
-    if (!mStatusPanel2->text().isEmpty())
-        status += QStringLiteral("; ") + mStatusPanel2->text();
-    if (sbStatusBar->accessibleName() == status)
-        return;
-    sbStatusBar->setAccessibleName(status);
-    QAccessibleEvent event(sbStatusBar, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    mStatus->Announce();
 }
 
 // Load ends quietly at a failing step; a failure while reading the classification is
@@ -294,22 +264,10 @@ void frmZoeken::Zoekform_Load() {
             ShowMessage(*c.loadError, MsgButtons::Ok, MsgIcon::Critical);
             ShowNotLoaded();
         }
-        ShowFirstFillHint(IsLoaded());
-        LoadNodePictures();
+        mStatus->FirstFillHint(IsLoaded());
+        LoadNodePictures(*moIniFile, imlToolbarIcons);
         mMain.OnMenuEvent({MenuEvent::Kind::SearchWindowLoaded});
     });
-}
-
-void frmZoeken::LoadNodePictures() {
-    const std::string folder = moIniFile->PadProgBestanden();
-    for (const auto& [key, file] :
-         {std::pair{"Closed", moIniFile->ICClosed()}, {"Open", moIniFile->ICOpen()}}) {
-        const std::optional<QPixmap> plaatje = LoadPictureFile(ProgramPath(folder, file));
-        if (!plaatje)
-            throw vemkern::VemError(vemkern::kErrFailedOpen, "frmZoeken.Form_Load",
-                                    "Failed to load picture: " + FileSystemName(ProgramPath(folder, file)));
-        imlToolbarIcons[key] = QIcon(*plaatje);
-    }
 }
 
 void frmZoeken::Zoekform_Activate() {
@@ -393,7 +351,7 @@ void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed, bool suggest) {
             mSession->PrepareFill(query);
             MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 1);
             mToegepasteNiveaus = query.levels.geselecteerd;
-            ShowLevelChoicePending(false);
+            mStatus->LevelChoicePending(false);
             mSession->OfferSuggestion(std::nullopt);
             tvTreeView->setEnabled(false);
             VulTreeView(LevelTokens(query.levels));
@@ -401,7 +359,7 @@ void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed, bool suggest) {
             if (tvTreeView->topLevelItemCount() > 0)
                 VullenListView(tvTreeView->topLevelItem(0), typed, suggest);
             else if (suggest)
-                if (std::optional<SearchAnswer> antwoord = mSession->Ask(query, mShownTree))
+                if (std::optional<SearchAnswer> antwoord = mSession->Ask(query, mTree->Rows()))
                     mSession->OfferSuggestion(antwoord->suggestion);
             const auto panel = LevelPanel(query.levels, lstNiveau->currentRow(), mTeksten);
             txtHuidigeSelectie[0]->setText(ToQtLine(panel[0]));
@@ -422,8 +380,6 @@ void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed, bool suggest) {
         });
 }
 
-// The tree is made again only when its nodes change: the same nodes are left as making
-// them again would leave them (ResetTree).
 void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
     WithErrorTrap(ErrorRows::VulTreeView, [&] {
         std::vector<TreeRow> rijen;
@@ -433,43 +389,15 @@ void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
             tvTreeView->clear(); // a failed rebuild leaves no tree
             throw;
         }
-        if (!rijen.empty() && rijen == mShownTree && tvTreeView->topLevelItemCount() > 0) {
-            ResetTree();
-            return;
-        }
-        tvTreeView->clear();
-        std::map<std::string, QTreeWidgetItem*> items;
-        for (const TreeRow& rij : rijen) {
-            auto* item = rij.parentKey.empty() ? new QTreeWidgetItem(tvTreeView)
-                                               : new QTreeWidgetItem(items.at(rij.parentKey));
-            item->setText(0, ToQtViewLine(rij.text));
-            item->setData(0, kKeyRole, ToQt(rij.key));
-            item->setData(0, kImageRole, QString("Closed"));
-            item->setIcon(0, imlToolbarIcons["Closed"]);
-            items[rij.key] = item;
-        }
-        mShownTree = std::move(rijen);
-        if (mShownTree.empty()) {
-            SetStatus(CountText());
+        mTree->Show(std::move(rijen));
+        if (mTree->Rows().empty()) {
+            mStatus->SetStatus(CountText());
             ShowNoResult(false);
             // The list was emptied without a fill: the save commands must not see the
             // no-result row.
             SetMenus(MenuFlagsAfterFill(0));
         }
     });
-}
-
-// As a tree made again: every node collapsed with the "Closed" picture, none current or
-// selected, and the view's own state (scrolling, the current node the focus brings) as
-// after a new model.
-void frmZoeken::ResetTree() {
-    for (QTreeWidgetItemIterator it(tvTreeView); *it; ++it)
-        if ((*it)->data(0, kImageRole).toString() != QLatin1String("Closed")) {
-            (*it)->setData(0, kImageRole, QString("Closed"));
-            (*it)->setIcon(0, imlToolbarIcons["Closed"]);
-        }
-    tvTreeView->clearSelection(); // told to the nodes, which a reset of the view leaves selected
-    tvTreeView->reset();
 }
 
 // The query the widgets make for the tree node with that key.
@@ -489,15 +417,15 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
         ErrorRows::VullenListView,
         [&] {
             FillScheduler::Running bezig(mSession->Fills());
-            ShowFirstFillHint(false);
+            mStatus->FirstFillHint(false);
             ShowConversions({});
             tvTreeView->setEnabled(false);
-            SearchQuery query = CurrentQuery(FromQt(node->data(0, kKeyRole).toString()));
+            SearchQuery query = CurrentQuery(NodeTree::KeyOf(*node));
             query.suggest = suggest;
             if (query.levels.SelectedCount() > 1)
                 MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
             SetReportView(true);
-            std::optional<SearchAnswer> answer = mSession->Ask(query, mShownTree, typed);
+            std::optional<SearchAnswer> answer = mSession->Ask(query, mTree->Rows(), typed);
             tvTreeView->setEnabled(true);
             if (answer)
                 ShowAnswer(query, std::move(*answer));
@@ -509,7 +437,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
 }
 
 void frmZoeken::ShowAnswer(const SearchQuery& query, SearchAnswer answer) {
-    ShowInvalidPattern(answer.invalidPattern);
+    mStatus->InvalidPattern(answer.invalidPattern);
     mMarkeer->SetWords(answer.words, query.options);
     if (answer.ranked)
         mMarkeer->SetRankedMarks(answer.rankedMarks);
@@ -522,7 +450,7 @@ void frmZoeken::ShowAnswer(const SearchQuery& query, SearchAnswer answer) {
     mSession->OfferSuggestion(std::move(answer.suggestion));
     mModel->SetRows(std::move(answer.rows));
     SelectFirstRow();
-    SetStatus(CountText());
+    mStatus->SetStatus(CountText());
     SetMenus(MenuFlagsAfterFill(mModel->RowCount()));
 }
 
@@ -548,23 +476,7 @@ bool frmZoeken::WaitPaintedOrNewerAction(const std::function<bool(std::chrono::m
                 mHerstelScherm->Show(ToQt(kHerstellen));
             return klaar(tijd);
         },
-        [this](const QObject& receiver, const QEvent& event) { return IsNewerSearch(receiver, event); });
-}
-
-bool frmZoeken::IsNewerSearch(const QObject& receiver, const QEvent& event) const {
-    if (event.type() == QEvent::InputMethod)
-        return &receiver == txtFilter;
-    if (event.type() != QEvent::KeyPress)
-        return false;
-    const auto& toets = static_cast<const QKeyEvent&>(event);
-    if (toets.key() == Qt::Key_Escape)
-        return &receiver == this || isAncestorOf(qobject_cast<const QWidget*>(&receiver));
-    if (&receiver != txtFilter)
-        return false;
-    const bool bewerkt = !toets.text().isEmpty() && toets.text().at(0).isPrint();
-    return bewerkt || toets.key() == Qt::Key_Return || toets.key() == Qt::Key_Enter ||
-           toets.key() == Qt::Key_Backspace || toets.key() == Qt::Key_Delete || toets.matches(QKeySequence::Paste) ||
-           toets.matches(QKeySequence::Cut) || toets.matches(QKeySequence::Undo);
+        [this](const QObject& receiver, const QEvent& event) { return IsNewerSearch(*this, receiver, event); });
 }
 
 void frmZoeken::ShowNoResult(bool geselecteerd) {
@@ -584,10 +496,9 @@ bool frmZoeken::IsLoaded() const {
 // After a load that failed: no tree, and the list and the status say that the
 // classification could not be loaded.
 void frmZoeken::ShowNotLoaded() {
-    tvTreeView->clear();
-    mShownTree.clear();
+    mTree->Forget();
     ShowNoResult(false);
-    SetStatus(CountText());
+    mStatus->SetStatus(CountText());
     SetMenus(MenuFlagsAfterFill(0));
 }
 
@@ -613,11 +524,6 @@ void frmZoeken::SelectFirstRow() {
     selection->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void frmZoeken::SetStatus(const std::string& tekst) {
-    mStatusPanel1->setText(ToQt(tekst));
-    AnnounceStatus();
-}
-
 QString frmZoeken::StatusText() const {
     return mStatusPanel1->text();
 }
@@ -626,53 +532,12 @@ QString frmZoeken::StatusText2() const {
     return mStatusPanel2->text();
 }
 
-void frmZoeken::ShowLevelChoicePending(bool wacht) {
-    mSession->SetPanel(SecondPanel::Source::Window, wacht ? kNiveauKeuzeWacht : "");
-}
-
-// Until the first fill, and again once the selection is cleared, the panel says how to
-// list something.
-void frmZoeken::ShowFirstFillHint(bool tonen) {
-    mSession->SetPanel(SecondPanel::Source::Hint, tonen ? kEersteVullingHint : "");
-    lvListView->SetEmptyText(tonen ? ToQt(kEersteVullingHint) : QString());
-}
-
-// A filter word that is no valid pattern is named (it is matched as it stands, which finds
-// what the list shows); the search on likeness takes no patterns.
-void frmZoeken::ShowInvalidPattern(const std::optional<std::string>& ongeldig) {
-    mSession->SetPanel(SecondPanel::Source::Pattern, ongeldig ? kOngeldigPatroon + *ongeldig : "");
-}
-
 void frmZoeken::ShowSaved(int64_t records, const QString& path) {
-    mSession->SetPanel(SecondPanel::Source::Saved, kOpgeslagen + std::to_string(records) + " records in " +
-                                                       FromQt(QFileInfo(path).fileName()));
-    mTotVolgendeActie = std::make_unique<NextInput>(*this, [this] { mSession->SetPanel(SecondPanel::Source::Saved, ""); });
-}
-
-// The one place that writes status panel 2: the text of the first source that has one.
-// The suggestion is offered there, to be taken by a click or Alt+B.
-void frmZoeken::ShowSecondPanel() {
-    mStatusPanel2->setText(ToQt(mSession->Panel().Shown()));
-    const bool suggestie = mSession->OffersSuggestion();
-    mStatusPanel2->setCursor(suggestie ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    mStatusPanel2->setToolTip(suggestie ? ToQt(kTipSuggestie) : QString());
-    AnnounceStatus();
+    mStatus->Saved(records, path);
 }
 
 void frmZoeken::ShowConversions(std::string tekst) {
-    mSession->SetPanel(SecondPanel::Source::Conversions,
-                       mMain.CurrentOptions().IsOn(Option::ShowConversions) ? std::move(tekst) : "");
-}
-
-// The conversions of the one selected education; nothing for several or none.
-void frmZoeken::ShowCurrentConversions() {
-    const QModelIndex current = lvListView->currentIndex();
-    const int32_t opleiding = current.isValid() ? mModel->Education(current.row()) : -1;
-    if (opleiding < 0 || SelectedRowCount() != 1 || !mMain.CurrentOptions().IsOn(Option::ShowConversions)) {
-        ShowConversions({});
-        return;
-    }
-    ShowConversions(mSession->ConversionsOf(opleiding));
+    mStatus->Conversions(mMain.CurrentOptions().IsOn(Option::ShowConversions) ? std::move(tekst) : "");
 }
 
 void frmZoeken::TakeSuggestion() {
@@ -707,7 +572,7 @@ bool frmZoeken::IsBusyPointer() const {
 // ---- events ---------------------------------------------------------------------------
 
 void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
-    SetStatus(CountText());
+    mStatus->SetStatus(CountText());
     if (IsBusyPointer())
         return;
     WithQuietTrap("the fill has reported its failure; the click ends with it", [&] {
@@ -743,16 +608,6 @@ void frmZoeken::RequestNodeClickCurrentNode() {
     });
 }
 
-void frmZoeken::tvTreeView_Expand(QTreeWidgetItem* node) {
-    node->setData(0, kImageRole, QString("Open"));
-    node->setIcon(0, imlToolbarIcons["Open"]);
-}
-
-void frmZoeken::tvTreeView_Collapse(QTreeWidgetItem* node) {
-    node->setData(0, kImageRole, QString("Closed"));
-    node->setIcon(0, imlToolbarIcons["Closed"]);
-}
-
 void frmZoeken::lstNiveau_MouseUp() {
     MErrorHandler::AtEventEdge([&] {
         if (IsBusyPointer())
@@ -761,7 +616,7 @@ void frmZoeken::lstNiveau_MouseUp() {
             ErrorRows::lstNiveau_MouseUp,
             [&] {
                 const WaitCursor wait(*this);
-                SetStatus(CountText());
+                mStatus->SetStatus(CountText());
                 const LevelChoice keuze = CurrentLevelChoice();
                 const bool meerdere = keuze.SelectedCount() >= 2;
                 if (meerdere) {
@@ -823,34 +678,12 @@ void frmZoeken::ApplyTypingAnswer(std::shared_ptr<SearchWhileTyping::Answer> ant
 // ---- the window as it was left ---------------------------------------------------------
 
 void frmZoeken::StoreQuery() const {
-    std::vector<double> breedtes;
-    for (int kolom = EducationsModel::VEMCode; kolom <= EducationsModel::Hoofdnaam; ++kolom)
-        breedtes.push_back(PixelsToTwipsX(lvListView->columnWidth(kolom)));
-    std::vector<int> niveaus;
-    for (int i = 0; i < lstNiveau->count(); ++i)
-        if (lstNiveau->item(i)->isSelected())
-            niveaus.push_back(i);
-    StoreSearchWindow(mBands->DividerLeft(), breedtes, niveaus, txtFilter->text());
+    StoreSearchWindowOf(*this, mBands->DividerLeft());
 }
 
 void frmZoeken::RestoreQuery() {
-    const WindowState stand = ReadWindowState();
-    if (auto x = UsableDivider(stand.scheiding, PixelsToTwipsX(width())))
-        SizeControls(*x);
-    const std::vector<double> breedtes =
-        UsableColumnWidths(stand.kolombreedtes, PixelsToTwipsX(WidestScreen()));
-    for (size_t k = 0; k < breedtes.size(); ++k)
-        lvListView->setColumnWidth(static_cast<int>(k), TwipsToPixelsX(breedtes[k]));
-    const bool past = !stand.niveaus.empty() && std::all_of(stand.niveaus.begin(), stand.niveaus.end(), [&](int i) {
-        return i < lstNiveau->count();
-    });
-    if (!past)
+    if (!RestoreSearchWindowInto(*this, *mBands, PixelsToTwipsX(width())))
         return;
-    txtFilter->setText(stand.filter);
-    lstNiveau->clearSelection();
-    for (int i : stand.niveaus)
-        lstNiveau->item(i)->setSelected(true);
-    lstNiveau->setCurrentRow(stand.niveaus.front(), QItemSelectionModel::NoUpdate);
     LoadScreen scherm;
     const QScopedValueRollback<LoadScreen*> herstel(mHerstelScherm, &scherm);
     lstNiveau_MouseUp();
@@ -871,7 +704,7 @@ void frmZoeken::OptionsChanged() {
     if (!mMain.CurrentOptions().IsOn(Option::ShowConversions))
         ShowConversions({});
     else if (mSession->Panel().Text(SecondPanel::Source::Conversions).empty())
-        ShowCurrentConversions();
+        mCurrent->ShowConversions();
 }
 
 // ---- layout ---------------------------------------------------------------------------
@@ -948,9 +781,9 @@ void frmZoeken::ClearSelection() {
     lstNiveau->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     mToegepasteNiveaus.clear(); // nothing is listed until the next Enter or mouse-up
     ShowConversions({});
-    ShowInvalidPattern(std::nullopt);
-    ShowFirstFillHint(IsLoaded());
-    ShowLevelChoicePending(false);
+    mStatus->InvalidPattern(std::nullopt);
+    mStatus->FirstFillHint(IsLoaded());
+    mStatus->LevelChoicePending(false);
     SetMenus({false, false});
     if (!IsLoaded())
         ShowNotLoaded(); // as right after the load
@@ -978,7 +811,7 @@ bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
         lvListView_KeyUp(*static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::FocusOut:
-        SetStatus(CountText());
+        mStatus->SetStatus(CountText());
         return false;
     default:
         return false;
@@ -1011,7 +844,7 @@ bool frmZoeken::lvListView_KeyDown(QKeyEvent& event) {
 // mouse-up in the list; until then status panel 2 says that it waits.
 bool frmZoeken::lstNiveau_KeyDown(QKeyEvent& event) {
     if (DeliverKeyPress(*lstNiveau, event).selection)
-        ShowLevelChoicePending(CurrentLevelChoice().geselecteerd != mToegepasteNiveaus);
+        mStatus->LevelChoicePending(CurrentLevelChoice().geselecteerd != mToegepasteNiveaus);
     return true;
 }
 
@@ -1031,37 +864,11 @@ void frmZoeken::lvListView_Klik() {
 }
 
 void frmZoeken::lvListView_ItemClick() {
-    WithErrorTrap(ErrorRows::lvListView_ItemClick, [&] {
-        const QModelIndex current = lvListView->currentIndex();
-        SetStatus(current.isValid() && mModel->Education(current.row()) >= 0
-                      ? RecordPositionText(current.row() + 1, mModel->RowCount())
-                      : CountText());
-    });
+    WithErrorTrap(ErrorRows::lvListView_ItemClick, [&] { mCurrent->ShowPosition(); });
 }
 
 void frmZoeken::lvListView_Click() {
-    WithErrorTrap(ErrorRows::lvListView_Click, [&] {
-        const QModelIndex current = lvListView->currentIndex();
-        if (!current.isValid())
-            return;
-        ShowCurrentConversions();
-        const int32_t opleiding = mModel->Education(current.row());
-        if (SelectedRowCount() != 1 || opleiding < 0) {
-            MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
-            return;
-        }
-        const Decode::PanelTexts panel = Decode::PanelTextsOf(
-            LoadedClassification().moSynoniemList.SynVEMCode(opleiding + 1), LoadedClassification().moCodering);
-        for (size_t i = 0; i < panel.size(); ++i)
-            txtHuidigeSelectie[i]->setText(ToQtLine(panel[i]));
-    });
-}
-
-int64_t frmZoeken::SelectedRowCount() const {
-    int64_t aantal = 0;
-    for (const QItemSelectionRange& range : lvListView->selectionModel()->selection())
-        aantal += range.height();
-    return aantal;
+    WithErrorTrap(ErrorRows::lvListView_Click, [&] { mCurrent->ShowPanel(); });
 }
 
 void frmZoeken::lvListView_ColumnClick(int section) {

@@ -6,7 +6,10 @@
 #include "rules/search/SearchLayout.h"
 #include "rules/search/SearchRules.h"
 #include "search/NextInput.h"
+#include "search/CurrentEducation.h"
+#include "search/NodeTree.h"
 #include "search/SearchBands.h"
+#include "search/SearchStatusBar.h"
 #include "search/frmZoekenControls.h"
 
 #include <QIcon>
@@ -110,20 +113,16 @@ private:
     void Zoekform_Load();
     void Zoekform_Activate();
     void ApplyTexts();
-    void AnnounceStatus();
     void Form_Resize();
     void IconAndFocus();
-    void LoadNodePictures();
 
     void Selecteer(SearchWhileTyping::Answer* typed = nullptr, bool suggest = false);
     void VulTreeView(const std::vector<std::string>& tokens);
-    void ResetTree();
     SearchQuery CurrentQuery(const std::string& nodeKey) const;
     void VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed = nullptr, bool suggest = false);
     void ShowAnswer(const SearchQuery& query, SearchAnswer answer);
     void WaitPainted(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
     bool WaitPaintedOrNewerAction(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
-    bool IsNewerSearch(const QObject& receiver, const QEvent& event) const;
     void ShowNoResult(bool geselecteerd);
     bool IsLoaded() const;
     void ShowNotLoaded();
@@ -131,7 +130,6 @@ private:
     void SetReportView(bool rapport);
     void SelectFirstRow();
     LevelChoice CurrentLevelChoice() const;
-    void SetStatus(const std::string& tekst);
     void SetMenus(const MenuFlags& standen);
     bool IsBusyPointer() const;
 
@@ -139,15 +137,8 @@ private:
     bool tvTreeView_KeyDown(QKeyEvent& event);
     void RequestNodeClickCurrentNode();
     bool lstNiveau_KeyDown(QKeyEvent& event);
-    void ShowLevelChoicePending(bool wacht);
-    void ShowSecondPanel();
-    void ShowFirstFillHint(bool tonen);
-    void ShowInvalidPattern(const std::optional<std::string>& ongeldig);
     void ShowConversions(std::string tekst);
-    void ShowCurrentConversions();
     bool IsTakeSuggestionKey(QObject* watched, const QEvent& event) const;
-    void tvTreeView_Expand(QTreeWidgetItem* node);
-    void tvTreeView_Collapse(QTreeWidgetItem* node);
     void lstNiveau_MouseUp();
     void txtFilter_KeyPress();
     void txtFilter_TextEdited();
@@ -159,7 +150,6 @@ private:
     void lvListView_ItemClick();
     void lvListView_Click();
     void lvListView_ColumnClick(int section);
-    int64_t SelectedRowCount() const;
     void ShowSortColumn();
 
     IMainFrame& mMain;
@@ -171,10 +161,11 @@ private:
     HighlightDelegate* mMarkeer = nullptr;
     // The level entries' selected flags that the tree and the list show.
     std::vector<bool> mToegepasteNiveaus;
-    // The nodes the tree shows, as made by VulTreeView.
-    std::vector<TreeRow> mShownTree;
 
-    std::unique_ptr<SearchBands> mBands; // made with the controls
+    std::unique_ptr<SearchBands> mBands;      // made with the controls
+    std::unique_ptr<SearchStatusBar> mStatus; // made with the controls
+    std::unique_ptr<NodeTree> mTree;          // made with the controls
+    std::unique_ptr<CurrentEducation> mCurrent; // made with the controls
     bool mbInResize = false;
 
     QFocusFrame* mFocusFrame = nullptr;
@@ -184,7 +175,6 @@ private:
     LoadScreen* mHerstelScherm = nullptr; // while a remembered search is restored
     bool mbBezig = false;
     bool mbCtrlIngedrukt = false;
-    std::unique_ptr<NextInput> mTotVolgendeActie; // ends the "Opgeslagen" text
     QObject* mAltB = nullptr;              // watches the application's keys for Alt+B
 
 };

@@ -6,6 +6,7 @@
 #include "ui/PlainText.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -142,3 +143,19 @@ void frmZoekenControls::SetAccessibleNames(QWidget& window) {
     sbStatusBar->setAccessibleDescription(ToQt(kBeschrijvingStatus));
 }
 
+
+bool frmZoekenControls::IsNewerSearch(const QWidget& window, const QObject& receiver, const QEvent& event) const {
+    if (event.type() == QEvent::InputMethod)
+        return &receiver == txtFilter;
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& toets = static_cast<const QKeyEvent&>(event);
+    if (toets.key() == Qt::Key_Escape)
+        return &receiver == &window || window.isAncestorOf(qobject_cast<const QWidget*>(&receiver));
+    if (&receiver != txtFilter)
+        return false;
+    const bool bewerkt = !toets.text().isEmpty() && toets.text().at(0).isPrint();
+    return bewerkt || toets.key() == Qt::Key_Return || toets.key() == Qt::Key_Enter ||
+           toets.key() == Qt::Key_Backspace || toets.key() == Qt::Key_Delete || toets.matches(QKeySequence::Paste) ||
+           toets.matches(QKeySequence::Cut) || toets.matches(QKeySequence::Undo);
+}

@@ -4,7 +4,9 @@
 #include <QTreeView>
 #include <array>
 
+class QEvent;
 class QGroupBox;
+class QObject;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
@@ -61,6 +63,9 @@ struct frmZoekenControls {
     void SetTabOrder();
     // A screen reader names each control by its visible caption or the label beside it.
     void SetAccessibleNames(QWidget& window);
+    // Whether what came to receiver makes a look-up for the list moot: an edit of the filter
+    // text (typing, Enter, pasting) or Esc in the window.
+    bool IsNewerSearch(const QWidget& window, const QObject& receiver, const QEvent& event) const;
 
     QGroupBox* fraSelectie = nullptr;
     LevelList* lstNiveau = nullptr;

@@ -240,22 +240,22 @@ std::string PathKey(const Request& request, std::string_view prefix, size_t leng
 Response EducationByNumber(const Edition& e, const Request& request) {
     Parameters(request.target, {});
     const std::string number = PathKey(request, kOpleidingen, 6, "opleidingsnummer", "education number");
-    const std::vector<int32_t>* educations = e.EducationsOf(number);
-    if (!educations)
+    const std::vector<int32_t> educations = e.EducationsOf(number);
+    if (educations.empty())
         throw Refused{404, "onbekende_opleiding", "De classificatie kent geen opleidingsnummer '" + number + "'.",
                       "The classification has no education number '" + number + "'."};
     JsonRecords::EducationWriter writer(e.classification);
     std::string out = "{\"opleidingsnummer\":";
     JsonRecords::AppendString(out, number);
     out += ",\"namen\":[";
-    for (size_t i = 0; i < educations->size(); ++i) {
+    for (size_t i = 0; i < educations.size(); ++i) {
         out += i ? ",{" : "{";
-        writer.AppendFields(out, (*educations)[i]);
+        writer.AppendFields(out, educations[i]);
         out += '}';
     }
     out += "],\"codes\":[";
     std::vector<std::string> codes;
-    for (const int32_t i : *educations)
+    for (const int32_t i : educations)
         if (const std::string& code = e.classification.moSynoniemList.SynVEMCode(i + 1);
             std::find(codes.begin(), codes.end(), code) == codes.end())
             codes.push_back(code);

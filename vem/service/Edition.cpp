@@ -11,6 +11,8 @@
 #include "io/startup/FilePresence.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <numeric>
 #include <QFileInfo>
 
 namespace Dienst {
@@ -44,13 +46,19 @@ LevelChoice LevelList(const CReadIniFile& ini, const Classification& c) {
 
 } // namespace
 
-const std::vector<int32_t>* Edition::EducationsOf(std::string_view number) const {
-    const auto found = mByNumber.find(number);
-    return found == mByNumber.end() ? nullptr : &found->second;
+std::vector<int32_t> Edition::EducationsOf(std::string_view number) const {
+    const auto numberOf = [this](int32_t i) {
+        return classification.moSynoniemList.View(i + 1, vemkern::CSynoniemList::Field::Opleidingsnummer);
+    };
+    const auto first = std::lower_bound(mByNumber.begin(), mByNumber.end(), number,
+                                        [&](int32_t i, std::string_view n) { return numberOf(i) < n; });
+    const auto last = std::upper_bound(first, mByNumber.end(), number,
+                                       [&](std::string_view n, int32_t i) { return n < numberOf(i); });
+    return {first, last};
 }
 
 std::shared_ptr<const std::vector<uint8_t>> Edition::Admitted(const LevelChoice& choice) const {
-    constexpr size_t kKept = 256;
+    constexpr size_t kKept = 16; // a megabyte each at a million educations
     {
         std::lock_guard lock(mAdmittedLock);
         if (const auto kept = mAdmitted.find(choice.geselecteerd); kept != mAdmitted.end())
@@ -67,8 +75,12 @@ std::shared_ptr<const std::vector<uint8_t>> Edition::Admitted(const LevelChoice&
 
 void Edition::Prepare() {
     const auto& list = classification.moSynoniemList;
-    for (int32_t i = 0; i < classification.Count(); ++i)
-        mByNumber[list.View(i + 1, vemkern::CSynoniemList::Field::Opleidingsnummer)].push_back(i);
+    mByNumber.resize(static_cast<size_t>(classification.Count()));
+    std::iota(mByNumber.begin(), mByNumber.end(), 0);
+    std::stable_sort(mByNumber.begin(), mByNumber.end(), [&list](int32_t a, int32_t b) {
+        return list.View(a + 1, vemkern::CSynoniemList::Field::Opleidingsnummer) <
+               list.View(b + 1, vemkern::CSynoniemList::Field::Opleidingsnummer);
+    });
     mOrder.emplace(classification);
     classification.MatchIndex();
 }

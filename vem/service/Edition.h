@@ -14,7 +14,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // One loaded edition of the classification, as the service answers from it: read-only once
@@ -37,8 +36,8 @@ public:
     std::string loadedAt;     // UTC, ISO 8601
     int64_t educationBytes = 0; // the size of the education file
 
-    // The educations (0-based) of each education number, in synonym-list order.
-    const std::vector<int32_t>* EducationsOf(std::string_view number) const;
+    // The educations (0-based) of an education number, in synonym-list order.
+    std::vector<int32_t> EducationsOf(std::string_view number) const;
     // The window's order over every education (made at load).
     const Lookup::WindowOrder& Order() const { return *mOrder; }
     // Which educations (0-based) the selected levels admit; kept for the most asked selections.
@@ -49,7 +48,7 @@ public:
     void Prepare();
 
 private:
-    std::unordered_map<std::string_view, std::vector<int32_t>> mByNumber;
+    std::vector<int32_t> mByNumber; // every education, by number, then in synonym-list order
     std::optional<Lookup::WindowOrder> mOrder;
     mutable std::mutex mAdmittedLock;
     mutable std::map<std::vector<bool>, std::shared_ptr<const std::vector<uint8_t>>> mAdmitted;

@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("APPDATA", config.path().toLocal8Bit()); // where the per-user store lies on Windows
     QTemporaryDir runtime; // private (0700), as Qt wants its runtime folder
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     gStandardHandler = qInstallMessageHandler(QuietOffscreenNotes);

@@ -116,7 +116,9 @@ protected:
     frmCoderen* venster = nullptr;
 };
 
-const char* const kAntwoorden[] = {"wo-master farmacie", "farmacie", "basisschool", "qqqq xxxx", "dans"};
+// The first answer is no name of the sample word for word (that would be a direct match, coded at
+// any threshold): at threshold 100 it is to be checked.
+const char* const kAntwoorden[] = {"wo-master in farmacie", "farmacie", "basisschool", "qqqq xxxx", "dans"};
 
 std::string AnswerLines() {
     std::string tekst;

@@ -20,6 +20,10 @@ std::string_view HowText(Matching::How hoe) {
         return "afkorting";
     case Matching::How::Level:
         return "niveau";
+    case Matching::How::Compound:
+        return "samenstelling";
+    case Matching::How::Translation:
+        return "vertaling";
     }
     return "";
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr std::array kFillers = {
     "aan",     "afgerond", "als",       "behaald",  "bij",      "cursus",  "de",        "diploma",
     "door",    "een",      "en",        "gedaan",   "gediplomeerd", "gevolgd", "het", "in",
-    "met",     "naar",     "of",        "om",       "op",       "opleiding", "opleidingen", "over",
+    "met",     "naar",     "niveau",    "of",        "om",       "op",       "opleiding", "opleidingen", "over",
     "richting", "studie",  "studies",   "te",       "tot",      "uit",     "van",       "voor",
 };
 
@@ -62,7 +62,179 @@ constexpr std::pair<const char*, const char*> kCommon[] = {
     {"dt", "deeltijd"},
     {"mkb", "midden en kleinbedrijf"},
     {"ckv", "culturele en kunstzinnige vorming"},
+    {"pm", "professionele master"},
+    {"drs", "doctoraal"},
+    {"ir", "doctoraal"},
+    {"mr", "doctoraal rechten"},
+    {"ing", "hbo bachelor"},
+    {"bc", "hbo bachelor"},
+    {"psy", "psychologie"},
+    {"hbov", "hbo verpleegkunde"},
+    {"mbov", "mbo verpleegkunde"},
+    {"hbovp", "hbo verpleegkunde"},
+    {"etechniek", "elektrotechniek"},
+    {"wtb", "werktuigbouwkunde"},
+    {"bouwk", "bouwkunde"},
+    {"bedrijfsk", "bedrijfskunde"},
 };
+
+// Level words that name the same level, as groups of phrases: an answer that holds every
+// word of one phrase matches the words of the others in a name.
+constexpr const char* kSameLevels[][4] = {
+    {"mbo 1", "niveau 1", "entreeopleiding", "entree"},
+    {"mbo 2", "niveau 2", "basisberoepsopleiding", nullptr},
+    {"mbo 3", "niveau 3", "vakopleiding", nullptr},
+    {"mbo 4", "niveau 4", "middenkaderopleiding", nullptr},
+    {"ad", "associate degree", nullptr, nullptr},
+    {"postdoc", "postdoctoraal", nullptr, nullptr},
+    {"doctoraal", "wo master", nullptr, nullptr},
+};
+
+// English words of answers with the Dutch words of the classification they stand for:
+// level words first, then common field words.
+constexpr std::pair<const char*, const char*> kEnglish[] = {
+    {"bachelors", "bachelor"},
+    {"masters", "master"},
+    {"phd", "promotie"},
+    {"doctorate", "promotie"},
+    {"doctoral", "promotie"},
+    {"vocational", "mbo"},
+    {"university", "wo"},
+    {"college", "hbo"},
+    {"course", "cursus"},
+    {"courses", "cursus"},
+    {"training", "cursus"},
+    {"secondary", "voortgezet"},
+    {"primary", "basisonderwijs"},
+    {"nursing", "verpleegkunde"},
+    {"nurse", "verpleegkundige"},
+    {"engineering", "techniek"},
+    {"mechanical", "werktuigbouwkunde"},
+    {"electrical", "elektrotechniek"},
+    {"civil", "civiele"},
+    {"teacher", "leraar"},
+    {"teaching", "leraar"},
+    {"education", "onderwijs"},
+    {"law", "rechtsgeleerdheid"},
+    {"laws", "rechtsgeleerdheid"},
+    {"economics", "economie"},
+    {"business", "bedrijfskunde"},
+    {"administration", "administratie"},
+    {"agriculture", "landbouw"},
+    {"agricultural", "landbouw"},
+    {"arable", "akkerbouw"},
+    {"horticulture", "tuinbouw"},
+    {"physics", "natuurkunde"},
+    {"chemistry", "scheikunde"},
+    {"mathematics", "wiskunde"},
+    {"maths", "wiskunde"},
+    {"math", "wiskunde"},
+    {"biology", "biologie"},
+    {"history", "geschiedenis"},
+    {"geography", "aardrijkskunde"},
+    {"psychology", "psychologie"},
+    {"sociology", "sociologie"},
+    {"philosophy", "filosofie"},
+    {"medicine", "geneeskunde"},
+    {"dentistry", "tandheelkunde"},
+    {"pharmacy", "farmacie"},
+    {"physiotherapy", "fysiotherapie"},
+    {"health", "gezondheidszorg"},
+    {"care", "zorg"},
+    {"social", "sociaal"},
+    {"work", "werk"},
+    {"worker", "werk"},
+    {"computer", "informatica"},
+    {"science", "wetenschappen"},
+    {"sciences", "wetenschappen"},
+    {"information", "informatie"},
+    {"technology", "technologie"},
+    {"construction", "bouwkunde"},
+    {"architecture", "bouwkunde"},
+    {"building", "bouw"},
+    {"art", "kunst"},
+    {"arts", "kunst"},
+    {"music", "muziek"},
+    {"dance", "dans"},
+    {"theatre", "theater"},
+    {"design", "vormgeving"},
+    {"languages", "talen"},
+    {"language", "taal"},
+    {"dutch", "nederlands"},
+    {"english", "engels"},
+    {"german", "duits"},
+    {"french", "frans"},
+    {"spanish", "spaans"},
+    {"literature", "letterkunde"},
+    {"communication", "communicatie"},
+    {"journalism", "journalistiek"},
+    {"tourism", "toerisme"},
+    {"hospitality", "horeca"},
+    {"cooking", "kok"},
+    {"chef", "kok"},
+    {"hairdressing", "kapper"},
+    {"hairdresser", "kapper"},
+    {"beauty", "schoonheidsverzorging"},
+    {"sports", "sport"},
+    {"security", "beveiliging"},
+    {"police", "politie"},
+    {"logistics", "logistiek"},
+    {"retail", "detailhandel"},
+    {"sales", "verkoop"},
+    {"accounting", "accountancy"},
+    {"finance", "financieel"},
+    {"financial", "financieel"},
+    {"insurance", "verzekeringen"},
+    {"banking", "bank"},
+    {"office", "secretariaat"},
+    {"secretary", "secretaresse"},
+    {"childcare", "kinderopvang"},
+    {"pedagogy", "pedagogiek"},
+    {"pedagogical", "pedagogisch"},
+    {"environmental", "milieu"},
+    {"environment", "milieu"},
+    {"animal", "dier"},
+    {"animals", "dieren"},
+    {"veterinary", "diergeneeskunde"},
+    {"forestry", "bosbouw"},
+    {"food", "voeding"},
+    {"nutrition", "voeding"},
+    {"laboratory", "laboratorium"},
+    {"technician", "technicus"},
+    {"maritime", "maritiem"},
+    {"aviation", "luchtvaart"},
+    {"automotive", "motorvoertuigentechniek"},
+    {"electronics", "elektronica"},
+    {"installation", "installatietechniek"},
+    {"welding", "lassen"},
+    {"carpentry", "timmeren"},
+    {"carpenter", "timmerman"},
+    {"painting", "schilderen"},
+    {"painter", "schilder"},
+    {"gardening", "hovenier"},
+    {"floristry", "bloemsierkunst"},
+    {"florist", "bloembinder"},
+    {"assistant", "assistent"},
+    {"medical", "medisch"},
+    {"dental", "tandartsassistent"},
+    {"pharmacist", "apothekersassistent"},
+    {"public", "bestuurskunde"},
+    {"political", "politicologie"},
+    {"international", "internationaal"},
+    {"fulltime", "voltijd"},
+    {"parttime", "deeltijd"},
+    {"dual", "duaal"},
+    {"track", "richting"},
+    {"specialisation", "specialisatie"},
+    {"specialization", "specialisatie"},
+    {"with", "met"},
+    {"old", "oude"},
+    {"applied", "toegepaste"},
+    {"clinical", "klinische"},
+    {"classical", "klassieke"},
+    {"european", "europese"},
+};
+
 
 bool In(const auto& lijst, std::string_view woord) {
     return std::find(lijst.begin(), lijst.end(), woord) != lijst.end();
@@ -131,6 +303,30 @@ std::vector<std::string> NumberForms(std::string_view w) {
     vormen.erase(std::unique(vormen.begin(), vormen.end()), vormen.end());
     std::erase(vormen, woord);
     return vormen;
+}
+
+const std::vector<std::vector<std::vector<std::string>>>& SameLevels() {
+    static const std::vector<std::vector<std::vector<std::string>>> groepen = [] {
+        std::vector<std::vector<std::vector<std::string>>> g;
+        for (const auto& groep : kSameLevels) {
+            g.emplace_back();
+            for (const char* zin : groep)
+                if (zin)
+                    g.back().push_back(FoldedWords(zin));
+        }
+        return g;
+    }();
+    return groepen;
+}
+
+const std::vector<Abbreviation>& EnglishWords() {
+    static const std::vector<Abbreviation> lijst = [] {
+        std::vector<Abbreviation> l;
+        for (const auto& [woord, nederlands] : kEnglish)
+            l.push_back({woord, FoldedWords(nederlands)});
+        return l;
+    }();
+    return lijst;
 }
 
 const std::vector<Abbreviation>& CommonAbbreviations() {

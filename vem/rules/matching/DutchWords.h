@@ -35,6 +35,13 @@ struct Abbreviation {
 };
 // The common abbreviations of Dutch education names.
 const std::vector<Abbreviation>& CommonAbbreviations();
+// Level words that name the same level ("mbo 2", "niveau 2", "basisberoepsopleiding"), as
+// groups of phrases, each phrase its folded words.
+const std::vector<std::vector<std::vector<std::string>>>& SameLevels();
+// English words of answers ("nursing", "bachelors", "vocational") with the Dutch words of
+// the classification they stand for; the abbreviations document may add more, in the
+// same form.
+const std::vector<Abbreviation>& EnglishWords();
 // The abbreviations of a document of "abbreviation  words" lines (the abbreviation, two
 // or more spaces or a tab, its words; Windows-1252); other lines are passed over.
 std::vector<Abbreviation> AbbreviationsOfDocument(std::string_view cp1252);

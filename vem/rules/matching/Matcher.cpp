@@ -25,6 +25,12 @@ constexpr float kAbbreviation = 0.9f;
 constexpr float kLevel = 0.85f;
 constexpr float kTypo1 = 0.8f;
 constexpr float kTypo2 = 0.65f;
+constexpr float kCompound = 0.9f;
+constexpr float kSameLevel = 0.95f;
+constexpr float kGlued = 0.98f; // "mbo2" for "mbo 2"
+// What a name keeps of its score for each level word of the answer that names another level
+// than the name's and matches no word of it.
+constexpr float kOtherLevel = 0.8f;
 float PrefixQuality(size_t typed, size_t word) {
     return 0.6f + 0.3f * static_cast<float>(typed) / static_cast<float>(word);
 }
@@ -104,6 +110,8 @@ struct MatchIndex::Data : NameIndex {
     std::vector<std::set<std::string>> levelWords; // per level: the words the level file names it by
 
     std::map<std::string, std::vector<std::vector<std::string>>> abbreviations;
+    std::set<std::string> english; // the abbreviations that are English words
+    size_t longest = 0;            // the letters of the vocabulary's longest word
 
     explicit Data(NameIndex names)
         : NameIndex(std::move(names)) {}
@@ -149,6 +157,8 @@ void MatchIndex::Data::AddLookups() {
         if (!IsLevelWord(words[w]) || words[w].size() >= kLevelWordTypos)
             fouten[w] = words[w];
     typos = std::make_unique<TypoIndex>(fouten);
+    for (const std::string_view w : words)
+        longest = std::max(longest, w.size());
 }
 
 MatchIndex::MatchIndex(const Classification& c, std::string_view abbreviations)
@@ -159,6 +169,10 @@ MatchIndex::MatchIndex(const Classification& c, std::string_view abbreviations)
     d->AddLookups();
     for (const Abbreviation& a : CommonAbbreviations())
         d->AddAbbreviation(a);
+    for (const Abbreviation& a : EnglishWords()) {
+        d->AddAbbreviation(a);
+        d->english.insert(a.abbreviation);
+    }
     for (const Abbreviation& a : AbbreviationsOfDocument(abbreviations))
         d->AddAbbreviation(a);
 }
@@ -175,8 +189,27 @@ struct Query {
     std::vector<std::vector<uint8_t>> levelOk; // per typed word: per level, whether the word names it
     std::vector<Target> targets;               // by word
     std::vector<uint8_t> matches;              // per typed word: it has a target
+    // Per typed word: the words it reads as, itself or a level word and its digit ("mbo2").
+    std::vector<std::vector<std::string>> readings;
+    // Typed words that stand one after the other; glued: only a hyphen or a dot between them.
+    struct Neighbours {
+        uint8_t first, second;
+        bool glued;
+    };
+    std::vector<Neighbours> neighbours;
     float total = 0;
 };
+
+// "mbo2", "niveau4": a level word or "niveau" with its digit glued to it, parted.
+std::vector<std::string> ReadingsOf(const std::string& folded) {
+    const size_t cijfers = folded.find_first_of("0123456789");
+    if (cijfers != std::string::npos && cijfers > 0 && folded.size() - cijfers == 1) {
+        const std::string woord = folded.substr(0, cijfers);
+        if (IsLevelWord(woord) || woord == "niveau")
+            return {woord, folded.substr(cijfers)};
+    }
+    return {folded};
+}
 
 // Scratch space of one thread: marks per name and per education number.
 struct Scratch {
@@ -229,22 +262,38 @@ struct MatchIndex::Search {
     }
 
     void Prepare(std::string_view text) {
-        for (TextWord& w : SplitWords(TypedCp1252(text))) {
-            if (q.typed.size() == kMaxWords)
+        const std::string tekst = TypedCp1252(text);
+        std::optional<uint8_t> vorige;
+        size_t vorigeEind = 0;
+        for (TextWord& w : SplitWords(tekst)) {
+            const auto zelfde = std::find_if(q.typed.begin(), q.typed.end(),
+                                             [&](const TextWord& t) { return t.folded == w.folded; });
+            if (zelfde == q.typed.end() && q.typed.size() == kMaxWords)
                 break;
-            if (std::none_of(q.typed.begin(), q.typed.end(),
-                             [&](const TextWord& t) { return t.folded == w.folded; }))
+            const auto i = static_cast<uint8_t>(zelfde - q.typed.begin());
+            const std::string_view tussen = std::string_view(tekst).substr(vorigeEind, w.begin - vorigeEind);
+            if (vorige && *vorige != i)
+                q.neighbours.push_back({*vorige, i, tussen == "-" || tussen == "."});
+            vorige = i;
+            vorigeEind = w.begin + w.length;
+            if (zelfde == q.typed.end()) {
+                q.readings.push_back(ReadingsOf(w.folded));
                 q.typed.push_back(std::move(w));
+            }
         }
         const bool alleenVulwoorden =
             std::all_of(q.typed.begin(), q.typed.end(), [](const TextWord& t) { return IsFiller(t.folded); });
         for (size_t i = 0; i < q.typed.size(); ++i) {
             q.telling.push_back(alleenVulwoorden || !IsFiller(q.typed[i].folded));
             AddTargets(static_cast<uint8_t>(i));
-            q.levelOk.push_back(LevelsNamed(i));
         }
-        std::sort(q.targets.begin(), q.targets.end(),
-                  [](const Target& a, const Target& b) { return a.word < b.word; });
+        AddNeighbourTargets();
+        AddSameLevels();
+        for (size_t i = 0; i < q.typed.size(); ++i)
+            q.levelOk.push_back(LevelsNamed(i));
+        std::sort(q.targets.begin(), q.targets.end(), [](const Target& a, const Target& b) {
+            return a.word != b.word ? a.word < b.word : a.typed < b.typed;
+        });
         q.matches.assign(q.typed.size(), 0);
         for (uint32_t t = 0; t < q.targets.size(); ++t) {
             const Target& doel = q.targets[t];
@@ -281,12 +330,97 @@ struct MatchIndex::Search {
                 for (const auto& [id, afstand] : d.typos->Near(f, d.words))
                     Add(id, i, How::Typo, afstand == 1 ? kTypo1 : kTypo2);
         }
-        if (auto a = d.abbreviations.find(f); a != d.abbreviations.end())
-            for (const auto& woorden : a->second)
-                for (const std::string& w : woorden)
-                    if (const auto id = d.Id(w); id && !IsFiller(w))
-                        Add(*id, i, How::Abbreviation, kAbbreviation);
+        AddAbbreviation(f, i);
         AddAbbreviationsTyped(i);
+        if (!exact && !niveau)
+            AddParts(i);
+    }
+
+    // The words an abbreviation (or an English word) stands for.
+    void AddAbbreviation(const std::string& afkorting, uint8_t i) {
+        const auto a = d.abbreviations.find(afkorting);
+        if (a == d.abbreviations.end())
+            return;
+        // An English word may stand for a filler word ("course"), which still tells the
+        // kind of education; an abbreviation's filler words ("en", "van") do not.
+        const bool engels = d.english.contains(afkorting);
+        for (const auto& woorden : a->second)
+            for (const std::string& w : woorden)
+                if (const auto id = d.Id(w); id && (engels || !IsFiller(w)))
+                    Add(*id, i, engels ? How::Translation : How::Abbreviation, kAbbreviation);
+    }
+
+    // A typed word that is two words of the classification joined ("maatschappelijkwerk",
+    // "popenjazz" with "en" between them), or a level word with its digit ("mbo2").
+    void AddParts(uint8_t i) {
+        const std::string& f = q.typed[i].folded;
+        if (q.readings[i].size() > 1) {
+            for (const std::string& deel : q.readings[i])
+                if (const auto id = d.Id(deel))
+                    Add(*id, i, How::Compound, kGlued);
+            return;
+        }
+        constexpr size_t kLeast = 3; // letters of each part
+        if (f.size() < 2 * kLeast || f.size() > 2 * d.longest + 2)
+            return;
+        for (size_t k = kLeast; k + kLeast <= f.size(); ++k) {
+            const std::string_view voor = std::string_view(f).substr(0, k);
+            std::string_view na = std::string_view(f).substr(k);
+            const auto eerste = d.Id(voor);
+            if (!eerste || IsFiller(voor))
+                continue;
+            for (const bool metEn : {false, true}) {
+                if (metEn && (!na.starts_with("en") || na.size() < kLeast + 2))
+                    continue;
+                const auto tweede = d.Id(metEn ? na.substr(2) : na);
+                if (!tweede || IsFiller(d.words[*tweede]))
+                    continue;
+                Add(*eerste, i, How::Compound, kCompound);
+                Add(*tweede, i, How::Compound, kCompound);
+            }
+        }
+    }
+
+    // Two typed words one after the other that are one word of the classification ("akker
+    // bouw"), or, parted by a hyphen or dots, one abbreviation ("hbo-v", "m.sc.").
+    void AddNeighbourTargets() {
+        for (const Query::Neighbours& n : q.neighbours) {
+            const std::string samen = q.typed[n.first].folded + q.typed[n.second].folded;
+            if (const auto id = d.Id(samen)) {
+                Add(*id, n.first, How::Compound, kCompound);
+                Add(*id, n.second, How::Compound, kCompound);
+            }
+            if (n.glued) {
+                AddAbbreviation(samen, n.first);
+                AddAbbreviation(samen, n.second);
+            }
+        }
+    }
+
+    // Level words that mean the same: an answer that holds every word of one phrase of a
+    // group ("mbo 2") matches the group's phrases of one word ("basisberoepsopleiding"); a
+    // phrase of more words in a name is found by the level its words name.
+    void AddSameLevels() {
+        const auto getypt = [&](const std::string& woord) -> std::optional<uint8_t> {
+            for (size_t i = 0; i < q.typed.size(); ++i)
+                if (std::find(q.readings[i].begin(), q.readings[i].end(), woord) != q.readings[i].end())
+                    return static_cast<uint8_t>(i);
+            return std::nullopt;
+        };
+        for (const auto& groep : SameLevels())
+            for (const auto& zin : groep) {
+                std::vector<uint8_t> door;
+                for (const std::string& w : zin)
+                    if (const auto i = getypt(w))
+                        door.push_back(*i);
+                if (door.size() != zin.size())
+                    continue;
+                for (const auto& ander : groep)
+                    if (&ander != &zin && ander.size() == 1)
+                        if (const auto id = d.Id(ander[0]))
+                            for (const uint8_t i : door)
+                                Add(*id, i, How::Level, kSameLevel);
+            }
     }
 
     void AddPrefixes(uint8_t i) {
@@ -334,6 +468,8 @@ struct MatchIndex::Search {
     std::vector<std::string> LevelNames(size_t i) const {
         const std::string& f = q.typed[i].folded;
         std::vector<std::string> namen;
+        if (q.readings[i].size() > 1) // a level word and its digit
+            return {std::string(LevelFileWord(q.readings[i][0])), q.readings[i][1]};
         if (IsLevelWord(f))
             namen.emplace_back(LevelFileWord(f));
         if (auto a = d.abbreviations.find(f); a != d.abbreviations.end())
@@ -408,18 +544,21 @@ struct MatchIndex::Search {
         }
         if (!telt)
             return std::nullopt;
-        float gevonden = 0;
+        float gevonden = 0, niveau = 1;
         bool alleExact = over == 0;
         for (size_t i = 0; i < q.typed.size(); ++i) {
-            if (kwaliteit[i] < kLevel && !q.levelOk[i].empty() && q.levelOk[i][d.levelOf[r]])
+            const bool noemt = !q.levelOk[i].empty();
+            if (kwaliteit[i] < kLevel && noemt && q.levelOk[i][d.levelOf[r]])
                 kwaliteit[i] = kLevel;
+            else if (kwaliteit[i] == 0 && noemt)
+                niveau *= kOtherLevel;
             gevonden += q.weight[i] * kwaliteit[i];
             alleExact = alleExact && kwaliteit[i] == 1.0f;
         }
         const float a = q.total > 0 ? gevonden / q.total : 0;
         const float b = naamTotaal > 0 ? naamGevonden / naamTotaal : 1;
         const float volgorde = 1 - kOrderShare * (1 - InOrder(plaats));
-        int32_t score = static_cast<int32_t>(std::lround(100 * Power07(a) * Power03(b) * volgorde));
+        int32_t score = static_cast<int32_t>(std::lround(100 * Power07(a) * Power03(b) * volgorde * niveau));
         score = std::clamp(score, 1, alleExact && SameOrder(woorden) ? 100 : 99);
         return Scored{r, score, over, d.isMain[static_cast<size_t>(r)] != 0};
     }
@@ -695,11 +834,17 @@ std::optional<std::string> MatchIndex::Suggestion(std::string_view cp1252) const
     return uit;
 }
 
-Status Decide(const std::vector<Candidate>& ranked, int32_t drempel) {
+Status Decide(const std::vector<Candidate>& ranked, int32_t drempel, int32_t ahead) {
     if (ranked.empty())
         return Status::Geen;
-    const bool voor = ranked.size() == 1 || ranked[0].score - ranked[1].score >= kClearlyAhead;
+    if (IsDirectMatch(ranked) && ranked[0].score >= drempel) // a direct match reaches any threshold
+        return Status::Automatisch;
+    const bool voor = ranked.size() == 1 || ranked[0].score - ranked[1].score >= ahead;
     return ranked[0].score >= drempel && voor ? Status::Automatisch : Status::Controleren;
+}
+
+bool IsDirectMatch(const std::vector<Candidate>& ranked) {
+    return !ranked.empty() && ranked[0].score == 100 && (ranked.size() == 1 || ranked[1].score < 100);
 }
 
 } // namespace Matching

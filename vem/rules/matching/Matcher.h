@@ -18,9 +18,10 @@ namespace Matching {
 
 // How a typed word matched: the same word, the same but for accents, with a typo, as the
 // beginning of a longer word, in its plural or singular form, as an abbreviation or the
-// words it stands for, or (Level) by naming the education's level, which its name need
-// not say.
-enum class How { Exact, WithoutAccents, Typo, Prefix, Plural, Abbreviation, Level };
+// words it stands for, (Level) by naming the education's level, which its name need not
+// say, or a level word that means the same, as a part of a word or two typed words that
+// are one word of the name (Compound), or as the English for a word of the name.
+enum class How { Exact, WithoutAccents, Typo, Prefix, Plural, Abbreviation, Level, Compound, Translation };
 
 // One typed word that matched one word of a name.
 struct WordMatch {
@@ -101,13 +102,18 @@ private:
     std::unique_ptr<Data> d;
 };
 
-// What becomes of an answer at a threshold (0 to 100): coded automatically when its best
-// score reaches the threshold and is clearly ahead of the second (kClearlyAhead points or
-// more, or no second at all), to be checked otherwise, and nothing without a candidate.
+// A direct match: the answer, as the engine reads it, is exactly the name of the first
+// education (score 100) and of no other education number.
+bool IsDirectMatch(const std::vector<Candidate>& ranked);
+
+// What becomes of an answer at a threshold (0 to 100): coded automatically when it is a
+// direct match, or when its best score reaches the threshold and is clearly ahead of the
+// second (kClearlyAhead points or more, or no second at all); to be checked otherwise, and
+// nothing without a candidate.
 inline constexpr int32_t kClearlyAhead = 10;
 // Decide gives Automatisch, Controleren or Geen of the coding status.
 using Status = Coding::LineStatus;
 using Coding::StatusText;
-Status Decide(const std::vector<Candidate>& ranked, int32_t drempel);
+Status Decide(const std::vector<Candidate>& ranked, int32_t drempel, int32_t ahead = kClearlyAhead);
 
 } // namespace Matching

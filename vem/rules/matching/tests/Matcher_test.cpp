@@ -354,3 +354,80 @@ TEST_F(MatcherTest, ScoresOfFixedAnswers) {
 }
 
 } // namespace
+
+namespace {
+
+// What people write beside the names' own words: each rule with the education expected
+// first and how the telling typed word matched.
+TEST_F(MatcherTest, WhatPeopleWriteFindsTheMeantEducationFirst) {
+    const RuleCase cases[] = {
+        {"glued level digit", "mbo2 kraamverzorgende", "100011", "mbo2", How::Level},
+        {"glued level digit, niveau", "niveau4 kraamverzorgende", "100010", "niveau4", How::Compound},
+        {"dotted abbreviation", "b.sc. natuurkunde", "100017", "b", How::Abbreviation},
+        {"hyphenated abbreviation", "hbo-v", "100012", "hbo", How::Abbreviation},
+        {"same level: niveau 2", "niveau 2 kraamverzorgende", "100011", "2", How::Level},
+        {"same level: middenkaderopleiding", "middenkaderopleiding kraamverzorgende", "100010",
+         "middenkaderopleiding", How::Level},
+        {"compound split", "glas tuinbouw", "100018", "glas", How::Compound},
+        {"compound joined", "helpendezorg mbo 1", "100015", "helpendezorg", How::Compound},
+        {"English", "nursing bachelor's", "100012", "nursing", How::Translation},
+        {"English filler word", "course bloemschikken", "100023", "course", How::Translation},
+    };
+    for (const RuleCase& t : cases) {
+        SCOPED_TRACE(std::string(t.rule) + ": " + t.typed);
+        const std::vector<Matching::Candidate> ranked = index.Rank(t.typed);
+        ASSERT_FALSE(ranked.empty());
+        EXPECT_EQ(Number(ranked[0]), t.first);
+        const std::vector<std::string> woorden = Matching::Words(t.typed);
+        const auto typed = std::find(woorden.begin(), woorden.end(), t.word) - woorden.begin();
+        ASSERT_LT(static_cast<size_t>(typed), woorden.size());
+        const auto& m = ranked[0].matches;
+        EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const Matching::WordMatch& w) {
+            return w.typed == typed && w.how == t.how;
+        }));
+    }
+}
+
+TEST_F(MatcherTest, ALevelWordTheNameContradictsLowersTheScoreClearly) {
+    const auto score = [&](const char* tekst, const char* nummer) {
+        for (const auto& k : index.Rank(tekst, {0}))
+            if (Number(k) == nummer)
+                return k.score;
+        return 0;
+    };
+    // 100012 is an hbo bachelor: "wo" and "master" name other levels, "hbo" its own.
+    EXPECT_EQ(score("hbo verpleegkunde", "100012") > score("verpleegkunde", "100012"), true);
+    for (const char* ander : {"wo verpleegkunde", "master verpleegkunde"})
+        EXPECT_GE(score("verpleegkunde", "100012") - score(ander, "100012"), 10) << ander;
+    // Pinned: each such word keeps a set share of the score.
+    EXPECT_EQ(score("wo verpleegkunde", "100012"), 33);
+    EXPECT_EQ(score("wo master verpleegkunde", "100012"), 20);
+    // The kraamverzorgende of the level typed, not the other.
+    EXPECT_EQ(Numbers("vakopleiding kraamverzorgende", 1), std::vector<std::string>{"100010"});
+    EXPECT_EQ(Numbers("basisberoepsopleiding kraamverzorgende", 1), std::vector<std::string>{"100011"});
+}
+
+TEST(MatcherDecide, ADirectMatchIsCodedWhenNoOtherEducationHasThatName) {
+    const auto met = [](std::vector<int32_t> scores) {
+        std::vector<Matching::Candidate> c;
+        for (int32_t s : scores)
+            c.push_back({0, s, {}});
+        return c;
+    };
+    struct Case {
+        std::vector<int32_t> scores;
+        bool direct;
+        Matching::Status at100; // the status even at the highest threshold
+    } cases[] = {
+        {{100}, true, Matching::Status::Automatisch},
+        {{100, 99}, true, Matching::Status::Automatisch},
+        {{100, 100}, false, Matching::Status::Controleren},
+        {{99, 80}, false, Matching::Status::Controleren},
+    };
+    for (const Case& t : cases) {
+        EXPECT_EQ(Matching::IsDirectMatch(met(t.scores)), t.direct) << t.scores.size() << " " << t.scores[0];
+        EXPECT_EQ(Matching::Decide(met(t.scores), 100), t.at100) << t.scores.size() << " " << t.scores[0];
+    }
+}
+
+} // namespace
