@@ -4,9 +4,12 @@
 #include "io/coding/StoredThreshold.h"
 #include "io/common/RegularFile.h"
 #include "io/common/RememberedFolders.h"
+#include "io/common/UserStore.h"
 #include "io/export/ExportFile.h"
+#include "rules/coding/AnswerGroups.h"
 #include "rules/coding/Answers.h"
 #include "rules/coding/CandidateText.h"
+#include "rules/coding/CodingWindowFit.h"
 #include "rules/common/MErrorHandler.h"
 #include "rules/common/Options.h"
 #include "rules/common/Platform.h"
@@ -34,6 +37,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -49,6 +54,8 @@ constexpr size_t kKandidaten = 10;   // candidates shown per line
 constexpr int64_t kMaxBestand = int64_t{512} << 20;
 
 const char* const kTitel = "Antwoorden coderen";
+const char* const kVensterKey = "Settings/CoderenVenster";
+constexpr int kSmalVenster = 900; // narrower than this the candidates go under the table
 const char* const kOpenen = "Antwoorden openen";
 const char* const kOpslaanAls = "Resultaat opslaan";
 const char* const kKandidatenTitel = "Kandidaten";
@@ -73,11 +80,14 @@ int DigitOf(const QKeyEvent& toets) {
     return toets.key() >= Qt::Key_0 && toets.key() <= Qt::Key_9 ? toets.key() - Qt::Key_0 : -1;
 }
 
-// The threshold box would take Ctrl+V as text to paste; the window pastes answer lines
-// there as everywhere but in the search box.
-bool PastesAnswerLines(const QEvent& event) {
-    return event.type() == QEvent::ShortcutOverride &&
-           static_cast<const QKeyEvent&>(event).matches(QKeySequence::Paste);
+// The threshold box would take Ctrl+V, Ctrl+Z and Ctrl+Y as text editing; the window pastes
+// answer lines and undoes decisions there as everywhere but in the search box.
+bool IsWindowCommandKey(const QEvent& event) {
+    if (event.type() != QEvent::ShortcutOverride)
+        return false;
+    const auto& toets = static_cast<const QKeyEvent&>(event);
+    return toets.matches(QKeySequence::Paste) || toets.matches(QKeySequence::Undo) ||
+           toets.matches(QKeySequence::Redo);
 }
 
 bool IsEnter(const QKeyEvent& toets) {
@@ -85,16 +95,32 @@ bool IsEnter(const QKeyEvent& toets) {
            (toets.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// Each column as wide as its widest typical text (its header's at least); the last stretches.
-void SetColumnWidths(QHeaderView& kop, std::initializer_list<const char*> voorbeelden) {
+// A column of a view: its widest typical text, and whether it is a long text that grows
+// into the room there is and gives way when there is none (its whole text is shown elsewhere).
+struct ColumnText {
+    const char* voorbeeld;
+    bool lang = false;
+};
+
+// Each column as wide as its widest typical text (its header's at least); the long ones
+// share the room left and give way, the last one first, down to their header's width; the
+// rest scrolls.
+void FitColumnWidths(QHeaderView& kop, std::initializer_list<ColumnText> kolommen) {
     const QFontMetrics maat = kop.fontMetrics();
-    int kolom = 0;
-    for (const char* voorbeeld : voorbeelden) {
-        const QString koptekst = kop.model() ? kop.model()->headerData(kolom, Qt::Horizontal).toString() : QString();
-        kop.resizeSection(kolom, std::max(maat.horizontalAdvance(QString::fromUtf8(voorbeeld)),
-                                          maat.horizontalAdvance(koptekst)) + 24);
-        ++kolom;
+    std::vector<Coding::ColumnSpace> ruimte;
+    std::vector<size_t> wijken;
+    for (const ColumnText& kolom : kolommen) {
+        const int nummer = static_cast<int>(ruimte.size());
+        const QString koptekst = kop.model() ? kop.model()->headerData(nummer, Qt::Horizontal).toString() : QString();
+        const int kopBreedte = maat.horizontalAdvance(koptekst) + 24;
+        ruimte.push_back({std::max(maat.horizontalAdvance(QString::fromUtf8(kolom.voorbeeld)) + 24, kopBreedte),
+                          kopBreedte, kolom.lang});
+        if (kolom.lang)
+            wijken.insert(wijken.begin(), ruimte.size() - 1);
     }
+    const std::vector<int> breedtes = Coding::FittedWidths(ruimte, wijken, kop.viewport()->width());
+    for (size_t i = 0; i < breedtes.size(); ++i)
+        kop.resizeSection(static_cast<int>(i), breedtes[i]);
 }
 
 QString ShownPath(const QString& pad) {
@@ -152,7 +178,35 @@ frmCoderen::frmCoderen(IMainFrame& main, const Classification& c, QWidget* paren
     ShowCounts();
     mOphalen.setInterval(kOphaalMs);
     connect(&mOphalen, &QTimer::timeout, this, [this] { MErrorHandler::AtEventEdge([&] { TakeCoded(); }); });
-    resize(1300, 620);
+    PlaceOnScreen();
+}
+
+// Where the user left the window, when that fits a screen now; else sized to its screen.
+void frmCoderen::PlaceOnScreen() {
+    std::vector<QRect> schermen;
+    for (const QScreen* scherm : QGuiApplication::screens())
+        schermen.push_back(scherm->availableGeometry());
+    const std::optional<QRect> opgeslagen =
+        ReadGeometry(UserStore().Value(QString::fromLatin1(kVensterKey)).toString().toStdString());
+    const QRect plek = Coding::CodingWindowPlace(opgeslagen, screen()->availableGeometry(), schermen);
+    resize(plek.size());
+    move(plek.topLeft());
+}
+
+void frmCoderen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    splitter->setOrientation(width() < kSmalVenster ? Qt::Vertical : Qt::Horizontal);
+}
+
+void frmCoderen::FitColumns(const QObject& view) {
+    if (&view == tblRegels->viewport())
+        FitColumnWidths(*tblRegels->horizontalHeader(),
+                    {{"000000"}, {"wo-master farmacie klinisch", true}, {"000000"}, {"Opleidingsnummer"},
+                     {"Wo-master farmacie, met", true}, {"Score"}, {"controleren"}});
+    else
+        FitColumnWidths(*lstKandidaten->header(), {{"10 \u2713"}, {"Score"}, {"VEM-code"}, {"Opleidingsnummer"},
+                                                {"Wo-master farmacie, met specialisatie", true},
+                                                {"farmacie, klinische (typfout)", true}});
 }
 
 // A look-up reads the classification, which the search window keeps beyond this window.
@@ -180,6 +234,7 @@ void frmCoderen::BuildControls() {
     cboNiveau->setCurrentIndex(cboNiveau->findData(static_cast<int>(Coding::ReadLevel())));
     lblNiveau->setBuddy(cboNiveau);
     chkTeControleren = Named(new QCheckBox(Nl("Alleen te &controleren regels"), this), "chkTeControleren");
+    chkGroepen = Named(new QCheckBox(Nl("&Gelijke antwoorden samen"), this), "chkGroepen");
     prgVoortgang = Named(new QProgressBar(this), "prgVoortgang");
     prgVoortgang->setFormat(Nl("%v van %m gecodeerd"));
     prgVoortgang->hide();
@@ -187,17 +242,19 @@ void frmCoderen::BuildControls() {
     cmdAnnuleren->hide();
     boven->addWidget(lblDrempel);
     boven->addWidget(spnDrempel);
-    boven->addSpacing(12);
     boven->addWidget(lblNiveau);
     boven->addWidget(cboNiveau);
-    boven->addSpacing(12);
-    boven->addWidget(chkTeControleren);
     boven->addStretch(1);
-    boven->addWidget(prgVoortgang, 2);
-    boven->addWidget(cmdAnnuleren);
     lagen->addLayout(boven);
+    auto* tweede = new QHBoxLayout;
+    tweede->addWidget(chkTeControleren);
+    tweede->addWidget(chkGroepen);
+    tweede->addStretch(1);
+    tweede->addWidget(prgVoortgang, 2);
+    tweede->addWidget(cmdAnnuleren);
+    lagen->addLayout(tweede);
 
-    auto* splitter = Named(new QSplitter(Qt::Horizontal, this), "splitter");
+    splitter = Named(new QSplitter(Qt::Horizontal, this), "splitter");
     tblRegels = Named(new QTableView(splitter), "tblRegels");
     mModel = new CodingModel(mC, this);
     tblRegels->setModel(mModel);
@@ -206,10 +263,9 @@ void frmCoderen::BuildControls() {
     tblRegels->setWordWrap(false);
     tblRegels->verticalHeader()->hide();
     tblRegels->verticalHeader()->setDefaultSectionSize(tblRegels->fontMetrics().height() + 6);
-    tblRegels->horizontalHeader()->setStretchLastSection(true);
-    SetColumnWidths(*tblRegels->horizontalHeader(),
-                    {"000000", "wo-master farmacie klinisch", "000000", "Opleidingsnummer",
-                     "Wo-master farmacie, met", "Score", "automatisch"});
+    tblRegels->horizontalHeader()->setStretchLastSection(false);
+    tblRegels->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    tblRegels->setSortingEnabled(true);
 
     fraKandidaten = Named(new QGroupBox(Nl(kKandidatenTitel), splitter), "fraKandidaten");
     auto* rechts = new QVBoxLayout(fraKandidaten);
@@ -218,12 +274,17 @@ void frmCoderen::BuildControls() {
     lstKandidaten->setUniformRowHeights(true);
     lstKandidaten->setHeaderLabels(
         {Nl("Nr"), Nl("Score"), Nl("VEM-code"), Nl("Opleidingsnummer"), Nl("Naam"), Nl("Overeenkomst")});
-    SetColumnWidths(*lstKandidaten->header(),
-                    {"10", "Score", "VEM-code", "Opleidingsnummer", "Wo-master farmacie, met specialisatie", ""});
+    lstKandidaten->header()->setStretchLastSection(false);
+    txtAntwoord = Named(new QPlainTextEdit(fraKandidaten), "txtAntwoord");
+    txtAntwoord->setReadOnly(true);
+    txtAntwoord->setFocusPolicy(Qt::ClickFocus);
+    txtAntwoord->setFixedHeight(txtAntwoord->fontMetrics().lineSpacing() * 3 + 12);
+    txtAntwoord->setAccessibleName(Nl("Antwoord"));
     auto* lblZoeken = Named(new QLabel(Nl("&Zoeken in de classificatie:"), fraKandidaten), "lblZoeken");
     txtZoeken = Named(new QLineEdit(fraKandidaten), "txtZoeken");
     txtZoeken->setClearButtonEnabled(true);
     lblZoeken->setBuddy(txtZoeken);
+    rechts->addWidget(txtAntwoord);
     rechts->addWidget(lstKandidaten, 1);
     rechts->addWidget(lblZoeken);
     rechts->addWidget(txtZoeken);
@@ -235,12 +296,15 @@ void frmCoderen::BuildControls() {
 
     lblStatus = Named(new QLabel(this), "lblStatus");
     lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a long message is no minimum width
     lagen->addWidget(lblStatus);
 
     connect(spnDrempel, &QSpinBox::valueChanged, this,
             [this](int drempel) { MErrorHandler::AtEventEdge([&] { ThresholdChanged(drempel); }); });
     connect(cboNiveau, &QComboBox::currentIndexChanged, this,
             [this] { MErrorHandler::AtEventEdge([&] { LevelChanged(); }); });
+    connect(chkGroepen, &QCheckBox::toggled, this,
+            [this](bool aan) { MErrorHandler::AtEventEdge([&] { GroupedChanged(aan); }); });
     connect(chkTeControleren, &QCheckBox::toggled, this,
             [this](bool aan) { MErrorHandler::AtEventEdge([&] { OnlyToCheckChanged(aan); }); });
     connect(cmdAnnuleren, &QPushButton::clicked, this,
@@ -252,6 +316,8 @@ void frmCoderen::BuildControls() {
     tblRegels->installEventFilter(this);
     lstKandidaten->installEventFilter(this);
     spnDrempel->installEventFilter(this);
+    tblRegels->viewport()->installEventFilter(this);
+    lstKandidaten->viewport()->installEventFilter(this);
 }
 
 // Every command with its shortcut in the menus; Enter and the digits act in the table and
@@ -276,6 +342,11 @@ void frmCoderen::BuildMenus() {
     bestand->addSeparator();
     voeg(bestand, "mnuCodSluiten", "S&luiten", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
+    QMenu* bewerken = Named(mnuBalk->addMenu(Nl("Be&werken")), "mnuCodBewerken");
+    mnuOngedaan = voeg(bewerken, "mnuCodOngedaan", "&Ongedaan maken", QKeySequence::Undo, [this] { UndoDecision(); });
+    mnuOpnieuw = voeg(bewerken, "mnuCodOpnieuw", "O&pnieuw", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoDecision(); });
+    ShowUndoState();
+
     QMenu* coderen = Named(mnuBalk->addMenu(Nl("&Coderen")), "mnuCodCoderen");
     voeg(coderen, "mnuCodKiezen", "Kandidaat &kiezen\tEnter, 1\u20139", {}, [this] {
         const int huidig = lstKandidaten->currentIndex().isValid() ? lstKandidaten->currentIndex().row() : 0;
@@ -290,6 +361,10 @@ void frmCoderen::BuildMenus() {
     mnuAlleenTeControleren->setCheckable(true);
     connect(mnuAlleenTeControleren, &QAction::toggled, chkTeControleren, &QCheckBox::setChecked);
     connect(chkTeControleren, &QCheckBox::toggled, mnuAlleenTeControleren, &QAction::setChecked);
+    mnuGroepen = voeg(coderen, "mnuCodGroepen", "&Gelijke antwoorden samen", QKeySequence(Qt::CTRL | Qt::Key_G), [] {});
+    mnuGroepen->setCheckable(true);
+    connect(mnuGroepen, &QAction::toggled, chkGroepen, &QCheckBox::setChecked);
+    connect(chkGroepen, &QCheckBox::toggled, mnuGroepen, &QAction::setChecked);
     voeg(coderen, "mnuCodZoeken", "&Zoeken in de classificatie", QKeySequence::Find, [this] {
         txtZoeken->setFocus(Qt::ShortcutFocusReason);
         txtZoeken->selectAll();
@@ -363,6 +438,8 @@ bool frmCoderen::OpenFile(const QString& pad) {
 void frmCoderen::LoadLines(std::vector<Coding::CodedLine> regels, const QString& bron, const QString& melding) {
     StopCoding();
     mModel->SetLines(std::move(regels));
+    mGeschiedenis.Clear();
+    ShowUndoState();
     mBron = bron;
     mbOnopgeslagen = false;
     ApplyTitle();
@@ -523,6 +600,15 @@ Coding::DecisionLevel frmCoderen::Level() const {
     return static_cast<Coding::DecisionLevel>(cboNiveau->currentData().toInt());
 }
 
+void frmCoderen::GroupedChanged(bool aan) {
+    const std::optional<size_t> huidig = CurrentLine();
+    mModel->SetGrouped(aan, huidig);
+    if (huidig && mModel->RowOf(*huidig) >= 0)
+        SelectLine(*huidig);
+    else if (mModel->rowCount() > 0)
+        SelectLine(*mModel->LineAt(0));
+}
+
 void frmCoderen::OnlyToCheckChanged(bool aan) {
     const std::optional<size_t> huidig = CurrentLine();
     mModel->SetOnlyToCheck(aan, huidig);
@@ -551,11 +637,13 @@ void frmCoderen::SelectLine(size_t plek) {
 void frmCoderen::ShowCandidates() {
     const std::optional<size_t> plek = CurrentLine();
     if (!plek) {
+        txtAntwoord->clear();
         DropLookUp();
         mKandidaten.clear();
         FillCandidateList(Nl(kKandidatenTitel));
         return;
     }
+    txtAntwoord->setPlainText(ToQtViewLine(mModel->Line(*plek).antwoord));
     LookUp(mModel->Line(*plek).antwoord, Nl(kKandidatenTitel), [] {});
 }
 
@@ -618,6 +706,11 @@ void frmCoderen::FillCandidateList(const QString& titel) {
     using Field = vemkern::CSynoniemList::Field;
     fraKandidaten->setTitle(titel);
     lstKandidaten->clear();
+    // The candidate a person chose for the current line is marked.
+    const std::optional<size_t> plek = CurrentLine();
+    const int32_t gekozen = plek && mModel->Line(*plek).status == Coding::LineStatus::Gekozen
+                                ? mModel->Line(*plek).opleiding
+                                : -1;
     for (size_t i = 0; i < mKandidaten.size(); ++i) {
         const Matching::Candidate& kandidaat = mKandidaten[i];
         auto veld = [&](Field f) { return ToQtViewLine(mC.moSynoniemList.View(kandidaat.education + 1, f)); };
@@ -626,6 +719,16 @@ void frmCoderen::FillCandidateList(const QString& titel) {
                                                           veld(Field::Naam),
                                                           ToQtViewLine(Coding::MatchedText(mC, kandidaat))});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setToolTip(4, item->text(4));
+        item->setToolTip(5, item->text(5));
+        if (kandidaat.education == gekozen) {
+            item->setText(0, Nl("%1 \u2713").arg(i + 1));
+            item->setToolTip(0, Nl("Gekozen"));
+            QFont vet = item->font(0);
+            vet.setBold(true);
+            for (int kolom = 0; kolom < lstKandidaten->columnCount(); ++kolom)
+                item->setFont(kolom, vet);
+        }
     }
     if (lstKandidaten->topLevelItemCount() > 0)
         lstKandidaten->setCurrentItem(lstKandidaten->topLevelItem(0));
@@ -658,11 +761,57 @@ void frmCoderen::PickNone() {
         Decided(*plek, [](Coding::CodedLine& regel) { Coding::ChooseNone(regel); });
 }
 
+// A decision is for every line with the same answer, as one step to undo.
 void frmCoderen::Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis) {
-    mModel->Change(plek, beslis);
+    const std::vector<size_t>& gelijk = mModel->Groups().LinesLike(plek);
+    mGeschiedenis.Decide(mModel->LinesToChange(), gelijk, beslis);
+    mModel->Changed();
     mbOnopgeslagen = true;
-    ShowCounts();
+    ShowUndoState();
     GoToNextToCheck();
+    ShowStatus(ToQt(Coding::GroupDecisionText(mModel->Line(plek).status, gelijk.size())) + QStringLiteral("; ") +
+               lblStatus->text());
+}
+
+void frmCoderen::UndoDecision() {
+    ShowStep(mGeschiedenis.Undo(mModel->LinesToChange()), "Ongedaan gemaakt");
+}
+
+void frmCoderen::RedoDecision() {
+    ShowStep(mGeschiedenis.Redo(mModel->LinesToChange()), "Opnieuw gedaan");
+}
+
+// The lines a step gave back to the engine are decided at the threshold as it is now, and
+// coded again when they were not coded yet.
+void frmCoderen::ShowStep(const std::optional<Coding::DecisionStep>& stap, const char* wat) {
+    if (!stap)
+        return;
+    bool open = false;
+    for (const Coding::DecisionStep::Change& wijziging : stap->changes) {
+        Coding::CodedLine& regel = mModel->LinesToChange()[wijziging.plek];
+        Coding::Redecide(regel, spnDrempel->value());
+        open = open || (!regel.doorPersoon && regel.status == Coding::LineStatus::Open);
+    }
+    mModel->Changed();
+    mbOnopgeslagen = true;
+    ShowUndoState();
+    if (open) {
+        StopCoding();
+        StartCoding(false);
+    }
+    const size_t eerste = stap->changes.front().plek;
+    if (mModel->RowOf(eerste) < 0)
+        mModel->Refilter(eerste);
+    SelectLine(eerste);
+    ShowCounts();
+    const size_t n = stap->changes.size();
+    ShowStatus(Nl(wat) + (n == 1 ? Nl(" voor 1 regel; ") : Nl(" voor %1 regels; ").arg(ToQt(Coding::GroupedCount(n)))) +
+               lblStatus->text());
+}
+
+void frmCoderen::ShowUndoState() {
+    mnuOngedaan->setEnabled(mGeschiedenis.CanUndo());
+    mnuOpnieuw->setEnabled(mGeschiedenis.CanRedo());
 }
 
 void frmCoderen::GoToNextToCheck() {
@@ -678,7 +827,9 @@ void frmCoderen::GoToNextToCheck() {
 }
 
 bool frmCoderen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == spnDrempel && PastesAnswerLines(*event)) {
+    if (event->type() == QEvent::Resize && (watched == tblRegels->viewport() || watched == lstKandidaten->viewport()))
+        FitColumns(*watched);
+    if (watched == spnDrempel && IsWindowCommandKey(*event)) {
         event->ignore();
         return true;
     }
@@ -791,5 +942,8 @@ void frmCoderen::closeEvent(QCloseEvent* event) {
     }
     DropLookUp();
     StopCoding();
+    const QRect plek = normalGeometry();
+    UserStore().SetValue(QString::fromLatin1(kVensterKey),
+                         QString("%1,%2,%3,%4").arg(plek.x()).arg(plek.y()).arg(plek.width()).arg(plek.height()));
     event->accept();
 }

@@ -2,6 +2,7 @@
 
 #include "coding/CodingModel.h"
 #include "rules/coding/CodingRun.h"
+#include "rules/coding/DecisionHistory.h"
 #include "rules/common/RunThen.h"
 #include "rules/matching/Matcher.h"
 
@@ -21,6 +22,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
+class QSplitter;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -67,16 +70,20 @@ public:
     QSpinBox* spnDrempel = nullptr;
     QComboBox* cboNiveau = nullptr; // the decision level: the VEM code, or the education number
     QCheckBox* chkTeControleren = nullptr;
+    QCheckBox* chkGroepen = nullptr; // one row per group of identical answers
     QProgressBar* prgVoortgang = nullptr;
     QPushButton* cmdAnnuleren = nullptr;
     QTableView* tblRegels = nullptr;
     QGroupBox* fraKandidaten = nullptr;
+    QPlainTextEdit* txtAntwoord = nullptr; // the current line's whole answer, above its candidates
     QTreeWidget* lstKandidaten = nullptr;
     QLineEdit* txtZoeken = nullptr;
     QLabel* lblStatus = nullptr;
+    QSplitter* splitter = nullptr; // the table beside the candidates, or above them in a narrow window
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -84,6 +91,8 @@ private:
     void BuildMenus();
     void SetKeyboardAccess();
     void ApplyTitle();
+    void PlaceOnScreen();
+    void FitColumns(const QObject& view);
 
     void OpenCommand();
     void PasteCommand();
@@ -104,6 +113,11 @@ private:
     void PickNone();
     void Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis);
     void GoToNextToCheck();
+    void UndoDecision();
+    void RedoDecision();
+    void ShowStep(const std::optional<Coding::DecisionStep>& stap, const char* wat);
+    void ShowUndoState();
+    void GroupedChanged(bool aan);
     void ThresholdChanged(int drempel);
     void LevelChanged();
     Coding::DecisionLevel Level() const;
@@ -129,4 +143,8 @@ private:
     bool mbOnopgeslagen = false;
     QAction* mnuAlleenTeControleren = nullptr;
     QAction* mnuAfbreken = nullptr;
+    QAction* mnuOngedaan = nullptr;
+    QAction* mnuOpnieuw = nullptr;
+    QAction* mnuGroepen = nullptr;
+    Coding::DecisionHistory mGeschiedenis; // the decisions made since the file was opened
 };

@@ -165,7 +165,7 @@ Response Suggestions(const Service& s, const Edition& e, const Request& request)
     }
     const Matching::Ranking ranking =
         e.classification.MatchIndex().RankCounted(Matching::TypedCp1252(typed), options);
-    JsonRecords::EducationWriter writer(e.classification);
+    const JsonRecords::EducationWriter& writer = e.Fields();
     std::string out = "{\"q\":";
     JsonRecords::AppendString(out, typed);
     out += ",\"aantal\":" + std::to_string(ranking.count) + ",\"suggesties\":[";
@@ -201,7 +201,7 @@ Response Search(const Service& s, const Edition& e, const Request& request) {
     if (words)
         query.filterText = FromQtExact(QString::fromStdString(*words));
     const std::vector<int32_t> rows = Fill(e.classification, query).rows;
-    JsonRecords::EducationWriter writer(e.classification);
+    const JsonRecords::EducationWriter& writer = e.Fields();
     std::string out = "{\"aantal\":" + std::to_string(rows.size()) + ",\"opleidingen\":[";
     const std::vector<int32_t> first = e.Order().First(rows, static_cast<size_t>(max));
     for (size_t i = 0; i < first.size(); ++i) {
@@ -244,7 +244,7 @@ Response EducationByNumber(const Edition& e, const Request& request) {
     if (educations.empty())
         throw Refused{404, "onbekende_opleiding", "De classificatie kent geen opleidingsnummer '" + number + "'.",
                       "The classification has no education number '" + number + "'."};
-    JsonRecords::EducationWriter writer(e.classification);
+    const JsonRecords::EducationWriter& writer = e.Fields();
     std::string out = "{\"opleidingsnummer\":";
     JsonRecords::AppendString(out, number);
     out += ",\"namen\":[";

@@ -81,6 +81,8 @@ void Edition::Prepare() {
         return list.View(a + 1, vemkern::CSynoniemList::Field::Opleidingsnummer) <
                list.View(b + 1, vemkern::CSynoniemList::Field::Opleidingsnummer);
     });
+    mFields.emplace(classification);
+    mFields->DecodeAll();
     mOrder.emplace(classification);
     classification.MatchIndex();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/conversion/ConversionTables.h"
+#include "rules/lookup/JsonRecords.h"
 #include "rules/lookup/WindowOrder.h"
 #include "rules/search/Classification.h"
 #include "rules/search/SearchRules.h"
@@ -38,18 +39,21 @@ public:
 
     // The educations (0-based) of an education number, in synonym-list order.
     std::vector<int32_t> EducationsOf(std::string_view number) const;
+    // The JSON fields of every education, every code decoded at load.
+    const JsonRecords::EducationWriter& Fields() const { return *mFields; }
     // The window's order over every education (made at load).
     const Lookup::WindowOrder& Order() const { return *mOrder; }
     // Which educations (0-based) the selected levels admit; kept for the most asked selections.
     std::shared_ptr<const std::vector<uint8_t>> Admitted(const LevelChoice& choice) const;
 
-    // Finishes the edition after its parts are set: the number index, the window order and
-    // the matching index.
+    // Finishes the edition after its parts are set: the number index, the decoded codes,
+    // the window order and the matching index.
     void Prepare();
 
 private:
     std::vector<int32_t> mByNumber; // every education, by number, then in synonym-list order
     std::optional<Lookup::WindowOrder> mOrder;
+    std::optional<JsonRecords::EducationWriter> mFields;
     mutable std::mutex mAdmittedLock;
     mutable std::map<std::vector<bool>, std::shared_ptr<const std::vector<uint8_t>>> mAdmitted;
 };

@@ -9,6 +9,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <vector>
@@ -34,10 +35,12 @@ namespace {
 
 constexpr auto kWatchEvery = std::chrono::seconds(2);
 constexpr auto kStopGrace = std::chrono::seconds(5);
+constexpr auto kDrainTime = std::chrono::seconds(1);
+constexpr size_t kDrainBytes = 1 << 20;
 
 using Clock = std::chrono::steady_clock;
 
-http::response<http::string_body> ToBeast(const Response& r, unsigned version, bool keepAlive, bool head) {
+http::response<http::string_body> ToBeast(Response r, unsigned version, bool keepAlive, bool head) {
     http::response<http::string_body> out{static_cast<http::status>(r.status), version};
     out.set(http::field::server, "vem-dienst");
     if (!r.contentType.empty())
@@ -45,7 +48,7 @@ http::response<http::string_body> ToBeast(const Response& r, unsigned version, b
     for (const auto& [name, value] : r.headers)
         out.set(name, value);
     out.keep_alive(keepAlive);
-    out.body() = r.body;
+    out.body() = std::move(r.body);
     out.prepare_payload();
     if (head)
         out.body().clear();
@@ -112,7 +115,7 @@ private:
         request.target = std::string(message.target());
         request.origin = std::string(message[http::field::origin]);
         request.contentType = std::string(message[http::field::content_type]);
-        request.body = message.body();
+        request.body = std::move(mParser->get().body());
         const Route route = RouteOfRequest(request);
         mServer.mMetrics.Started();
         Response response;
@@ -136,11 +139,11 @@ private:
         }
         mServer.mMetrics.Finished(route, response.status, Clock::now() - started);
         const bool keepAlive = message.keep_alive() && !mServer.mDraining.load();
-        Write(response, message.version(), keepAlive, message.method() == http::verb::head);
+        Write(std::move(response), message.version(), keepAlive, message.method() == http::verb::head);
     }
 
-    void Write(const Response& response, unsigned version, bool keepAlive, bool head) {
-        mResponse = ToBeast(response, version, keepAlive, head);
+    void Write(Response response, unsigned version, bool keepAlive, bool head) {
+        mResponse = ToBeast(std::move(response), version, keepAlive, head);
         mStream.expires_after(mServer.mSettings.limits.idle);
         http::async_write(mStream, mResponse, [self = shared_from_this(), keepAlive](beast::error_code error, size_t) {
             if (!error && keepAlive)
@@ -150,9 +153,25 @@ private:
         });
     }
 
+    // Ends the connection as the client can read the last answer: the sending side is shut,
+    // and what the client still sends (a refused body) is read and dropped for a moment, so
+    // that closing does not reset the connection under the answer.
     void Close() {
         beast::error_code ignored;
         mStream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        mDrainUntil = Clock::now() + kDrainTime;
+        mDiscard = std::make_unique<std::array<char, 4096>>(); // only while closing: idle connections hold none
+        Drain(0);
+    }
+
+    void Drain(size_t drained) {
+        if (drained > kDrainBytes || Clock::now() >= mDrainUntil)
+            return;
+        mStream.expires_at(mDrainUntil);
+        mStream.async_read_some(net::buffer(*mDiscard), [self = shared_from_this(), drained](beast::error_code error, size_t n) {
+            if (!error)
+                self->Drain(drained + n);
+        });
     }
 
     Server& mServer;
@@ -160,6 +179,8 @@ private:
     beast::flat_buffer mBuffer;
     std::optional<http::request_parser<http::string_body>> mParser;
     http::response<http::string_body> mResponse;
+    Clock::time_point mDrainUntil;
+    std::unique_ptr<std::array<char, 4096>> mDiscard;
 };
 
 Server::Server(Settings settings, Log log, bool handleSignals) : mSettings(std::move(settings)), mLog(std::move(log)) {
@@ -294,19 +315,19 @@ void Server::Stop() {
         mIo->acceptor.close(ignored);
         mIo->signalSet.cancel(ignored);
         mIo->watch.cancel();
-        const auto deadline = Clock::now() + kStopGrace;
-        // The requests in flight finish; idle connections end with the context.
-        auto wait = std::make_shared<std::function<void()>>();
-        *wait = [this, deadline, wait] {
-            if (mMetrics.InFlight() == 0 || Clock::now() >= deadline) {
-                mIo->context.stop();
-                return;
-            }
-            mIo->stop.expires_after(std::chrono::milliseconds(20));
-            mIo->stop.async_wait([wait](beast::error_code) { (*wait)(); });
-        };
-        (*wait)();
+        FinishInFlight(Clock::now() + kStopGrace);
     });
+}
+
+// The requests in flight finish (at most until the deadline); idle connections end with
+// the context.
+void Server::FinishInFlight(std::chrono::steady_clock::time_point deadline) {
+    if (mMetrics.InFlight() == 0 || Clock::now() >= deadline) {
+        mIo->context.stop();
+        return;
+    }
+    mIo->stop.expires_after(std::chrono::milliseconds(20));
+    mIo->stop.async_wait([this, deadline](beast::error_code) { FinishInFlight(deadline); });
 }
 
 bool Server::Run() {

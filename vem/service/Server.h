@@ -5,6 +5,7 @@
 #include "service/Settings.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,6 +48,7 @@ private:
     void Accept();
     void Load(bool first);
     void WatchFolder();
+    void FinishInFlight(std::chrono::steady_clock::time_point deadline);
 
     Settings mSettings;
     Log mLog;

@@ -30,6 +30,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QDir>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <future>
@@ -447,6 +453,131 @@ TEST_F(CodingWindowTest, ALongWordNeverHoldsTheWindow) {
     EXPECT_TRUE(venster->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(main.CodingWindow(), nullptr);
+}
+
+// Identical answers are one decision: a choice for one codes its group, one Ctrl+Z undoes it
+// for all and Ctrl+Y does it again; the chosen candidate is marked in the list; the table
+// shows the groups, the largest first, or the lines, and sorts by a column.
+TEST_F(CodingWindowTest, IdenticalAnswersAreDecidedAndUndoneTogether) {
+    venster->show();
+    venster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
+    SetLevel(Coding::DecisionLevel::Opleiding);
+    venster->spnDrempel->setValue(100);
+    ASSERT_TRUE(venster->OpenFile(
+        Write("g.txt", "farmacie\r\nbasisschool\r\nFarmacie.\r\nfarmacie\r\ndans\r\nbasisschool\r\nfarmacie \r\n")));
+    WaitUntilCoded();
+    const std::vector<size_t> farmacie = {0, 2, 3, 6};
+    const std::vector<Coding::CodedLine> voor = venster->Model().Lines();
+    venster->SelectLine(2);
+    WaitForCandidates();
+    ASSERT_GE(venster->Candidates().size(), 2u);
+    const int32_t tweede = venster->Candidates()[1].education;
+    venster->tblRegels->setFocus();
+    Key(Qt::Key_2);
+    for (size_t plek : farmacie) {
+        EXPECT_EQ(Line(plek).status, LineStatus::Gekozen) << plek;
+        EXPECT_EQ(Line(plek).opleiding, tweede) << plek;
+    }
+    EXPECT_EQ(Line(1).status, voor[1].status);
+    EXPECT_TRUE(venster->StatusText().startsWith("gekozen (4 regels); 7 regels: ")) << venster->StatusText().toStdString();
+
+    venster->SelectLine(6);
+    WaitForCandidates();
+    ASSERT_GE(venster->lstKandidaten->topLevelItemCount(), 2);
+    EXPECT_EQ(venster->lstKandidaten->topLevelItem(1)->text(0), "2 \u2713");
+    EXPECT_EQ(venster->lstKandidaten->topLevelItem(0)->text(0), "1");
+
+    venster->spnDrempel->setFocus(); // the window's keys wherever the focus is
+    QTest::keyClick(venster->spnDrempel, Qt::Key_Z, Qt::ControlModifier);
+    for (size_t plek = 0; plek < voor.size(); ++plek) {
+        EXPECT_EQ(Line(plek).status, voor[plek].status) << plek;
+        EXPECT_EQ(Line(plek).opleiding, voor[plek].opleiding) << plek;
+        EXPECT_EQ(Line(plek).doorPersoon, voor[plek].doorPersoon) << plek;
+    }
+    EXPECT_TRUE(venster->StatusText().startsWith("Ongedaan gemaakt voor 4 regels; "));
+    EXPECT_EQ(venster->spnDrempel->value(), 100);
+    QTest::keyClick(venster->spnDrempel, Qt::Key_Y, Qt::ControlModifier);
+    for (size_t plek : farmacie)
+        EXPECT_EQ(Line(plek).status, LineStatus::Gekozen) << plek;
+    EXPECT_FALSE(venster->findChild<QAction*>("mnuCodOpnieuw")->isEnabled());
+    EXPECT_TRUE(venster->findChild<QAction*>("mnuCodOngedaan")->isEnabled());
+
+    venster->chkGroepen->setChecked(true);
+    const CodingModel& model = venster->Model();
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.headerData(CodingModel::Regel, Qt::Horizontal, Qt::DisplayRole).toString(), "Aantal");
+    auto cel = [&](int row, int kolom) { return model.data(model.index(row, kolom), Qt::DisplayRole).toString(); };
+    EXPECT_EQ(cel(0, CodingModel::Regel), "4");
+    EXPECT_EQ(cel(0, CodingModel::Antwoord), "farmacie");
+    EXPECT_EQ(cel(1, CodingModel::Antwoord), "basisschool");
+    EXPECT_EQ(cel(2, CodingModel::Antwoord), "dans");
+    EXPECT_EQ(venster->CurrentLine(), 0u) << "the current line's group stays current";
+
+    venster->tblRegels->sortByColumn(CodingModel::Antwoord, Qt::AscendingOrder);
+    EXPECT_EQ(cel(0, CodingModel::Antwoord), "basisschool");
+    EXPECT_EQ(cel(2, CodingModel::Antwoord), "farmacie");
+    EXPECT_EQ(venster->CurrentLine(), 0u);
+    venster->chkGroepen->setChecked(false);
+    ASSERT_EQ(model.rowCount(), 7);
+    venster->tblRegels->sortByColumn(CodingModel::Regel, Qt::DescendingOrder);
+    EXPECT_EQ(cel(0, CodingModel::Regel), "7");
+    EXPECT_EQ(model.LineAt(0), 6u);
+    EXPECT_EQ(model.RowOf(0), 6);
+}
+
+// Every column header of the table and of the candidate list can be brought into view, and
+// the short columns (line, code, score, status) show their header whole.
+void EveryHeaderIsReachable(QAbstractItemView& view, QHeaderView& kop, std::initializer_list<int> kort) {
+    ASSERT_GT(view.model()->rowCount(), 0);
+    for (int kolom = 0; kolom < kop.count(); ++kolom) {
+        view.scrollTo(view.model()->index(0, kolom));
+        QApplication::processEvents();
+        const int links = kop.sectionViewportPosition(kolom);
+        const QString koptekst = view.model()->headerData(kolom, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_GE(links, 0) << koptekst.toStdString();
+        EXPECT_LE(links + std::min(kop.sectionSize(kolom), kop.viewport()->width()), kop.viewport()->width())
+            << koptekst.toStdString() << " out of reach";
+        if (std::find(kort.begin(), kort.end(), kolom) != kort.end()) {
+            EXPECT_GE(kop.sectionSize(kolom), kop.fontMetrics().horizontalAdvance(koptekst)) << koptekst.toStdString();
+        }
+    }
+}
+
+// At 1024 x 768 (and at scale 2, as ctest runs it once more) the columns give way in turn and
+// every header can be reached; a long answer is read whole in a tooltip and above the
+// candidates; the window opens again where it was left.
+TEST_F(CodingWindowTest, TheWindowFitsAt1024By768) {
+    // sized to its screen (the test platform's at scale 2 is narrower than the window can be)
+    const QRect scherm = venster->screen()->availableGeometry();
+    EXPECT_LE(venster->width(), std::max(scherm.width(), venster->minimumSizeHint().width()));
+    EXPECT_LE(venster->height(), std::max(scherm.height(), venster->minimumSizeHint().height()));
+    venster->show();
+    venster->resize(1024, 768);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
+    EXPECT_LE(venster->minimumSizeHint().width(), 1024);
+    const std::string lang = "wo-master farmacie met een heel lang antwoord dat niet in de kolom past en meer";
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", lang + "\r\n" + AnswerLines())));
+    WaitUntilCoded();
+    venster->SelectLine(0);
+    WaitForCandidates();
+    QApplication::processEvents();
+    EveryHeaderIsReachable(*venster->tblRegels, *venster->tblRegels->horizontalHeader(),
+                           {CodingModel::Regel, CodingModel::VEMCode, CodingModel::Score, CodingModel::Status});
+    EveryHeaderIsReachable(*venster->lstKandidaten, *venster->lstKandidaten->header(), {0, 1, 2});
+
+    EXPECT_EQ(venster->txtAntwoord->toPlainText().toStdString(), lang);
+    const QModelIndex antwoord = venster->Model().index(0, CodingModel::Antwoord);
+    EXPECT_EQ(venster->Model().data(antwoord, Qt::ToolTipRole).toString().toStdString(), lang);
+
+    if (venster->minimumSizeHint().width() > scherm.width() - 40)
+        return; // no geometry that fits its screen to remember
+    venster->setGeometry(QRect(scherm.topLeft() + QPoint(20, 20), scherm.size() - QSize(40, 40)));
+    const QRect plek = venster->normalGeometry();
+    venster->close();
+    venster = OpenWindow();
+    EXPECT_EQ(venster->normalGeometry().size(), plek.size());
+    EXPECT_LE((venster->normalGeometry().topLeft() - plek.topLeft()).manhattanLength(), 8) << "a frame's width at most";
 }
 
 // A write that fails half-way (the disk full) says so and leaves the file saved before whole.

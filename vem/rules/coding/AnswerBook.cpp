@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <tuple>
 
 namespace Coding {
 
@@ -18,7 +17,8 @@ namespace {
 constexpr size_t kColumns = 5;
 
 bool Before(const BookEntry& a, std::string_view text, std::string_view number) {
-    return std::tie(a.text, a.number) < std::tie(text, number);
+    const std::string_view entryText(a.text), entryNumber(a.number);
+    return entryText < text || (entryText == text && entryNumber < number);
 }
 
 [[noreturn]] void NoBook(const std::string& reason) {
@@ -116,7 +116,9 @@ AnswerBook ParseBook(std::string_view bytes) {
                "gewijzigd\" gescheiden door tabs");
     AnswerBook book;
     for (size_t i = 1; i < records.size(); ++i) {
-        const std::vector<std::string>& fields = records[i].fields;
+        std::vector<std::string> fields = records[i].fields;
+        for (std::string& field : fields)
+            field = Delimited::WithoutFormulaGuard(std::move(field));
         if (fields.size() == 1 && Trimmed(fields[0]).empty())
             continue;
         if (fields.size() != kColumns)

@@ -42,7 +42,8 @@ CodeOf CodesOf(const vemkern::CSynoniemList& names) {
 
 void CodeLineAt(const Matching::MatchIndex& index, const vemkern::CSynoniemList& names, CodedLine& regel,
                 int32_t drempel, DecisionLevel niveau) {
-    ApplyCandidates(regel, Contenders(index.Rank(regel.antwoord, {RankDepth(niveau), {}}), niveau, CodesOf(names)),
+    ApplyCandidates(regel,
+                    Contenders(index.Rank(regel.antwoord, {RankDepth(niveau), {}}), niveau, CodesOf(names)),
                     drempel);
 }
 

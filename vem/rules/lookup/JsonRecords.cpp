@@ -64,18 +64,41 @@ void AppendParts(std::string& out, const Decode::Parts& parts) {
     }
 }
 
-void EducationWriter::AppendFields(std::string& out, int32_t education) {
-    const auto& list = mC.moSynoniemList;
-    const int32_t k = education + 1;
+void EducationWriter::AppendOwnFields(std::string& out, int32_t k) const {
     for (int column = 1; column <= 5; ++column) {
         out += std::string(column == 1 ? "\"" : ",\"") + kEducationFields[column - 1] + "\":";
-        AppendString(out, Utf8(ListColumns::Text(list, k, column)));
+        AppendString(out, Utf8(ListColumns::Text(mC.moSynoniemList, k, column)));
     }
-    const std::string& code = list.SynVEMCode(k);
+}
+
+std::string EducationWriter::PartsOf(const std::string& code) const {
+    std::string parts;
+    AppendParts(parts, Decode::PartsOf(code, mC.moCodering));
+    return parts;
+}
+
+void EducationWriter::DecodeAll() {
+    for (int32_t k = 1; k <= mC.Count(); ++k)
+        if (const std::string& code = mC.moSynoniemList.SynVEMCode(k); !mParts.count(code))
+            mParts.emplace(code, PartsOf(code));
+}
+
+void EducationWriter::AppendFields(std::string& out, int32_t education) {
+    const int32_t k = education + 1;
+    AppendOwnFields(out, k);
+    const std::string& code = mC.moSynoniemList.SynVEMCode(k);
     auto parts = mParts.find(code);
     if (parts == mParts.end())
-        parts = mParts.emplace(code, Decode::PartsOf(code, mC.moCodering)).first;
-    AppendParts(out, parts->second);
+        parts = mParts.emplace(code, PartsOf(code)).first;
+    out += parts->second;
+}
+
+void EducationWriter::AppendFields(std::string& out, int32_t education) const {
+    const int32_t k = education + 1;
+    AppendOwnFields(out, k);
+    const std::string& code = mC.moSynoniemList.SynVEMCode(k);
+    const auto parts = mParts.find(code);
+    out += parts == mParts.end() ? PartsOf(code) : parts->second;
 }
 
 void AppendDecoded(std::string& out, std::string_view codeUtf8, bool known, const Decode::Parts& parts,

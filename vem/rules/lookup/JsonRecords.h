@@ -33,15 +33,21 @@ void AppendParts(std::string& out, const Decode::Parts& parts);
 
 // Appends the fields of educations (0-based into the synonym list), without the braces,
 // so that a caller may add its own: "vemcode":..,"opleidingsnummer":..,...,"rubriek":{..}.
-// Decodes each VEM code once.
+// Each VEM code is decoded once (the code book is a list); DecodeAll decodes them all at
+// once, after which the const AppendFields only reads and may be called from any number of
+// threads.
 class EducationWriter {
 public:
     explicit EducationWriter(const Classification& c) : mC(c) {}
+    void DecodeAll();
     void AppendFields(std::string& out, int32_t education);
+    void AppendFields(std::string& out, int32_t education) const;
 
 private:
+    void AppendOwnFields(std::string& out, int32_t k) const;
+    std::string PartsOf(const std::string& code) const;
     const Classification& mC;
-    std::unordered_map<std::string, Decode::Parts> mParts; // per VEM code: the code book is a list
+    std::unordered_map<std::string, std::string> mParts; // per VEM code: its parts as JSON fields
 };
 
 // Appends a decoded code as an object: {"vemcode":..,"bekend":..,parts..,conversions..}.

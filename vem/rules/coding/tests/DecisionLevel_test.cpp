@@ -28,8 +28,8 @@ TEST(DecisionLevel, TheCodeLevelWeighsTheBestAgainstTheBestOfAnotherCode) {
     const Case gevallen[] = {
         {{}, 80, Status::Geen, Status::Geen},
         {{{0, 100}}, 80, Status::Automatisch, Status::Automatisch},
-        {{{0, 100}, {1, 100}}, 80, Status::Automatisch, Status::Controleren},  // "havo": one code twice
-        {{{0, 100}, {1, 100}}, 101, Status::Controleren, Status::Controleren}, // below the threshold
+        {{{0, 100}, {1, 100}}, 80, Status::Automatisch, Status::Controleren},        // "havo": one code twice
+        {{{0, 100}, {1, 100}}, 101, Status::Controleren, Status::Controleren},       // below the threshold
         {{{0, 92}, {1, 92}, {2, 85}}, 80, Status::Controleren, Status::Controleren}, // the rival 7 behind
         {{{0, 92}, {1, 91}, {2, 82}}, 80, Status::Automatisch, Status::Controleren}, // the rival 10 behind
         {{{0, 88}, {2, 81}}, 80, Status::Controleren, Status::Controleren},
@@ -43,9 +43,10 @@ TEST(DecisionLevel, TheCodeLevelWeighsTheBestAgainstTheBestOfAnotherCode) {
             gerangschikt.push_back({opleiding, score, {}});
         const Status opCode =
             Matching::Decide(Coding::Contenders(gerangschikt, DecisionLevel::Code, CodeOf), geval.drempel);
-        const Status opOpleiding =
-            Matching::Decide(Coding::Contenders(gerangschikt, DecisionLevel::Opleiding, CodeOf), geval.drempel);
-        const std::string wat = ::testing::PrintToString(geval.gerangschikt) + " at " + std::to_string(geval.drempel);
+        const Status opOpleiding = Matching::Decide(
+            Coding::Contenders(gerangschikt, DecisionLevel::Opleiding, CodeOf), geval.drempel);
+        const std::string wat =
+            ::testing::PrintToString(geval.gerangschikt) + " at " + std::to_string(geval.drempel);
         EXPECT_EQ(opCode, geval.opCode) << wat;
         EXPECT_EQ(opOpleiding, geval.opOpleiding) << wat;
     }
