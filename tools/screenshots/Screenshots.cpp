@@ -1,8 +1,9 @@
-// Renders the README's screenshots: the opening screen, the search window in use and the
-// about box, each in the Fusion style's light palette and in a dark one, as PNG files in
+// Renders the README's screenshots: the opening screen, the search window in use, the
+// coding window going through a survey's answers and the about box, each in the Fusion style's light palette and in a dark one, as PNG files in
 // the folder named on the command line. Runs on the offscreen platform over a copy of the
 // sample program folder, with per-user settings of its own; tools/screenshots.sh runs it.
 
+#include "coding/frmCoderen.h"
 #include "opening/frmAbout.h"
 #include "opening/frmOpeningsScherm.h"
 #include "rules/common/ProgramFolder.h"
@@ -21,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QCheckBox>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -80,7 +84,30 @@ void FillSearchWindow(MDIVEM& frame) {
     QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualRect(derde).center());
 }
 
-// The three windows in the current palette, each file name ending in suffix.
+// The coding window as a coder works in it: a survey's answers (one of them five times)
+// coded, a line to check current with its candidates, the groups of identical answers shown.
+void FillCodingWindow(MDIVEM& frame) {
+    frame.Menus().mnuCoderen->trigger();
+    frmCoderen* coderen = frame.CodingWindow();
+    if (!coderen)
+        Fail("the coding window is not shown");
+    coderen->resize(1280, 720);
+    coderen->PasteLines("havo\nmbo 4 ict\npsychologie wo\nleraar basisonderwijs\nmbo 4 ict\nhbo verpleegkunde\n"
+                        "MBO-4 ICT\nkok\nwo master farmacie\nmbo 4 ict\nbouwkunde hbo\nmbo 4 ict\n"
+                        "lerares basisschool\nvmbo techniek\nhavo\nkapper niveau 3\n");
+    if (!QTest::qWaitFor([&] {
+            coderen->TakeCoded();
+            return !coderen->IsCoding();
+        }, 60000))
+        Fail("the answers are not coded");
+    coderen->chkGroepen->setChecked(true);
+    coderen->SelectLine(2);
+    if (!QTest::qWaitFor([&] { return !coderen->IsLookingUp(); }, 60000))
+        Fail("the candidates are not found");
+    coderen->tblRegels->setFocus();
+}
+
+// The windows in the current palette, each file name ending in suffix.
 void RenderAll(const QString& folder, const QString& suffix) {
     gbAfsluiten = false;
     gbZoekvensterViaMenu = false;
@@ -102,6 +129,9 @@ void RenderAll(const QString& folder, const QString& suffix) {
             Fail("the about box is not shown");
         Save(*about, folder + "/about" + suffix + ".png");
         about->close();
+        FillCodingWindow(frame);
+        Save(*frame.CodingWindow(), folder + "/coderen" + suffix + ".png");
+        frame.CodingWindow()->close();
     }
 }
 

@@ -27,6 +27,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -55,6 +56,7 @@ constexpr int64_t kMaxBestand = int64_t{512} << 20;
 
 const char* const kTitel = "Antwoorden coderen";
 const char* const kVensterKey = "Settings/CoderenVenster";
+const char* const kKolomKey = "CoderenKolom/"; // + the header's hash: the column chosen for it
 constexpr int kSmalVenster = 900; // narrower than this the candidates go under the table
 const char* const kOpenen = "Antwoorden openen";
 const char* const kOpslaanAls = "Resultaat opslaan";
@@ -134,9 +136,33 @@ struct OpenedFile {
     std::vector<Coding::CodedLine> regels;
     QString melding;
     bool resultaat = false; // a result saved before, whose decisions are kept
+    std::vector<QString> kolommen; // a table's columns: the header's name (or "kolom N") and the first value
+    size_t kolom = 0;              // the one the answers came from
+    QString kopSleutel;            // the header as its choice is remembered by; empty without one
 };
 
-OpenedFile ReadOpenedFile(const QString& pad, const Classification& c) {
+// "opleiding (mbo 4 ict)" for each column of a table of more than one.
+void DescribeColumns(OpenedFile& uit, const Coding::AnswerTable& tabel) {
+    const size_t breedte =
+        std::max(tabel.columns.size(), tabel.records.empty() ? size_t{0} : tabel.records.front().fields.size());
+    if (breedte < 2)
+        return;
+    for (size_t i = 0; i < breedte; ++i) {
+        const QString naam = i < tabel.columns.size() && !tabel.columns[i].empty() ? ToQtViewLine(tabel.columns[i])
+                                                                                  : Nl("kolom %1").arg(i + 1);
+        const std::vector<std::string>& eerste =
+            tabel.records.empty() ? std::vector<std::string>() : tabel.records.front().fields;
+        uit.kolommen.push_back(i < eerste.size() ? Nl("%1 (%2)").arg(naam, ToQtViewLine(eerste[i])) : naam);
+    }
+    if (tabel.header) {
+        QString kop;
+        for (const std::string& naam : tabel.columns)
+            kop += ToQt(naam) + QChar(0x1F);
+        uit.kopSleutel = QString::fromLatin1(QCryptographicHash::hash(kop.toUtf8(), QCryptographicHash::Sha1).toHex());
+    }
+}
+
+OpenedFile ReadOpenedFile(const QString& pad, const Classification& c, std::optional<size_t> kolom) {
     OpenedFile uit;
     const std::optional<RegularFileContent> inhoud = ReadRegularFile(pad, kMaxBestand);
     if (!inhoud) {
@@ -157,7 +183,11 @@ OpenedFile ReadOpenedFile(const QString& pad, const Classification& c) {
         uit.resultaat = true;
         return uit;
     }
-    Coding::AnswerFile bestand = Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()));
+    Coding::AnswerFile bestand =
+        Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()), kolom.value_or(Coding::kDefaultAnswerColumn));
+    if (bestand.scheiding != Coding::Separator::None)
+        DescribeColumns(uit, Coding::TableOf(tekst.text, bestand.scheiding));
+    uit.kolom = bestand.column;
     uit.melding = ToQt(Coding::ReadingText(bestand));
     uit.regels = Coding::LinesOf(std::move(bestand.antwoorden));
     return uit;
@@ -233,6 +263,12 @@ void frmCoderen::BuildControls() {
     cboNiveau->addItem(Nl("opleidingsnummer"), static_cast<int>(Coding::DecisionLevel::Opleiding));
     cboNiveau->setCurrentIndex(cboNiveau->findData(static_cast<int>(Coding::ReadLevel())));
     lblNiveau->setBuddy(cboNiveau);
+    lblKolom = Named(new QLabel(Nl("Antwoorden uit &kolom:"), this), "lblKolom");
+    cboKolom = Named(new QComboBox(this), "cboKolom");
+    lblKolom->setBuddy(cboKolom);
+    cboKolom->setAccessibleName(Nl("Antwoorden uit kolom"));
+    lblKolom->hide();
+    cboKolom->hide();
     chkTeControleren = Named(new QCheckBox(Nl("Alleen te &controleren regels"), this), "chkTeControleren");
     chkGroepen = Named(new QCheckBox(Nl("&Gelijke antwoorden samen"), this), "chkGroepen");
     prgVoortgang = Named(new QProgressBar(this), "prgVoortgang");
@@ -244,6 +280,8 @@ void frmCoderen::BuildControls() {
     boven->addWidget(spnDrempel);
     boven->addWidget(lblNiveau);
     boven->addWidget(cboNiveau);
+    boven->addWidget(lblKolom);
+    boven->addWidget(cboKolom, 1);
     boven->addStretch(1);
     lagen->addLayout(boven);
     auto* tweede = new QHBoxLayout;
@@ -301,6 +339,8 @@ void frmCoderen::BuildControls() {
 
     connect(spnDrempel, &QSpinBox::valueChanged, this,
             [this](int drempel) { MErrorHandler::AtEventEdge([&] { ThresholdChanged(drempel); }); });
+    connect(cboKolom, &QComboBox::activated, this,
+            [this](int kolom) { MErrorHandler::AtEventEdge([&] { ColumnChanged(kolom); }); });
     connect(cboNiveau, &QComboBox::currentIndexChanged, this,
             [this] { MErrorHandler::AtEventEdge([&] { LevelChanged(); }); });
     connect(chkGroepen, &QCheckBox::toggled, this,
@@ -422,16 +462,30 @@ void frmCoderen::OpenCommand() {
 }
 
 bool frmCoderen::OpenFile(const QString& pad) {
-    OpenedFile bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC); });
+    return OpenFile(pad, Coding::kDefaultAnswerColumn);
+}
+
+// A table whose header had a column chosen for it before is read from that column.
+bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd) {
+    OpenedFile bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, gevraagd); });
+    if (bestand.fout.isEmpty() && !bestand.kopSleutel.isEmpty()) {
+        const QVariant onthouden = UserStore().Value(QString::fromLatin1(kKolomKey) + bestand.kopSleutel);
+        bool getal = false;
+        const size_t kolom = onthouden.toString().toULongLong(&getal);
+        if (getal && kolom != bestand.kolom && kolom < bestand.kolommen.size() && gevraagd == Coding::kDefaultAnswerColumn)
+            bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, kolom); });
+    }
     if (!bestand.fout.isEmpty()) {
         ShowMessage(bestand.fout, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
+    mKopSleutel = bestand.kopSleutel;
     if (bestand.resultaat)
         mResultaatPad = pad;
     else
         mResultaatPad.clear();
     LoadLines(std::move(bestand.regels), pad, bestand.melding);
+    ShowColumns(bestand.kolommen, bestand.kolom);
     return true;
 }
 
@@ -443,10 +497,11 @@ void frmCoderen::LoadLines(std::vector<Coding::CodedLine> regels, const QString&
     mBron = bron;
     mbOnopgeslagen = false;
     ApplyTitle();
+    mBestandMelding = melding;
     StartCoding(true);
     if (mModel->rowCount() > 0)
         SelectLine(0);
-    ShowStatus(melding);
+    ShowCounts();
 }
 
 void frmCoderen::PasteCommand() {
@@ -458,6 +513,7 @@ void frmCoderen::PasteLines(const QString& tekst) {
         Coding::PastedAnswers(FromQt(tekst), mModel->Lines().empty() ? 1 : mModel->Lines().back().regel + 1);
     if (antwoorden.empty())
         return;
+    UserActed();
     StopCoding();
     const bool leeg = mModel->Lines().empty();
     mModel->AppendLines(Coding::LinesOf(antwoorden));
@@ -556,6 +612,7 @@ void frmCoderen::CancelCoding() {
 
 // Esc: stops the run and drops the candidates still being looked up.
 void frmCoderen::Cancel() {
+    UserActed();
     if (mbZoekt) {
         DropLookUp();
         fraKandidaten->setTitle(Nl(kKandidatenTitel));
@@ -582,14 +639,35 @@ void frmCoderen::StopCoding() {
 }
 
 void frmCoderen::ThresholdChanged(int drempel) {
+    UserActed();
     Coding::StoreThreshold(drempel);
     Coding::ApplyThreshold(mModel->LinesToChange(), drempel);
     mModel->Changed();
     ShowCounts();
 }
 
+void frmCoderen::ShowColumns(const std::vector<QString>& kolommen, size_t kolom) {
+    cboKolom->clear();
+    for (const QString& kolomTekst : kolommen)
+        cboKolom->addItem(kolomTekst);
+    cboKolom->setCurrentIndex(static_cast<int>(kolom));
+    cboKolom->setVisible(kolommen.size() > 1);
+    lblKolom->setVisible(kolommen.size() > 1);
+}
+
+// Another column of the table holds the answers: read again from it, and remembered for
+// tables with this header.
+void frmCoderen::ColumnChanged(int kolom) {
+    if (kolom < 0 || mBron.isEmpty() || (mbOnopgeslagen && !AskToSave()))
+        return;
+    if (!mKopSleutel.isEmpty())
+        UserStore().SetValue(QString::fromLatin1(kKolomKey) + mKopSleutel, QString::number(kolom));
+    OpenFile(mBron, static_cast<size_t>(kolom));
+}
+
 // The engine's lines are coded anew at the other level (what a person decided stays).
 void frmCoderen::LevelChanged() {
+    UserActed();
     Coding::StoreLevel(Level());
     StopCoding();
     StartCoding(true);
@@ -763,11 +841,13 @@ void frmCoderen::PickNone() {
 
 // A decision is for every line with the same answer, as one step to undo.
 void frmCoderen::Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis) {
+    UserActed();
     const std::vector<size_t>& gelijk = mModel->Groups().LinesLike(plek);
     mGeschiedenis.Decide(mModel->LinesToChange(), gelijk, beslis);
     mModel->Changed();
     mbOnopgeslagen = true;
     ShowUndoState();
+    ShowCounts();
     GoToNextToCheck();
     ShowStatus(ToQt(Coding::GroupDecisionText(mModel->Line(plek).status, gelijk.size())) + QStringLiteral("; ") +
                lblStatus->text());
@@ -786,6 +866,7 @@ void frmCoderen::RedoDecision() {
 void frmCoderen::ShowStep(const std::optional<Coding::DecisionStep>& stap, const char* wat) {
     if (!stap)
         return;
+    UserActed();
     bool open = false;
     for (const Coding::DecisionStep::Change& wijziging : stap->changes) {
         Coding::CodedLine& regel = mModel->LinesToChange()[wijziging.plek];
@@ -853,8 +934,14 @@ bool frmCoderen::eventFilter(QObject* watched, QEvent* event) {
 // ---- status --------------------------------------------------------------------------------
 
 void frmCoderen::ShowCounts() {
-    ShowStatus(ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))) + QStringLiteral("; ") +
-               ToQt(Coding::LevelDescription(Level())));
+    const QString aantallen = ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))) + QStringLiteral("; ") +
+                              ToQt(Coding::LevelDescription(Level()));
+    ShowStatus(mBestandMelding.isEmpty() ? aantallen : mBestandMelding + QChar(' ') + aantallen);
+}
+
+// What was said of the file read stays in the status bar until the user does something.
+void frmCoderen::UserActed() {
+    mBestandMelding.clear();
 }
 
 void frmCoderen::ShowStatus(const QString& tekst) {

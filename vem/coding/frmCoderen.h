@@ -45,6 +45,8 @@ public:
     // Reads a file of answers, or a result saved before, and codes what is to be coded.
     // False, after a message that says why, when the file cannot be read.
     bool OpenFile(const QString& pad);
+    // The same with the answers from a table's column (0-based), remembered for its header.
+    bool OpenFile(const QString& pad, size_t kolom);
     // Adds pasted lines to the end of the table and codes them.
     void PasteLines(const QString& tekst);
     // Saves to the result's file (asked for when there is none yet), or to a file asked for.
@@ -69,6 +71,7 @@ public:
     QMenuBar* mnuBalk = nullptr;
     QSpinBox* spnDrempel = nullptr;
     QComboBox* cboNiveau = nullptr; // the decision level: the VEM code, or the education number
+    QComboBox* cboKolom = nullptr;  // a table's column the answers come from (shown for a table)
     QCheckBox* chkTeControleren = nullptr;
     QCheckBox* chkGroepen = nullptr; // one row per group of identical answers
     QProgressBar* prgVoortgang = nullptr;
@@ -79,6 +82,7 @@ public:
     QTreeWidget* lstKandidaten = nullptr;
     QLineEdit* txtZoeken = nullptr;
     QLabel* lblStatus = nullptr;
+    QLabel* lblKolom = nullptr;
     QSplitter* splitter = nullptr; // the table beside the candidates, or above them in a narrow window
 
 protected:
@@ -120,6 +124,9 @@ private:
     void GroupedChanged(bool aan);
     void ThresholdChanged(int drempel);
     void LevelChanged();
+    void ColumnChanged(int kolom);
+    void ShowColumns(const std::vector<QString>& kolommen, size_t kolom);
+    void UserActed();
     Coding::DecisionLevel Level() const;
     void OnlyToCheckChanged(bool aan);
     void ShowCounts();
@@ -140,6 +147,8 @@ private:
     QTimer mOphalen; // takes the workers' lines while a run goes
     QString mResultaatPad; // the file the result was read from or saved to
     QString mBron;         // the file the answers came from, for the title
+    QString mKopSleutel;   // the opened table's header, as its column choice is remembered by
+    QString mBestandMelding; // what was read, in the status bar until the user acts
     bool mbOnopgeslagen = false;
     QAction* mnuAlleenTeControleren = nullptr;
     QAction* mnuAfbreken = nullptr;

@@ -3,6 +3,8 @@
 #include "rules/common/Text.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
@@ -15,13 +17,52 @@ const char* const kOngeldigPatroon = "Ongeldig patroon: ";
 const char* const kOpgeslagen = "Opgeslagen: ";
 const char* const kTipSuggestie = "Klik of druk op Alt+B om hiermee te zoeken";
 
+// Hands the events of whatever it watches to a function; true ends an event there.
+class EventWatcher final : public QObject {
+public:
+    explicit EventWatcher(std::function<bool(QObject*, QEvent*)> watch)
+        : mWatch(std::move(watch)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return mWatch(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> mWatch;
+};
+
 } // namespace
 
-SearchStatusBar::SearchStatusBar(QWidget& window, frmZoekenControls& controls, SearchSession& session)
+SearchStatusBar::SearchStatusBar(QWidget& window, frmZoekenControls& controls, SearchSession& session,
+                                 std::function<void()> takeSuggestion)
     : mWindow(window)
     , mC(controls)
-    , mSession(session) {
+    , mSession(session)
+    , mTakeSuggestion(std::move(takeSuggestion)) {
     QObject::connect(&mSession, &SearchSession::PanelChanged, &mWindow, [this] { ShowSecondPanel(); });
+    mSuggestionKeys = std::make_unique<EventWatcher>([this](QObject* watched, QEvent* event) {
+        if (!IsTakeSuggestion(watched, *event))
+            return false;
+        event->accept();
+        if (event->type() != QEvent::ShortcutOverride)
+            mTakeSuggestion();
+        return true;
+    });
+    qApp->installEventFilter(mSuggestionKeys.get());
+}
+
+SearchStatusBar::~SearchStatusBar() {
+    qApp->removeEventFilter(mSuggestionKeys.get());
+}
+
+bool SearchStatusBar::IsTakeSuggestion(QObject* watched, QEvent& event) const {
+    if (watched == mC.mStatusPanel2 && event.type() == QEvent::MouseButtonRelease)
+        return mSession.OffersSuggestion();
+    if (!mSession.Suggestion() || (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress))
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return key.key() == Qt::Key_B && (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && widget &&
+           (widget == &mWindow || mWindow.isAncestorOf(widget));
 }
 
 void SearchStatusBar::SetStatus(const std::string& text) {

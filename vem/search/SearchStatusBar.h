@@ -6,10 +6,13 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+class QEvent;
+class QObject;
 class QWidget;
 
 // The search window's status bar: panel 1 the count or the position, panel 2 the text of
@@ -17,7 +20,11 @@ class QWidget;
 // offered there. A screen reader reads the bar as the status.
 class SearchStatusBar {
 public:
-    SearchStatusBar(QWidget& window, frmZoekenControls& controls, SearchSession& session);
+    // takeSuggestion: runs on a click on the offered suggestion, or Alt+B in the window
+    // while one is offered (before the menu's access key).
+    SearchStatusBar(QWidget& window, frmZoekenControls& controls, SearchSession& session,
+                    std::function<void()> takeSuggestion);
+    ~SearchStatusBar();
 
     void SetStatus(const std::string& text);
     // Says that a level selection made with the keyboard waits for Enter in the filter box
@@ -37,9 +44,12 @@ public:
 
 private:
     void ShowSecondPanel();
+    bool IsTakeSuggestion(QObject* watched, QEvent& event) const;
 
     QWidget& mWindow;
     frmZoekenControls& mC;
     SearchSession& mSession;
+    std::function<void()> mTakeSuggestion;
+    std::unique_ptr<QObject> mSuggestionKeys; // watches the application's events
     std::unique_ptr<NextInput> mUntilNextAction; // ends the "Opgeslagen" text
 };

@@ -1,6 +1,5 @@
 #include "search/frmZoeken.h"
 
-#include "io/common/UserStore.h"
 #include "io/conversion/LoadConversionTables.h"
 #include "io/common/RegularFile.h"
 #include "io/search/LoadClassification.h"
@@ -9,24 +8,18 @@
 #include "rules/common/Platform.h"
 #include "rules/common/ProgramFolder.h"
 #include "rules/common/Text.h"
-#include "rules/conversion/ConversionTexts.h"
 #include "rules/frame/MenuStates.h"
-#include "rules/search/Decode.h"
-#include "rules/search/MFormMainActies_Tekst.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/search/RankedSearch.h"
 #include "ui/Pictures.h"
 #include "search/KeyMoves.h"
 #include "search/NodeTree.h"
 #include "search/CurrentEducation.h"
 #include "search/RememberedSearch.h"
 #include "search/SearchBands.h"
+#include "search/SearchList.h"
 #include "search/SearchStatusBar.h"
 #include "search/LoadScreen.h"
-#include "ui/CutTextToolTips.h"
-#include "rules/search/Pattern.h"
 #include "search/MFormMainActies_Zoeken.h"
-#include "rules/common/WindowState.h"
 #include "search/HighlightDelegate.h"
 #include "models/EducationsModel.h"
 #include "models/EducationsSelectionModel.h"
@@ -40,13 +33,11 @@
 
 #include <vemkern/VemError.h>
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusFrame>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -55,19 +46,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QStatusBar>
-#include <QTreeView>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
-#include <QFileInfo>
-#include <future>
-#include <cstdio>
 
 namespace {
 
@@ -77,20 +60,6 @@ template <class Step> void TryStep(Step&& step) {
 
 // The load screen while the search of the last time is listed again at the start.
 const char* const kHerstellen = "De zoekopdracht van de vorige keer wordt uitgevoerd";
-
-// Hands the events of whatever it watches to a function; true ends an event there.
-class EventWatcher final : public QObject {
-public:
-    EventWatcher(QObject* parent, std::function<bool(QObject*, QEvent*)> kijk)
-        : QObject(parent)
-        , mKijk(std::move(kijk)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override { return mKijk(watched, event); }
-
-private:
-    std::function<bool(QObject*, QEvent*)> mKijk;
-};
 
 // Clears the window's icon: it shows the icon of what holds it (the frame's), as a window
 // that never had one does; a null icon would show the toolkit's logo in the title and
@@ -123,7 +92,6 @@ frmZoeken::~frmZoeken() {
         if (venster->isWindow())
             delete venster;
     disconnect(qApp, nullptr, this, nullptr);
-    qApp->removeEventFilter(mAltB);
 }
 
 void frmZoeken::WaitForBackgroundWork() {
@@ -140,38 +108,17 @@ void frmZoeken::BuildControls() {
             ApplyTypingAnswer(std::make_shared<SearchWhileTyping::Answer>(std::move(antwoord)));
         },
         [this] { return Conversion::LoadTables(*moIniFile); }, this);
-    mStatus = std::make_unique<SearchStatusBar>(*this, *this, *mSession);
+    mStatus = std::make_unique<SearchStatusBar>(*this, *this, *mSession, [this] { TakeSuggestion(); });
     mTree = std::make_unique<NodeTree>(*tvTreeView, imlToolbarIcons);
     mCurrent = std::make_unique<CurrentEducation>(*this, *mSession, *mStatus, [this] {
         return mMain.CurrentOptions().IsOn(Option::ShowConversions);
     });
     mModel = &mSession->Model();
-    mMarkeer = new HighlightDelegate(lvListView);
+    mList = std::make_unique<SearchList>(*this, *this, *mSession);
+    mMarkeer = &mList->Highlight();
     mMarkeer->SetOn(mMain.CurrentOptions().IsOn(Option::HighlightMatches));
-    lvListView->setItemDelegate(mMarkeer);
-    lvListView->setModel(mModel);
-    QItemSelectionModel* gewoon = lvListView->selectionModel();
-    lvListView->setSelectionModel(new EducationsSelectionModel(mModel, lvListView));
-    delete gewoon;
-    mGetoond = std::make_unique<ShownListRows>(*mModel, *lvListView->selectionModel());
-    lvListView->setRootIsDecorated(false);
-    lvListView->setUniformRowHeights(true);
-    lvListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lvListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvListView->setColumnHidden(EducationsModel::EducationSequence, true);
-    lvListView->setColumnHidden(EducationsModel::RichtingEnNiveau, true);
 
     imgSplitter->installEventFilter(this);
-    mStatusPanel2->installEventFilter(this);
-    mAltB = new EventWatcher(this, [this](QObject* watched, QEvent* event) {
-        if (!IsTakeSuggestionKey(watched, *event))
-            return false;
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
-            TakeSuggestion();
-        return true;
-    });
-    qApp->installEventFilter(mAltB);
 
     mBands = std::make_unique<SearchBands>(*this, mMain.FrameWidget(), *this);
     mBands->Start();
@@ -195,8 +142,7 @@ void frmZoeken::BuildControls() {
     connect(lvListView, &EducationList::ClickedOutsideRows, this, [this] { lvListView_Klik(); });
 }
 
-// Ctrl+F goes to
-// the filter box with its text selected. The item views draw no frame of their own when
+// Ctrl+F goes to the filter box with its text selected. The item views draw no frame of their own when
 // they have the focus, so one focus frame follows the focus to them.
 void frmZoeken::SetKeyboardAccess() {
     SetTabOrder();
@@ -365,8 +311,8 @@ void frmZoeken::Selecteer(SearchWhileTyping::Answer* typed, bool suggest) {
             txtHuidigeSelectie[0]->setText(ToQtLine(panel[0]));
             if (!panel[1].empty())
                 txtHuidigeSelectie[1]->setText(ToQtLine(panel[1]));
-            ShowSortColumn();
-            SelectFirstRow();
+            mList->ShowSortColumn();
+            mList->SelectFirstRow();
             mbBezig = false;
         },
         [&] {
@@ -424,7 +370,7 @@ void frmZoeken::VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer*
             query.suggest = suggest;
             if (query.levels.SelectedCount() > 1)
                 MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 2);
-            SetReportView(true);
+            mList->SetReportView(true);
             std::optional<SearchAnswer> answer = mSession->Ask(query, mTree->Rows(), typed);
             tvTreeView->setEnabled(true);
             if (answer)
@@ -449,7 +395,7 @@ void frmZoeken::ShowAnswer(const SearchQuery& query, SearchAnswer answer) {
                 txtHuidigeSelectie[i + 2]->setText(ToQtLine(*answer.node->panel[i]));
     mSession->OfferSuggestion(std::move(answer.suggestion));
     mModel->SetRows(std::move(answer.rows));
-    SelectFirstRow();
+    mList->SelectFirstRow();
     mStatus->SetStatus(CountText());
     SetMenus(MenuFlagsAfterFill(mModel->RowCount()));
 }
@@ -480,13 +426,7 @@ bool frmZoeken::WaitPaintedOrNewerAction(const std::function<bool(std::chrono::m
 }
 
 void frmZoeken::ShowNoResult(bool geselecteerd) {
-    mMarkeer->SetWords({}, {}); // the no-result text is no education
-    mModel->SetNoResult(NoResultText(IsLoaded(), mTeksten));
-    SetReportView(false);
-    if (geselecteerd)
-        SelectFirstRow();
-    else
-        lvListView->selectionModel()->clearSelection();
+    mList->ShowNoResult(NoResultText(IsLoaded(), mTeksten), geselecteerd);
 }
 
 bool frmZoeken::IsLoaded() const {
@@ -505,23 +445,6 @@ void frmZoeken::ShowNotLoaded() {
 // The status bar's count: the listed educations, so the no-result row counts for none.
 std::string frmZoeken::CountText() const {
     return mSession->CountText();
-}
-
-// Report view shows the columns under their headers; the no-result row is shown as one
-// line of text across the list (small-icon view).
-void frmZoeken::SetReportView(bool rapport) {
-    lvListView->header()->setVisible(rapport);
-    if (mModel->rowCount() > 0)
-        lvListView->setFirstColumnSpanned(0, QModelIndex(), !rapport);
-}
-
-void frmZoeken::SelectFirstRow() {
-    QItemSelectionModel* selection = lvListView->selectionModel();
-    selection->clearSelection();
-    if (mModel->rowCount() == 0)
-        return;
-    const QModelIndex first = mModel->index(0, 0);
-    selection->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QString frmZoeken::StatusText() const {
@@ -549,16 +472,6 @@ void frmZoeken::TakeSuggestion() {
 
 std::optional<std::string> frmZoeken::Suggestion() const {
     return mSession->Suggestion();
-}
-
-// Alt+B takes the suggestion while one is shown, before the menu's access key.
-bool frmZoeken::IsTakeSuggestionKey(QObject* watched, const QEvent& event) const {
-    if (!mSession->Suggestion() || (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress))
-        return false;
-    const auto& toets = static_cast<const QKeyEvent&>(event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    return toets.key() == Qt::Key_B && (toets.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && widget &&
-           (widget == this || isAncestorOf(widget));
 }
 
 void frmZoeken::SetMenus(const MenuFlags& standen) {
@@ -697,7 +610,7 @@ void frmZoeken::OptionsChanged() {
     if (!mMain.CurrentOptions().IsOn(Option::SimilaritySearch)) {
         PaintedWait wait(*this);
         if (mSession->LikenessTurnedOff([&](const SearchSession::Done& done) { wait.Until(done); }))
-            ShowSortColumn();
+            mList->ShowSortColumn();
     }
     mMarkeer->SetOn(mMain.CurrentOptions().IsOn(Option::HighlightMatches));
     lvListView->viewport()->update();
@@ -744,30 +657,12 @@ void frmZoeken::IconAndFocus() {
     }
 }
 
-// The rows are ordered on a thread while the window keeps painting, with the wait pointer
-// once that takes longer than half a second; what is asked for meanwhile (a fill for typed
-// text, a node reached with the keys) waits for the sort. The selected educations stay
-// selected and the current one current, and in view as the current row is after a click.
 void frmZoeken::SortOnColumn(int32_t n) {
-    SortKeys::ListSortState sortState = mModel->SortState();
-    sortState.SortOnColumn(n);
-    PaintedWait wait(*this);
-    mSession->Order(sortState, [&](const SearchSession::Done& done) { wait.Until(done); });
-    ShowSortColumn();
-    if (const QModelIndex current = lvListView->currentIndex(); current.isValid())
-        lvListView->scrollTo(current);
+    mList->SortOnColumn(n);
 }
 
 int32_t frmZoeken::mlColumnSorted() const {
     return mModel->SortState().mlColumnSorted;
-}
-
-void frmZoeken::ShowSortColumn() {
-    const SortKeys::ListSortState& state = mModel->SortState();
-    lvListView->header()->setSortIndicatorShown(state.sorted);
-    lvListView->header()->setSortIndicator(state.SortColumn(), state.order == SortKeys::SortOrder::Ascending
-                                                                   ? Qt::AscendingOrder
-                                                                   : Qt::DescendingOrder);
 }
 
 void frmZoeken::ClearSelection() {
@@ -776,7 +671,7 @@ void frmZoeken::ClearSelection() {
     MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
     tvTreeView->clear();
     mModel->Clear();
-    SetReportView(true);
+    mList->SetReportView(true);
     txtFilter->clear();
     lstNiveau->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     mToegepasteNiveaus.clear(); // nothing is listed until the next Enter or mouse-up
@@ -792,10 +687,6 @@ void frmZoeken::ClearSelection() {
 // ---- the list's own events ------------------------------------------------------------
 
 bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mStatusPanel2 && event->type() == QEvent::MouseButtonRelease && mSession->OffersSuggestion()) {
-        TakeSuggestion();
-        return true;
-    }
     if (watched == imgSplitter && dynamic_cast<QMouseEvent*>(event))
         return mBands->DividerMouse(*static_cast<QMouseEvent*>(event));
     if (event->type() == QEvent::KeyPress && watched == tvTreeView)
@@ -806,9 +697,9 @@ bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
-        return lvListView_KeyDown(*static_cast<QKeyEvent*>(event));
+        return mList->KeyDown(*static_cast<QKeyEvent*>(event), [this] { lvListView_Klik(); });
     case QEvent::KeyRelease:
-        lvListView_KeyUp(*static_cast<QKeyEvent*>(event));
+        mList->KeyUp(*static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::FocusOut:
         mStatus->SetStatus(CountText());
@@ -818,40 +709,12 @@ bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// Ctrl+A selects everything when A is released while Ctrl is still marked as held: a
-// key released in between cancels it. Ctrl+C copies the selected rows. A key that moves
-// the current item or changes the selection runs the item click and the click, as the
-// mouse does.
-bool frmZoeken::lvListView_KeyDown(QKeyEvent& event) {
-    if (event.key() == Qt::Key_Control)
-        mbCtrlIngedrukt = true;
-    if (event.matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(ToQt(SelectedRowsAsText(*mGetoond)));
-        return true;
-    }
-    if (event.matches(QKeySequence::SelectAll))
-        return true;
-    const KeyMove move = DeliverKeyPress(*lvListView, event);
-    if (move.current || move.selection)
-        MErrorHandler::AtEventEdge([&] {
-            lvListView_ItemClick();
-            lvListView_Click();
-        });
-    return true;
-}
-
 // A selection made with the keyboard takes effect at the next Enter in the filter box or
 // mouse-up in the list; until then status panel 2 says that it waits.
 bool frmZoeken::lstNiveau_KeyDown(QKeyEvent& event) {
     if (DeliverKeyPress(*lstNiveau, event).selection)
         mStatus->LevelChoicePending(CurrentLevelChoice().geselecteerd != mToegepasteNiveaus);
     return true;
-}
-
-void frmZoeken::lvListView_KeyUp(const QKeyEvent& event) {
-    if (event.key() == Qt::Key_A && mbCtrlIngedrukt)
-        lvListView->selectAll();
-    mbCtrlIngedrukt = false;
 }
 
 // A click on a row or on the empty space below the rows: the panel and the status
@@ -882,5 +745,5 @@ void frmZoeken::WithListHeld(const std::function<void(const IListRows&)>& comman
 }
 
 const IListRows& frmZoeken::ListRows() const {
-    return *mGetoond;
+    return mList->Rows();
 }

@@ -9,6 +9,7 @@
 #include "search/CurrentEducation.h"
 #include "search/NodeTree.h"
 #include "search/SearchBands.h"
+#include "search/SearchList.h"
 #include "search/SearchStatusBar.h"
 #include "search/frmZoekenControls.h"
 
@@ -127,8 +128,6 @@ private:
     bool IsLoaded() const;
     void ShowNotLoaded();
     std::string CountText() const;
-    void SetReportView(bool rapport);
-    void SelectFirstRow();
     LevelChoice CurrentLevelChoice() const;
     void SetMenus(const MenuFlags& standen);
     bool IsBusyPointer() const;
@@ -138,27 +137,22 @@ private:
     void RequestNodeClickCurrentNode();
     bool lstNiveau_KeyDown(QKeyEvent& event);
     void ShowConversions(std::string tekst);
-    bool IsTakeSuggestionKey(QObject* watched, const QEvent& event) const;
     void lstNiveau_MouseUp();
     void txtFilter_KeyPress();
     void txtFilter_TextEdited();
     void StoreQuery() const;
     void ApplyTypingAnswer(std::shared_ptr<SearchWhileTyping::Answer> antwoord);
-    bool lvListView_KeyDown(QKeyEvent& event);
-    void lvListView_KeyUp(const QKeyEvent& event);
     void lvListView_Klik();
     void lvListView_ItemClick();
     void lvListView_Click();
     void lvListView_ColumnClick(int section);
-    void ShowSortColumn();
 
     IMainFrame& mMain;
     std::unique_ptr<CReadIniFile> moIniFile;
     SearchTexts mTeksten;
     SearchSession* mSession = nullptr;
     EducationsModel* mModel = nullptr; // the session's
-    std::unique_ptr<ShownListRows> mGetoond; // the model's rows with the view's selection
-    HighlightDelegate* mMarkeer = nullptr;
+    HighlightDelegate* mMarkeer = nullptr; // the list's
     // The level entries' selected flags that the tree and the list show.
     std::vector<bool> mToegepasteNiveaus;
 
@@ -166,6 +160,7 @@ private:
     std::unique_ptr<SearchStatusBar> mStatus; // made with the controls
     std::unique_ptr<NodeTree> mTree;          // made with the controls
     std::unique_ptr<CurrentEducation> mCurrent; // made with the controls
+    std::unique_ptr<SearchList> mList;          // made with the controls
     bool mbInResize = false;
 
     QFocusFrame* mFocusFrame = nullptr;
@@ -174,7 +169,5 @@ private:
 
     LoadScreen* mHerstelScherm = nullptr; // while a remembered search is restored
     bool mbBezig = false;
-    bool mbCtrlIngedrukt = false;
-    QObject* mAltB = nullptr;              // watches the application's keys for Alt+B
 
 };

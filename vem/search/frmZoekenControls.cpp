@@ -91,6 +91,10 @@ void frmZoekenControls::MakeControls(QWidget& window) {
     tvTreeView = Named(new QTreeWidget(&window), "tvTreeView");
     tvTreeView->setHeaderHidden(true);
     lvListView = Named(new EducationList(&window), "lvListView");
+    lvListView->setRootIsDecorated(false);
+    lvListView->setUniformRowHeights(true);
+    lvListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     imgSplitter = Named(new QWidget(&window), "imgSplitter");
     imgSplitter->setCursor(Qt::SplitHCursor);
     picSplitter = Named(new QWidget(&window), "picSplitter");

@@ -419,15 +419,15 @@ std::string RandomLetters(size_t aantal) {
     return letters;
 }
 
-// One long word (1,600 letters that form no word), as the first line and as a line chosen
+// One word of 64 KiB (letters that form no word), as the first line and as a line chosen
 // later: its candidates are looked up on the worker pool while the window goes on: another
 // line, Esc and closing each take effect at once, and an answer overtaken by a newer one is
 // not shown.
-TEST_F(CodingWindowTest, ALongWordNeverHoldsTheWindow) {
+TEST_F(CodingWindowTest, AWordOf64KiBNeverHoldsTheWindow) {
     venster->show();
     venster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
-    const std::string woord = RandomLetters(1600);
+    const std::string woord = RandomLetters(65536);
     ASSERT_TRUE(venster->OpenFile(Write("lang.txt", woord + "\r\nwo-master farmacie\r\nbasisschool\r\n")));
     EXPECT_EQ(venster->CurrentLine(), 0u);
     EXPECT_TRUE(venster->IsLookingUp());
@@ -480,7 +480,8 @@ TEST_F(CodingWindowTest, IdenticalAnswersAreDecidedAndUndoneTogether) {
         EXPECT_EQ(Line(plek).opleiding, tweede) << plek;
     }
     EXPECT_EQ(Line(1).status, voor[1].status);
-    EXPECT_TRUE(venster->StatusText().startsWith("gekozen (4 regels); 7 regels: ")) << venster->StatusText().toStdString();
+    EXPECT_TRUE(venster->StatusText().startsWith("gekozen (4 regels); 7 regels: 0 automatisch, 4 gekozen, "))
+        << venster->StatusText().toStdString();
 
     venster->SelectLine(6);
     WaitForCandidates();
@@ -578,6 +579,34 @@ TEST_F(CodingWindowTest, TheWindowFitsAt1024By768) {
     venster = OpenWindow();
     EXPECT_EQ(venster->normalGeometry().size(), plek.size());
     EXPECT_LE((venster->normalGeometry().topLeft() - plek.topLeft()).manhattanLength(), 8) << "a frame's width at most";
+}
+
+// A survey export: the column box lists each column with its first value; another column is
+// read at once, and chosen again for the next file with that header. What the status bar
+// says of the file stays there while the lines are coded.
+TEST_F(CodingWindowTest, TheAnswersColumnIsChosenAndRememberedByItsHeader) {
+    const QString pad = Write("enquete.csv", "respondent;leeftijd;opleiding\r\nR1;34;mbo 4 ict\r\nR2;51;havo\r\n");
+    ASSERT_TRUE(venster->OpenFile(pad));
+    WaitUntilCoded();
+    EXPECT_TRUE(venster->StatusText().startsWith("Gelezen als")) << venster->StatusText().toStdString();
+    ASSERT_TRUE(venster->cboKolom->isVisibleTo(venster));
+    ASSERT_EQ(venster->cboKolom->count(), 3);
+    EXPECT_EQ(venster->cboKolom->itemText(0), "respondent (R1)");
+    EXPECT_EQ(venster->cboKolom->itemText(2), "opleiding (mbo 4 ict)");
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"34", "51"}));
+
+    venster->cboKolom->setCurrentIndex(2);
+    emit venster->cboKolom->activated(2);
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"mbo 4 ict", "havo"}));
+    EXPECT_TRUE(venster->StatusText().contains("opleiding"));
+
+    venster->close();
+    venster = OpenWindow();
+    ASSERT_TRUE(venster->OpenFile(Write("enquete2.csv", "respondent;leeftijd;opleiding\r\nR7;29;kok\r\n")));
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"kok"}));
+    EXPECT_EQ(venster->cboKolom->currentIndex(), 2);
+    ASSERT_TRUE(venster->OpenFile(Write("gewoon.txt", "kok\r\n")));
+    EXPECT_FALSE(venster->cboKolom->isVisibleTo(venster));
 }
 
 // A write that fails half-way (the disk full) says so and leaves the file saved before whole.
