@@ -159,23 +159,25 @@ void CompareWithOtherEdition(QWidget& frame) {
             struct Loaded {
                 std::optional<QString> fout; // in Dutch, by its cause
                 std::shared_ptr<const Comparison::Result> uitkomst;
+                QString map; // the folder of the edition that failed
             };
-            const auto failed = [](const Classification& edition) {
-                return Loaded{FailureTexts::Dutch(edition.loadErrorNumber, *edition.loadError), nullptr};
+            const auto failed = [](const Classification& edition, const QString& map) {
+                return Loaded{FailureTexts::Dutch(edition.loadErrorNumber, *edition.loadError), nullptr, map};
             };
             const Loaded geladen = PaintedWait(frame).Run([=, map = *andereMap] {
                 const Classification ander = Comparison::LoadEdition(map);
                 if (ander.loadError)
-                    return failed(ander);
+                    return failed(ander, map);
                 const Classification deze = Comparison::LoadEdition(dezeMap);
                 if (deze.loadError)
-                    return failed(deze);
+                    return failed(deze, dezeMap);
                 return Loaded{std::nullopt,
                               std::make_shared<const Comparison::Result>(
-                                  Comparison::CompareEditions(ander.moSynoniemList, deze.moSynoniemList))};
+                                  Comparison::CompareEditions(ander.moSynoniemList, deze.moSynoniemList)),
+                              {}};
             });
             if (geladen.fout) {
-                ShowMessage("De editie in " + ShownPath(*andereMap) + " kan niet worden vergeleken:\r\n" +
+                ShowMessage("De editie in " + ShownPath(geladen.map) + " kan niet worden vergeleken:\r\n" +
                                 *geladen.fout,
                             MsgButtons::Ok, MsgIcon::Critical);
                 return;
