@@ -1,10 +1,10 @@
 #include "compare/ComparisonModel.h"
 
 #include "export/ExportCommands.h"
-#include "rules/common/FailureTexts.h"
-#include "rules/common/MErrorHandler.h"
-#include "rules/common/Platform.h"
-#include "rules/common/Text.h"
+#include "rules/errors/FailureTexts.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/platform/Platform.h"
+#include "rules/text/Text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "io/common/UserStore.h"
-#include "rules/common/DialogFolders.h"
+#include "rules/paths/DialogFolders.h"
 
 #include <QDir>
 #include <QFile>

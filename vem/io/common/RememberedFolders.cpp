@@ -1,7 +1,7 @@
 #include "io/common/RememberedFolders.h"
 
 #include "io/common/UserStore.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

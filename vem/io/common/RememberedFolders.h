@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/common/DialogFolders.h"
+#include "rules/paths/DialogFolders.h"
 
 #include <QString>
 
