@@ -279,7 +279,7 @@ Searcher EncodeSearcher(const Program& p, const Command& o) {
     const Selection selectie = ChooseSelection(p, o);
     if (!selectie.knoop)
         return [](const std::string&, int32_t) { return Matching::Ranking{}; };
-    const Matching::MatchIndex& index = c.MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(c);
     // Without --niveau and --knoop every education is admitted and none needs asking.
     std::shared_ptr<const std::vector<uint8_t>> toegelaten;
     if (o.levels || o.node) {

@@ -43,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -401,6 +402,7 @@ void frmCoderen::BuildMenus() {
     voeg(coderen, "mnuCodGeen", "&Geen opleiding\t0", {}, [this] { PickNone(); });
     voeg(coderen, "mnuCodVolgende", "&Volgende te controleren", QKeySequence(Qt::Key_F3),
          [this] { GoToNextToCheck(); });
+    voeg(coderen, "mnuCodSteekproef", "&Steekproef controleren\u2026", {}, [this] { SampleCommand(); });
     coderen->addSeparator();
     mnuAlleenTeControleren = voeg(coderen, "mnuCodAlleenTeControleren", "Alleen te c&ontroleren regels",
                                   QKeySequence(Qt::CTRL | Qt::Key_L), [] {});
@@ -535,7 +537,7 @@ void frmCoderen::PasteLines(const QString& tekst) {
 // window waits painted (it takes a while for a large classification).
 const Matching::MatchIndex& frmCoderen::Index() {
     if (!mIndex)
-        mIndex = PaintedWait(*this).Run([this] { return &mC.MatchIndex(); });
+        mIndex = PaintedWait(*this).Run([this] { return &Matching::IndexOf(mC); });
     return *mIndex;
 }
 
@@ -851,11 +853,14 @@ void frmCoderen::PickNone() {
 void frmCoderen::Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis) {
     UserActed();
     const std::vector<size_t>& gelijk = mModel->Groups().LinesLike(plek);
+    const int32_t voor = mModel->Line(plek).opleiding;
     mGeschiedenis.Decide(mModel->LinesToChange(), gelijk, beslis);
     mModel->Changed();
     mbOnopgeslagen = true;
     ShowUndoState();
     ShowCounts();
+    if (SampleChecked(plek, voor))
+        return;
     GoToNextToCheck();
     ShowStatus(ToQt(Coding::GroupDecisionText(mModel->Line(plek).status, gelijk.size())) + QStringLiteral("; ") +
                lblStatus->text());
@@ -1013,6 +1018,44 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
     mbOnopgeslagen = false;
     ApplyTitle();
     ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)) + AddToBook());
+    return true;
+}
+
+// ---- the sample check ----------------------------------------------------------------------
+
+// A new draw each time; its seed in the status line says which lines it took.
+void frmCoderen::SampleCommand() {
+    const auto zaad = static_cast<uint32_t>(QRandomGenerator::global()->bounded(1000000));
+    mSteekproef = std::make_unique<Coding::SampleRun>(mModel->Lines(), Coding::kSampleSize, zaad);
+    if (mSteekproef->Empty()) {
+        mSteekproef.reset();
+        ShowStatus(Nl("Er zijn geen automatisch gecodeerde regels om te controleren."));
+        return;
+    }
+    const size_t eerste = *mSteekproef->Current();
+    if (mModel->RowOf(eerste) < 0)
+        mModel->Refilter(eerste);
+    SelectLine(eerste);
+    tblRegels->setFocus(Qt::OtherFocusReason);
+    ShowStatus(ToQt(mSteekproef->Text()));
+}
+
+// A decision of the sample's current line counts, and the next drawn line comes up; at the
+// end the status line shows the precision found. False for a line outside the sample.
+bool frmCoderen::SampleChecked(size_t plek, int32_t voor) {
+    if (!mSteekproef || mSteekproef->Current() != plek)
+        return false;
+    mSteekproef->Checked(voor, mModel->Line(plek).opleiding, mC);
+    const QString tekst = ToQt(mSteekproef->Text());
+    if (const std::optional<size_t> volgende = mSteekproef->Current()) {
+        if (mModel->RowOf(*volgende) < 0)
+            mModel->Refilter(*volgende);
+        SelectLine(*volgende);
+        tblRegels->setFocus(Qt::OtherFocusReason);
+    } else {
+        mSteekproef.reset();
+    }
+    ShowStatus(tekst);
     return true;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "rules/search/SearchRules.h"
+
 #include <QListWidget>
 #include <QTreeView>
 #include <array>
 
 class QEvent;
 class QGroupBox;
+class SettingsTexts;
 class QObject;
 class QLabel;
 class QLineEdit;
@@ -63,6 +66,18 @@ struct frmZoekenControls {
     void SetTabOrder();
     // A screen reader names each control by its visible caption or the label beside it.
     void SetAccessibleNames(QWidget& window);
+    // One focus frame follows the focus to the item views, which draw none of their own.
+    void FollowFocusWithFrame(QWidget& window);
+    // The level list as the user left it: entry texts and selected flags.
+    LevelChoice LevelChoiceShown() const;
+    // A selection of several levels: a refused combination is told (refusal: the settings'
+    // text) and leaves one entry selected, false then; otherwise the last selected entry
+    // becomes the current one.
+    bool AcceptSeveralLevels(QWidget& window, const std::string& refusal);
+    // Panel fields 2 to 5 as the node's rule gives them (a field without a text stays).
+    void ShowNodePanel(const NodeRule& node);
+    // The captions the settings give, and the names a screen reader tells from them.
+    void SetCaptions(QWidget& window, const SettingsTexts& ini);
     // Whether what came to receiver makes a look-up for the list moot: an edit of the filter
     // text (typing, Enter, pasting) or Esc in the window.
     bool IsNewerSearch(const QWidget& window, const QObject& receiver, const QEvent& event) const;

@@ -95,7 +95,7 @@ protected:
     }
     std::vector<int32_t> RankedEducations(std::string_view tekst) {
         std::vector<int32_t> uit;
-        for (const Matching::Candidate& kandidaat : C().MatchIndex().Rank(tekst, {10, {}}))
+        for (const Matching::Candidate& kandidaat : Matching::IndexOf(C()).Rank(tekst, {10, {}}))
             uit.push_back(kandidaat.education);
         return uit;
     }
@@ -166,7 +166,7 @@ TEST_F(CodingWindowTest, AnswerFilesInBothEncodingsAndATableWithAHeader) {
 TEST_F(CodingWindowTest, AutomaticCodingAtTheThresholdAndTheLevel) {
     EXPECT_EQ(venster->spnDrempel->value(), 80) << "the threshold with nothing stored";
     EXPECT_EQ(venster->cboNiveau->currentText(), "VEM-code") << "the level with nothing stored";
-    const Matching::MatchIndex& index = C().MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(C());
     venster->spnDrempel->setValue(100);
     ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
     for (Coding::DecisionLevel niveau : {Coding::DecisionLevel::Opleiding, Coding::DecisionLevel::Code}) {
@@ -710,7 +710,7 @@ TEST_F(CodingWindowTest, TheIndexIsMadeWhileTheWindowPaints) {
 
 // A large answers file is read on the worker pool (here the index is made already).
 TEST_F(CodingWindowTest, TheFileIsReadWhileTheWindowPaints) {
-    C().MatchIndex();
+    Matching::IndexOf(C());
     OpensWhileTheWindowPaints(*venster, Write("a.txt", AnswerLines()));
     EXPECT_EQ(Answers().size(), std::size(kAntwoorden));
     WaitUntilCoded();
@@ -753,6 +753,32 @@ TEST_F(CodingWindowTest, TheAnswerBookLearnsOnSaveAndDecidesFirst) {
     EXPECT_EQ(nummer(Line(0).opleiding), nummer(gekozen)) << "the book keeps the education number";
     EXPECT_EQ(Line(0).score, 100);
     EXPECT_NE(Line(1).status, LineStatus::Automatisch);
+}
+
+// The sample check goes through the drawn automatisch lines; Enter on each keeps the engine's
+// education, so every one is right, and the end says so with the interval.
+TEST_F(CodingWindowTest, TheSampleCheckGoesThroughTheDrawnLines) {
+    venster->findChild<QAction*>("mnuCodSteekproef")->trigger();
+    EXPECT_EQ(venster->StatusText(), "Er zijn geen automatisch gecodeerde regels om te controleren.");
+    venster->spnDrempel->setValue(0);
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
+    WaitUntilCoded();
+    size_t automatisch = 0;
+    for (const Coding::CodedLine& regel : venster->Model().Lines())
+        automatisch += regel.status == LineStatus::Automatisch ? 1 : 0;
+    ASSERT_GT(automatisch, 0u);
+    venster->findChild<QAction*>("mnuCodSteekproef")->trigger();
+    ASSERT_TRUE(venster->StatusText().startsWith("Steekproef (zaad ")) << venster->StatusText().toStdString();
+    for (size_t i = 0; i < automatisch; ++i) {
+        const std::optional<size_t> huidig = venster->CurrentLine();
+        ASSERT_TRUE(huidig);
+        EXPECT_EQ(Line(*huidig).status, LineStatus::Automatisch);
+        WaitForCandidates();
+        Key(Qt::Key_Return);
+    }
+    const QString einde = venster->StatusText();
+    EXPECT_TRUE(einde.contains(QString(" %1 van %1 juist: precisie 100,0 % (95 %: ").arg(automatisch)))
+        << einde.toStdString();
 }
 
 } // namespace
