@@ -950,7 +950,7 @@ LargeFigures LoadAndIndex(const std::string& folder) {
     f.loadMs = Now() - begin;
     const long voor = StatusKilobytes("VmRSS:");
     const double indexBegin = Now(), cpuBegin = CpuMs();
-    l.c.MatchIndex();
+    Matching::IndexOf(l.c);
     f.indexMs = Now() - indexBegin;
     f.indexCpuMs = CpuMs() - cpuBegin;
     f.indexKb = StatusKilobytes("VmRSS:") - voor;
@@ -978,7 +978,7 @@ LargeFigures LoadAndIndexApart(const std::string& folder) {
 // The time per answer (the median of R passes, each the mean over the answers) and, as the
 // peer, one scan of every name for the answer's first word.
 std::pair<double, double> PerAnswer(const Loaded& l, const std::vector<Answer>& antwoorden, int herhalingen) {
-    const Matching::MatchIndex& index = l.c.MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(l.c);
     std::vector<double> passen, scans;
     for (int r = 0; r < herhalingen; ++r) {
         const double begin = Now();

@@ -4,6 +4,7 @@
 #include "io/coding/AnswerBookFile.h"
 #include "io/coding/StoredThreshold.h"
 #include "io/common/RegularFile.h"
+#include "io/common/RememberedFolders.h"
 #include "io/common/UserStore.h"
 #include "io/export/ExportFile.h"
 #include "rules/coding/AnswerGroups.h"
@@ -42,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -400,6 +402,7 @@ void frmCoderen::BuildMenus() {
     voeg(coderen, "mnuCodGeen", "&Geen opleiding\t0", {}, [this] { PickNone(); });
     voeg(coderen, "mnuCodVolgende", "&Volgende te controleren", QKeySequence(Qt::Key_F3),
          [this] { GoToNextToCheck(); });
+    voeg(coderen, "mnuCodSteekproef", "&Steekproef controleren\u2026", {}, [this] { SampleCommand(); });
     coderen->addSeparator();
     mnuAlleenTeControleren = voeg(coderen, "mnuCodAlleenTeControleren", "Alleen te c&ontroleren regels",
                                   QKeySequence(Qt::CTRL | Qt::Key_L), [] {});
@@ -446,7 +449,8 @@ void frmCoderen::SetKeyboardAccess() {
 
 void frmCoderen::ApplyTitle() {
     const QString titel = Nl(kTitel);
-    setWindowTitle(mBron.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(mBron).fileName());
+    const QString bestand = mResultaatPad.isEmpty() ? mBron : mResultaatPad;
+    setWindowTitle(bestand.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(bestand).fileName());
     setAccessibleName(windowTitle());
 }
 
@@ -458,9 +462,11 @@ void frmCoderen::OpenCommand() {
     const std::optional<QString> pad = Platform().OpenFileName(
         {kOpenen,
          {{"Antwoorden en resultaten (*.txt *.csv *.tsv)", "*.txt *.csv *.tsv"}, {"Alle bestanden (*)", "*"}},
-         mBron.isEmpty() ? QDir::homePath() : QFileInfo(mBron).absolutePath()});
-    if (pad)
-        OpenFile(*pad);
+         StartFolderFor(DialogFolders::Kind::Answers)});
+    if (!pad)
+        return;
+    RememberFolderOf(DialogFolders::Kind::Answers, *pad);
+    OpenFile(*pad);
 }
 
 bool frmCoderen::OpenFile(const QString& pad) {
@@ -482,12 +488,12 @@ bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd) {
         return false;
     }
     mKopSleutel = bestand.kopSleutel;
-    LoadLines(std::move(bestand.regels), pad, bestand.melding);
-    ShowColumns(bestand.kolommen, bestand.kolom);
     if (bestand.resultaat)
         mResultaatPad = pad;
     else
         mResultaatPad.clear();
+    LoadLines(std::move(bestand.regels), pad, bestand.melding);
+    ShowColumns(bestand.kolommen, bestand.kolom);
     return true;
 }
 
@@ -531,7 +537,7 @@ void frmCoderen::PasteLines(const QString& tekst) {
 // window waits painted (it takes a while for a large classification).
 const Matching::MatchIndex& frmCoderen::Index() {
     if (!mIndex)
-        mIndex = PaintedWait(*this).Run([this] { return &mC.MatchIndex(); });
+        mIndex = PaintedWait(*this).Run([this] { return &Matching::IndexOf(mC); });
     return *mIndex;
 }
 
@@ -847,11 +853,14 @@ void frmCoderen::PickNone() {
 void frmCoderen::Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis) {
     UserActed();
     const std::vector<size_t>& gelijk = mModel->Groups().LinesLike(plek);
+    const int32_t voor = mModel->Line(plek).opleiding;
     mGeschiedenis.Decide(mModel->LinesToChange(), gelijk, beslis);
     mModel->Changed();
     mbOnopgeslagen = true;
     ShowUndoState();
     ShowCounts();
+    if (SampleChecked(plek, voor))
+        return;
     GoToNextToCheck();
     ShowStatus(ToQt(Coding::GroupDecisionText(mModel->Line(plek).status, gelijk.size())) + QStringLiteral("; ") +
                lblStatus->text());
@@ -965,14 +974,16 @@ bool frmCoderen::Save() {
 }
 
 bool frmCoderen::SaveAs() {
-    const QFileInfo bron(mBron);
     const std::optional<QString> pad = Platform().SaveFileName(
         {kOpslaanAls,
          {{"CSV (*.csv)", "*.csv"}, {"Tab-gescheiden (*.tsv)", "*.tsv"}},
          ".csv",
-         mBron.isEmpty() ? std::string("resultaat.csv") : FromQt(bron.completeBaseName() + "-gecodeerd.csv"),
-         mBron.isEmpty() ? QDir::homePath() : bron.absolutePath()});
-    return pad && WriteResult(*pad, true);
+         FromQt(DialogFolders::ResultName(mBron, mResultaatPad)),
+         StartFolderFor(DialogFolders::Kind::CodingResult)});
+    if (!pad)
+        return false;
+    RememberFolderOf(DialogFolders::Kind::CodingResult, *pad);
+    return WriteResult(*pad, true);
 }
 
 // Written beside the file and put in its place when complete, as the exports are: a
@@ -1005,7 +1016,46 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
     }
     mResultaatPad = pad;
     mbOnopgeslagen = false;
+    ApplyTitle();
     ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)) + AddToBook());
+    return true;
+}
+
+// ---- the sample check ----------------------------------------------------------------------
+
+// A new draw each time; its seed in the status line says which lines it took.
+void frmCoderen::SampleCommand() {
+    const auto zaad = static_cast<uint32_t>(QRandomGenerator::global()->bounded(1000000));
+    mSteekproef = std::make_unique<Coding::SampleRun>(mModel->Lines(), Coding::kSampleSize, zaad);
+    if (mSteekproef->Empty()) {
+        mSteekproef.reset();
+        ShowStatus(Nl("Er zijn geen automatisch gecodeerde regels om te controleren."));
+        return;
+    }
+    const size_t eerste = *mSteekproef->Current();
+    if (mModel->RowOf(eerste) < 0)
+        mModel->Refilter(eerste);
+    SelectLine(eerste);
+    tblRegels->setFocus(Qt::OtherFocusReason);
+    ShowStatus(ToQt(mSteekproef->Text()));
+}
+
+// A decision of the sample's current line counts, and the next drawn line comes up; at the
+// end the status line shows the precision found. False for a line outside the sample.
+bool frmCoderen::SampleChecked(size_t plek, int32_t voor) {
+    if (!mSteekproef || mSteekproef->Current() != plek)
+        return false;
+    mSteekproef->Checked(voor, mModel->Line(plek).opleiding, mC);
+    const QString tekst = ToQt(mSteekproef->Text());
+    if (const std::optional<size_t> volgende = mSteekproef->Current()) {
+        if (mModel->RowOf(*volgende) < 0)
+            mModel->Refilter(*volgende);
+        SelectLine(*volgende);
+        tblRegels->setFocus(Qt::OtherFocusReason);
+    } else {
+        mSteekproef.reset();
+    }
+    ShowStatus(tekst);
     return true;
 }
 

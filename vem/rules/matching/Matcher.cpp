@@ -847,11 +847,8 @@ bool IsDirectMatch(const std::vector<Candidate>& ranked) {
     return !ranked.empty() && ranked[0].score == 100 && (ranked.size() == 1 || ranked[1].score < 100);
 }
 
-} // namespace Matching
-
-const Matching::MatchIndex& Classification::MatchIndex() const {
-    std::call_once(mMatchIndex->made, [&] {
-        mMatchIndex->index = std::make_shared<const Matching::MatchIndex>(*this, abbreviations);
-    });
-    return *mMatchIndex->index;
+const MatchIndex& IndexOf(const Classification& c) {
+    return c.MadeIndex<MatchIndex>([&] { return std::make_shared<const MatchIndex>(c, c.abbreviations); });
 }
+
+} // namespace Matching
