@@ -4,6 +4,7 @@
 #include "io/coding/AnswerBookFile.h"
 #include "io/coding/StoredThreshold.h"
 #include "io/common/RegularFile.h"
+#include "io/common/RememberedFolders.h"
 #include "io/common/UserStore.h"
 #include "io/export/ExportFile.h"
 #include "rules/coding/AnswerGroups.h"
@@ -449,7 +450,8 @@ void frmCoderen::SetKeyboardAccess() {
 
 void frmCoderen::ApplyTitle() {
     const QString titel = Nl(kTitel);
-    setWindowTitle(mBron.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(mBron).fileName());
+    const QString bestand = mResultaatPad.isEmpty() ? mBron : mResultaatPad;
+    setWindowTitle(bestand.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(bestand).fileName());
     setAccessibleName(windowTitle());
 }
 
@@ -461,9 +463,11 @@ void frmCoderen::OpenCommand() {
     const std::optional<QString> pad = Platform().OpenFileName(
         {kOpenen,
          {{"Antwoorden en resultaten (*.txt *.csv *.tsv)", "*.txt *.csv *.tsv"}, {"Alle bestanden (*)", "*"}},
-         mBron.isEmpty() ? QDir::homePath() : QFileInfo(mBron).absolutePath()});
-    if (pad)
-        OpenFile(*pad);
+         StartFolderFor(DialogFolders::Kind::Answers)});
+    if (!pad)
+        return;
+    RememberFolderOf(DialogFolders::Kind::Answers, *pad);
+    OpenFile(*pad);
 }
 
 bool frmCoderen::OpenFile(const QString& pad) {
@@ -485,12 +489,12 @@ bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd) {
         return false;
     }
     mKopSleutel = bestand.kopSleutel;
-    LoadLines(std::move(bestand.regels), pad, bestand.melding);
-    ShowColumns(bestand.kolommen, bestand.kolom);
     if (bestand.resultaat)
         mResultaatPad = pad;
     else
         mResultaatPad.clear();
+    LoadLines(std::move(bestand.regels), pad, bestand.melding);
+    ShowColumns(bestand.kolommen, bestand.kolom);
     return true;
 }
 
@@ -534,7 +538,7 @@ void frmCoderen::PasteLines(const QString& tekst) {
 // window waits painted (it takes a while for a large classification).
 const Matching::MatchIndex& frmCoderen::Index() {
     if (!mIndex)
-        mIndex = PaintedWait(*this).Run([this] { return &mC.MatchIndex(); });
+        mIndex = PaintedWait(*this).Run([this] { return &Matching::IndexOf(mC); });
     return *mIndex;
 }
 
@@ -971,14 +975,16 @@ bool frmCoderen::Save() {
 }
 
 bool frmCoderen::SaveAs() {
-    const QFileInfo bron(mBron);
     const std::optional<QString> pad = Platform().SaveFileName(
         {kOpslaanAls,
          {{"CSV (*.csv)", "*.csv"}, {"Tab-gescheiden (*.tsv)", "*.tsv"}},
          ".csv",
-         mBron.isEmpty() ? std::string("resultaat.csv") : FromQt(bron.completeBaseName() + "-gecodeerd.csv"),
-         mBron.isEmpty() ? QDir::homePath() : bron.absolutePath()});
-    return pad && WriteResult(*pad, true);
+         FromQt(DialogFolders::ResultName(mBron, mResultaatPad)),
+         StartFolderFor(DialogFolders::Kind::CodingResult)});
+    if (!pad)
+        return false;
+    RememberFolderOf(DialogFolders::Kind::CodingResult, *pad);
+    return WriteResult(*pad, true);
 }
 
 // Written beside the file and put in its place when complete, as the exports are: a
@@ -1011,6 +1017,7 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
     }
     mResultaatPad = pad;
     mbOnopgeslagen = false;
+    ApplyTitle();
     ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)) + AddToBook());
     return true;
 }

@@ -169,7 +169,7 @@ Response Suggestions(const Service& s, const Edition& e, const Request& request)
         options.admits = [&list = *admitted](int32_t i) { return list[static_cast<size_t>(i)] != 0; };
     }
     const Matching::Ranking ranking =
-        e.classification.MatchIndex().RankCounted(Matching::TypedCp1252(typed), options);
+        Matching::IndexOf(e.classification).RankCounted(Matching::TypedCp1252(typed), options);
     const JsonRecords::EducationWriter& writer = e.Fields();
     std::string out = "{\"q\":";
     JsonRecords::AppendString(out, typed);
@@ -324,7 +324,7 @@ Response Encode(const Service& s, const Edition& e, const Request& request) {
     const int32_t threshold = NumberParameter(p, "drempel", kNoThreshold, 0, 100);
     const int32_t max = NumberParameter(p, "max", 5, 1, s.limits.maxSuggestions);
     const std::vector<QString> answers = Answers(s, request);
-    const Matching::MatchIndex& index = e.classification.MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(e.classification);
     std::string out = "{\"resultaten\":[";
     for (size_t i = 0; i < answers.size(); ++i) {
         const std::string utf8 = answers[i].toStdString();

@@ -10,6 +10,7 @@
 #include "shell/MDIVEM.h"
 #include "testsupport/PaintCount.h"
 #include "testsupport/RecordingPlatform.h"
+#include "testsupport/DialogFolderStore.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QDir>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
@@ -93,7 +95,7 @@ protected:
     }
     std::vector<int32_t> RankedEducations(std::string_view tekst) {
         std::vector<int32_t> uit;
-        for (const Matching::Candidate& kandidaat : C().MatchIndex().Rank(tekst, {10, {}}))
+        for (const Matching::Candidate& kandidaat : Matching::IndexOf(C()).Rank(tekst, {10, {}}))
             uit.push_back(kandidaat.education);
         return uit;
     }
@@ -164,7 +166,7 @@ TEST_F(CodingWindowTest, AnswerFilesInBothEncodingsAndATableWithAHeader) {
 TEST_F(CodingWindowTest, AutomaticCodingAtTheThresholdAndTheLevel) {
     EXPECT_EQ(venster->spnDrempel->value(), 80) << "the threshold with nothing stored";
     EXPECT_EQ(venster->cboNiveau->currentText(), "VEM-code") << "the level with nothing stored";
-    const Matching::MatchIndex& index = C().MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(C());
     venster->spnDrempel->setValue(100);
     ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
     for (Coding::DecisionLevel niveau : {Coding::DecisionLevel::Opleiding, Coding::DecisionLevel::Code}) {
@@ -277,6 +279,33 @@ TEST_F(CodingWindowTest, SaveAndReopenWithTheSameDecisions) {
     Key(Qt::Key_0);
     EXPECT_TRUE(venster->Save()); // to the same file, without asking
     EXPECT_TRUE(platform.saveRequests.size() == 1u);
+}
+
+// The open and save dialogs start in the folders last used for answers and for results;
+// "Opslaan als" on a reopened result does not add the suffix again; the title follows the
+// file saved to.
+TEST_F(CodingWindowTest, DialogsStartWhereTheLastFilesWentAndTheTitleFollowsTheFile) {
+    DialogFolderStore folders;
+    ASSERT_TRUE(QDir().mkpath(folder.Full("antwoorden")) && QDir().mkpath(folder.Full("codes")));
+    platform.openAnswers.push_back(Write("antwoorden/a.txt", AnswerLines()));
+    venster->findChild<QAction*>("mnuCodOpenen")->trigger();
+    WaitUntilCoded();
+    const QString resultaat = folder.Full("codes/a-gecodeerd.csv");
+    platform.saveAnswers.push_back(resultaat);
+    ASSERT_TRUE(venster->SaveAs());
+    EXPECT_TRUE(venster->windowTitle().endsWith(" - a-gecodeerd.csv")) << venster->windowTitle().toStdString();
+    ASSERT_TRUE(venster->OpenFile(resultaat));
+    WaitUntilCoded();
+    EXPECT_FALSE(venster->SaveAs()) << "cancelled";
+    venster->findChild<QAction*>("mnuCodOpenen")->trigger(); // cancelled
+    ASSERT_EQ(platform.openRequests.size(), 2u);
+    ASSERT_EQ(platform.saveRequests.size(), 2u);
+    EXPECT_EQ(platform.openRequests[0].initialFolder, folders.Documents());
+    EXPECT_EQ(platform.saveRequests[0].initialFolder, folders.Documents());
+    EXPECT_EQ(platform.saveRequests[0].initialFileName, "a-gecodeerd.csv");
+    EXPECT_EQ(platform.saveRequests[1].initialFolder, folder.Full("codes"));
+    EXPECT_EQ(platform.saveRequests[1].initialFileName, "a-gecodeerd.csv");
+    EXPECT_EQ(platform.openRequests[1].initialFolder, folder.Full("antwoorden"));
 }
 
 // Closing with decisions not saved asks first: Annuleren keeps the window (and the program),
@@ -681,7 +710,7 @@ TEST_F(CodingWindowTest, TheIndexIsMadeWhileTheWindowPaints) {
 
 // A large answers file is read on the worker pool (here the index is made already).
 TEST_F(CodingWindowTest, TheFileIsReadWhileTheWindowPaints) {
-    C().MatchIndex();
+    Matching::IndexOf(C());
     OpensWhileTheWindowPaints(*venster, Write("a.txt", AnswerLines()));
     EXPECT_EQ(Answers().size(), std::size(kAntwoorden));
     WaitUntilCoded();
