@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -47,6 +48,23 @@ void EducationList::mouseReleaseEvent(QMouseEvent* event) {
     QTreeView::mouseReleaseEvent(event);
     if (buitenRijen)
         emit ClickedOutsideRows();
+}
+
+void EducationList::SetEmptyText(const QString& text) {
+    if (text == mEmptyText)
+        return;
+    mEmptyText = text;
+    viewport()->update();
+}
+
+void EducationList::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    if (mEmptyText.isEmpty() || (model() && model()->rowCount(rootIndex()) > 0))
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const QRect area = viewport()->rect().adjusted(8, 8, -8, -8);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, mEmptyText);
 }
 
 void frmZoekenControls::MakeControls(QWidget& window) {

@@ -33,18 +33,27 @@ protected:
 };
 
 // The list of educations: tells when a left click ends on the empty space below the rows,
-// after the view has cleared its selection there (it emits clicked() only on a row).
+// after the view has cleared its selection there (it emits clicked() only on a row). While
+// it has no rows it paints its empty text, if any, centred in its area: painted, not a row,
+// so that no command reads or saves it.
 class EducationList final : public QTreeView {
     Q_OBJECT
 
 public:
     using QTreeView::QTreeView;
 
+    void SetEmptyText(const QString& text);
+    const QString& EmptyText() const { return mEmptyText; }
+
 signals:
     void ClickedOutsideRows();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString mEmptyText;
 };
 
 // The search window's controls under the names of its design, made in the window by
