@@ -4,6 +4,7 @@
 #include "io/coding/AnswerBookFile.h"
 #include "io/coding/StoredThreshold.h"
 #include "io/common/RegularFile.h"
+#include "io/common/RememberedFolders.h"
 #include "io/common/UserStore.h"
 #include "io/export/ExportFile.h"
 #include "rules/coding/AnswerGroups.h"
@@ -385,6 +386,7 @@ void frmCoderen::BuildMenus() {
     voeg(bestand, "mnuCodOpslaanAls", "Opslaan &als\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          [this] { SaveAs(); });
     voeg(bestand, "mnuCodAntwoordenboek", "Ant&woordenboek\u2026", {}, [this] { ChooseBookCommand(); });
+    voeg(bestand, "mnuCodLeren", "Resultaat in antwoordenboek op&nemen\u2026", {}, [this] { LearnResultCommand(); });
     bestand->addSeparator();
     voeg(bestand, "mnuCodSluiten", "S&luiten", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
@@ -448,7 +450,8 @@ void frmCoderen::SetKeyboardAccess() {
 
 void frmCoderen::ApplyTitle() {
     const QString titel = Nl(kTitel);
-    setWindowTitle(mBron.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(mBron).fileName());
+    const QString bestand = mResultaatPad.isEmpty() ? mBron : mResultaatPad;
+    setWindowTitle(bestand.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(bestand).fileName());
     setAccessibleName(windowTitle());
 }
 
@@ -460,9 +463,11 @@ void frmCoderen::OpenCommand() {
     const std::optional<QString> pad = Platform().OpenFileName(
         {kOpenen,
          {{"Antwoorden en resultaten (*.txt *.csv *.tsv)", "*.txt *.csv *.tsv"}, {"Alle bestanden (*)", "*"}},
-         mBron.isEmpty() ? QDir::homePath() : QFileInfo(mBron).absolutePath()});
-    if (pad)
-        OpenFile(*pad);
+         StartFolderFor(DialogFolders::Kind::Answers)});
+    if (!pad)
+        return;
+    RememberFolderOf(DialogFolders::Kind::Answers, *pad);
+    OpenFile(*pad);
 }
 
 bool frmCoderen::OpenFile(const QString& pad) {
@@ -484,12 +489,12 @@ bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd) {
         return false;
     }
     mKopSleutel = bestand.kopSleutel;
-    LoadLines(std::move(bestand.regels), pad, bestand.melding);
-    ShowColumns(bestand.kolommen, bestand.kolom);
     if (bestand.resultaat)
         mResultaatPad = pad;
     else
         mResultaatPad.clear();
+    LoadLines(std::move(bestand.regels), pad, bestand.melding);
+    ShowColumns(bestand.kolommen, bestand.kolom);
     return true;
 }
 
@@ -970,14 +975,16 @@ bool frmCoderen::Save() {
 }
 
 bool frmCoderen::SaveAs() {
-    const QFileInfo bron(mBron);
     const std::optional<QString> pad = Platform().SaveFileName(
         {kOpslaanAls,
          {{"CSV (*.csv)", "*.csv"}, {"Tab-gescheiden (*.tsv)", "*.tsv"}},
          ".csv",
-         mBron.isEmpty() ? std::string("resultaat.csv") : FromQt(bron.completeBaseName() + "-gecodeerd.csv"),
-         mBron.isEmpty() ? QDir::homePath() : bron.absolutePath()});
-    return pad && WriteResult(*pad, true);
+         FromQt(DialogFolders::ResultName(mBron, mResultaatPad)),
+         StartFolderFor(DialogFolders::Kind::CodingResult)});
+    if (!pad)
+        return false;
+    RememberFolderOf(DialogFolders::Kind::CodingResult, *pad);
+    return WriteResult(*pad, true);
 }
 
 // Written beside the file and put in its place when complete, as the exports are: a
@@ -1010,6 +1017,7 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
     }
     mResultaatPad = pad;
     mbOnopgeslagen = false;
+    ApplyTitle();
     ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)) + AddToBook());
     return true;
 }
@@ -1064,8 +1072,44 @@ void frmCoderen::ChooseBookCommand() {
          mBoekPad.isEmpty() ? QDir::homePath() : huidig.absolutePath()});
     if (pad && UseBook(*pad)) {
         Coding::StoreBookPath(*pad);
+        StopCoding();
         StartCoding(true);
     }
+}
+
+// A result saved before (here or elsewhere) taken into the book in use.
+void frmCoderen::LearnResultCommand() {
+    if (!mBoek) {
+        ShowMessage(Nl("Kies eerst een antwoordenboek (Bestand > Antwoordenboek\u2026)."), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return;
+    }
+    const std::optional<QString> pad = Platform().OpenFileName(
+        {"Resultaat in antwoordenboek opnemen", {{"Codeerresultaten (*.csv *.tsv)", "*.csv *.tsv"}}, QDir::homePath()});
+    if (!pad)
+        return;
+    const std::optional<RegularFileContent> inhoud = ReadRegularFile(*pad, kMaxBestand);
+    const std::string_view bytes = inhoud ? std::string_view(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()))
+                                          : std::string_view();
+    const std::optional<size_t> genomen =
+        inhoud && !Coding::NotAnswersReason(bytes)
+            ? Coding::LearnFromResult(*mBoek, Delimited::TextOfFile(bytes).text, mC,
+                                      QDate::currentDate().toString(Qt::ISODate).toStdString())
+            : std::nullopt;
+    if (!genomen) {
+        ShowMessage(Nl("Het bestand is geen codeerresultaat dat kan worden gelezen:\r\n") + ShownPath(*pad),
+                    MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    try {
+        Coding::WriteBookFile(mBoekPad, *mBoek);
+    } catch (const std::exception& fout) {
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), ToQt(fout.what())),
+                    MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    ShowStatus((*genomen == 1 ? Nl("1 gekozen regel") : Nl("%1 gekozen regels").arg(*genomen)) +
+               Nl(" uit %1 opgenomen in het antwoordenboek.").arg(ShownPath(*pad)));
 }
 
 // The book at pad, made empty when the file is not there yet; false, with a message and

@@ -10,6 +10,7 @@
 #include "shell/MDIVEM.h"
 #include "testsupport/PaintCount.h"
 #include "testsupport/RecordingPlatform.h"
+#include "testsupport/DialogFolderStore.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QDir>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
@@ -277,6 +279,33 @@ TEST_F(CodingWindowTest, SaveAndReopenWithTheSameDecisions) {
     Key(Qt::Key_0);
     EXPECT_TRUE(venster->Save()); // to the same file, without asking
     EXPECT_TRUE(platform.saveRequests.size() == 1u);
+}
+
+// The open and save dialogs start in the folders last used for answers and for results;
+// "Opslaan als" on a reopened result does not add the suffix again; the title follows the
+// file saved to.
+TEST_F(CodingWindowTest, DialogsStartWhereTheLastFilesWentAndTheTitleFollowsTheFile) {
+    DialogFolderStore folders;
+    ASSERT_TRUE(QDir().mkpath(folder.Full("antwoorden")) && QDir().mkpath(folder.Full("codes")));
+    platform.openAnswers.push_back(Write("antwoorden/a.txt", AnswerLines()));
+    venster->findChild<QAction*>("mnuCodOpenen")->trigger();
+    WaitUntilCoded();
+    const QString resultaat = folder.Full("codes/a-gecodeerd.csv");
+    platform.saveAnswers.push_back(resultaat);
+    ASSERT_TRUE(venster->SaveAs());
+    EXPECT_TRUE(venster->windowTitle().endsWith(" - a-gecodeerd.csv")) << venster->windowTitle().toStdString();
+    ASSERT_TRUE(venster->OpenFile(resultaat));
+    WaitUntilCoded();
+    EXPECT_FALSE(venster->SaveAs()) << "cancelled";
+    venster->findChild<QAction*>("mnuCodOpenen")->trigger(); // cancelled
+    ASSERT_EQ(platform.openRequests.size(), 2u);
+    ASSERT_EQ(platform.saveRequests.size(), 2u);
+    EXPECT_EQ(platform.openRequests[0].initialFolder, folders.Documents());
+    EXPECT_EQ(platform.saveRequests[0].initialFolder, folders.Documents());
+    EXPECT_EQ(platform.saveRequests[0].initialFileName, "a-gecodeerd.csv");
+    EXPECT_EQ(platform.saveRequests[1].initialFolder, folder.Full("codes"));
+    EXPECT_EQ(platform.saveRequests[1].initialFileName, "a-gecodeerd.csv");
+    EXPECT_EQ(platform.openRequests[1].initialFolder, folder.Full("antwoorden"));
 }
 
 // Closing with decisions not saved asks first: Annuleren keeps the window (and the program),
@@ -750,6 +779,29 @@ TEST_F(CodingWindowTest, TheSampleCheckGoesThroughTheDrawnLines) {
     const QString einde = venster->StatusText();
     EXPECT_TRUE(einde.contains(QString(" %1 van %1 juist: precisie 100,0 % (95 %: ").arg(automatisch)))
         << einde.toStdString();
+}
+
+// A result saved before goes into the book by its menu command; without a book the command
+// says to choose one first.
+TEST_F(CodingWindowTest, ASavedResultIsTakenIntoTheBook) {
+    venster->findChild<QAction*>("mnuCodLeren")->trigger();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.starts_with("Kies eerst een antwoordenboek"));
+    const QString boek = folder.Full("boek.tsv");
+    platform.saveAnswers.push_back(boek);
+    venster->findChild<QAction*>("mnuCodAntwoordenboek")->trigger();
+    platform.openAnswers.push_back(Write("r.csv", "regel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"
+                                                  "1;Kok!;335111;100463;Vakopleiding Kok en keuken;75;gekozen\r\n"
+                                                  "2;x;335111;100463;Vakopleiding Kok en keuken;75;automatisch\r\n"));
+    venster->findChild<QAction*>("mnuCodLeren")->trigger();
+    EXPECT_TRUE(venster->StatusText().startsWith("1 gekozen regel uit ")) << venster->StatusText().toStdString();
+    QFile bestand(boek);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bestand.readAll().contains("\nkok\t100463\t335111\t1\t"));
+    platform.openAnswers.push_back(Write("geen.csv", "id;antwoord\r\n1;kok\r\n"));
+    venster->findChild<QAction*>("mnuCodLeren")->trigger();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_TRUE(platform.messages[1].text.starts_with("Het bestand is geen codeerresultaat"));
 }
 
 } // namespace
