@@ -365,7 +365,7 @@ struct MatchIndex::Search {
             return;
         for (size_t k = kLeast; k + kLeast <= f.size(); ++k) {
             const std::string_view voor = std::string_view(f).substr(0, k);
-            std::string_view na = std::string_view(f).substr(k);
+            const std::string_view na = std::string_view(f).substr(k);
             const auto eerste = d.Id(voor);
             if (!eerste || IsFiller(voor))
                 continue;
