@@ -143,6 +143,7 @@ private:
     bool UseBook(const QString& pad);
     std::vector<uint8_t> ApplyBook();
     QString AddToBook();
+    void LearnResultCommand();
     // "Steekproef controleren…": the drawn automatisch lines one by one.
     void SampleCommand();
     bool SampleChecked(size_t plek, int32_t voor);
