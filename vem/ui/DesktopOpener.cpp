@@ -1,13 +1,23 @@
 #include "ui/DesktopOpener.h"
 
+#include "io/common/SystemShell.h"
+
 #include <QProcess>
 #include <memory>
+#include <optional>
 
 DesktopOpener::DesktopOpener(QString program)
     : mProgram(std::move(program)) {}
 
 void DesktopOpener::Open(const QString& path, const QString& workingFolder,
                          std::function<void()> refused) const {
+    if (mProgram == kSystemOpener) {
+        if (const std::optional<bool> opened = OpenWithSystemShell(path, workingFolder)) {
+            if (!*opened)
+                refused();
+            return;
+        }
+    }
     // The process object lives until the opener ends (some openers end only with the
     // application they started); it has no parent, so closing the program never kills it.
     auto* opener = new QProcess;

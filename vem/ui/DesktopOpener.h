@@ -10,7 +10,10 @@
 // when it cannot be started.
 class DesktopOpener {
 public:
-    explicit DesktopOpener(QString program = QStringLiteral("xdg-open"));
+    // The desktop's own opener: xdg-open, or on Windows the shell, which opens the document
+    // itself (refused then runs at once when it does not).
+    static constexpr const char* kSystemOpener = "xdg-open";
+    explicit DesktopOpener(QString program = QString::fromLatin1(kSystemOpener));
     void Open(const QString& path, const QString& workingFolder, std::function<void()> refused) const;
 
 private:
