@@ -121,7 +121,7 @@ int WriteQuality(const Program& p, const Command& o, const std::function<void(st
     if (skipped > 0)
         Tell(std::to_string(skipped) + (skipped == 1 ? " regel" : " regels") +
              " zonder antwoord met opleidingsnummer overgeslagen.");
-    const Matching::MatchIndex& index = p.classificatie.MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(p.classificatie);
     const Coding::Quality q = Coding::MeasureQuality(
         answers,
         [&](const std::string& answer) {

@@ -1,20 +1,22 @@
 #include "coding/frmCoderen.h"
 
 #include "export/ExportCommands.h"
+#include "io/coding/AnswerBookFile.h"
 #include "io/coding/StoredThreshold.h"
 #include "io/common/RegularFile.h"
+#include "io/common/RememberedFolders.h"
 #include "io/common/UserStore.h"
 #include "io/export/ExportFile.h"
 #include "rules/coding/AnswerGroups.h"
 #include "rules/coding/Answers.h"
 #include "rules/coding/CandidateText.h"
 #include "rules/coding/CodingWindowFit.h"
-#include "rules/common/MErrorHandler.h"
-#include "rules/common/Options.h"
-#include "rules/common/Platform.h"
-#include "rules/common/Text.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/settings/Options.h"
+#include "rules/platform/Platform.h"
+#include "rules/text/Text.h"
 #include "rules/export/ExportEncoding.h"
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "ui/IMainFrame.h"
 #include "ui/PaintedWait.h"
 
@@ -27,6 +29,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -40,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -208,6 +212,9 @@ frmCoderen::frmCoderen(IMainFrame& main, const Classification& c, QWidget* paren
     mOphalen.setInterval(kOphaalMs);
     connect(&mOphalen, &QTimer::timeout, this, [this] { MErrorHandler::AtEventEdge([&] { TakeCoded(); }); });
     PlaceOnScreen();
+    // The book the user chose before, once the window stands.
+    if (const QString boek = Coding::StoredBookPath(); !boek.isEmpty())
+        QTimer::singleShot(0, this, [this, boek] { MErrorHandler::AtEventEdge([&] { UseBook(boek); }); });
 }
 
 // Where the user left the window, when that fits a screen now; else sized to its screen.
@@ -378,6 +385,7 @@ void frmCoderen::BuildMenus() {
     voeg(bestand, "mnuCodOpslaan", "Op&slaan", QKeySequence::Save, [this] { Save(); });
     voeg(bestand, "mnuCodOpslaanAls", "Opslaan &als\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          [this] { SaveAs(); });
+    voeg(bestand, "mnuCodAntwoordenboek", "Ant&woordenboek\u2026", {}, [this] { ChooseBookCommand(); });
     bestand->addSeparator();
     voeg(bestand, "mnuCodSluiten", "S&luiten", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
@@ -394,6 +402,7 @@ void frmCoderen::BuildMenus() {
     voeg(coderen, "mnuCodGeen", "&Geen opleiding\t0", {}, [this] { PickNone(); });
     voeg(coderen, "mnuCodVolgende", "&Volgende te controleren", QKeySequence(Qt::Key_F3),
          [this] { GoToNextToCheck(); });
+    voeg(coderen, "mnuCodSteekproef", "&Steekproef controleren\u2026", {}, [this] { SampleCommand(); });
     coderen->addSeparator();
     mnuAlleenTeControleren = voeg(coderen, "mnuCodAlleenTeControleren", "Alleen te c&ontroleren regels",
                                   QKeySequence(Qt::CTRL | Qt::Key_L), [] {});
@@ -440,7 +449,8 @@ void frmCoderen::SetKeyboardAccess() {
 
 void frmCoderen::ApplyTitle() {
     const QString titel = Nl(kTitel);
-    setWindowTitle(mBron.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(mBron).fileName());
+    const QString bestand = mResultaatPad.isEmpty() ? mBron : mResultaatPad;
+    setWindowTitle(bestand.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(bestand).fileName());
     setAccessibleName(windowTitle());
 }
 
@@ -452,9 +462,11 @@ void frmCoderen::OpenCommand() {
     const std::optional<QString> pad = Platform().OpenFileName(
         {kOpenen,
          {{"Antwoorden en resultaten (*.txt *.csv *.tsv)", "*.txt *.csv *.tsv"}, {"Alle bestanden (*)", "*"}},
-         mBron.isEmpty() ? QDir::homePath() : QFileInfo(mBron).absolutePath()});
-    if (pad)
-        OpenFile(*pad);
+         StartFolderFor(DialogFolders::Kind::Answers)});
+    if (!pad)
+        return;
+    RememberFolderOf(DialogFolders::Kind::Answers, *pad);
+    OpenFile(*pad);
 }
 
 bool frmCoderen::OpenFile(const QString& pad) {
@@ -476,12 +488,12 @@ bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd) {
         return false;
     }
     mKopSleutel = bestand.kopSleutel;
-    LoadLines(std::move(bestand.regels), pad, bestand.melding);
-    ShowColumns(bestand.kolommen, bestand.kolom);
     if (bestand.resultaat)
         mResultaatPad = pad;
     else
         mResultaatPad.clear();
+    LoadLines(std::move(bestand.regels), pad, bestand.melding);
+    ShowColumns(bestand.kolommen, bestand.kolom);
     return true;
 }
 
@@ -525,7 +537,7 @@ void frmCoderen::PasteLines(const QString& tekst) {
 // window waits painted (it takes a while for a large classification).
 const Matching::MatchIndex& frmCoderen::Index() {
     if (!mIndex)
-        mIndex = PaintedWait(*this).Run([this] { return &mC.MatchIndex(); });
+        mIndex = PaintedWait(*this).Run([this] { return &Matching::IndexOf(mC); });
     return *mIndex;
 }
 
@@ -533,9 +545,11 @@ const Matching::MatchIndex& frmCoderen::Index() {
 // again), which keep what they show until coded anew.
 void frmCoderen::StartCoding(bool ookGecodeerd) {
     std::vector<Coding::CodingRun::Job> werk;
+    const std::vector<uint8_t> uitBoek = ApplyBook();
     const std::vector<Coding::CodedLine>& regels = mModel->Lines();
     for (size_t plek = 0; plek < regels.size(); ++plek)
-        if (!regels[plek].doorPersoon && (ookGecodeerd || regels[plek].status == Coding::LineStatus::Open))
+        if (!uitBoek[plek] && !regels[plek].doorPersoon &&
+            (ookGecodeerd || regels[plek].status == Coding::LineStatus::Open))
             werk.push_back({plek, regels[plek].antwoord});
     if (werk.empty())
         return;
@@ -839,11 +853,14 @@ void frmCoderen::PickNone() {
 void frmCoderen::Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis) {
     UserActed();
     const std::vector<size_t>& gelijk = mModel->Groups().LinesLike(plek);
+    const int32_t voor = mModel->Line(plek).opleiding;
     mGeschiedenis.Decide(mModel->LinesToChange(), gelijk, beslis);
     mModel->Changed();
     mbOnopgeslagen = true;
     ShowUndoState();
     ShowCounts();
+    if (SampleChecked(plek, voor))
+        return;
     GoToNextToCheck();
     ShowStatus(ToQt(Coding::GroupDecisionText(mModel->Line(plek).status, gelijk.size())) + QStringLiteral("; ") +
                lblStatus->text());
@@ -957,14 +974,16 @@ bool frmCoderen::Save() {
 }
 
 bool frmCoderen::SaveAs() {
-    const QFileInfo bron(mBron);
     const std::optional<QString> pad = Platform().SaveFileName(
         {kOpslaanAls,
          {{"CSV (*.csv)", "*.csv"}, {"Tab-gescheiden (*.tsv)", "*.tsv"}},
          ".csv",
-         mBron.isEmpty() ? std::string("resultaat.csv") : FromQt(bron.completeBaseName() + "-gecodeerd.csv"),
-         mBron.isEmpty() ? QDir::homePath() : bron.absolutePath()});
-    return pad && WriteResult(*pad, true);
+         FromQt(DialogFolders::ResultName(mBron, mResultaatPad)),
+         StartFolderFor(DialogFolders::Kind::CodingResult)});
+    if (!pad)
+        return false;
+    RememberFolderOf(DialogFolders::Kind::CodingResult, *pad);
+    return WriteResult(*pad, true);
 }
 
 // Written beside the file and put in its place when complete, as the exports are: a
@@ -997,8 +1016,114 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
     }
     mResultaatPad = pad;
     mbOnopgeslagen = false;
-    ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)));
+    ApplyTitle();
+    ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)) + AddToBook());
     return true;
+}
+
+// ---- the sample check ----------------------------------------------------------------------
+
+// A new draw each time; its seed in the status line says which lines it took.
+void frmCoderen::SampleCommand() {
+    const auto zaad = static_cast<uint32_t>(QRandomGenerator::global()->bounded(1000000));
+    mSteekproef = std::make_unique<Coding::SampleRun>(mModel->Lines(), Coding::kSampleSize, zaad);
+    if (mSteekproef->Empty()) {
+        mSteekproef.reset();
+        ShowStatus(Nl("Er zijn geen automatisch gecodeerde regels om te controleren."));
+        return;
+    }
+    const size_t eerste = *mSteekproef->Current();
+    if (mModel->RowOf(eerste) < 0)
+        mModel->Refilter(eerste);
+    SelectLine(eerste);
+    tblRegels->setFocus(Qt::OtherFocusReason);
+    ShowStatus(ToQt(mSteekproef->Text()));
+}
+
+// A decision of the sample's current line counts, and the next drawn line comes up; at the
+// end the status line shows the precision found. False for a line outside the sample.
+bool frmCoderen::SampleChecked(size_t plek, int32_t voor) {
+    if (!mSteekproef || mSteekproef->Current() != plek)
+        return false;
+    mSteekproef->Checked(voor, mModel->Line(plek).opleiding, mC);
+    const QString tekst = ToQt(mSteekproef->Text());
+    if (const std::optional<size_t> volgende = mSteekproef->Current()) {
+        if (mModel->RowOf(*volgende) < 0)
+            mModel->Refilter(*volgende);
+        SelectLine(*volgende);
+        tblRegels->setFocus(Qt::OtherFocusReason);
+    } else {
+        mSteekproef.reset();
+    }
+    ShowStatus(tekst);
+    return true;
+}
+
+// ---- the answer book ----------------------------------------------------------------------
+
+void frmCoderen::ChooseBookCommand() {
+    const QFileInfo huidig(mBoekPad);
+    const std::optional<QString> pad = Platform().SaveFileName(
+        {"Antwoordenboek kiezen of maken",
+         {{"Antwoordenboek (*.tsv)", "*.tsv"}},
+         ".tsv",
+         mBoekPad.isEmpty() ? std::string("antwoordenboek.tsv") : FromQt(huidig.fileName()),
+         mBoekPad.isEmpty() ? QDir::homePath() : huidig.absolutePath()});
+    if (pad && UseBook(*pad)) {
+        Coding::StoreBookPath(*pad);
+        StartCoding(true);
+    }
+}
+
+// The book at pad, made empty when the file is not there yet; false, with a message and
+// the book in use kept, when it cannot be read or is no book.
+bool frmCoderen::UseBook(const QString& pad) {
+    std::optional<Coding::AnswerBook> boek;
+    try {
+        boek = PaintedWait(*this).Run([&] { return Coding::ReadBookFile(pad); });
+    } catch (const vemkern::VemError& fout) {
+        ShowMessage(ToQt(fout.Description()), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    mBoek = std::make_unique<Coding::AnswerBook>(boek ? std::move(*boek) : Coding::AnswerBook{});
+    mBoekOpzoeken = std::make_unique<Coding::BookLookup>(*mBoek, mC);
+    mBoekPad = pad;
+    mInBoek.clear();
+    const size_t verouderd = Coding::StaleEntries(*mBoek, mC, nullptr).size();
+    ShowStatus(Nl("Antwoordenboek %1: %2 regels").arg(ShownPath(pad)).arg(mBoek->Entries().size()) +
+               (verouderd == 0 ? QString() : Nl(", %1 met een opleidingsnummer dat niet meer bestaat").arg(verouderd)) +
+               '.');
+    return true;
+}
+
+// The lines the book decides, coded from it (1 per line so coded).
+std::vector<uint8_t> frmCoderen::ApplyBook() {
+    std::vector<uint8_t> uitBoek(mModel->Lines().size(), 0);
+    if (!mBoekOpzoeken)
+        return uitBoek;
+    std::vector<Coding::CodedLine>& regels = mModel->LinesToChange();
+    for (size_t plek = 0; plek < regels.size(); ++plek)
+        uitBoek[plek] = Coding::ApplyBookHit(regels[plek], *mBoekOpzoeken) ? 1 : 0;
+    mModel->Changed();
+    return uitBoek;
+}
+
+// The saved decisions the book lacks, written to it; what the status line adds about it.
+QString frmCoderen::AddToBook() {
+    if (!mBoek)
+        return {};
+    const size_t nieuw = Coding::LearnNew(*mBoek, mModel->Lines(), {}, mInBoek, mC,
+                                          QDate::currentDate().toString(Qt::ISODate).toStdString());
+    if (nieuw == 0)
+        return {};
+    try {
+        Coding::WriteBookFile(mBoekPad, *mBoek);
+    } catch (const std::exception& fout) {
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), ToQt(fout.what())),
+                    MsgButtons::Ok, MsgIcon::Critical);
+        return {};
+    }
+    return Nl("; %1 in het antwoordenboek opgenomen").arg(nieuw);
 }
 
 // Yes saves first (and a failed or cancelled save keeps the window), No goes on without.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "io/export/ExportFile.h"
-#include "rules/common/ListRows.h"
-#include "rules/common/Platform.h"
-#include "rules/common/WorkPool.h"
+#include "rules/lists/ListRows.h"
+#include "rules/platform/Platform.h"
+#include "rules/threads/WorkPool.h"
 #include "rules/export/ExportCommand.h"
 #include "rules/export/ExportEncoding.h"
 
@@ -46,10 +46,6 @@ struct Texts {
 };
 std::optional<Written> Run(Command command, const IListRows& rows, const Texts& texts,
                            ExportEncoding::Encoding codering = ExportEncoding::Encoding::Windows1252);
-
-// The folder a save dialog opens in: the program folder; an installed program's folder is
-// not the user's to write into, and then the user's home folder.
-QString SaveStartFolder();
 
 // Writes a new file, or a new content for an existing one after the question
 // (OverwriteQuestion) is answered Yes; false when the user keeps the existing file. A file

@@ -3,7 +3,7 @@
 #include "io/conversion/LoadConversionTables.h"
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/export/ExportEncoding.h"
 #include "rules/matching/Matcher.h"
 #include "rules/startup/CFiles.h"
@@ -84,7 +84,7 @@ void Edition::Prepare() {
     mFields.emplace(classification);
     mFields->DecodeAll();
     mOrder.emplace(classification);
-    classification.MatchIndex();
+    Matching::IndexOf(classification);
 }
 
 std::shared_ptr<const Edition> LoadEdition(const std::function<void(const std::string&)>& notice) {

@@ -1,8 +1,8 @@
 #include "ui/QtPlatform.h"
 
-#include "rules/common/Platform.h"
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/platform/Platform.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 #include "ui/DesktopOpener.h"
 #include "ui/PaintedWait.h"
 
@@ -107,7 +107,7 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
-    void OpenDocument(const QString& path, std::function<void()> refused) override {
+    void OpenDocument(const QString& path, DocumentRefused refused) override {
         DesktopOpener().Open(path, ProgramFolder(), std::move(refused));
     }
 

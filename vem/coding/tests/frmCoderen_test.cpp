@@ -3,13 +3,14 @@
 #include "export/tests/FileSizeLimit.h"
 #include "io/coding/StoredThreshold.h"
 #include "rules/coding/DecisionLevel.h"
-#include "rules/common/Text.h"
-#include "rules/common/WorkPool.h"
+#include "rules/text/Text.h"
+#include "rules/threads/WorkPool.h"
 #include "rules/matching/Matcher.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/PaintCount.h"
 #include "testsupport/RecordingPlatform.h"
+#include "testsupport/DialogFolderStore.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QDir>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
@@ -93,7 +95,7 @@ protected:
     }
     std::vector<int32_t> RankedEducations(std::string_view tekst) {
         std::vector<int32_t> uit;
-        for (const Matching::Candidate& kandidaat : C().MatchIndex().Rank(tekst, {10, {}}))
+        for (const Matching::Candidate& kandidaat : Matching::IndexOf(C()).Rank(tekst, {10, {}}))
             uit.push_back(kandidaat.education);
         return uit;
     }
@@ -164,7 +166,7 @@ TEST_F(CodingWindowTest, AnswerFilesInBothEncodingsAndATableWithAHeader) {
 TEST_F(CodingWindowTest, AutomaticCodingAtTheThresholdAndTheLevel) {
     EXPECT_EQ(venster->spnDrempel->value(), 80) << "the threshold with nothing stored";
     EXPECT_EQ(venster->cboNiveau->currentText(), "VEM-code") << "the level with nothing stored";
-    const Matching::MatchIndex& index = C().MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(C());
     venster->spnDrempel->setValue(100);
     ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
     for (Coding::DecisionLevel niveau : {Coding::DecisionLevel::Opleiding, Coding::DecisionLevel::Code}) {
@@ -277,6 +279,33 @@ TEST_F(CodingWindowTest, SaveAndReopenWithTheSameDecisions) {
     Key(Qt::Key_0);
     EXPECT_TRUE(venster->Save()); // to the same file, without asking
     EXPECT_TRUE(platform.saveRequests.size() == 1u);
+}
+
+// The open and save dialogs start in the folders last used for answers and for results;
+// "Opslaan als" on a reopened result does not add the suffix again; the title follows the
+// file saved to.
+TEST_F(CodingWindowTest, DialogsStartWhereTheLastFilesWentAndTheTitleFollowsTheFile) {
+    DialogFolderStore folders;
+    ASSERT_TRUE(QDir().mkpath(folder.Full("antwoorden")) && QDir().mkpath(folder.Full("codes")));
+    platform.openAnswers.push_back(Write("antwoorden/a.txt", AnswerLines()));
+    venster->findChild<QAction*>("mnuCodOpenen")->trigger();
+    WaitUntilCoded();
+    const QString resultaat = folder.Full("codes/a-gecodeerd.csv");
+    platform.saveAnswers.push_back(resultaat);
+    ASSERT_TRUE(venster->SaveAs());
+    EXPECT_TRUE(venster->windowTitle().endsWith(" - a-gecodeerd.csv")) << venster->windowTitle().toStdString();
+    ASSERT_TRUE(venster->OpenFile(resultaat));
+    WaitUntilCoded();
+    EXPECT_FALSE(venster->SaveAs()) << "cancelled";
+    venster->findChild<QAction*>("mnuCodOpenen")->trigger(); // cancelled
+    ASSERT_EQ(platform.openRequests.size(), 2u);
+    ASSERT_EQ(platform.saveRequests.size(), 2u);
+    EXPECT_EQ(platform.openRequests[0].initialFolder, folders.Documents());
+    EXPECT_EQ(platform.saveRequests[0].initialFolder, folders.Documents());
+    EXPECT_EQ(platform.saveRequests[0].initialFileName, "a-gecodeerd.csv");
+    EXPECT_EQ(platform.saveRequests[1].initialFolder, folder.Full("codes"));
+    EXPECT_EQ(platform.saveRequests[1].initialFileName, "a-gecodeerd.csv");
+    EXPECT_EQ(platform.openRequests[1].initialFolder, folder.Full("antwoorden"));
 }
 
 // Closing with decisions not saved asks first: Annuleren keeps the window (and the program),
@@ -681,10 +710,76 @@ TEST_F(CodingWindowTest, TheIndexIsMadeWhileTheWindowPaints) {
 
 // A large answers file is read on the worker pool (here the index is made already).
 TEST_F(CodingWindowTest, TheFileIsReadWhileTheWindowPaints) {
-    C().MatchIndex();
+    Matching::IndexOf(C());
     OpensWhileTheWindowPaints(*venster, Write("a.txt", AnswerLines()));
     EXPECT_EQ(Answers().size(), std::size(kAntwoorden));
     WaitUntilCoded();
 }
 
+// The answer book chosen by its menu command (made when new) takes each saved choice, once,
+// and a later coding takes the book's decision before the engine's: automatisch at 100.
+TEST_F(CodingWindowTest, TheAnswerBookLearnsOnSaveAndDecidesFirst) {
+    const auto nummer = [&](int32_t opleiding) {
+        return C().moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::Opleidingsnummer);
+    };
+    const QString boek = folder.Full("boek.tsv");
+    platform.saveAnswers.push_back(boek);
+    venster->findChild<QAction*>("mnuCodAntwoordenboek")->trigger();
+    EXPECT_TRUE(venster->StatusText().startsWith("Antwoordenboek")) << venster->StatusText().toStdString();
+    const QString antwoorden = Write("a.txt", "farmacie\r\nqqqq xxxx\r\n");
+    ASSERT_TRUE(venster->OpenFile(antwoorden));
+    WaitUntilCoded();
+    venster->SelectLine(0);
+    venster->tblRegels->setFocus();
+    WaitForCandidates();
+    Key(Qt::Key_2); // not the engine's best, so that only the book can give it
+    ASSERT_EQ(Line(0).status, LineStatus::Gekozen);
+    const int32_t gekozen = Line(0).opleiding;
+    ASSERT_NE(nummer(gekozen), nummer(RankedEducations("farmacie").front()));
+    platform.saveAnswers.push_back(folder.Full("resultaat.csv"));
+    ASSERT_TRUE(venster->SaveAs());
+    EXPECT_TRUE(venster->StatusText().endsWith("; 1 in het antwoordenboek opgenomen")) << venster->StatusText().toStdString();
+    QFile bestand(boek);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = bestand.readAll();
+    EXPECT_TRUE(inhoud.startsWith("antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\nfarmacie\t")) << inhoud.toStdString();
+    EXPECT_EQ(inhoud.count('\n'), 2);
+    ASSERT_TRUE(venster->Save());
+    EXPECT_FALSE(venster->StatusText().contains("antwoordenboek")) << "nothing new to take";
+
+    ASSERT_TRUE(venster->OpenFile(antwoorden));
+    WaitUntilCoded();
+    EXPECT_EQ(Line(0).status, LineStatus::Automatisch);
+    EXPECT_EQ(nummer(Line(0).opleiding), nummer(gekozen)) << "the book keeps the education number";
+    EXPECT_EQ(Line(0).score, 100);
+    EXPECT_NE(Line(1).status, LineStatus::Automatisch);
+}
+
+// The sample check goes through the drawn automatisch lines; Enter on each keeps the engine's
+// education, so every one is right, and the end says so with the interval.
+TEST_F(CodingWindowTest, TheSampleCheckGoesThroughTheDrawnLines) {
+    venster->findChild<QAction*>("mnuCodSteekproef")->trigger();
+    EXPECT_EQ(venster->StatusText(), "Er zijn geen automatisch gecodeerde regels om te controleren.");
+    venster->spnDrempel->setValue(0);
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
+    WaitUntilCoded();
+    size_t automatisch = 0;
+    for (const Coding::CodedLine& regel : venster->Model().Lines())
+        automatisch += regel.status == LineStatus::Automatisch ? 1 : 0;
+    ASSERT_GT(automatisch, 0u);
+    venster->findChild<QAction*>("mnuCodSteekproef")->trigger();
+    ASSERT_TRUE(venster->StatusText().startsWith("Steekproef (zaad ")) << venster->StatusText().toStdString();
+    for (size_t i = 0; i < automatisch; ++i) {
+        const std::optional<size_t> huidig = venster->CurrentLine();
+        ASSERT_TRUE(huidig);
+        EXPECT_EQ(Line(*huidig).status, LineStatus::Automatisch);
+        WaitForCandidates();
+        Key(Qt::Key_Return);
+    }
+    const QString einde = venster->StatusText();
+    EXPECT_TRUE(einde.contains(QString(" %1 van %1 juist: precisie 100,0 % (95 %: ").arg(automatisch)))
+        << einde.toStdString();
+}
+
 } // namespace
+

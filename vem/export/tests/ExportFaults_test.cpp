@@ -7,7 +7,7 @@
 
 #include "FakeListRows.h"
 #include "FileSizeLimit.h"
-#include "rules/common/MErrorHandler.h"
+#include "rules/errors/MErrorHandler.h"
 #include "io/export/ExportFile.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
@@ -55,7 +55,7 @@ public:
             whileChoosing();
         return answer;
     }
-    void OpenDocument(const QString& path, std::function<void()> refused) override {
+    void OpenDocument(const QString& path, DocumentRefused refused) override {
         recording.OpenDocument(path, std::move(refused));
     }
 

@@ -1,5 +1,5 @@
 #include "io/common/SystemShell.h"
 
-std::optional<bool> OpenWithSystemShell(const QString&, const QString&) {
+std::optional<ShellOpening> OpenWithSystemShell(const QString&, const QString&) {
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "SampleFolder.h"
 #include "opening/frmOpeningsScherm.h"
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "io/settings/CReadIniFile.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"

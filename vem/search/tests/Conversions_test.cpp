@@ -1,8 +1,8 @@
 #include "search/tests/SampleSearchWindow.h"
 
 #include "io/common/UserStore.h"
-#include "rules/common/Options.h"
-#include "rules/common/Text.h"
+#include "rules/settings/Options.h"
+#include "rules/text/Text.h"
 #include "models/EducationsModel.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"

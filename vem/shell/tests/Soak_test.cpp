@@ -9,7 +9,7 @@
 
 #include "io/common/UserStore.h"
 #include "opening/frmAbout.h"
-#include "rules/common/Options.h"
+#include "rules/settings/Options.h"
 #include "opening/frmOpeningsScherm.h"
 #include "models/EducationsModel.h"
 #include "search/frmZoeken.h"

@@ -8,9 +8,9 @@ namespace {
 // Opening a document that is not there is refused at once, so that the window tells it.
 TEST(SystemShell, AMissingDocumentIsRefused) {
     QTemporaryDir folder;
-    const std::optional<bool> opened = OpenWithSystemShell(folder.filePath("weg.pdf"), folder.path());
+    const std::optional<ShellOpening> opened = OpenWithSystemShell(folder.filePath("weg.pdf"), folder.path());
     ASSERT_TRUE(opened.has_value()) << "Windows opens documents through its shell";
-    EXPECT_FALSE(*opened);
+    EXPECT_EQ(*opened, ShellOpening::Failed);
 }
 
 } // namespace

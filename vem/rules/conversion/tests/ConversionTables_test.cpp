@@ -2,7 +2,7 @@
 #include "io/settings/CReadIniFile.h"
 #include "rules/conversion/ConversionTables.h"
 #include "rules/conversion/ConversionTexts.h"
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <vemkern/testing/Raised.h>

@@ -1,7 +1,7 @@
 #include "rules/matching/Matcher.h"
 
 #include "io/search/LoadClassification.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "io/matching/AbbreviationsDocument.h"
 #include "rules/matching/DutchWords.h"
 #include "rules/matching/TypoIndex.h"
@@ -252,6 +252,7 @@ TEST(MatcherWords, PluralAndSingularForms) {
         {"leraar", "leraren"}, {"kas", "kassen"},       {"opleiding", "opleidingen"},
         {"manager", "managers"}, {"studie", "studies"}, {"baby", "babys"},
         {"reis", "reizen"},    {"bacterie", "bacterien"}, {"master", "masters"},
+        {"notariaat", "notariaten"},
     };
     for (const auto& [enkel, meer] : paren) {
         const auto vanEnkel = Matching::NumberForms(enkel);

@@ -1,7 +1,7 @@
 #include "rules/search/RankedSearch.h"
 
 #include "rules/matching/Matcher.h"
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST_F(RankedSearchTest, TheEducationsInTheEnginesOrderWithTheirNamesTogether) {
         if (groepen.empty() || groepen.back() != Number(i))
             groepen.push_back(Number(i));
     std::vector<std::string> verwacht;
-    for (const Matching::Candidate& kandidaat : c.MatchIndex().Rank("bouw", {0, {}}))
+    for (const Matching::Candidate& kandidaat : Matching::IndexOf(c).Rank("bouw", {0, {}}))
         verwacht.push_back(Number(kandidaat.education));
     EXPECT_EQ(groepen, verwacht); // one run per education, in the engine's order
     for (int32_t i : rijen.rijen)
