@@ -172,4 +172,5 @@ function(vem_add_layer_check)
   add_test(NAME layers_check_cases COMMAND ${CMAKE_COMMAND} -DLAYERS=${CMAKE_BINARY_DIR}/layers.cmake
            -DCHECK=${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake -DWORK=${CMAKE_BINARY_DIR}/layer-check-cases
            -P ${PROJECT_SOURCE_DIR}/cmake/tests/LayerCheckCases.cmake)
+  set_tests_properties(layers layers_check_cases PROPERTIES TIMEOUT ${VEM_TEST_TIMEOUT})
 endfunction()

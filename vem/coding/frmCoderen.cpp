@@ -386,6 +386,7 @@ void frmCoderen::BuildMenus() {
     voeg(bestand, "mnuCodOpslaanAls", "Opslaan &als\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          [this] { SaveAs(); });
     voeg(bestand, "mnuCodAntwoordenboek", "Ant&woordenboek\u2026", {}, [this] { ChooseBookCommand(); });
+    voeg(bestand, "mnuCodLeren", "Resultaat in antwoordenboek op&nemen\u2026", {}, [this] { LearnResultCommand(); });
     bestand->addSeparator();
     voeg(bestand, "mnuCodSluiten", "S&luiten", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
@@ -1071,8 +1072,44 @@ void frmCoderen::ChooseBookCommand() {
          mBoekPad.isEmpty() ? QDir::homePath() : huidig.absolutePath()});
     if (pad && UseBook(*pad)) {
         Coding::StoreBookPath(*pad);
+        StopCoding();
         StartCoding(true);
     }
+}
+
+// A result saved before (here or elsewhere) taken into the book in use.
+void frmCoderen::LearnResultCommand() {
+    if (!mBoek) {
+        ShowMessage(Nl("Kies eerst een antwoordenboek (Bestand > Antwoordenboek\u2026)."), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return;
+    }
+    const std::optional<QString> pad = Platform().OpenFileName(
+        {"Resultaat in antwoordenboek opnemen", {{"Codeerresultaten (*.csv *.tsv)", "*.csv *.tsv"}}, QDir::homePath()});
+    if (!pad)
+        return;
+    const std::optional<RegularFileContent> inhoud = ReadRegularFile(*pad, kMaxBestand);
+    const std::string_view bytes = inhoud ? std::string_view(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()))
+                                          : std::string_view();
+    const std::optional<size_t> genomen =
+        inhoud && !Coding::NotAnswersReason(bytes)
+            ? Coding::LearnFromResult(*mBoek, Delimited::TextOfFile(bytes).text, mC,
+                                      QDate::currentDate().toString(Qt::ISODate).toStdString())
+            : std::nullopt;
+    if (!genomen) {
+        ShowMessage(Nl("Het bestand is geen codeerresultaat dat kan worden gelezen:\r\n") + ShownPath(*pad),
+                    MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    try {
+        Coding::WriteBookFile(mBoekPad, *mBoek);
+    } catch (const std::exception& fout) {
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), ToQt(fout.what())),
+                    MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    ShowStatus((*genomen == 1 ? Nl("1 gekozen regel") : Nl("%1 gekozen regels").arg(*genomen)) +
+               Nl(" uit %1 opgenomen in het antwoordenboek.").arg(ShownPath(*pad)));
 }
 
 // The book at pad, made empty when the file is not there yet; false, with a message and

@@ -3,7 +3,7 @@
 #include "rules/coding/AnswerBook.h"
 #include "rules/coding/SampleCheck.h"
 
-#include "coding/CodingModel.h"
+#include "models/CodingModel.h"
 #include "rules/coding/CodingRun.h"
 #include "rules/coding/DecisionHistory.h"
 #include "rules/threads/RunThen.h"
@@ -143,6 +143,7 @@ private:
     bool UseBook(const QString& pad);
     std::vector<uint8_t> ApplyBook();
     QString AddToBook();
+    void LearnResultCommand();
     // "Steekproef controleren…": the drawn automatisch lines one by one.
     void SampleCommand();
     bool SampleChecked(size_t plek, int32_t voor);

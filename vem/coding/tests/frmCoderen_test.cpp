@@ -781,5 +781,28 @@ TEST_F(CodingWindowTest, TheSampleCheckGoesThroughTheDrawnLines) {
         << einde.toStdString();
 }
 
+// A result saved before goes into the book by its menu command; without a book the command
+// says to choose one first.
+TEST_F(CodingWindowTest, ASavedResultIsTakenIntoTheBook) {
+    venster->findChild<QAction*>("mnuCodLeren")->trigger();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.starts_with("Kies eerst een antwoordenboek"));
+    const QString boek = folder.Full("boek.tsv");
+    platform.saveAnswers.push_back(boek);
+    venster->findChild<QAction*>("mnuCodAntwoordenboek")->trigger();
+    platform.openAnswers.push_back(Write("r.csv", "regel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"
+                                                  "1;Kok!;335111;100463;Vakopleiding Kok en keuken;75;gekozen\r\n"
+                                                  "2;x;335111;100463;Vakopleiding Kok en keuken;75;automatisch\r\n"));
+    venster->findChild<QAction*>("mnuCodLeren")->trigger();
+    EXPECT_TRUE(venster->StatusText().startsWith("1 gekozen regel uit ")) << venster->StatusText().toStdString();
+    QFile bestand(boek);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bestand.readAll().contains("\nkok\t100463\t335111\t1\t"));
+    platform.openAnswers.push_back(Write("geen.csv", "id;antwoord\r\n1;kok\r\n"));
+    venster->findChild<QAction*>("mnuCodLeren")->trigger();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_TRUE(platform.messages[1].text.starts_with("Het bestand is geen codeerresultaat"));
+}
+
 } // namespace
 
