@@ -13,7 +13,7 @@
 
 #include "BenchSupport.h"
 #include "coding/frmCoderen.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"

@@ -4,8 +4,8 @@
 // order. What a user waits for after a sort (rows read in display order from the loaded
 // classification) is window_bench's "save list".
 #include "export/ExportCommands.h"
-#include "rules/common/Platform.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/platform/Platform.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/export/ExportContent.h"
 
 #include <QFile>

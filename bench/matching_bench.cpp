@@ -30,13 +30,13 @@
 #include "io/matching/AbbreviationsDocument.h"
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/common/Parallel.h"
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/threads/Parallel.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 #include "rules/matching/Matcher.h"
 #include "rules/matching/TextWords.h"
-#include "rules/search/Accents.h"
-#include "rules/search/Classification.h"
+#include "rules/text/Accents.h"
+#include "rules/classification/Classification.h"
 
 #include <algorithm>
 #include <chrono>

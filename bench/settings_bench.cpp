@@ -4,7 +4,7 @@
 // are unchanged), next to `grep -c` reading the same file once in the same run. The file is
 // the sample's VEM.ini with a section of 190,000 further keys before its own sections.
 
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "io/settings/CReadIniFile.h"
 
 #include <QCoreApplication>

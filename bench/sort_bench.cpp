@@ -6,7 +6,7 @@
 // (measured on its own); the sort process reads, sorts and writes the file.
 // After the run the ratio of the two is printed per field.
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "rules/search/SortKeys.h"
 
 #include <benchmark/benchmark.h>

@@ -12,8 +12,8 @@
 //   typing_bench [--repetitions R] [--sizes 100000,1000000]
 
 #include "BenchSupport.h"
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"

@@ -38,7 +38,7 @@
 // so repetitions are whole processes.
 
 #include "BenchSupport.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/Application.h"

@@ -13,8 +13,8 @@
 #include "BenchSupport.h"
 
 #include "io/search/LoadClassification.h"
-#include "rules/common/ProgramFolder.h"
-#include "rules/search/Classification.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/SearchRules.h"
 #include "io/settings/CReadIniFile.h"
 

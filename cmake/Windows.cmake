@@ -1,7 +1,8 @@
 # The Windows build's own parts: the icon, a version resource and a manifest in both
 # programs, and the portable program folder that `cmake --install` lays out (the zip and
 # the setup program of scripts/windows.sh are made of it):
-#   vem.exe, vem-zoek.exe, vemkern.dll, Qt's DLLs, plugins/, translations/qtbase_nl.qm,
+#   vem.exe, vem-zoek.exe, vemkern.dll, Qt's DLLs, plugins/ (platform, styles, image
+#   formats), translations/qtbase_nl.qm,
 #   qt.conf, the compiler's runtime DLLs and the sample program folder (VEM.ini and the data).
 
 find_program(VEM_ICOTOOL icotool)
@@ -44,6 +45,7 @@ install(FILES ${VEM_MINGW_RUNTIME}/libstdc++-6.dll ${VEM_MINGW_RUNTIME}/libgcc_s
               ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf
         DESTINATION .)
 install(FILES ${VEM_QT_PREFIX}/plugins/platforms/qwindows.dll DESTINATION plugins/platforms)
+install(DIRECTORY ${VEM_QT_PREFIX}/plugins/imageformats/ DESTINATION plugins/imageformats) # .ico, .gif, .jpg
 install(DIRECTORY ${VEM_QT_PREFIX}/plugins/styles/ DESTINATION plugins/styles)
 install(FILES /usr/share/qt6/translations/qtbase_nl.qm DESTINATION translations)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION . PATTERN .gitattributes EXCLUDE)

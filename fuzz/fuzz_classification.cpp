@@ -10,8 +10,8 @@
 #include "FuzzSupport.h"
 
 #include "io/search/LoadClassification.h"
-#include "rules/common/MErrorHandler.h"
-#include "rules/search/Classification.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/Pattern.h"
 #include "rules/search/SearchRules.h"
 

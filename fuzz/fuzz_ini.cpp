@@ -7,7 +7,7 @@
 #define VEM_FUZZ_TARGET "fuzz_ini"
 #include "FuzzSupport.h"
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "io/settings/mWinApi.h"
 
 #include <QByteArray>

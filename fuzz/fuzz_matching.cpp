@@ -9,7 +9,7 @@
 #include "io/matching/AbbreviationsDocument.h"
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/matching/Matcher.h"
 
 #include <cstddef>

@@ -116,7 +116,9 @@ build_vem() {
   cmake --preset program > /dev/null
   cmake --build --preset program -j "$jobs" --target vem-zoek
   say "building VEM for Windows (build-windows/)"
-  "$qt/bin/qt-cmake" -S "$source" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEM_BENCH=OFF \
+  # -O2: GCC 12 warns falsely of overlapping copies inside std::string at -O3.
+  "$qt/bin/qt-cmake" -S "$source" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DVEM_BENCH=OFF \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$source/scripts/wine-run.sh" \
         -DVEM_LINUX_ZOEK="$source/build-program/bin/vem-zoek"
   cmake --build "$out" -j "$jobs"
@@ -124,9 +126,10 @@ build_vem() {
   # and the offscreen platform besides).
   local bin=$out/bin
   cp -u "${runtime_dlls[@]}" "$qt"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$source/packaging/windows/qt.conf" "$bin/"
-  mkdir -p "$bin/plugins/platforms" "$bin/plugins/styles" "$bin/translations"
+  mkdir -p "$bin/plugins/platforms" "$bin/plugins/styles" "$bin/plugins/imageformats" "$bin/translations"
   cp -u "$qt"/plugins/platforms/q{windows,offscreen}.dll "$bin/plugins/platforms/"
   cp -u "$qt"/plugins/styles/*.dll "$bin/plugins/styles/"
+  cp -u "$qt"/plugins/imageformats/*.dll "$bin/plugins/imageformats/"
   cp -u /usr/share/qt6/translations/qtbase_nl.qm "$bin/translations/"
 }
 
@@ -149,8 +152,10 @@ run_tests() {
   say "tests under Wine (build-windows/ctest.log)"
   export WINEPREFIX=$wine_prefix WINEDEBUG=-all
   [ -d "$WINEPREFIX" ] || wineboot --init > /dev/null 2>&1 || true
-  local status=0
-  ctest --test-dir "$out" -j "$jobs" --output-on-failure > "$out/ctest.log" 2>&1 || status=$?
+  local status=0 left_out
+  left_out=$(sed 's/#.*//; s/[[:space:]]*$//; /^$/d' "$source/packaging/windows/tests/not-on-windows.txt" | paste -sd'|')
+  echo "windows: left out here ($(grep -c . <<< "${left_out//|/$'\n'}"), see packaging/windows/tests/not-on-windows.txt)"
+  ctest --test-dir "$out" -j "$jobs" --output-on-failure -E "$left_out" > "$out/ctest.log" 2>&1 || status=$?
   grep -E '^[0-9]+% tests passed' "$out/ctest.log" || tail -n 1 "$out/ctest.log"
   return "$status"
 }

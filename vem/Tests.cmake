@@ -19,7 +19,7 @@ set(VEM_TEST_ENV "QT_QPA_PLATFORM=offscreen" "LSAN_OPTIONS=suppressions=${PROJEC
 # The test files of what Windows does not have (FIFOs, owners and permission bits, hard
 # links, file-size limits, /proc): built for POSIX systems only.
 set(VEM_POSIX_ONLY_TESTS
-    rules/common/tests/ProgramFolder_test.cpp io/settings/tests/mWinApi_test.cpp
+    rules/paths/tests/ProgramFolder_test.cpp io/settings/tests/mWinApi_test.cpp
     io/search/tests/SourceFile_test.cpp io/search/tests/LoadClassification_test.cpp
     io/search/tests/ChangingFile_test.cpp io/export/tests/ExportFileWriters_test.cpp
     io/common/tests/UserStore_test.cpp ui/tests/Pictures_test.cpp search/tests/PaintedWaits_test.cpp

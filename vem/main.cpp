@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    const CommandLine::Outcome command = CommandLine::Parse({argv + (argc > 0 ? 1 : 0), argv + argc});
+    const CommandLine::Outcome command = CommandLine::Parse(CommandArguments(argc, argv));
     if (!command.startWindows) {
         AttachParentConsole();
         std::fputs(command.out.c_str(), stdout);

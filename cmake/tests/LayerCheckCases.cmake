@@ -5,10 +5,10 @@ cmake_minimum_required(VERSION 3.25)
 # (empty: the check must pass).
 set(cases
   "vem/rules/search/Case.cpp|#include \"io/common/RegularFile.h\"|includes io/common/RegularFile.h, which is above layer vemrules"
-  "vem/rules/common/Case.h|#include \"io/settings/CReadIniFile.h\"|includes io/settings/CReadIniFile.h, which is above layer vemrules"
+  "vem/rules/errors/Case.h|#include \"io/settings/CReadIniFile.h\"|includes io/settings/CReadIniFile.h, which is above layer vemrules"
   "vem/io/search/Case.cpp|#include \"ui/Twips.h\"|includes ui/Twips.h, which is above layer vemio"
   "vem/io/common/Case.cpp|#include <QWidget>|includes <QWidget>, but layer vemio uses Qt Core only"
-  "vem/io/search/Case.cpp|#include \"rules/search/Classification.h\"|"
+  "vem/io/search/Case.cpp|#include \"rules/classification/Classification.h\"|"
   "vem/export/Case.cpp|#include \"io/export/ExportFile.h\"|"
 )
 set(failures)

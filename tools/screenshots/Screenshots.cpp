@@ -6,7 +6,7 @@
 #include "coding/frmCoderen.h"
 #include "opening/frmAbout.h"
 #include "opening/frmOpeningsScherm.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "search/frmZoeken.h"
 #include "shell/Application.h"
 #include "shell/MDIVEM.h"

@@ -1,6 +1,6 @@
 #include "cli/Characters.h"
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "rules/export/ExportEncoding.h"
 
 namespace VemZoek {

@@ -2,9 +2,9 @@
 
 #include "cli/Characters.h"
 #include "cli/Output.h"
-#include "rules/common/Parallel.h"
+#include "rules/threads/Parallel.h"
 #include "rules/lookup/JsonRecords.h"
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "rules/delimited/FileText.h"
 
 #include <vemkern/RecordLists.h>

@@ -1,7 +1,7 @@
 #include "cli/Help.h"
 
 #include "cli/Options.h"
-#include "rules/common/HelpFormat.h"
+#include "rules/help/HelpFormat.h"
 
 namespace VemZoek {
 

@@ -3,8 +3,8 @@
 #include "cli/Characters.h"
 #include "io/search/LoadClassification.h"
 #include "io/startup/FilePresence.h"
-#include "rules/common/FailureTexts.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/errors/FailureTexts.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/startup/CFiles.h"
 #include "rules/startup/StartupCheck.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "io/search/LoadClassification.h"
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "io/settings/CReadIniFile.h"
 
 #include <QString>

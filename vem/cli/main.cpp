@@ -10,7 +10,7 @@
 #include "io/common/Console.h"
 #include "io/common/InputStream.h"
 #include "rules/coding/TableColumns.h"
-#include "rules/common/FailureTexts.h"
+#include "rules/errors/FailureTexts.h"
 #include "rules/delimited/FileText.h"
 
 #include <vemkern/VemError.h>
@@ -258,7 +258,8 @@ int Report(const std::string& text) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     UseBinaryStandardStreams();
-    const std::vector<std::string_view> argumenten(argv + 1, argv + argc);
+    const std::vector<std::string> woorden = CommandArguments(argc, argv);
+    const std::vector<std::string_view> argumenten(woorden.begin(), woorden.end());
     int uitkomst;
     try {
         uitkomst = Execute(ReadCommand(argumenten));

@@ -1,7 +1,7 @@
 #include "coding/CodingModel.h"
 
-#include "rules/common/Text.h"
-#include "rules/search/Classification.h"
+#include "rules/text/Text.h"
+#include "rules/classification/Classification.h"
 
 #include <QCollator>
 #include <algorithm>

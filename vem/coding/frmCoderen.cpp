@@ -1,6 +1,7 @@
 #include "coding/frmCoderen.h"
 
 #include "export/ExportCommands.h"
+#include "io/coding/AnswerBookFile.h"
 #include "io/coding/StoredThreshold.h"
 #include "io/common/RegularFile.h"
 #include "io/common/UserStore.h"
@@ -9,12 +10,12 @@
 #include "rules/coding/Answers.h"
 #include "rules/coding/CandidateText.h"
 #include "rules/coding/CodingWindowFit.h"
-#include "rules/common/MErrorHandler.h"
-#include "rules/common/Options.h"
-#include "rules/common/Platform.h"
-#include "rules/common/Text.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/settings/Options.h"
+#include "rules/platform/Platform.h"
+#include "rules/text/Text.h"
 #include "rules/export/ExportEncoding.h"
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "ui/IMainFrame.h"
 #include "ui/PaintedWait.h"
 
@@ -27,6 +28,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -208,6 +210,9 @@ frmCoderen::frmCoderen(IMainFrame& main, const Classification& c, QWidget* paren
     mOphalen.setInterval(kOphaalMs);
     connect(&mOphalen, &QTimer::timeout, this, [this] { MErrorHandler::AtEventEdge([&] { TakeCoded(); }); });
     PlaceOnScreen();
+    // The book the user chose before, once the window stands.
+    if (const QString boek = Coding::StoredBookPath(); !boek.isEmpty())
+        QTimer::singleShot(0, this, [this, boek] { MErrorHandler::AtEventEdge([&] { UseBook(boek); }); });
 }
 
 // Where the user left the window, when that fits a screen now; else sized to its screen.
@@ -378,6 +383,7 @@ void frmCoderen::BuildMenus() {
     voeg(bestand, "mnuCodOpslaan", "Op&slaan", QKeySequence::Save, [this] { Save(); });
     voeg(bestand, "mnuCodOpslaanAls", "Opslaan &als\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          [this] { SaveAs(); });
+    voeg(bestand, "mnuCodAntwoordenboek", "Ant&woordenboek\u2026", {}, [this] { ChooseBookCommand(); });
     bestand->addSeparator();
     voeg(bestand, "mnuCodSluiten", "S&luiten", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
@@ -533,9 +539,11 @@ const Matching::MatchIndex& frmCoderen::Index() {
 // again), which keep what they show until coded anew.
 void frmCoderen::StartCoding(bool ookGecodeerd) {
     std::vector<Coding::CodingRun::Job> werk;
+    const std::vector<uint8_t> uitBoek = ApplyBook();
     const std::vector<Coding::CodedLine>& regels = mModel->Lines();
     for (size_t plek = 0; plek < regels.size(); ++plek)
-        if (!regels[plek].doorPersoon && (ookGecodeerd || regels[plek].status == Coding::LineStatus::Open))
+        if (!uitBoek[plek] && !regels[plek].doorPersoon &&
+            (ookGecodeerd || regels[plek].status == Coding::LineStatus::Open))
             werk.push_back({plek, regels[plek].antwoord});
     if (werk.empty())
         return;
@@ -997,8 +1005,75 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
     }
     mResultaatPad = pad;
     mbOnopgeslagen = false;
-    ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)));
+    ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)) + AddToBook());
     return true;
+}
+
+// ---- the answer book ----------------------------------------------------------------------
+
+void frmCoderen::ChooseBookCommand() {
+    const QFileInfo huidig(mBoekPad);
+    const std::optional<QString> pad = Platform().SaveFileName(
+        {"Antwoordenboek kiezen of maken",
+         {{"Antwoordenboek (*.tsv)", "*.tsv"}},
+         ".tsv",
+         mBoekPad.isEmpty() ? std::string("antwoordenboek.tsv") : FromQt(huidig.fileName()),
+         mBoekPad.isEmpty() ? QDir::homePath() : huidig.absolutePath()});
+    if (pad && UseBook(*pad)) {
+        Coding::StoreBookPath(*pad);
+        StartCoding(true);
+    }
+}
+
+// The book at pad, made empty when the file is not there yet; false, with a message and
+// the book in use kept, when it cannot be read or is no book.
+bool frmCoderen::UseBook(const QString& pad) {
+    std::optional<Coding::AnswerBook> boek;
+    try {
+        boek = PaintedWait(*this).Run([&] { return Coding::ReadBookFile(pad); });
+    } catch (const vemkern::VemError& fout) {
+        ShowMessage(ToQt(fout.Description()), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    mBoek = std::make_unique<Coding::AnswerBook>(boek ? std::move(*boek) : Coding::AnswerBook{});
+    mBoekOpzoeken = std::make_unique<Coding::BookLookup>(*mBoek, mC);
+    mBoekPad = pad;
+    mInBoek.clear();
+    const size_t verouderd = Coding::StaleEntries(*mBoek, mC, nullptr).size();
+    ShowStatus(Nl("Antwoordenboek %1: %2 regels").arg(ShownPath(pad)).arg(mBoek->Entries().size()) +
+               (verouderd == 0 ? QString() : Nl(", %1 met een opleidingsnummer dat niet meer bestaat").arg(verouderd)) +
+               '.');
+    return true;
+}
+
+// The lines the book decides, coded from it (1 per line so coded).
+std::vector<uint8_t> frmCoderen::ApplyBook() {
+    std::vector<uint8_t> uitBoek(mModel->Lines().size(), 0);
+    if (!mBoekOpzoeken)
+        return uitBoek;
+    std::vector<Coding::CodedLine>& regels = mModel->LinesToChange();
+    for (size_t plek = 0; plek < regels.size(); ++plek)
+        uitBoek[plek] = Coding::ApplyBookHit(regels[plek], *mBoekOpzoeken) ? 1 : 0;
+    mModel->Changed();
+    return uitBoek;
+}
+
+// The saved decisions the book lacks, written to it; what the status line adds about it.
+QString frmCoderen::AddToBook() {
+    if (!mBoek)
+        return {};
+    const size_t nieuw = Coding::LearnNew(*mBoek, mModel->Lines(), {}, mInBoek, mC,
+                                          QDate::currentDate().toString(Qt::ISODate).toStdString());
+    if (nieuw == 0)
+        return {};
+    try {
+        Coding::WriteBookFile(mBoekPad, *mBoek);
+    } catch (const std::exception& fout) {
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), ToQt(fout.what())),
+                    MsgButtons::Ok, MsgIcon::Critical);
+        return {};
+    }
+    return Nl("; %1 in het antwoordenboek opgenomen").arg(nieuw);
 }
 
 // Yes saves first (and a failed or cancelled save keeps the window), No goes on without.

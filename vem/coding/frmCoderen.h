@@ -1,9 +1,11 @@
 #pragma once
 
+#include "rules/coding/AnswerBook.h"
+
 #include "coding/CodingModel.h"
 #include "rules/coding/CodingRun.h"
 #include "rules/coding/DecisionHistory.h"
-#include "rules/common/RunThen.h"
+#include "rules/threads/RunThen.h"
 #include "rules/matching/Matcher.h"
 
 #include <QTimer>
@@ -134,6 +136,12 @@ private:
     bool WriteResult(const QString& pad, bool vraagBijBestaand);
     bool AskToSave();
     const Matching::MatchIndex& Index();
+    // The answer book: chosen or made by a menu command, remembered per user, looked up
+    // before the engine, and given the table's decisions at each save.
+    void ChooseBookCommand();
+    bool UseBook(const QString& pad);
+    std::vector<uint8_t> ApplyBook();
+    QString AddToBook();
 
     IMainFrame& mMain;
     const Classification& mC;
@@ -156,4 +164,8 @@ private:
     QAction* mnuOpnieuw = nullptr;
     QAction* mnuGroepen = nullptr;
     Coding::DecisionHistory mGeschiedenis; // the decisions made since the file was opened
+    QString mBoekPad; // empty: no book
+    std::unique_ptr<Coding::AnswerBook> mBoek;
+    std::unique_ptr<Coding::BookLookup> mBoekOpzoeken;
+    std::vector<int32_t> mInBoek; // per line the education the book was given (-1: none)
 };

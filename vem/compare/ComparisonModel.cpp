@@ -1,6 +1,6 @@
 #include "compare/ComparisonModel.h"
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "io/export/ExportFile.h"
-#include "rules/common/ListRows.h"
-#include "rules/common/Platform.h"
-#include "rules/common/WorkPool.h"
+#include "rules/lists/ListRows.h"
+#include "rules/platform/Platform.h"
+#include "rules/threads/WorkPool.h"
 #include "rules/export/ExportCommand.h"
 #include "rules/export/ExportEncoding.h"
 

@@ -1,8 +1,8 @@
 #include "models/EducationsModel.h"
 
-#include "rules/common/Text.h"
-#include "rules/common/WorkPool.h"
-#include "rules/search/Classification.h"
+#include "rules/text/Text.h"
+#include "rules/threads/WorkPool.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/ListColumns.h"
 
 #include <algorithm>

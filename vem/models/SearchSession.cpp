@@ -1,6 +1,6 @@
 #include "models/SearchSession.h"
 
-#include "rules/common/MErrorHandler.h"
+#include "rules/errors/MErrorHandler.h"
 #include "rules/conversion/ConversionTexts.h"
 #include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/search/RankedSearch.h"

@@ -5,7 +5,7 @@
 #include "models/SearchWhileTyping.h"
 #include "io/conversion/LoadConversionTables.h"
 #include "rules/conversion/ConversionTables.h"
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/SearchAnswer.h"
 #include "rules/search/SearchQuery.h"
 #include "rules/search/SecondPanel.h"

@@ -1,6 +1,6 @@
 #include "models/SearchWhileTyping.h"
 
-#include "rules/common/MErrorHandler.h"
+#include "rules/errors/MErrorHandler.h"
 
 SearchWhileTyping::SearchWhileTyping(std::function<Answer(Request)> zoekOp, std::function<Request()> huidigeVraag,
                                        std::function<void(Answer)> toepassen, QObject* parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/common/RunThen.h"
-#include "rules/search/Classification.h"
+#include "rules/threads/RunThen.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/SearchAnswer.h"
 #include "rules/search/SearchQuery.h"
 

@@ -1,8 +1,8 @@
 #include "opening/DocumentCommands.h"
 
 #include "opening/MFormMainActies_Documenten.h"
-#include "rules/common/MErrorHandler.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/paths/ProgramFolder.h"
 #include "io/settings/CReadIniFile.h"
 
 namespace DocumentCommands {

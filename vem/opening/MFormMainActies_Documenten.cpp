@@ -1,10 +1,10 @@
 #include "opening/MFormMainActies_Documenten.h"
 
-#include "rules/common/MErrorHandler.h"
-#include "rules/common/Platform.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/platform/Platform.h"
+#include "rules/paths/ProgramFolder.h"
 #include "io/common/RegularFile.h"
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "opening/Fonts.h"
 #include "ui/Pictures.h"
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 #include "io/settings/CReadIniFile.h"
 #include "ui/PlainText.h"
 #include "ui/ReadableColours.h"

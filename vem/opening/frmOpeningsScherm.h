@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/common/WindowSize.h"
+#include "rules/window/WindowSize.h"
 #include "rules/opening/OpeningLayout.h"
 
 #include <QCursor>

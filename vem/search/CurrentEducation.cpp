@@ -1,8 +1,8 @@
 #include "search/CurrentEducation.h"
 
-#include "rules/search/Decode.h"
+#include "rules/classification/Decode.h"
 #include "search/MFormMainActies_Zoeken.h"
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 
 #include <QItemSelectionModel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "search/HighlightDelegate.h"
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "models/EducationsModel.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "search/LoadScreen.h"
 
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "search/MFormMainActies_Zoeken.h"
 
-#include "rules/common/MErrorHandler.h"
-#include "rules/common/Platform.h"
-#include "rules/common/Text.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/platform/Platform.h"
+#include "rules/text/Text.h"
 
 #include <QLineEdit>
 #include <QListWidget>

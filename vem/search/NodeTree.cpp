@@ -1,7 +1,7 @@
 #include "search/NodeTree.h"
 
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 #include "rules/settings/SettingsTexts.h"
 #include "ui/Pictures.h"
 #include "ui/PlainText.h"

@@ -2,7 +2,7 @@
 
 #include "io/common/UserStore.h"
 #include "models/EducationsModel.h"
-#include "rules/common/WindowState.h"
+#include "rules/window/WindowState.h"
 #include "ui/Twips.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "search/SearchBands.h"
 
 #include "models/EducationsModel.h"
-#include "rules/common/MErrorHandler.h"
+#include "rules/errors/MErrorHandler.h"
 #include "ui/Twips.h"
 
 #include <QGroupBox>

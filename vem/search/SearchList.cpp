@@ -1,8 +1,8 @@
 #include "search/SearchList.h"
 
 #include "models/EducationsSelectionModel.h"
-#include "rules/common/MErrorHandler.h"
-#include "rules/common/Text.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/text/Text.h"
 #include "rules/search/SearchRules.h"
 #include "search/KeyMoves.h"
 #include "ui/PaintedWait.h"

@@ -1,6 +1,6 @@
 #include "search/SearchStatusBar.h"
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/SearchSession.h"
-#include "rules/common/ListRows.h"
-#include "rules/search/Classification.h"
+#include "rules/lists/ListRows.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/SearchLayout.h"
 #include "rules/search/SearchRules.h"
 #include "search/NextInput.h"

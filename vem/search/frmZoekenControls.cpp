@@ -1,7 +1,7 @@
 #include "search/frmZoekenControls.h"
 
-#include "rules/common/Text.h"
-#include "rules/search/Decode.h"
+#include "rules/text/Text.h"
+#include "rules/classification/Decode.h"
 #include "ui/CutTextToolTips.h"
 #include "ui/PlainText.h"
 

@@ -1,11 +1,11 @@
 #include "service/Api.h"
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "rules/export/ExportEncoding.h"
 #include "rules/lookup/JsonRecords.h"
 #include "rules/matching/Matcher.h"
 #include "rules/matching/TextWords.h"
-#include "rules/search/Decode.h"
+#include "rules/classification/Decode.h"
 #include "rules/search/RankedSearch.h"
 #include "rules/search/SearchQuery.h"
 #include "service/Page.h"

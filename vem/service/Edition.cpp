@@ -3,7 +3,7 @@
 #include "io/conversion/LoadConversionTables.h"
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/export/ExportEncoding.h"
 #include "rules/matching/Matcher.h"
 #include "rules/startup/CFiles.h"

@@ -3,7 +3,7 @@
 #include "rules/conversion/ConversionTables.h"
 #include "rules/lookup/JsonRecords.h"
 #include "rules/lookup/WindowOrder.h"
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/SearchRules.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "service/Settings.h"
 
-#include "rules/common/HelpFormat.h"
+#include "rules/help/HelpFormat.h"
 
 #include <charconv>
 

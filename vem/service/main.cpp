@@ -1,4 +1,4 @@
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "service/Server.h"
 #include "service/Settings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "export/ExportCommands.h"
-#include "rules/common/Options.h"
+#include "rules/settings/Options.h"
 #include "rules/frame/MenuStates.h"
 #include "io/settings/CReadIniFile.h"
 #include "rules/startup/CFiles.h"

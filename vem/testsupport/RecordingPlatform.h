@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/common/Platform.h"
-#include "rules/common/Text.h"
+#include "rules/platform/Platform.h"
+#include "rules/text/Text.h"
 
 #include <vemkern/VemError.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 
 #include <QDir>
 #include <QFile>

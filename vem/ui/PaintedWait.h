@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/common/WorkPool.h"
+#include "rules/threads/WorkPool.h"
 #include "ui/WaitCursor.h"
 
 #include <chrono>

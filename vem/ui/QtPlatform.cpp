@@ -1,8 +1,8 @@
 #include "ui/QtPlatform.h"
 
-#include "rules/common/Platform.h"
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/platform/Platform.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 #include "ui/DesktopOpener.h"
 #include "ui/PaintedWait.h"
 

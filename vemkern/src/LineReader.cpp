@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -67,6 +69,10 @@ LineReader::LineReader(const std::string& fileName, const std::string& source)
         throw fail(ENOENT);
     errno = 0;
     mFile.reset(std::fopen(fileName.c_str(), "rb"));
+    // Some systems refuse to open a folder at all (access denied) instead of failing its read.
+    std::error_code ignored;
+    if (!mFile && errno == EACCES && std::filesystem::is_directory(fileName, ignored))
+        throw fail(EISDIR);
     if (!mFile)
         throw fail(LastSystemError());
     Fill();

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,9 +168,9 @@ TEST(VemZoekCompare, AnEditionAgainstItselfAndAgainstABrokenFolder) {
     kapot.Remove("Programma/opleidingen.txt");
     QTemporaryDir leeg;
     const std::pair<QString, QString> mappen[] = {
-        {kapot.Folder(), kapot.Folder() + "/Programma/opleidingen.txt"},
-        {leeg.path(), "In de map " + leeg.path() + " staat geen VEM.ini."},
-        {"/nonexistent/vem", "In de map /nonexistent/vem staat geen VEM.ini."},
+        {kapot.Folder(), QDir::toNativeSeparators(kapot.Full("Programma/opleidingen.txt"))},
+        {leeg.path(), "In de map " + QDir::toNativeSeparators(leeg.path()) + " staat geen VEM.ini."},
+        {"/nonexistent/vem", "In de map " + QDir::toNativeSeparators("/nonexistent/vem") + " staat geen VEM.ini."},
     };
     for (const auto& [map, reden] : mappen) {
         SCOPED_TRACE(map.toStdString());

@@ -2,9 +2,9 @@
 // window lists and saves for the same selection.
 
 #include "cli/tests/RunVemZoek.h"
-#include "rules/common/Options.h"
-#include "rules/common/Text.h"
-#include "rules/search/Decode.h"
+#include "rules/settings/Options.h"
+#include "rules/text/Text.h"
+#include "rules/classification/Decode.h"
 #include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
@@ -311,7 +311,8 @@ TEST(VemZoekExit, ANulByteInACodeIsShownEscaped) {
     const Outcome u = VemZoek({"--map", ToQt(folder.Path()), "x"});
     EXPECT_EQ(u.exitCode, 2);
     EXPECT_EQ(u.fout.toStdString(), "vem-zoek: De subsectorcode '0\\x006' is geen getal (in het bestand " +
-                                        folder.Path() + "/Programma/subsector.txt).\n");
+                                        FromQt(QDir::toNativeSeparators(folder.Full("Programma/subsector.txt"))) +
+                                        ").\n");
 }
 
 // A data file that cannot be read is told in Dutch by its cause, once, without the places
@@ -343,7 +344,12 @@ TEST(VemZoekExit, DataFileFailuresAreToldByTheirCause) {
                               : VemZoek({"--map", VEM_SAMPLE_DIR, "--vergelijk", folder.Folder()});
         EXPECT_EQ(u.exitCode, 2);
         EXPECT_EQ(u.fout.toStdString(),
-                  ("vem-zoek: " + QString::fromUtf8(c.message).replace("<map>", folder.Folder()) + "\n").toStdString());
+                  ("vem-zoek: " +
+                   QString::fromUtf8(c.message)
+                       .replace("<map>/Programma/", QDir::toNativeSeparators(folder.Full("Programma/")))
+                       .replace("<map>", folder.Folder()) +
+                   "\n")
+                      .toStdString());
     }
 }
 

@@ -3,8 +3,8 @@
 #include "export/tests/FileSizeLimit.h"
 #include "io/coding/StoredThreshold.h"
 #include "rules/coding/DecisionLevel.h"
-#include "rules/common/Text.h"
-#include "rules/common/WorkPool.h"
+#include "rules/text/Text.h"
+#include "rules/threads/WorkPool.h"
 #include "rules/matching/Matcher.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
@@ -687,4 +687,44 @@ TEST_F(CodingWindowTest, TheFileIsReadWhileTheWindowPaints) {
     WaitUntilCoded();
 }
 
+// The answer book chosen by its menu command (made when new) takes each saved choice, once,
+// and a later coding takes the book's decision before the engine's: automatisch at 100.
+TEST_F(CodingWindowTest, TheAnswerBookLearnsOnSaveAndDecidesFirst) {
+    const auto nummer = [&](int32_t opleiding) {
+        return C().moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::Opleidingsnummer);
+    };
+    const QString boek = folder.Full("boek.tsv");
+    platform.saveAnswers.push_back(boek);
+    venster->findChild<QAction*>("mnuCodAntwoordenboek")->trigger();
+    EXPECT_TRUE(venster->StatusText().startsWith("Antwoordenboek")) << venster->StatusText().toStdString();
+    const QString antwoorden = Write("a.txt", "farmacie\r\nqqqq xxxx\r\n");
+    ASSERT_TRUE(venster->OpenFile(antwoorden));
+    WaitUntilCoded();
+    venster->SelectLine(0);
+    venster->tblRegels->setFocus();
+    WaitForCandidates();
+    Key(Qt::Key_2); // not the engine's best, so that only the book can give it
+    ASSERT_EQ(Line(0).status, LineStatus::Gekozen);
+    const int32_t gekozen = Line(0).opleiding;
+    ASSERT_NE(nummer(gekozen), nummer(RankedEducations("farmacie").front()));
+    platform.saveAnswers.push_back(folder.Full("resultaat.csv"));
+    ASSERT_TRUE(venster->SaveAs());
+    EXPECT_TRUE(venster->StatusText().endsWith("; 1 in het antwoordenboek opgenomen")) << venster->StatusText().toStdString();
+    QFile bestand(boek);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = bestand.readAll();
+    EXPECT_TRUE(inhoud.startsWith("antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\nfarmacie\t")) << inhoud.toStdString();
+    EXPECT_EQ(inhoud.count('\n'), 2);
+    ASSERT_TRUE(venster->Save());
+    EXPECT_FALSE(venster->StatusText().contains("antwoordenboek")) << "nothing new to take";
+
+    ASSERT_TRUE(venster->OpenFile(antwoorden));
+    WaitUntilCoded();
+    EXPECT_EQ(Line(0).status, LineStatus::Automatisch);
+    EXPECT_EQ(nummer(Line(0).opleiding), nummer(gekozen)) << "the book keeps the education number";
+    EXPECT_EQ(Line(0).score, 100);
+    EXPECT_NE(Line(1).status, LineStatus::Automatisch);
+}
+
 } // namespace
+

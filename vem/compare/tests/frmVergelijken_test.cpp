@@ -1,8 +1,8 @@
 #include "compare/frmVergelijken.h"
 
 #include "compare/ComparisonModel.h"
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTreeView>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,7 +126,7 @@ TEST_F(ComparisonWindowTest, SavedAsShownInCsvAndTsv) {
         "soort;opleidingsnummer;volgnummer;oud_vemcode;oud_naam;oud_hoofdnaam;nieuw_vemcode;"
         "nieuw_naam;nieuw_hoofdnaam\r\n";
     EXPECT_EQ(Read(csv), kop + "verwijderd;999990;01;100611;Vervallen opleiding;Vervallen opleiding;;;\r\n");
-    EXPECT_EQ(venster->lblStatus->text(), "Opgeslagen: " + csv);
+    EXPECT_EQ(venster->lblStatus->text(), "Opgeslagen: " + QDir::toNativeSeparators(csv));
 
     venster->cboSoort->setCurrentIndex(0);
     const QString tsv = folder.Full("verschillen.tsv");
@@ -150,7 +151,7 @@ TEST_F(ComparisonWindowTest, SavedAsShownInCsvAndTsv) {
     platform.saveAnswers.push_back(zonderMap);
     venster->cmdOpslaan->click();
     ASSERT_FALSE(platform.messages.empty());
-    EXPECT_EQ(platform.messages.back().shown, "De vergelijking is niet opgeslagen.\r\nHet bestand " + zonderMap +
+    EXPECT_EQ(platform.messages.back().shown, "De vergelijking is niet opgeslagen.\r\nHet bestand " + QDir::toNativeSeparators(zonderMap) +
                                                   " kan niet worden gemaakt: het bestand of de map erheen bestaat niet.");
 }
 
@@ -164,7 +165,7 @@ TEST_F(ComparisonWindowTest, AFolderWithoutAnEditionIsToldAndOpensNothing) {
     const std::pair<QString, QString> mappen[] = {
         {ander.Folder(), "sector.txt"},
         {leeg.path(), "geen VEM.ini"},
-        {zonderOpleidingen.Folder(), "\r\nHet bestand " + zonderOpleidingen.Full("Programma/opleidingen.txt") +
+        {zonderOpleidingen.Folder(), "\r\nHet bestand " + QDir::toNativeSeparators(zonderOpleidingen.Full("Programma/opleidingen.txt")) +
                                          " bevat geen opleidingen."}};
     for (const auto& [map, reden] : mappen) {
         SCOPED_TRACE(map.toStdString());
@@ -173,7 +174,7 @@ TEST_F(ComparisonWindowTest, AFolderWithoutAnEditionIsToldAndOpensNothing) {
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
         EXPECT_TRUE(
-            platform.messages[0].shown.startsWith("De editie in " + map + " kan niet worden vergeleken:"))
+            platform.messages[0].shown.startsWith("De editie in " + QDir::toNativeSeparators(map) + " kan niet worden vergeleken:"))
             << platform.messages[0].text;
         EXPECT_TRUE(platform.messages[0].shown.contains(reden)) << platform.messages[0].text;
         EXPECT_FALSE(platform.messages[0].shown.contains("VEMAPP")) << platform.messages[0].text;

@@ -3,7 +3,7 @@
 #include "FakeListRows.h"
 #include "FileSizeLimit.h"
 #include "testsupport/ObeyPermissions.h"
-#include "rules/common/MErrorHandler.h"
+#include "rules/errors/MErrorHandler.h"
 #include "io/export/ExportFile.h"
 #include "io/settings/CReadIniFile.h"
 #include "testsupport/RecordingPlatform.h"

@@ -7,7 +7,7 @@
 
 #include "FakeListRows.h"
 #include "FileSizeLimit.h"
-#include "rules/common/MErrorHandler.h"
+#include "rules/errors/MErrorHandler.h"
 #include "io/export/ExportFile.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"

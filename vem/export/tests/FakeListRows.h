@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/common/ListRows.h"
+#include "rules/lists/ListRows.h"
 
 #include <array>
 #include <functional>

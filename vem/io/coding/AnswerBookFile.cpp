@@ -3,7 +3,7 @@
 #include "io/common/RegularFile.h"
 #include "io/common/UserStore.h"
 #include "io/export/ExportFile.h"
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 
 #include <vemkern/VemError.h>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 // The program's standard streams as the system has them.
 
 // Standard output and error written byte for byte, with no translation of line ends.
@@ -12,3 +15,6 @@ void AttachParentConsole();
 // Whether there is a screen to show windows on: on Windows always; elsewhere where an X11
 // or Wayland display, or a Qt platform, is named.
 bool DisplayAvailable();
+// The program's arguments (without its name) in UTF-8. Windows hands main them in the
+// code page of the system, which lacks most characters; its wide command line holds them all.
+std::vector<std::string> CommandArguments(int argc, char* argv[]);

@@ -21,3 +21,7 @@ bool DisplayAvailable() {
     }
     return false;
 }
+
+std::vector<std::string> CommandArguments(int argc, char* argv[]) {
+    return {argv + (argc > 0 ? 1 : 0), argv + argc};
+}

@@ -1,9 +1,12 @@
 #include "io/common/Console.h"
 
+#include <QString>
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
+#include <shellapi.h> // after windows.h, which it needs
 
 void UseBinaryStandardStreams() {
     ::_setmode(::_fileno(stdout), _O_BINARY);
@@ -33,4 +36,16 @@ void AttachParentConsole() {
 
 bool DisplayAvailable() {
     return true;
+}
+
+std::vector<std::string> CommandArguments(int argc, char* argv[]) {
+    int count = 0;
+    LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (!wide)
+        return {argv + (argc > 0 ? 1 : 0), argv + argc};
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i)
+        arguments.push_back(QString::fromWCharArray(wide[i]).toStdString());
+    ::LocalFree(wide);
+    return arguments;
 }

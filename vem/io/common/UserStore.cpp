@@ -1,7 +1,7 @@
 #include "io/common/UserStore.h"
 
 #include "io/common/RegularFile.h"
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/common/Options.h"
-#include "rules/common/WindowState.h"
+#include "rules/settings/Options.h"
+#include "rules/window/WindowState.h"
 
 #include <QRect>
 #include <QSettings>

@@ -2,7 +2,7 @@
 
 #include "io/common/RegularFile.h"
 #include "io/settings/mWinApi.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 
 namespace Comparison {
 

@@ -1,9 +1,9 @@
 #include "io/conversion/LoadConversionTables.h"
 
 #include "io/common/RegularFile.h"
-#include "rules/common/FailureTexts.h"
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/errors/FailureTexts.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 #include "rules/settings/SettingsTexts.h"
 
 #include <vemkern/VemError.h>

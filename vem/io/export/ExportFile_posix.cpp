@@ -1,7 +1,7 @@
 #include "io/export/ExportFile.h"
 
-#include "rules/common/Text.h"
-#include "rules/common/WorkPool.h"
+#include "rules/text/Text.h"
+#include "rules/threads/WorkPool.h"
 
 #include <QDir>
 #include <QFile>

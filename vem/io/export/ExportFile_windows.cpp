@@ -1,7 +1,7 @@
 #include "io/export/ExportFile.h"
 
 #include "io/common/WindowsPath.h"
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 
 #include <QDir>
 #include <QFileInfo>

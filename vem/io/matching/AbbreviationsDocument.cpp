@@ -1,6 +1,6 @@
 #include "io/matching/AbbreviationsDocument.h"
 
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "io/common/RegularFile.h"
 #include "rules/matching/TextWords.h"
 #include "rules/settings/SettingsTexts.h"

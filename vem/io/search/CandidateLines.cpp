@@ -2,10 +2,10 @@
 
 #include "io/common/RegularFile.h"
 
-#include "rules/common/Parallel.h"
-#include "rules/common/Text.h"
-#include "rules/search/Accents.h"
-#include "rules/search/Classification.h"
+#include "rules/threads/Parallel.h"
+#include "rules/text/Text.h"
+#include "rules/text/Accents.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/TextScan.h"
 
 #include <vemkern/Cp1252.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 
 #include <QString>
 #include <cstdint>

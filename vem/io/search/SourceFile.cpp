@@ -2,9 +2,9 @@
 
 #include "io/common/RegularFile.h"
 
-#include "rules/common/Parallel.h"
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/threads/Parallel.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "io/search/SourceFile.h"
 
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 
 #include <cerrno>
 #include <cstdlib>

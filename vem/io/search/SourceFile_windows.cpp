@@ -1,7 +1,7 @@
 #include "io/search/SourceFile.h"
 
 #include "io/common/WindowsPath.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 
 #include <QDir>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 #include "io/startup/FilePresence.h"
 
 #include "io/common/RegularFile.h"
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 #include "rules/settings/SettingsTexts.h"
 #include "rules/startup/CFiles.h"
 

@@ -1,6 +1,6 @@
 #include "models/SearchSession.h"
 
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 #include "models/EducationsModel.h"
 #include "models/EducationsSelectionModel.h"
 #include "models/ShownListRows.h"

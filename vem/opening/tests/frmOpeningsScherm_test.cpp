@@ -1,6 +1,6 @@
 #include "SampleFolder.h"
 #include "opening/frmOpeningsScherm.h"
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "io/settings/CReadIniFile.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTest>
 #include <tuple>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,7 +163,7 @@ TEST_F(OpeningScreen, AMissingDocumentIsReportedWithItsFullPath) {
     folder.Remove("Documenten/Sector.csv");
     Click(Item(5));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + Document("Sector.csv") + " is niet gevonden.");
+    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + QDir::toNativeSeparators(Document("Sector.csv")) + " is niet gevonden.");
     EXPECT_TRUE(platform.openedDocuments.empty());
 }
 

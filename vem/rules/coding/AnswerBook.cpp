@@ -44,6 +44,13 @@ std::optional<int64_t> CountOf(std::string_view text) {
     return count;
 }
 
+bool HoldsControl(const std::string& field) {
+    return std::any_of(field.begin(), field.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 32 || u == 127;
+    });
+}
+
 using Field = vemkern::CSynoniemList::Field;
 
 std::string_view FieldOf(const Classification& c, int32_t education, Field field) {
@@ -124,6 +131,9 @@ AnswerBook ParseBook(std::string_view bytes) {
         if (fields.size() != kColumns)
             NoBook(LineText(records[i].line) + " heeft " + std::to_string(fields.size()) +
                    " kolommen in plaats van 5");
+        // An answer's own line breaks and controls go in its key; the other columns are codes.
+        if (std::any_of(fields.begin() + 1, fields.end(), HoldsControl))
+            NoBook(LineText(records[i].line) + " bevat stuurtekens buiten het antwoord");
         const std::optional<int64_t> count = CountOf(Trimmed(fields[3]));
         if (!count)
             NoBook(LineText(records[i].line) + ": het aantal \"" + fields[3] +
@@ -232,6 +242,33 @@ std::optional<BookLookup::Hit> BookLookup::Find(std::string_view answer) const {
         return std::nullopt;
     hit.status = hit.candidates.size() == 1 ? LineStatus::Automatisch : LineStatus::Controleren;
     return hit;
+}
+
+bool ApplyBookHit(CodedLine& line, const BookLookup& lookup) {
+    if (line.doorPersoon)
+        return false;
+    const std::optional<BookLookup::Hit> hit = lookup.Find(line.antwoord);
+    if (!hit)
+        return false;
+    line.opleiding = hit->candidates[0].education;
+    line.score = 100;
+    line.tweede = hit->candidates.size() > 1 ? 100 : -1;
+    line.status = hit->status;
+    return true;
+}
+
+size_t LearnNew(AnswerBook& book, const std::vector<CodedLine>& lines, const std::vector<uint8_t>& confirmed,
+                std::vector<int32_t>& taken, const Classification& c, std::string_view day) {
+    taken.resize(lines.size(), -1);
+    size_t count = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool sure = i < confirmed.size() && confirmed[i] != 0;
+        if (taken[i] == lines[i].opleiding || !Learn(book, lines[i], c, day, sure))
+            continue;
+        taken[i] = lines[i].opleiding;
+        ++count;
+    }
+    return count;
 }
 
 } // namespace Coding

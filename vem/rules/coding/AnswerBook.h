@@ -2,7 +2,7 @@
 
 #include "rules/coding/CodingTable.h"
 #include "rules/matching/Matcher.h"
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "rules/status/CodingStatus.h"
 
 #include <cstdint>
@@ -107,5 +107,16 @@ private:
     const AnswerBook& mBook;
     std::unordered_map<std::string, int32_t> mEducationOf; // number -> its first name
 };
+
+// A line the book knows coded from it, unless a person decided it: its education at 100,
+// automatisch; with more than one number controleren, the second best at 100 too, so that
+// another threshold decides alike. Returns whether the book knew it.
+bool ApplyBookHit(CodedLine& line, const BookLookup& lookup);
+
+// The table's decisions the book lacks taken in (gekozen lines, and automatisch ones whose
+// `confirmed` flag is set): `taken` keeps per line the education already taken (-1 none),
+// so that saving again adds nothing twice. Returns how many were taken.
+size_t LearnNew(AnswerBook& book, const std::vector<CodedLine>& lines, const std::vector<uint8_t>& confirmed,
+                std::vector<int32_t>& taken, const Classification& c, std::string_view day);
 
 } // namespace Coding

@@ -1,6 +1,6 @@
 #include "rules/coding/Answers.h"
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "rules/coding/CodingRun.h"
 
-#include "rules/common/Parallel.h"
+#include "rules/threads/Parallel.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "rules/coding/CodingTable.h"
 #include "rules/coding/DecisionLevel.h"
-#include "rules/common/WorkPool.h"
+#include "rules/threads/WorkPool.h"
 
 #include <atomic>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "rules/coding/CodingTable.h"
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "rules/delimited/Fields.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "rules/coding/Answers.h"
 #include "rules/matching/Matcher.h"
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "rules/status/CodingStatus.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "rules/coding/CodingWindowFit.h"
 
-#include "rules/common/WindowState.h"
+#include "rules/window/WindowState.h"
 
 #include <algorithm>
 #include <numeric>

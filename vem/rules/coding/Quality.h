@@ -2,7 +2,7 @@
 
 #include "rules/coding/CodingTable.h"
 #include "rules/matching/Matcher.h"
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "rules/conversion/ConversionTexts.h"
 
-#include "rules/search/Decode.h"
+#include "rules/classification/Decode.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,7 +2,7 @@
 
 #include "rules/delimited/Fields.h"
 
-#include "rules/common/Parallel.h"
+#include "rules/threads/Parallel.h"
 #include "rules/export/ExportFormats.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "rules/export/ExportEncoding.h"
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 
 #include <algorithm>
 

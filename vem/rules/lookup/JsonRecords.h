@@ -2,8 +2,8 @@
 
 #include "rules/conversion/ConversionTables.h"
 #include "rules/matching/Matcher.h"
-#include "rules/search/Classification.h"
-#include "rules/search/Decode.h"
+#include "rules/classification/Classification.h"
+#include "rules/classification/Decode.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/SortKeys.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "rules/matching/Matcher.h"
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "rules/matching/DutchWords.h"
 #include "rules/matching/NameIndex.h"
 #include "rules/matching/TextWords.h"

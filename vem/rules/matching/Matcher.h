@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "rules/status/CodingStatus.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "rules/matching/NameIndex.h"
 
-#include "rules/common/Parallel.h"
+#include "rules/threads/Parallel.h"
 #include "rules/matching/TextWords.h"
 
 #include <algorithm>

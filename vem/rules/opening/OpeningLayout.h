@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/common/TwipsRect.h"
+#include "rules/window/TwipsRect.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/Matches.h"
 #include "rules/search/SearchRules.h"
 #include "rules/search/SortKeys.h"

@@ -17,8 +17,8 @@
 // The lower band is laid out before the upper band moves, so it follows the frames of the
 // previous layout; the next resize brings it in line.
 
-#include "rules/common/TwipsRect.h"
-#include "rules/common/WindowSize.h"
+#include "rules/window/TwipsRect.h"
+#include "rules/window/WindowSize.h"
 
 #include <array>
 #include <cstdint>

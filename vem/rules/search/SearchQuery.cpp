@@ -1,6 +1,6 @@
 #include "rules/search/SearchQuery.h"
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "rules/search/MFormMainActies_Tekst.h"
 
 #include <map>

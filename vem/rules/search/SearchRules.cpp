@@ -1,9 +1,9 @@
 #include "rules/search/SearchRules.h"
 
-#include "rules/common/MErrorHandler.h"
-#include "rules/common/Parallel.h"
-#include "rules/common/Text.h"
-#include "rules/search/Accents.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/threads/Parallel.h"
+#include "rules/text/Text.h"
+#include "rules/text/Accents.h"
 #include "rules/search/TextScan.h"
 
 #include <vemkern/VemError.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/common/ListRows.h"
-#include "rules/search/Classification.h"
+#include "rules/lists/ListRows.h"
+#include "rules/classification/Classification.h"
 #include "rules/search/Pattern.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "rules/search/SortKeys.h"
 
-#include "rules/common/Parallel.h"
+#include "rules/threads/Parallel.h"
 
 #include <algorithm>
 #include <array>

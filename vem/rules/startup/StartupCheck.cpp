@@ -1,7 +1,7 @@
 #include "rules/startup/StartupCheck.h"
 
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 #include "rules/settings/SettingsTexts.h"
 #include "rules/startup/CFiles.h"
 

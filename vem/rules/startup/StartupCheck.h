@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/common/Platform.h"
+#include "rules/platform/Platform.h"
 
 #include <QString>
 #include <cstdint>

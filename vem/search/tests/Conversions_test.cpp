@@ -1,8 +1,8 @@
 #include "search/tests/SampleSearchWindow.h"
 
 #include "io/common/UserStore.h"
-#include "rules/common/Options.h"
-#include "rules/common/Text.h"
+#include "rules/settings/Options.h"
+#include "rules/text/Text.h"
 #include "models/EducationsModel.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -54,7 +54,7 @@ TEST_F(ConversionsTest, TheOptionFollowsTheOtherOptionsOffByDefaultAndRemembered
     EXPECT_TRUE(optie->isCheckable());
     EXPECT_FALSE(optie->isChecked());
     optie->trigger();
-    EXPECT_EQ(QSettings("VEM", "VEM").value("Settings/ConversiesTonen").toString(), "1");
+    EXPECT_EQ(QSettings(UserStore::FilePath(), QSettings::IniFormat).value("Settings/ConversiesTonen").toString(), "1");
     EXPECT_TRUE(ReadOptions().IsOn(Option::ShowConversions));
 }
 

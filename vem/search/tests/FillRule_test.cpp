@@ -1,4 +1,4 @@
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 #include "rules/search/SearchQuery.h"
 #include "models/EducationsModel.h"
 #include "search/frmZoeken.h"

@@ -1,8 +1,8 @@
 // The search window driven by the keyboard alone: key presses sent to the widget that has
 // the focus, on the sample program folder and on a large generated one.
 
-#include "rules/common/Text.h"
-#include "rules/search/Decode.h"
+#include "rules/text/Text.h"
+#include "rules/classification/Decode.h"
 #include "io/settings/CReadIniFile.h"
 #include "models/EducationsModel.h"
 #include "search/frmZoeken.h"

@@ -1,8 +1,8 @@
 #include "search/frmZoeken.h"
 
 #include "models/EducationsModel.h"
-#include "rules/common/Options.h"
-#include "rules/common/WorkPool.h"
+#include "rules/settings/Options.h"
+#include "rules/threads/WorkPool.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/PaintCount.h"
 #include "testsupport/RecordingPlatform.h"

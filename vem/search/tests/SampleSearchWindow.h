@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/common/UserStore.h"
 #include "models/EducationsModel.h"
 #include "search/HighlightDelegate.h"
 #include "search/frmZoeken.h"
@@ -46,8 +47,8 @@ protected:
     }
 
     struct WithoutStoredOptions {
-        WithoutStoredOptions() { QSettings("VEM", "VEM").clear(); }
-        ~WithoutStoredOptions() { QSettings("VEM", "VEM").clear(); }
+        WithoutStoredOptions() { QSettings(UserStore::FilePath(), QSettings::IniFormat).clear(); }
+        ~WithoutStoredOptions() { QSettings(UserStore::FilePath(), QSettings::IniFormat).clear(); }
     };
     WithoutStoredOptions schoon;
     TempProgramFolder folder;

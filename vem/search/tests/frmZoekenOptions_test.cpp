@@ -1,7 +1,7 @@
 #include "search/tests/SampleSearchWindow.h"
 
-#include "rules/common/Options.h"
-#include "rules/common/Text.h"
+#include "rules/settings/Options.h"
+#include "rules/text/Text.h"
 #include "search/HighlightDelegate.h"
 #include "models/EducationsModel.h"
 #include "shell/MDIVEM.h"

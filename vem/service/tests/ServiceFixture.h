@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "service/Api.h"
 #include "service/Edition.h"
 

@@ -1,7 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "ProgramInfo.h"
-#include "rules/common/HelpFormat.h"
+#include "rules/help/HelpFormat.h"
 
 #include <gtest/gtest.h>
 

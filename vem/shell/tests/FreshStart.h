@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/common/UserStore.h"
 #include "ui/Globals.h"
 #include "testsupport/TempProgramFolder.h"
 
@@ -9,6 +10,6 @@
 // false, no stored start-up choice, and folder a copy of the sample program folder.
 inline void FreshStart(const TempProgramFolder& folder) {
     gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
-    QSettings("VEM", "VEM").clear();
+    QSettings(UserStore::FilePath(), QSettings::IniFormat).clear();
     folder.CopyFrom(QStringLiteral(VEM_SAMPLE_DIR));
 }

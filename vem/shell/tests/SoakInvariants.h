@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/common/Text.h"
-#include "rules/search/Decode.h"
+#include "rules/text/Text.h"
+#include "rules/classification/Decode.h"
 #include "rules/search/SearchRules.h"
 #include "io/settings/CReadIniFile.h"
 #include "models/EducationsModel.h"

@@ -7,8 +7,9 @@
 
 #include "SoakInvariants.h"
 
+#include "io/common/UserStore.h"
 #include "opening/frmAbout.h"
-#include "rules/common/Options.h"
+#include "rules/settings/Options.h"
 #include "opening/frmOpeningsScherm.h"
 #include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
@@ -49,7 +50,7 @@ public:
     explicit Soak(uint64_t seed)
         : mRandom(seed) {
         gbAfsluiten = gbOpeningsschermTonen = gbZoekvensterViaMenu = false;
-        QSettings("VEM", "VEM").clear();
+        QSettings(UserStore::FilePath(), QSettings::IniFormat).clear();
         mFolder.CopyFrom(VEM_SAMPLE_DIR);
     }
 

@@ -1,4 +1,4 @@
-#include "rules/common/Platform.h"
+#include "rules/platform/Platform.h"
 
 #include <QApplication>
 #include <QDir>

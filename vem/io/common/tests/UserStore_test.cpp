@@ -1,4 +1,4 @@
-#include "rules/common/Options.h"
+#include "rules/settings/Options.h"
 #include "io/common/UserStore.h"
 #include "testsupport/FifoWatch.h"
 

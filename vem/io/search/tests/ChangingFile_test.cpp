@@ -1,7 +1,7 @@
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
-#include "rules/common/ProgramFolder.h"
-#include "rules/common/Text.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/text/Text.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,14 +1,14 @@
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
 #include "rules/matching/Matcher.h"
-#include "rules/common/MErrorHandler.h"
+#include "rules/errors/MErrorHandler.h"
 
 #include <vemkern/VemError.h>
 
-#include "rules/common/Text.h"
+#include "rules/text/Text.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 
 #include "io/search/LoadClassification.h"
-#include "rules/search/Decode.h"
+#include "rules/classification/Decode.h"
 #include "rules/search/SearchRules.h"
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <gtest/gtest.h>
 #include <vemkern/testing/Raised.h>

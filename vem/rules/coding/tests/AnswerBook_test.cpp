@@ -1,7 +1,7 @@
 #include "rules/coding/AnswerBook.h"
 
 #include "rules/conversion/ConversionTables.h"
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <vemkern/VemError.h>
 
@@ -47,6 +47,9 @@ TEST(AnswerBook, WhatIsNoBookIsRefused) {
          "regel 3: het aantal \"0\" is geen positief geheel getal"},
         {kop + "...\t100006\t311211\t1\t2027-01-05\n",
          "regel 2 heeft geen antwoord of geen opleidingsnummer"},
+        {kop + "kok\t100\x7F"
+               "006\t311211\t1\t2027-01-05\n",
+         "regel 2 bevat stuurtekens buiten het antwoord"},
     };
     for (const auto& [bytes, reason] : cases) {
         try {
@@ -131,6 +134,43 @@ TEST_F(AnswerBookLookup, MergedAndLearned) {
     EXPECT_EQ(learned.Entries(),
               (std::vector<BookEntry>{{"bouwkunde", "100002", "321111", 1, "2027-01-05"},
                                       {"machinist", "100006", "311211", 1, "2027-01-05"}}));
+}
+
+// The coding window's use of the book: a hit codes the line, a person's decision stays;
+// saving again takes nothing twice, a changed choice is taken anew.
+TEST_F(AnswerBookLookup, TheWindowCodesFromItAndAddsOnEachSaveOnlyWhatIsNew) {
+    AnswerBook book;
+    book.Add("machinist", "100006", "311211", "2027-01-05");
+    book.Add("bouw", "100002", "321111", "2027-01-05");
+    book.Add("bouw", "100005", "511111", "2027-01-05");
+    const Coding::BookLookup lookup(book, c);
+    std::vector<Coding::CodedLine> lines =
+        Coding::LinesOf({{1, "Machinist"}, {2, "bouw"}, {3, "wegen"}, {4, "machinist"}});
+    Coding::Choose(lines[3], {2, 70, {}});
+    const bool applied[] = {Coding::ApplyBookHit(lines[0], lookup), Coding::ApplyBookHit(lines[1], lookup),
+                            Coding::ApplyBookHit(lines[2], lookup), Coding::ApplyBookHit(lines[3], lookup)};
+    EXPECT_EQ(std::vector<bool>(std::begin(applied), std::end(applied)),
+              (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(lines[0].status, LineStatus::Automatisch);
+    EXPECT_EQ(lines[0].opleiding, 5);
+    EXPECT_EQ(lines[0].score, 100);
+    EXPECT_EQ(lines[1].status, LineStatus::Controleren);
+    EXPECT_EQ(lines[3].opleiding, 2) << "a person's choice stays";
+    Coding::Redecide(lines[0], 90);
+    Coding::Redecide(lines[1], 50);
+    EXPECT_EQ(lines[0].status, LineStatus::Automatisch);
+    EXPECT_EQ(lines[1].status, LineStatus::Controleren) << "two numbers stay to be checked at any threshold";
+
+    AnswerBook learned;
+    std::vector<int32_t> taken;
+    const std::vector<uint8_t> confirmed = {1, 0, 0, 0};
+    EXPECT_EQ(Coding::LearnNew(learned, lines, confirmed, taken, c, "2027-01-05"), 2u);
+    EXPECT_EQ(Coding::LearnNew(learned, lines, confirmed, taken, c, "2027-01-05"), 0u) << "saved again";
+    Coding::Choose(lines[3], {5, 90, {}});
+    EXPECT_EQ(Coding::LearnNew(learned, lines, confirmed, taken, c, "2027-01-06"), 1u) << "a changed choice";
+    EXPECT_EQ(learned.Entries(),
+              (std::vector<BookEntry>{{"machinist", "100003", "411112", 1, "2027-01-05"},
+                                      {"machinist", "100006", "311211", 2, "2027-01-06"}}));
 }
 
 } // namespace

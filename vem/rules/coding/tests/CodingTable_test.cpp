@@ -1,7 +1,7 @@
 #include "rules/coding/CodingRun.h"
 #include "rules/coding/CodingTable.h"
 
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "rules/coding/Quality.h"
 
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <gtest/gtest.h>
 

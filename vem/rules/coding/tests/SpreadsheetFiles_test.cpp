@@ -6,7 +6,7 @@
 #include "rules/delimited/Fields.h"
 #include "rules/export/ExportFormats.h"
 
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "io/settings/CReadIniFile.h"
 #include "rules/conversion/ConversionTables.h"
 #include "rules/conversion/ConversionTexts.h"
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <vemkern/testing/Raised.h>
@@ -148,7 +148,7 @@ TEST(ConversionTables, ATableLeftOutLeavesTheOthers) {
     EXPECT_FALSE(geladen.tabellen.HasTable(TableKind::Isced));
     EXPECT_FALSE(geladen.tabellen.HasTable(TableKind::Aggregaat));
     EXPECT_TRUE(geladen.tabellen.HasTable(TableKind::Wijzigingen));
-    const QString doc = folder.Folder() + "/Documenten/";
+    const QString doc = QDir::toNativeSeparators(folder.Folder() + "/Documenten/");
     ASSERT_EQ(geladen.meldingen.size(), 3u);
     EXPECT_EQ(geladen.meldingen[0],
               "Geen conversie via de conversie naar ISCED: het bestand " + doc +
@@ -170,7 +170,7 @@ TEST(ConversionTables, ATableLeftOutIsToldByItsCause) {
     ASSERT_TRUE(groot.open(QIODevice::WriteOnly) && groot.resize(int64_t(65) << 20)); // sparse: nothing written
     groot.close();
     folder.Write("Documenten/twee.csv", "Oud;Nieuw;T\r\n3381;3811;a\r\n3382;\r\n3383\r\n");
-    const QString doc = folder.Folder() + "/Documenten/";
+    const QString doc = QDir::toNativeSeparators(folder.Folder() + "/Documenten/");
     const LoadedTables geladen = LoadTables(doc + "groot.csv", doc + "map.csv", doc + "twee.csv");
     EXPECT_EQ(geladen.meldingen, (std::vector<QString>{
         "Geen conversie via de conversie naar ISCED: het bestand " + doc + "groot.csv is te groot (65 MB; hoogstens 64 MB).",

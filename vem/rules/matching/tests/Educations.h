@@ -3,7 +3,7 @@
 // Small classifications for the matching tests: educations given as (code, number, name,
 // main name) rows, in the synonym list's order.
 
-#include "rules/search/Classification.h"
+#include "rules/classification/Classification.h"
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
 #include "rules/matching/Matcher.h"
 
 #include "io/search/LoadClassification.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "io/matching/AbbreviationsDocument.h"
 #include "rules/matching/DutchWords.h"
 #include "rules/matching/TypoIndex.h"

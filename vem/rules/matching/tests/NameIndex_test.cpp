@@ -2,7 +2,7 @@
 
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/matching/TextWords.h"
 #include "rules/matching/WordTable.h"
 

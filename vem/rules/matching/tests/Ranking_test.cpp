@@ -6,7 +6,7 @@
 #include "io/matching/AbbreviationsDocument.h"
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/matching/TypoIndex.h"
 #include "rules/matching/tests/Educations.h"
 

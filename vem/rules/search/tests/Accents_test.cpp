@@ -1,7 +1,7 @@
-#include "rules/search/Accents.h"
+#include "rules/text/Accents.h"
 #include "rules/search/SearchRules.h"
 
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "rules/search/RankedSearch.h"
 
 #include "rules/matching/Matcher.h"
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "rules/search/SearchAnswer.h"
 
-#include "FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 #include "rules/search/RankedSearch.h"
 
 #include <gtest/gtest.h>

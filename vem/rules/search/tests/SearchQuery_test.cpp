@@ -1,6 +1,6 @@
 #include "rules/search/SearchQuery.h"
 
-#include "FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <gtest/gtest.h>
 #include <vemkern/VemError.h>

@@ -1,6 +1,6 @@
 #include "rules/search/SearchRules.h"
 
-#include "rules/search/tests/FixtureClassification.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <vemkern/VemError.h>
 

@@ -1,7 +1,7 @@
 #include "rules/search/TrigramIndex.h"
 
 #include "io/search/LoadClassification.h"
-#include "rules/common/ProgramFolder.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/search/SearchRules.h"
 #include "io/settings/CReadIniFile.h"
 

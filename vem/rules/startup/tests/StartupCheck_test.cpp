@@ -6,6 +6,7 @@
 #include "rules/startup/MFormMainActies_Start.h"
 #include "rules/startup/tests/StartFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -186,7 +187,7 @@ TEST(StartupCheck, EachMissingFileLineSaysWhatWasLookedFor) {
         const auto missing = StartupCheck::CheckRequiredFiles(files, settings);
         std::vector<QString> lines = missing.data;
         lines.insert(lines.end(), missing.documents.begin(), missing.documents.end());
-        QString expected = QString::fromStdString(c.line).replace("{P}", folder.Folder());
+        const QString expected = QDir::toNativeSeparators(QString::fromStdString(c.line).replace("{P}", folder.Folder()));
         EXPECT_GE(std::ranges::count(lines, expected), 1) << c.name << ": " << FromQt(lines.empty() ? "" : lines[0]);
         EXPECT_FALSE(files.aanwezig(c.index)) << c.name;
     }
