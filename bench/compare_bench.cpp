@@ -2,16 +2,28 @@
 // it, from the folder chosen to the differences ready to be shown: both editions loaded
 // from their folders and compared. The peer, timed in the same run, is loading both
 // editions alone. Each figure is the median of R repetitions; the ratio is printed last.
+// Then the comparison window sorts the comparison of the editions of 3,000,000 and of
+// 1,000,000 records (about 4,000,000 rows) by a click on a column's header, timed until the
+// window is idle and has repainted the list; the peer is sort -s on that column of the
+// same rows saved as tsv.
 //
 //   compare_bench [--repetitions R] [--changes N]
-// Reads VEM_BENCH_DATA/e1000000 (scripts/bench.sh makes it) and writes its next edition,
-// with N records of each kind changed (default 1000), beside it with tools/gen_sample.py;
-// that folder is deleted again at the end.
+// Reads VEM_BENCH_DATA/e1000000 and e3000000 (scripts/bench.sh makes them) and writes the
+// next edition of the first, with N records of each kind changed (default 1000), beside it
+// with tools/gen_sample.py; that folder is deleted again at the end.
 
+#include "compare/frmVergelijken.h"
 #include "io/conversion/Edition.h"
 #include "rules/conversion/EditionComparison.h"
 
 #include "BenchSupport.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeView>
+#include <fstream>
+#include <memory>
 
 #include <array>
 #include <cstdio>
@@ -41,9 +53,109 @@ struct GeneratedFolder {
     }
 };
 
+// The next edition of `deze` with `changes` records of each kind changed, as the previous one.
+void MakeOtherEdition(const fs::path& deze, const fs::path& ander, int changes) {
+    fs::remove_all(ander);
+    const std::string maak = "python3 '" VEM_SOURCE_DIR "/tools/gen_sample.py' --next-edition-of '" +
+                             deze.string() + "' --out '" + ander.string() + "' --changes " +
+                             std::to_string(changes) + " > /dev/null";
+    std::printf("making the other edition (%d changes of each kind)...\n", changes);
+    if (std::system(maak.c_str()) != 0)
+        Fail("the generator failed: " + maak);
+}
+
+// Counts the paints of the widget it watches.
+class PaintCount final : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Until a round of event processing delivers nothing more.
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+// A click on a column's header of the comparison window, until it is idle and has
+// repainted the list; the milliseconds.
+double ClickHeader(frmVergelijken& venster, int column) {
+    QHeaderView& header = *venster.lvVerschillen->header();
+    PaintCount paints;
+    venster.lvVerschillen->viewport()->installEventFilter(&paints);
+    const QPoint at(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
+    const double begin = Now();
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    const double ms = Now() - begin;
+    venster.lvVerschillen->viewport()->removeEventFilter(&paints);
+    if (paints.paints == 0 || header.sortIndicatorSection() != column)
+        Fail("a click on column " + std::to_string(column + 1) + " did not sort and repaint the list");
+    return ms;
+}
+
+// The sorts of the comparison window on a large comparison, against sort -s on the same
+// column of the same rows; false when a click took longer than the 300 ms a user may wait.
+bool SortInTheWindow(const fs::path& deze, const fs::path& ander, int herhalingen) {
+    const Classification a = Load(ander);
+    const Classification b = Load(deze);
+    auto uitkomst =
+        std::make_shared<const Comparison::Result>(Comparison::CompareEditions(a.moSynoniemList, b.moSynoniemList));
+    const fs::path tsv = deze.string() + "-vergelijking.tsv";
+    {
+        std::ofstream uit(tsv, std::ios::binary);
+        std::vector<const Comparison::Difference*> rijen;
+        for (const Comparison::Difference& verschil : uitkomst->verschillen)
+            rijen.push_back(&verschil);
+        Comparison::WriteFile(Comparison::FileFormat::Tsv, rijen,
+                              [&](std::string_view bytes) { uit.write(bytes.data(), std::streamsize(bytes.size())); });
+    }
+    const size_t aantal = uitkomst->verschillen.size();
+    frmVergelijken venster(uitkomst, QString::fromStdString(deze.string()), QString::fromStdString(ander.string()));
+    venster.show();
+    if (!QTest::qWaitForWindowExposed(&venster))
+        Fail("the comparison window was not shown");
+    Settle();
+    bool inTime = true;
+    const struct {
+        int column;
+        const char* name;
+    } kolommen[] = {{7, "new name"}, {1, "education number"}, {0, "kind"}};
+    for (const auto& kolom : kolommen) {
+        // The first click makes the column's order (on the worker pool, the window painted);
+        // the later ones reuse it, each reversing the last.
+        const double first = ClickHeader(venster, kolom.column);
+        std::vector<double> clicks;
+        for (int r = 0; r < herhalingen; ++r)
+            clicks.push_back(ClickHeader(venster, kolom.column));
+        const std::string peer = "LC_ALL=C sort -s -t \"$(printf '\\t')\" -k" + std::to_string(kolom.column + 1) + "," +
+                                 std::to_string(kolom.column + 1) + " '" + tsv.string() + "' > /dev/null";
+        std::vector<double> peers;
+        for (int r = 0; r < herhalingen; ++r)
+            peers.push_back(Pipe(peer));
+        const double ms = Median(clicks);
+        const double peerMs = Median(peers);
+        std::printf("  %-17s first click %6.0f ms, later %5.0f ms   sort -s %6.0f ms   ratio %4.2f / %4.2f\n",
+                    kolom.name, first, ms, peerMs, first / peerMs, ms / peerMs);
+        inTime = inTime && ms <= 300;
+    }
+    std::printf("  (%zu rows; a later click at most 300 ms; the first one waits painted)\n", aantal);
+    fs::remove(tsv);
+    return inTime;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     int herhalingen = 3;
     int wijzigingen = 1000;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -61,14 +173,8 @@ int main(int argc, char** argv) {
         Fail("no VEM_BENCH_DATA/e1000000: run scripts/bench.sh, which makes it");
     const fs::path deze = fs::path(data) / "e1000000";
     const GeneratedFolder ander{fs::path(data) / "e1000000-vorige"};
-    fs::remove_all(ander.pad);
     // The generated edition is the previous one here: what it lacks is added in this one.
-    const std::string maak = "python3 '" VEM_SOURCE_DIR "/tools/gen_sample.py' --next-edition-of '" +
-                             deze.string() + "' --out '" + ander.pad.string() + "' --changes " +
-                             std::to_string(wijzigingen) + " > /dev/null";
-    std::printf("making the other edition (%d changes of each kind)...\n", wijzigingen);
-    if (std::system(maak.c_str()) != 0)
-        Fail("the generator failed: " + maak);
+    MakeOtherEdition(deze, ander.pad, wijzigingen);
 
     std::vector<double> laden, vergelijken;
     std::array<int64_t, 4> aantallen{};
@@ -99,5 +205,12 @@ int main(int argc, char** argv) {
     std::printf("  loading both and comparing them     %8.0f ms   (%s)\n", wacht,
                 Comparison::CountsText(aantallen).c_str());
     std::printf("  ratio                               %8.2f   (at most 2)\n", wacht / peer);
-    return wacht <= 2 * peer ? 0 : 1;
+
+    const fs::path groot = fs::path(data) / "e3000000";
+    if (!fs::exists(groot / "VEM.ini"))
+        Fail("no VEM_BENCH_DATA/e3000000: run scripts/bench.sh, which makes it");
+    std::printf("the comparison window sorting by a column, the first click and the median of %d later ones:\n",
+                herhalingen);
+    const bool sortInTime = SortInTheWindow(groot, deze, herhalingen);
+    return wacht <= 2 * peer && sortInTime ? 0 : 1;
 }

@@ -109,7 +109,7 @@ public:
     std::optional<QString> SaveFileName(const SaveDialogRequest&) override {
         return QString::fromStdString(path);
     }
-    void OpenDocument(const QString&, std::function<void()>) override {}
+    void OpenDocument(const QString&, DocumentRefused) override {}
 };
 
 double Seconds(const std::function<void()>& work) {

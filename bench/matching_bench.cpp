@@ -30,6 +30,8 @@
 #include "io/matching/AbbreviationsDocument.h"
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
+#include "rules/coding/AnswerBook.h"
+#include "rules/coding/DecisionLevel.h"
 #include "rules/threads/Parallel.h"
 #include "rules/paths/ProgramFolder.h"
 #include "rules/text/Text.h"
@@ -99,6 +101,7 @@ struct Answer {
     Kind kind;
     std::string text; // Windows-1252
     std::string number;
+    std::string code; // its VEM code
 };
 
 // Phrases of the names and what people write for them, both ways.
@@ -326,8 +329,9 @@ public:
                 if (tekst && NameOfAnother(*tekst, mC.moSynoniemList.Opleidingsnummer(k)))
                     continue;
                 if (tekst) {
-                    antwoorden.push_back(
-                        {static_cast<Kind>(soort), *tekst, mC.moSynoniemList.Opleidingsnummer(k)});
+                    antwoorden.push_back({static_cast<Kind>(soort), *tekst,
+                                          mC.moSynoniemList.Opleidingsnummer(k),
+                                          mC.moSynoniemList.SynVEMCode(k)});
                     ++n;
                 }
             }
@@ -649,17 +653,6 @@ const char* Verdict(bool holds) {
     return holds ? "holds" : "NOT MET";
 }
 
-// The answer book the second wave looks up first: the first wave's answers, as the engine
-// reads them, with the education each was coded to (automatically, or by a coder, who chose
-// the right one). A stand-in for the program's own book, which is not here yet.
-using Book = std::map<std::string, std::set<std::string>>;
-std::string BookKey(const std::string& tekst) {
-    std::string sleutel;
-    for (const std::string& w : Matching::Words(tekst))
-        sleutel += (sleutel.empty() ? "" : " ") + w;
-    return sleutel;
-}
-
 // A second wave of answers, most of them (70 %) the first wave's texts again, the others
 // new: a text found in the book is coded from it (automatically when the book holds one
 // education for it), any other by the engine at the threshold.
@@ -700,7 +693,7 @@ std::vector<std::vector<Matching::Candidate>> EngineRanks(const Matching::MatchI
                                                           const std::vector<Answer>& antwoorden) {
     std::vector<std::vector<Matching::Candidate>> uit;
     for (const Answer& a : antwoorden)
-        uit.push_back(index.Rank(a.text, {3}));
+        uit.push_back(index.Rank(a.text, {Coding::RankDepth(Coding::DecisionLevel::Code)}));
     return uit;
 }
 
@@ -728,14 +721,24 @@ struct Rate {
 
 // The coding rate (the share coded automatically) and its precision (the share of those right)
 // at a threshold, by the automatic rule of Matching::Decide.
+// Right at the level: the same VEM code, or the same education number.
+bool RightAt(const Classification& c, const Matching::Candidate& k, const Answer& a,
+             Coding::DecisionLevel niveau) {
+    return niveau == Coding::DecisionLevel::Code
+               ? c.moSynoniemList.SynVEMCode(k.education + 1) == a.code
+               : c.moSynoniemList.Opleidingsnummer(k.education + 1) == a.number;
+}
+
 Rate RateAt(const Classification& c, const std::vector<Answer>& antwoorden,
             const std::vector<std::vector<Matching::Candidate>>& ranks, int32_t drempel,
-            int32_t voor = Matching::kClearlyAhead) {
+            Coding::DecisionLevel niveau, int32_t voor = Matching::kClearlyAhead) {
+    const Coding::CodeOf codeOf = Coding::CodesOf(c.moSynoniemList);
     int automatisch = 0, goed = 0;
     for (size_t i = 0; i < antwoorden.size(); ++i)
-        if (Matching::Decide(ranks[i], drempel, voor) == Matching::Status::Automatisch) {
+        if (Matching::Decide(Coding::Contenders(ranks[i], niveau, codeOf), drempel, voor) ==
+            Matching::Status::Automatisch) {
             ++automatisch;
-            goed += c.moSynoniemList.Opleidingsnummer(ranks[i][0].education + 1) == antwoorden[i].number;
+            goed += RightAt(c, ranks[i][0], antwoorden[i], niveau);
         }
     return {100.0 * automatisch / static_cast<double>(antwoorden.size()),
             automatisch ? 100.0 * goed / automatisch : 100.0};
@@ -744,9 +747,10 @@ Rate RateAt(const Classification& c, const std::vector<Answer>& antwoorden,
 // The lowest threshold from 100 down by 5 to 50 at which it and every higher one keep the
 // precision at 99 % or more, for a lead over the second.
 int32_t LowestAt99(const Classification& c, const std::vector<Answer>& antwoorden,
-                   const std::vector<std::vector<Matching::Candidate>>& ranks, int32_t voor) {
+                   const std::vector<std::vector<Matching::Candidate>>& ranks, Coding::DecisionLevel niveau,
+                   int32_t voor = Matching::kClearlyAhead) {
     int32_t gekozen = 100;
-    for (int32_t t = 100; t >= 50 && RateAt(c, antwoorden, ranks, t, voor).precision >= 99; t -= 5)
+    for (int32_t t = 100; t >= 50 && RateAt(c, antwoorden, ranks, t, niveau, voor).precision >= 99; t -= 5)
         gekozen = t;
     return gekozen;
 }
@@ -755,13 +759,13 @@ int32_t LowestAt99(const Classification& c, const std::vector<Answer>& antwoorde
 // precision and the coding rate it gives.
 void LeadTable(const Classification& c, const std::vector<Answer>& antwoorden,
                const std::vector<std::vector<Matching::Candidate>>& ranks) {
-    std::printf(
-        "\nthe lead over the second (the rule's constant is %d): the lowest threshold at 99%% precision\n",
-        Matching::kClearlyAhead);
+    std::printf("\nthe lead over the rival (the rule's constant is %d), decided at the VEM code: the lowest "
+                "threshold at 99%% precision\n",
+                Matching::kClearlyAhead);
     std::printf("  %4s %9s %11s %9s\n", "lead", "threshold", "coding rate", "precision");
     for (const int32_t voor : {1, 3, 5, 7, 10, 15}) {
-        const int32_t t = LowestAt99(c, antwoorden, ranks, voor);
-        const Rate r = RateAt(c, antwoorden, ranks, t, voor);
+        const int32_t t = LowestAt99(c, antwoorden, ranks, Coding::DecisionLevel::Code, voor);
+        const Rate r = RateAt(c, antwoorden, ranks, t, Coding::DecisionLevel::Code, voor);
         std::printf("  %4d %9d %10.1f%% %8.1f%%\n", voor, t, r.rate, r.precision);
     }
 }
@@ -771,19 +775,18 @@ void LeadTable(const Classification& c, const std::vector<Answer>& antwoorden,
 int32_t ThresholdTable(const Classification& c, const std::vector<Answer>& antwoorden,
                        const std::vector<std::vector<Matching::Candidate>>& ranks) {
     std::printf("\ncoding rate and precision per threshold (automatisch: a direct match, or the score at the "
-                "threshold and %d points ahead of the second)\n",
+                "threshold and %d points ahead of the rival)\n",
                 Matching::kClearlyAhead);
-    std::printf("  %9s %11s %9s\n", "threshold", "coding rate", "precision");
-    int32_t gekozen = 100;
-    bool steeds = true; // every threshold from 100 down to this one keeps 99 %
+    std::printf("  %9s | %-23s | %-23s\n", "", "decided at the VEM code", "at the education number");
+    std::printf("  %9s | %11s %11s | %11s %11s\n", "threshold", "coding rate", "precision", "coding rate",
+                "precision");
     for (int32_t t = 100; t >= 50; t -= 5) {
-        const Rate r = RateAt(c, antwoorden, ranks, t);
-        std::printf("  %9d %10.1f%% %8.1f%%\n", t, r.rate, r.precision);
-        steeds = steeds && r.precision >= 99;
-        if (steeds)
-            gekozen = t;
+        const Rate code = RateAt(c, antwoorden, ranks, t, Coding::DecisionLevel::Code);
+        const Rate nummer = RateAt(c, antwoorden, ranks, t, Coding::DecisionLevel::Opleiding);
+        std::printf("  %9d | %10.1f%% %10.1f%% | %10.1f%% %10.1f%%\n", t, code.rate, code.precision,
+                    nummer.rate, nummer.precision);
     }
-    return gekozen;
+    return LowestAt99(c, antwoorden, ranks, Coding::kStandaardNiveau);
 }
 
 void Quality(const Loaded& l, int perKind, unsigned seed, std::vector<Answer>& antwoorden) {
@@ -824,31 +827,48 @@ void Quality(const Loaded& l, int perKind, unsigned seed, std::vector<Answer>& a
         "time per answer: engine %.3f ms, word set %.3f ms (ratio %.2f), TF-IDF %.3f ms (ratio %.2f)\n",
         engineMs, baselineMs, engineMs / baselineMs, tfidfMs, engineMs / tfidfMs);
     const auto ranks = EngineRanks(index, antwoorden);
+    int codeGoed = 0;
+    for (size_t i = 0; i < antwoorden.size(); ++i)
+        codeGoed +=
+            !ranks[i].empty() && RightAt(l.c, ranks[i][0], antwoorden[i], Coding::DecisionLevel::Code);
+    std::printf("engine top-1 at the VEM code (what a survey is coded to): %.1f%%\n",
+                100.0 * codeGoed / static_cast<double>(antwoorden.size()));
     ReliabilityTable(l.c, antwoorden, ranks);
     LeadTable(l.c, antwoorden, ranks);
     const int32_t drempel = ThresholdTable(l.c, antwoorden, ranks);
-    const Rate standaard = RateAt(l.c, antwoorden, ranks, drempel);
+    const Rate laagste = RateAt(l.c, antwoorden, ranks, drempel, Coding::kStandaardNiveau);
+    const Rate standaard =
+        RateAt(l.c, antwoorden, ranks, Coding::kStandaardDrempel, Coding::kStandaardNiveau);
     std::printf(
-        "the lowest threshold at a precision of 99 %% or more: %d (coding rate %.1f%%, precision %.1f%%)\n",
-        drempel, standaard.rate, standaard.precision);
+        "the lowest threshold at a precision of 99 %% or more (decided at the VEM code, the program's "
+        "default): %d, coding rate %.1f%% at %.1f%%; the default threshold %d: %.1f%% at %.1f%%\n",
+        drempel, laagste.rate, laagste.precision, Coding::kStandaardDrempel, standaard.rate,
+        standaard.precision);
     const Tally& alles = engine[kKinds];
     std::printf(
-        "goals: top-1 over all kinds >= 93%% %s (%.1f%%); the threshold at 99%% precision codes >= 75%% "
+        "goals: top-1 over all kinds >= 93%% %s (%.1f%%); the default threshold codes >= 75%% at >= 99%% "
         "%s; TF-IDF beaten on every kind %s; per answer <= 1 ms %s\n",
-        Verdict(alles.Pct(alles.first) >= 93), alles.Pct(alles.first), Verdict(standaard.rate >= 75),
-        Verdict(tfidfVerslagen), Verdict(engineMs <= 1));
-    SecondWave(l, index, antwoorden, ranks, drempel, seed);
+        Verdict(alles.Pct(alles.first) >= 93), alles.Pct(alles.first),
+        Verdict(standaard.rate >= 75 && standaard.precision >= 99), Verdict(tfidfVerslagen),
+        Verdict(engineMs <= 1));
+    SecondWave(l, index, antwoorden, ranks, Coding::kStandaardDrempel, seed);
 }
 
 void SecondWave(const Loaded& l, const Matching::MatchIndex& index, const std::vector<Answer>& eerste,
                 const std::vector<std::vector<Matching::Candidate>>& ranks, int32_t drempel, unsigned seed) {
     const auto& lijst = l.c.moSynoniemList;
-    Book boek;
+    const Coding::CodeOf codeOf = Coding::CodesOf(lijst);
+    const auto beslis = [&](const std::vector<Matching::Candidate>& r) {
+        return Matching::Decide(Coding::Contenders(r, Coding::kStandaardNiveau, codeOf), drempel);
+    };
+    Coding::AnswerBook boek;
     for (size_t i = 0; i < eerste.size(); ++i) {
-        const bool automatisch = Matching::Decide(ranks[i], drempel) == Matching::Status::Automatisch;
-        boek[BookKey(eerste[i].text)].insert(automatisch ? lijst.Opleidingsnummer(ranks[i][0].education + 1)
-                                                         : eerste[i].number);
+        const bool automatisch = beslis(ranks[i]) == Matching::Status::Automatisch;
+        const int32_t k = automatisch ? ranks[i][0].education + 1 : -1;
+        boek.Add(eerste[i].text, automatisch ? lijst.Opleidingsnummer(k) : eerste[i].number,
+                 automatisch ? lijst.SynVEMCode(k) : eerste[i].code, "2027-01-05");
     }
+    const Coding::BookLookup opzoeken(boek, l.c);
     std::mt19937 rng(seed + 1);
     std::vector<Answer> nieuw =
         Generator(l.c, seed + 1).Make(std::max<int>(1, static_cast<int>(eerste.size()) / kKinds / 2));
@@ -858,29 +878,26 @@ void SecondWave(const Loaded& l, const Matching::MatchIndex& index, const std::v
                                                          : nieuw[rng() % nieuw.size()]);
     int automatisch = 0, goed = 0, uitBoek = 0;
     for (const Answer& a : tweede) {
-        std::optional<std::string> gecodeerd;
-        if (const auto hit = boek.find(BookKey(a.text)); hit != boek.end()) {
-            ++uitBoek;
-            if (hit->second.size() == 1)
-                gecodeerd = *hit->second.begin();
-        } else if (const auto r = index.Rank(a.text, {3});
-                   Matching::Decide(r, drempel) == Matching::Status::Automatisch) {
-            gecodeerd = lijst.Opleidingsnummer(r[0].education + 1);
-        }
-        if (gecodeerd) {
+        const auto hit = opzoeken.Find(a.text);
+        const std::vector<Matching::Candidate> r =
+            hit ? hit->candidates : index.Rank(a.text, {Coding::RankDepth(Coding::kStandaardNiveau)});
+        uitBoek += hit.has_value();
+        if ((hit ? hit->status : beslis(r)) == Matching::Status::Automatisch) {
             ++automatisch;
-            goed += *gecodeerd == a.number;
+            goed += RightAt(l.c, r[0], a, Coding::kStandaardNiveau);
         }
     }
     const double rate = 100.0 * automatisch / static_cast<double>(tweede.size());
     const double precisie = automatisch ? 100.0 * goed / automatisch : 100.0;
     std::printf(
-        "\nsecond wave: %zu answers, 70%% of them the first wave's texts; the first wave's decisions in "
-        "an answer book (a stand-in in this bench: the program's book has not landed)\n",
+        "\nsecond wave: %zu answers, 70%% of them the first wave's texts, looked up first in the answer "
+        "book that the first wave's decisions went into (automatisch as coded, the others as a coder "
+        "chose), at the default threshold\n",
         tweede.size());
-    std::printf("  from the book %d, coded automatically %.1f%% at a precision of %.1f%% (goal >= 95%% at >= "
-                "99.5%%: %s)\n",
-                uitBoek, rate, precisie, Verdict(rate >= 95 && precisie >= 99.5));
+    std::printf(
+        "  from the book %d, coded automatically %.1f%% at a precision (the VEM code) of %.1f%% (goal >= "
+        "95%% at >= 99.5%%: %s)\n",
+        uitBoek, rate, precisie, Verdict(rate >= 95 && precisie >= 99.5));
 }
 
 // Runs a shell command with its standard output read through a pipe to the end; the wall
@@ -933,7 +950,7 @@ LargeFigures LoadAndIndex(const std::string& folder) {
     f.loadMs = Now() - begin;
     const long voor = StatusKilobytes("VmRSS:");
     const double indexBegin = Now(), cpuBegin = CpuMs();
-    l.c.MatchIndex();
+    Matching::IndexOf(l.c);
     f.indexMs = Now() - indexBegin;
     f.indexCpuMs = CpuMs() - cpuBegin;
     f.indexKb = StatusKilobytes("VmRSS:") - voor;
@@ -961,7 +978,7 @@ LargeFigures LoadAndIndexApart(const std::string& folder) {
 // The time per answer (the median of R passes, each the mean over the answers) and, as the
 // peer, one scan of every name for the answer's first word.
 std::pair<double, double> PerAnswer(const Loaded& l, const std::vector<Answer>& antwoorden, int herhalingen) {
-    const Matching::MatchIndex& index = l.c.MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(l.c);
     std::vector<double> passen, scans;
     for (int r = 0; r < herhalingen; ++r) {
         const double begin = Now();
@@ -969,6 +986,24 @@ std::pair<double, double> PerAnswer(const Loaded& l, const std::vector<Answer>& 
             index.Rank(a.text, {3});
         passen.push_back((Now() - begin) / static_cast<double>(antwoorden.size()));
     }
+    // The ranked fill's and --gelijkenis's look-up, every name of every education found, against
+    // --codeer --max 10's for the same texts (the first 100 answers: a common word lists a good
+    // part of the names at this size).
+    const size_t kSome = std::min<size_t>(100, antwoorden.size());
+    std::vector<double> alleNamen, tien;
+    for (int r = 0; r < herhalingen; ++r) {
+        double begin = Now();
+        for (size_t i = 0; i < kSome; ++i)
+            benchmark::DoNotOptimize(index.RankEveryName(antwoorden[i].text, {0}));
+        alleNamen.push_back((Now() - begin) / static_cast<double>(kSome));
+        begin = Now();
+        for (size_t i = 0; i < kSome; ++i)
+            benchmark::DoNotOptimize(index.RankCounted(antwoorden[i].text, {10}));
+        tien.push_back((Now() - begin) / static_cast<double>(kSome));
+    }
+    std::printf("  every name of every education found (the ranked fill, --gelijkenis) %.2f ms per answer; "
+                "the first 10 (--codeer --max 10) %.2f ms; ratio %.2f\n",
+                Median(alleNamen), Median(tien), Median(alleNamen) / Median(tien));
     for (size_t i = 0; i < antwoorden.size() && i < 21; ++i) {
         const std::string woord = LowerCp1252(SplitSpaces(antwoorden[i].text).at(0));
         const double begin = Now();

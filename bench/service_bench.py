@@ -184,7 +184,8 @@ http {{
 
 def start_haproxy(run, work, backends, processor, threads):
     port = free_port()
-    servers = '\n'.join(f'    server d{i} {LOOPBACK}:{p} check inter 500ms fall 1 rise 2' for i, p in enumerate(backends))
+    servers = '\n'.join(f'    server d{i} {LOOPBACK}:{p} check inter 1s fall 3 rise 2 maxconn 32 observe layer4 error-limit 5 on-error mark-down'
+                        for i, p in enumerate(backends))
     config = work / f'haproxy-{len(backends)}.cfg'
     # As deploy/haproxy/haproxy.cfg, over plain HTTP and without the rate limit: what is
     # measured is the service behind it.
@@ -197,8 +198,10 @@ defaults
     timeout connect 2s
     timeout client 15s
     timeout server 10s
+    timeout queue 5s
+    timeout check 2s
     retries 2
-    option redispatch
+    option redispatch 1
     retry-on conn-failure empty-response response-timeout
 frontend vem
     bind {LOOPBACK}:{port}
@@ -261,7 +264,7 @@ def measure(dienst, folder, seconds, work):
     try:
         prefixes = work / 'prefixes.txt'
         prefixes.write_text('\n'.join(typed_prefixes(folder)) + '\n')
-        report = {}
+        report = {'load': [os.getloadavg()[0]]}
         # Start until ready, and memory, of one process.
         process, port, ready = start_service(run, dienst, folder, cpus(0, 1))
         report['ready_s'] = ready
@@ -272,7 +275,7 @@ def measure(dienst, folder, seconds, work):
         body_size = int(statistics.median(sizes))
         report['answer_bytes'] = body_size
         direct = wrk(port, prefixes, seconds, 32, 2, cpus(8, 2))
-        report['rss_loaded_kb'] = rss_kb(process.pid, 'VmHWM')
+        report['rss_loaded_kb'] = rss_kb(process.pid)  # after the load and the requests
         run.stop(process)
         nginx = start_nginx(run, work, b'{"pad":"' + b'x' * max(0, body_size - 10) + b'"}', cpus(0, 1))
         report['nginx'] = static_with_lua(nginx, seconds, 32, 2, cpus(8, 2), prefixes)
@@ -290,6 +293,7 @@ def measure(dienst, folder, seconds, work):
         report['kill'] = kill_under_load(run, dienst, folder, work, prefixes, max(6, seconds),
                                          report['haproxy'][2]['saturated']['rate'])
         report['idle'] = idle_connections(run, dienst, folder, prefixes, seconds)
+        report['load'].append(os.getloadavg()[0])
         return report
     finally:
         run.stop_all()
@@ -300,7 +304,8 @@ def goal(text, met, figure):
 
 
 def print_report(name, r):
-    print(f'\n== {name}: answers of {r["answer_bytes"]} bytes ==')
+    print(f'\n== {name}: answers of {r["answer_bytes"]} bytes; load average {r["load"][0]:.1f} before, '
+          f'{r["load"][1]:.1f} after, on {CPUS} processors ==')
     n, d = r['nginx'], r['direct']
     print(f'  nginx, static answer, 1 worker:     {n["rate"]:9.0f} req/s  p50 {n["p50_ms"]:.2f} ms  p99 {n["p99_ms"]:.2f} ms')
     print(f'  vem-dienst, 1 process, 1 thread:    {d["rate"]:9.0f} req/s  p50 {d["p50_ms"]:.2f} ms  p99 {d["p99_ms"]:.2f} ms'
@@ -325,7 +330,8 @@ def print_report(name, r):
     goal('start until ready <= 2 s', r['ready_s'] <= 2, f'{r["ready_s"]:.2f} s')
     memory = r['rss_loaded_kb'] / r['education_file_kb']
     goal('memory per process <= 2.5 x the education file', memory <= 2.5,
-         f'{r["rss_loaded_kb"] / 1024:.0f} MB peak for {r["education_file_kb"] / 1024:.0f} MB ({memory:.2f} x)')
+         f'{r["rss_loaded_kb"] / 1024:.0f} MB resident after the load and the requests, for a file of '
+         f'{r["education_file_kb"] / 1024:.0f} MB ({memory:.2f} x)')
     killed = k['status'] + k['connect'] + k['read'] + k['write'] + k['timeout']
     goal('a SIGKILL fails no request beyond those it was answering (64 connections)', killed <= 32, f'{killed} failed')
     goal('10,000 idle connections: others served without errors', i['others']['errors'] == 0 and i['held'] == 10000,

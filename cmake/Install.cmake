@@ -13,7 +13,8 @@
 #   share/applications/        the desktop entry
 #   share/icons/hicolor/       the icon, at every size and scalable
 #   share/metainfo/            the AppStream metadata
-#   share/lintian/overrides/   the package check's reports that are meant so, with their reasons
+#   share/lintian/overrides/   in the package only: the package check's reports that are
+#                              meant so, with their reasons
 # A program finds its program folder through its own resolved path, so starting it
 # through the link works, and its library beside it through its run path ($ORIGIN).
 # Nothing is written into the program folder at run time: the per-user choice lives in
@@ -60,9 +61,10 @@ if(NOT gzip_result EQUAL 0)
   message(FATAL_ERROR "gzip could not compress ${VEM_CHANGELOG}: ${gzip_result}")
 endif()
 install(FILES ${VEM_GENERATED_DIR}/changelog.gz DESTINATION share/doc/vem)
-# What lintian reports of the package that is meant so, each with its reason.
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME vem)
-install(FILES ${VEM_GENERATED_DIR}/${VEM_APP_ID}.desktop DESTINATION share/applications)
+# The desktop entry names the installed program by its full path, so that the menu starts
+# it whatever PATH holds: written when the prefix is known, at the install.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallDesktopEntry.cmake.in ${VEM_GENERATED_DIR}/InstallDesktopEntry.cmake @ONLY)
+install(SCRIPT ${VEM_GENERATED_DIR}/InstallDesktopEntry.cmake)
 install(FILES ${VEM_GENERATED_DIR}/${VEM_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${VEM_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps)
 foreach(size ${VEM_ICON_SIZES})
@@ -78,6 +80,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "VEM")
 set(CPACK_PACKAGE_CONTACT "${VEM_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# What lintian reports of the package that is meant so, each with its reason: for the
+# package alone, laid into it after the install (an install to a prefix has no package).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageLintianOverrides.cmake.in
+               ${VEM_GENERATED_DIR}/PackageLintianOverrides.cmake @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${VEM_GENERATED_DIR}/PackageLintianOverrides.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "look-up tool for the national classification of educations")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "VEM browses the national classification of educations as a tree of fields\n"

@@ -6,6 +6,7 @@
 # (USES, followed through), and of Qt only the module named by QT (Core, or None for no
 # Qt at all; any module when not given). The test `layers` reads every source file's
 # include lines and fails on any other include, naming the file, the line and the rule.
+# A layer may be split into areas (vem_area), checked against each other the same way.
 
 # vem_layer(<target> <folder> USES <libraries>... [QT <module>])
 # A static library over <folder> (its tests/ excluded), built on USES.
@@ -25,6 +26,36 @@ function(vem_layer target folder)
   target_link_libraries(${target} PUBLIC ${arg_USES})
   vem_layer_info(${target} PREFIX ${folder} USES ${arg_USES} QT ${arg_QT})
   vem_layer_files(${target} ${folder})
+endfunction()
+
+# vem_area(<layer> <area> [USES <areas>...])
+# The folder <area> of <layer>'s folder is an area of that layer, pointing one way as the
+# layers do: its sources may include, of the layer's headers, only those of the area and
+# of the areas it is built on (USES, followed through), besides the layers below. An area
+# is built only on areas declared before it, so that two areas never point at each other.
+# Once a layer has an area, every source folder of it must be one.
+function(vem_area layer area)
+  cmake_parse_arguments(arg "" "" "USES" ${ARGN})
+  get_property(areas GLOBAL PROPERTY VEM_LAYER_AREAS_${layer})
+  if(area IN_LIST areas)
+    message(FATAL_ERROR "Area ${area} of ${layer} is declared twice")
+  endif()
+  set(uses)
+  foreach(use ${arg_USES})
+    if(NOT use IN_LIST areas)
+      message(FATAL_ERROR "Area ${area} of ${layer} is built on ${use}, which is not an area of ${layer} declared before it")
+    endif()
+    list(APPEND uses ${layer}/${use})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY VEM_LAYER_AREAS_${layer} ${area})
+  get_property(prefix GLOBAL PROPERTY VEM_LAYER_PREFIX_${layer})
+  get_property(below GLOBAL PROPERTY VEM_LAYER_USES_${layer})
+  get_property(qt GLOBAL PROPERTY VEM_LAYER_QT_${layer})
+  vem_layer_info(${layer}/${area} PREFIX ${prefix}/${area} USES ${uses} ${below} QT ${qt})
+  set_property(GLOBAL PROPERTY VEM_LAYER_SHOWN_${layer}/${area} "area ${area} of ${layer}")
+  set_property(GLOBAL PROPERTY VEM_LAYER_OF_${layer}/${area} ${layer})
+  get_property(folder GLOBAL PROPERTY VEM_LAYER_FOLDER_${layer})
+  set_property(GLOBAL APPEND PROPERTY VEM_LAYER_PATHS "${folder}/${area}=${layer}/${area}")
 endfunction()
 
 # vem_layer_info(<name> PREFIX <include prefix> USES <libraries>... [QT <module>])
@@ -50,6 +81,10 @@ function(vem_layer_files name path)
   endif()
   file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${path})
   set_property(GLOBAL APPEND PROPERTY VEM_LAYER_PATHS "${relative}=${name}")
+  get_property(folder GLOBAL PROPERTY VEM_LAYER_FOLDER_${name})
+  if(NOT folder)
+    set_property(GLOBAL PROPERTY VEM_LAYER_FOLDER_${name} ${relative})
+  endif()
 endfunction()
 
 # The include prefixes a layer may use: its own and those of the layers below it.
@@ -110,8 +145,25 @@ function(vem_add_layer_check)
     list(GET pair 1 name)
     _vem_layer_prefixes(${name} prefixes)
     get_property(qt GLOBAL PROPERTY VEM_LAYER_QT_${name})
+    # An area's faults name the area when the header is of its own layer, else the layer.
+    get_property(shown GLOBAL PROPERTY VEM_LAYER_SHOWN_${name})
+    get_property(outer GLOBAL PROPERTY VEM_LAYER_OF_${name})
+    set(outer_prefix)
+    if(outer)
+      get_property(outer_prefix GLOBAL PROPERTY VEM_LAYER_PREFIX_${outer})
+    else()
+      set(outer ${name})
+      set(shown "layer ${name}")
+    endif()
+    get_property(areas GLOBAL PROPERTY VEM_LAYER_AREAS_${name})
+    get_property(folder GLOBAL PROPERTY VEM_LAYER_FOLDER_${name})
+    if(NOT path STREQUAL folder)
+      set(areas) # a file of the layer's own that is not in its folder (a program's main)
+    endif()
     list(APPEND keys ${path})
-    string(APPEND text "set(LAYER_${path} \"${name}\")\nset(ALLOWED_${path} \"${prefixes}\")\nset(QT_${path} \"${qt}\")\n")
+    string(APPEND text "set(LAYER_${path} \"${shown}\")\nset(ALLOWED_${path} \"${prefixes}\")\nset(QT_${path} \"${qt}\")\n")
+    string(APPEND text "set(AREAS_${path} \"${areas}\")\nset(OUTER_${path} \"layer ${outer}\")\n")
+    string(APPEND text "set(OUTER_PREFIX_${path} \"${outer_prefix}\")\n")
   endforeach()
   string(APPEND text "set(PATHS \"${keys}\")\n")
   file(WRITE ${CMAKE_BINARY_DIR}/layers.cmake "${text}")
@@ -120,4 +172,5 @@ function(vem_add_layer_check)
   add_test(NAME layers_check_cases COMMAND ${CMAKE_COMMAND} -DLAYERS=${CMAKE_BINARY_DIR}/layers.cmake
            -DCHECK=${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake -DWORK=${CMAKE_BINARY_DIR}/layer-check-cases
            -P ${PROJECT_SOURCE_DIR}/cmake/tests/LayerCheckCases.cmake)
+  set_tests_properties(layers layers_check_cases PROPERTIES TIMEOUT ${VEM_TEST_TIMEOUT})
 endfunction()

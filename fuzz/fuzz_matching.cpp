@@ -46,7 +46,7 @@ std::vector<std::pair<int32_t, int32_t>> Places(const std::vector<Matching::Cand
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string tekst(reinterpret_cast<const char*>(data), size);
-    const Matching::MatchIndex& index = Sample().MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(Sample());
     const Matching::Ranking alles = index.RankCounted(tekst, {0});
     for (const size_t max : {1u, 2u, 3u, 10u}) {
         const Matching::Ranking kop = index.RankCounted(tekst, {max});

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target programs
+jobs=${JOBS:-$(nproc)} # JOBS=4 ./scripts/start.sh to share the machine
+cmake --build --preset default -j "$jobs" --target programs
 # Without a display the program says so itself, in one sentence.
 exec build/bin/vem "$@"

@@ -1188,10 +1188,12 @@ HELP_HTML = """<!DOCTYPE html>
 </ul>
 <h2>Antwoorden coderen</h2>
 <ul>
-<li>Kies in het menu Extra &quot;Antwoorden coderen...&quot; (Ctrl+K). Open een tekstbestand met een antwoord per regel (Ctrl+O; UTF-8 of Windows-1252) of plak regels (Ctrl+V). Van een .csv- of .tsv-bestand met een kopregel wordt de tweede kolom gecodeerd.</li>
+<li>Kies in het menu Extra &quot;Antwoorden coderen...&quot; (Ctrl+K). Open een tekstbestand met een antwoord per regel (Ctrl+O) of plak regels (Ctrl+V). Elke regel wordt als UTF-8 gelezen als hij dat is, anders als Windows-1252; UTF-16 herkent VEM aan zijn kenmerk. Een pdf, afbeelding of ander bestand zonder tekst wordt geweigerd. Van een .csv- of .tsv-bestand wordt de tweede kolom gecodeerd; een veld tussen aanhalingstekens mag scheidingstekens, aanhalingstekens en regeleinden bevatten. De statusregel zegt of de eerste regel als kopregel is genomen.</li>
+<li>Met Bestand &gt; Antwoordenboek... kiest of maakt u een antwoordenboek: wat coders eerder kozen. Een antwoord dat in het boek staat, krijgt de opleiding uit het boek (score 100, automatisch; staan er twee opleidingsnummers bij, dan controleren). Bij elk opslaan komen de nieuwe gekozen regels in het boek. Met vem-zoek --leer neemt u een opgeslagen resultaat op in het boek, en vem-zoek --kwaliteit meet per drempel hoeveel er automatisch wordt gecodeerd (codeergraad) en hoeveel daarvan juist is (precisie).</li>
 <li>Antwoorden met een score vanaf de drempel die duidelijk voor liggen op de volgende kandidaat worden automatisch gecodeerd; de rest krijgt de status controleren. Het coderen loopt op de achtergrond; Annuleren (Esc) breekt het af.</li>
 <li>Rechts staan de kandidaten van de huidige regel. Enter of 1 tot 9 kiest een kandidaat, 0 betekent geen opleiding; daarna gaat u vanzelf naar de volgende te controleren regel (F3). Past geen kandidaat, zoek dan in het zoekvak onder de kandidaten (Ctrl+F).</li>
 <li>Sla het resultaat op als .csv of .tsv (Ctrl+S), in de codering die u voor Opslaan koos. Open het later weer om verder te gaan: uw keuzes blijven bewaard.</li>
+<li>Met Coderen &gt; Steekproef controleren... controleert u 50 willekeurige automatisch gecodeerde regels (het zaad staat in de statusregel): Enter bevestigt, een andere kandidaat of 0 verbetert. Daarna ziet u de precisie met haar 95 %-interval en hoeveel controles er nog nodig zijn voor &#177;2 %.</li>
 </ul>
 <h2>Opslaan</h2>
 <p>Via het menu Opslaan schrijft u de getoonde of de geselecteerde opleidingen naar een tekstbestand (.txt) of een CSV-bestand (.csv).</p>

@@ -15,6 +15,9 @@ vem_layer_info(vem_testsupport PREFIX testsupport USES vemui)
 vem_layer_files(vem_testsupport testsupport)
 
 set(VEM_TEST_ENV "QT_QPA_PLATFORM=offscreen" "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
+# The GoogleTest programs set the platform themselves (TestMain); gtest_discover_tests
+# takes one entry of ENVIRONMENT only (a second would be read as the next property's name).
+set(VEM_DISCOVERED_TEST_ENV "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
 
 # The test files of what Windows does not have (FIFOs, owners and permission bits, hard
 # links, file-size limits, /proc): built for POSIX systems only.
@@ -49,8 +52,16 @@ function(vem_layer_tests name main library)
   if(gtests)
     add_executable(test_${name} ${gtests})
     target_link_libraries(test_${name} PRIVATE ${main} ${library})
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "${VEM_TEST_ENV}" TIMEOUT 300)
+    # The tests VEM_SLOW_TESTS_<name> names (a GoogleTest filter) get the label slow.
+    set(slow ${VEM_SLOW_TESTS_${name}})
+    set(others)
+    if(slow)
+      gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "${slow}" PROPERTIES
+                           ENVIRONMENT "${VEM_DISCOVERED_TEST_ENV}" TIMEOUT ${VEM_SLOW_TEST_TIMEOUT} LABELS slow)
+      set(others TEST_FILTER "-${slow}")
+    endif()
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST ${others}
+                         PROPERTIES ENVIRONMENT "${VEM_DISCOVERED_TEST_ENV}" TIMEOUT ${VEM_TEST_TIMEOUT})
   endif()
   foreach(qtest ${qtests})
     get_filename_component(qname ${qtest} NAME_WE)
@@ -58,7 +69,7 @@ function(vem_layer_tests name main library)
     target_link_libraries(${qname} PRIVATE ${library} Qt6::Test)
     target_compile_definitions(${qname} PRIVATE VEM_SAMPLE_DIR="${PROJECT_SOURCE_DIR}/data")
     add_test(NAME ${qname} COMMAND ${qname})
-    set_tests_properties(${qname} PROPERTIES ENVIRONMENT "${VEM_TEST_ENV}" TIMEOUT 300)
+    set_tests_properties(${qname} PROPERTIES ENVIRONMENT "${VEM_TEST_ENV}" TIMEOUT ${VEM_TEST_TIMEOUT})
   endforeach()
 endfunction()
 
@@ -77,10 +88,12 @@ vem_layer_tests(models vem_testmain_core "vemmodels;Qt6::Test" models)
 vem_layer_tests(search vem_testmain vemshell search)
 # The small-screen tests once more at a scale factor of 2, as on a high-density screen.
 gtest_discover_tests(test_search DISCOVERY_MODE PRE_TEST TEST_PREFIX "Scale2." TEST_FILTER "*1024By768"
-                     PROPERTIES ENVIRONMENT "${VEM_TEST_ENV};QT_SCALE_FACTOR=2" TIMEOUT 300)
+                     PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2" TIMEOUT ${VEM_TEST_TIMEOUT})
 vem_layer_tests(compare vem_testmain vemshell compare)
 vem_layer_tests(opening vem_testmain vemshell opening)
 vem_layer_tests(coding vem_testmain vemshell coding)
 gtest_discover_tests(test_coding DISCOVERY_MODE PRE_TEST TEST_PREFIX "Scale2." TEST_FILTER "*1024By768"
-                     PROPERTIES ENVIRONMENT "${VEM_TEST_ENV};QT_SCALE_FACTOR=2" TIMEOUT 300)
+                     PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2" TIMEOUT ${VEM_TEST_TIMEOUT})
+# The soak of random input takes some twenty seconds.
+set(VEM_SLOW_TESTS_shell "Soak.*")
 vem_layer_tests(shell vem_testmain vemshell shell)

@@ -14,9 +14,11 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Every file the install must hold: the expected list and the sample folder's files.
+# Every file the install must hold: the expected list, the sample folder's files, and the
+# lines given (what only the package holds).
 expected_files() {
-  (cat "$expected"; cd "$data" && find . -type f ! -name .gitattributes | sed 's#^\./#lib/vem/#') | sort
+  (cat "$expected"; printf '%s\n' "$@"; cd "$data" && find . -type f ! -name .gitattributes | sed 's#^\./#lib/vem/#') |
+    grep -v '^$' | sort
 }
 
 # The files and links under a prefix folder, links as "path -> target".
@@ -24,10 +26,12 @@ files_under() {
   (cd "$1" && find . -type f -printf '%P\n' && find . -type l -printf '%P -> %l\n') | sort
 }
 
-same_files() { # $1 what, $2 actual list file
-  if ! diff <(expected_files) "$2" >"$work/diff"; then
+same_files() { # $1 what, $2 actual list file, then the lines only the package holds
+  local what=$1 found=$2
+  shift 2
+  if ! diff <(expected_files "$@") "$found" >"$work/diff"; then
     cat "$work/diff" >&2
-    fail "$1 does not hold the expected files (< expected, > found)"
+    fail "$what does not hold the expected files (< expected, > found)"
   fi
 }
 
@@ -63,6 +67,12 @@ starts_without_writing() { # $1 prefix folder, $2 program, $3 program folder
     fail "starting the program changed a file under $1"
 }
 
+# The desktop entry starts the installed program by its full path, and is valid.
+entry_starts() { # $1 the entry, $2 the program's path
+  grep -qxF "Exec=$2" "$1" || { cat "$1" >&2; fail "the desktop entry $1 does not start $2"; }
+  desktop-file-validate "$1" >&2 || fail "the desktop entry $1 is not valid"
+}
+
 case "$mode" in
 install)
   prefix=$work/prefix
@@ -78,12 +88,14 @@ install)
     fail "the installed vem-zoek does not read its program folder $prefix/lib/vem"
   grep -q "<release version=\"$version\"" "$prefix/share/metainfo/"*.metainfo.xml ||
     fail "the metadata has no release $version"
+  entry_starts "$prefix/share/applications/"*.desktop "$prefix/bin/vem"
 
   DESTDIR=$work/dest cmake --install "$build" --prefix /opt/vem >/dev/null
   [ "$(cd "$work/dest" && find . -mindepth 1 -maxdepth 2 -printf '%P\n')" = "$(printf 'opt\nopt/vem')" ] ||
     fail "DESTDIR install wrote outside DESTDIR/opt/vem"
   files_under "$work/dest/opt/vem" >"$work/found"
   same_files "DESTDIR=... cmake --install --prefix /opt/vem" "$work/found"
+  entry_starts "$work/dest/opt/vem/share/applications/"*.desktop /opt/vem/bin/vem
   ;;
 fresh)
   rm -rf "$build"
@@ -114,12 +126,13 @@ package)
   # Listing lines: mode owner size date time path [-> target]; keep files and links under /usr.
   dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' |
     sed 's#^\./usr/##' | sort >"$work/found"
-  same_files "the package" "$work/found"
+  same_files "the package" "$work/found" share/lintian/overrides/vem
   # Debian's package check: no errors, and no warnings but those the overrides explain.
   lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log" >&2; fail "lintian finds errors or warnings in the package"; }
   dpkg-deb -x "$deb" "$work/root"
   starts_without_writing "$work/root/usr" "$work/root/usr/bin/vem" "$work/root/usr/lib/vem"
+  entry_starts "$work/root/usr/share/applications/"*.desktop /usr/bin/vem
   ;;
 *) fail "unknown mode $mode" ;;
 esac

@@ -83,18 +83,15 @@ Coding::AnswerBook BookForCoding(const Program& p, const std::string& path) {
 
 int LearnIntoBook(const Program& p, const Command& o) {
     const std::string text = TextOfFile(o.learnFile);
-    if (!Coding::IsResultText(text))
+    Coding::AnswerBook book = ReadBook(*o.answerBook).value_or(Coding::AnswerBook{});
+    const size_t before = book.Entries().size();
+    const std::optional<size_t> taken = Coding::LearnFromResult(book, text, p.classificatie, Today());
+    if (!taken)
         throw Failure("Het bestand '" + o.learnFile +
                       "' is geen codeerresultaat: de eerste regel is niet \"" +
                       Coding::ResultHeader(Coding::ResultFormat::Csv) + "\" (of met tabs).");
-    Coding::AnswerBook book = ReadBook(*o.answerBook).value_or(Coding::AnswerBook{});
-    const size_t before = book.Entries().size();
-    size_t taken = 0;
-    const std::string today = Today();
-    for (const Coding::CodedLine& line : Coding::ParseResult(text, p.classificatie).lines)
-        taken += Coding::Learn(book, line, p.classificatie, today, false) ? 1 : 0;
     WriteBook(*o.answerBook, book);
-    Tell(std::to_string(taken) + (taken == 1 ? " gekozen regel" : " gekozen regels") + " opgenomen in '" +
+    Tell(std::to_string(*taken) + (*taken == 1 ? " gekozen regel" : " gekozen regels") + " opgenomen in '" +
          *o.answerBook + "' (" + std::to_string(book.Entries().size() - before) + " nieuw, " +
          std::to_string(book.Entries().size()) + " in het boek).");
     TellStale(p, book);
@@ -121,7 +118,7 @@ int WriteQuality(const Program& p, const Command& o, const std::function<void(st
     if (skipped > 0)
         Tell(std::to_string(skipped) + (skipped == 1 ? " regel" : " regels") +
              " zonder antwoord met opleidingsnummer overgeslagen.");
-    const Matching::MatchIndex& index = p.classificatie.MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(p.classificatie);
     const Coding::Quality q = Coding::MeasureQuality(
         answers,
         [&](const std::string& answer) {

@@ -62,6 +62,9 @@ constexpr std::string_view kBeschrijving[] = {
     "de beste met een andere VEM-code, zodat twee namen van een code elkaar niet in de weg zitten, en de "
     "regel krijgt het opleidingsnummer van de beste; met --niveau-van-codering opleiding is de tweede "
     "elke andere opleiding. Op standaardfout volgt dan hoeveel regels automatisch zijn gecodeerd.",
+    "Op een terminal schrijft het txt en csv in de tekenset van de terminal (UTF-8 als de taalinstelling "
+    "dat zegt); naar een bestand of een pijp zijn het de bytes die VEM opslaat: Windows-1252, of UTF-8 met "
+    "--utf8.",
     "Het leest dezelfde programmamap als VEM: VEM.ini en de gegevensbestanden die daarin staan.",
 };
 

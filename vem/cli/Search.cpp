@@ -137,14 +137,15 @@ void WriteTsv(const Program& p, const std::vector<int32_t>& rijen, const std::ve
 
 // txt and csv as the window saves the whole list; nothing at all for an empty list, which
 // the window cannot save.
-void WriteExport(const Program& p, const std::vector<int32_t>& rijen, Format formaat, bool utf8,
+void WriteExport(const Program& p, const std::vector<int32_t>& rijen, Format formaat, TextBytes bytes,
                    const Writer& schrijf) {
     if (rijen.empty())
         return;
     const AllRows rows(p, rijen);
     const auto format = formaat == Format::Csv ? ExportFormats::Format::Csv : ExportFormats::Format::Text;
-    const auto codering = utf8 ? ExportEncoding::Encoding::Utf8 : ExportEncoding::Encoding::Windows1252;
-    if (ExportEncoding::StartsWithBom(codering, format))
+    const auto codering =
+        bytes == TextBytes::Windows1252 ? ExportEncoding::Encoding::Windows1252 : ExportEncoding::Encoding::Utf8;
+    if (bytes == TextBytes::Utf8 && ExportEncoding::StartsWithBom(codering, format))
         schrijf(ExportEncoding::kUtf8Bom);
     ExportContent::Write(ExportCommands::Command::SaveSelection, format, rows,
                          ExportEncoding::InEncoding(codering, schrijf));
@@ -278,7 +279,7 @@ Searcher EncodeSearcher(const Program& p, const Command& o) {
     const Selection selectie = ChooseSelection(p, o);
     if (!selectie.knoop)
         return [](const std::string&, int32_t) { return Matching::Ranking{}; };
-    const Matching::MatchIndex& index = c.MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(c);
     // Without --niveau and --knoop every education is admitted and none needs asking.
     std::shared_ptr<const std::vector<uint8_t>> toegelaten;
     if (o.levels || o.node) {
@@ -295,12 +296,12 @@ Searcher EncodeSearcher(const Program& p, const Command& o) {
     };
 }
 
-void WriteList(const Program& p, const std::vector<int32_t>& rijen, Format formaat, bool utf8,
+void WriteList(const Program& p, const std::vector<int32_t>& rijen, Format formaat, TextBytes bytes,
                   const Writer& schrijf, const std::vector<int32_t>* scores) {
     switch (formaat) {
     case Format::Txt:
     case Format::Csv:
-        WriteExport(p, rijen, formaat, utf8, schrijf);
+        WriteExport(p, rijen, formaat, bytes, schrijf);
         break;
     case Format::Tsv:
         WriteTsv(p, rijen, scores, schrijf);

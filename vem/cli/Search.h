@@ -43,11 +43,14 @@ SearchAnswer SearchAnswerOf(const Program& programma, const Command& opdracht,
 // of the options' selection, at least the first max (and always the first) with the count.
 Searcher EncodeSearcher(const Program& programma, const Command& opdracht);
 
+// The bytes of txt and csv: as the window saves them (Windows-1252), in UTF-8 as the window
+// saves them with its UTF-8 option (a csv with the mark), or in UTF-8 for a terminal.
+enum class TextBytes { Windows1252, Utf8, Utf8Terminal };
+
 // Writes the list: txt and csv exactly as the window's "Opslaan volledige selectie"
-// writes them with every row selected (Windows-1252, or UTF-8 with utf8), tsv and json
-// in UTF-8.
+// writes them with every row selected, in the bytes asked for, tsv and json in UTF-8.
 // scores: per row, for tsv (a column "score") and json (a field "score").
-void WriteList(const Program& programma, const std::vector<int32_t>& rijen, Format formaat, bool utf8,
+void WriteList(const Program& programma, const std::vector<int32_t>& rijen, Format formaat, TextBytes bytes,
                   const Writer& schrijf, const std::vector<int32_t>* scores = nullptr);
 
 // Decodes each code into its six parts, as text, tsv or json; tsv and json add the

@@ -181,12 +181,20 @@ int Encode(const Program& p, const Command& o) {
     return kGevonden;
 }
 
+// A terminal shows text in the encoding its locale names: UTF-8 there where it says so. A
+// file or a pipe gets the bytes the window saves.
+TextBytes TextBytesOf(const Command& o) {
+    if (o.utf8)
+        return TextBytes::Utf8;
+    return StandardOutputIsUtf8Terminal() ? TextBytes::Utf8Terminal : TextBytes::Windows1252;
+}
+
 int Search(const Program& p, const Command& o) {
     std::optional<Conversion::Tables> tabellen;
     if (o.oldCodes)
         tabellen = LoadConversions(*p.ini);
     const SearchAnswer gevonden = SearchAnswerOf(p, o, tabellen ? &*tabellen : nullptr);
-    WriteList(p, gevonden.rows, o.format, o.utf8, Write, gevonden.ranked ? &gevonden.scores : nullptr);
+    WriteList(p, gevonden.rows, o.format, TextBytesOf(o), Write, gevonden.ranked ? &gevonden.scores : nullptr);
     return gevonden.rows.empty() ? kNietsGevonden : kGevonden;
 }
 

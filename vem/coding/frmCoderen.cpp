@@ -4,6 +4,7 @@
 #include "io/coding/AnswerBookFile.h"
 #include "io/coding/StoredThreshold.h"
 #include "io/common/RegularFile.h"
+#include "io/common/RememberedFolders.h"
 #include "io/common/UserStore.h"
 #include "io/export/ExportFile.h"
 #include "rules/coding/AnswerGroups.h"
@@ -42,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -438,6 +440,7 @@ void frmCoderen::BuildMenus() {
     voeg(bestand, "mnuCodOpslaanAls", "Opslaan &als\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          [this] { SaveAs(); });
     voeg(bestand, "mnuCodAntwoordenboek", "Ant&woordenboek\u2026", {}, [this] { ChooseBookCommand(); });
+    voeg(bestand, "mnuCodLeren", "Resultaat in antwoordenboek op&nemen\u2026", {}, [this] { LearnResultCommand(); });
     bestand->addSeparator();
     voeg(bestand, "mnuCodSluiten", "S&luiten", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
@@ -454,6 +457,7 @@ void frmCoderen::BuildMenus() {
     voeg(coderen, "mnuCodGeen", "&Geen opleiding\t0", {}, [this] { PickNone(); });
     voeg(coderen, "mnuCodVolgende", "&Volgende te controleren", QKeySequence(Qt::Key_F3),
          [this] { GoToNextToCheck(); });
+    voeg(coderen, "mnuCodSteekproef", "&Steekproef controleren\u2026", {}, [this] { SampleCommand(); });
     coderen->addSeparator();
     mnuAlleenTeControleren = voeg(coderen, "mnuCodAlleenTeControleren", "Alleen te c&ontroleren regels",
                                   QKeySequence(Qt::CTRL | Qt::Key_L), [] {});
@@ -500,7 +504,8 @@ void frmCoderen::SetKeyboardAccess() {
 
 void frmCoderen::ApplyTitle() {
     const QString titel = Nl(kTitel);
-    setWindowTitle(mBron.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(mBron).fileName());
+    const QString bestand = mResultaatPad.isEmpty() ? mBron : mResultaatPad;
+    setWindowTitle(bestand.isEmpty() ? titel : titel + QStringLiteral(" - ") + QFileInfo(bestand).fileName());
     setAccessibleName(windowTitle());
 }
 
@@ -512,9 +517,11 @@ void frmCoderen::OpenCommand() {
     const std::optional<QString> pad = Platform().OpenFileName(
         {kOpenen,
          {{"Antwoorden en resultaten (*.txt *.csv *.tsv)", "*.txt *.csv *.tsv"}, {"Alle bestanden (*)", "*"}},
-         mBron.isEmpty() ? QDir::homePath() : QFileInfo(mBron).absolutePath()});
-    if (pad)
-        OpenFile(*pad);
+         StartFolderFor(DialogFolders::Kind::Answers)});
+    if (!pad)
+        return;
+    RememberFolderOf(DialogFolders::Kind::Answers, *pad);
+    OpenFile(*pad);
 }
 
 bool frmCoderen::OpenFile(const QString& pad) {
@@ -539,12 +546,12 @@ bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd, const std::vector
     mKopSleutel = bestand.kopSleutel;
     mBehoudenKoppen = std::move(bestand.behoudenKoppen);
     mBehoud = bestand.behoud;
-    LoadLines(std::move(bestand.regels), pad, bestand.melding);
-    ShowColumns(bestand.kolommen, bestand.kolom);
     if (bestand.resultaat)
         mResultaatPad = pad;
     else
         mResultaatPad.clear();
+    LoadLines(std::move(bestand.regels), pad, bestand.melding);
+    ShowColumns(bestand.kolommen, bestand.kolom);
     return true;
 }
 
@@ -588,7 +595,7 @@ void frmCoderen::PasteLines(const QString& tekst) {
 // window waits painted (it takes a while for a large classification).
 const Matching::MatchIndex& frmCoderen::Index() {
     if (!mIndex)
-        mIndex = PaintedWait(*this).Run([this] { return &mC.MatchIndex(); });
+        mIndex = PaintedWait(*this).Run([this] { return &Matching::IndexOf(mC); });
     return *mIndex;
 }
 
@@ -933,11 +940,14 @@ void frmCoderen::PickNone() {
 void frmCoderen::Decided(size_t plek, const std::function<void(Coding::CodedLine&)>& beslis) {
     UserActed();
     const std::vector<size_t>& gelijk = mModel->Groups().LinesLike(plek);
+    const int32_t voor = mModel->Line(plek).opleiding;
     mGeschiedenis.Decide(mModel->LinesToChange(), gelijk, beslis);
     mModel->Changed();
     mbOnopgeslagen = true;
     ShowUndoState();
     ShowCounts();
+    if (SampleChecked(plek, voor))
+        return;
     GoToNextToCheck();
     ShowStatus(ToQt(Coding::GroupDecisionText(mModel->Line(plek).status, gelijk.size())) + QStringLiteral("; ") +
                lblStatus->text());
@@ -1051,14 +1061,16 @@ bool frmCoderen::Save() {
 }
 
 bool frmCoderen::SaveAs() {
-    const QFileInfo bron(mBron);
     const std::optional<QString> pad = Platform().SaveFileName(
         {kOpslaanAls,
          {{"CSV (*.csv)", "*.csv"}, {"Tab-gescheiden (*.tsv)", "*.tsv"}},
          ".csv",
-         mBron.isEmpty() ? std::string("resultaat.csv") : FromQt(bron.completeBaseName() + "-gecodeerd.csv"),
-         mBron.isEmpty() ? QDir::homePath() : bron.absolutePath()});
-    return pad && WriteResult(*pad, true);
+         FromQt(DialogFolders::ResultName(mBron, mResultaatPad)),
+         StartFolderFor(DialogFolders::Kind::CodingResult)});
+    if (!pad)
+        return false;
+    RememberFolderOf(DialogFolders::Kind::CodingResult, *pad);
+    return WriteResult(*pad, true);
 }
 
 // Written beside the file and put in its place when complete, as the exports are: a
@@ -1091,7 +1103,46 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
     }
     mResultaatPad = pad;
     mbOnopgeslagen = false;
+    ApplyTitle();
     ShowStatus(Nl("Opgeslagen in %1").arg(ShownPath(pad)) + AddToBook());
+    return true;
+}
+
+// ---- the sample check ----------------------------------------------------------------------
+
+// A new draw each time; its seed in the status line says which lines it took.
+void frmCoderen::SampleCommand() {
+    const auto zaad = static_cast<uint32_t>(QRandomGenerator::global()->bounded(1000000));
+    mSteekproef = std::make_unique<Coding::SampleRun>(mModel->Lines(), Coding::kSampleSize, zaad);
+    if (mSteekproef->Empty()) {
+        mSteekproef.reset();
+        ShowStatus(Nl("Er zijn geen automatisch gecodeerde regels om te controleren."));
+        return;
+    }
+    const size_t eerste = *mSteekproef->Current();
+    if (mModel->RowOf(eerste) < 0)
+        mModel->Refilter(eerste);
+    SelectLine(eerste);
+    tblRegels->setFocus(Qt::OtherFocusReason);
+    ShowStatus(ToQt(mSteekproef->Text()));
+}
+
+// A decision of the sample's current line counts, and the next drawn line comes up; at the
+// end the status line shows the precision found. False for a line outside the sample.
+bool frmCoderen::SampleChecked(size_t plek, int32_t voor) {
+    if (!mSteekproef || mSteekproef->Current() != plek)
+        return false;
+    mSteekproef->Checked(voor, mModel->Line(plek).opleiding, mC);
+    const QString tekst = ToQt(mSteekproef->Text());
+    if (const std::optional<size_t> volgende = mSteekproef->Current()) {
+        if (mModel->RowOf(*volgende) < 0)
+            mModel->Refilter(*volgende);
+        SelectLine(*volgende);
+        tblRegels->setFocus(Qt::OtherFocusReason);
+    } else {
+        mSteekproef.reset();
+    }
+    ShowStatus(tekst);
     return true;
 }
 
@@ -1107,8 +1158,44 @@ void frmCoderen::ChooseBookCommand() {
          mBoekPad.isEmpty() ? QDir::homePath() : huidig.absolutePath()});
     if (pad && UseBook(*pad)) {
         Coding::StoreBookPath(*pad);
+        StopCoding();
         StartCoding(true);
     }
+}
+
+// A result saved before (here or elsewhere) taken into the book in use.
+void frmCoderen::LearnResultCommand() {
+    if (!mBoek) {
+        ShowMessage(Nl("Kies eerst een antwoordenboek (Bestand > Antwoordenboek\u2026)."), MsgButtons::Ok,
+                    MsgIcon::Information);
+        return;
+    }
+    const std::optional<QString> pad = Platform().OpenFileName(
+        {"Resultaat in antwoordenboek opnemen", {{"Codeerresultaten (*.csv *.tsv)", "*.csv *.tsv"}}, QDir::homePath()});
+    if (!pad)
+        return;
+    const std::optional<RegularFileContent> inhoud = ReadRegularFile(*pad, kMaxBestand);
+    const std::string_view bytes = inhoud ? std::string_view(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()))
+                                          : std::string_view();
+    const std::optional<size_t> genomen =
+        inhoud && !Coding::NotAnswersReason(bytes)
+            ? Coding::LearnFromResult(*mBoek, Delimited::TextOfFile(bytes).text, mC,
+                                      QDate::currentDate().toString(Qt::ISODate).toStdString())
+            : std::nullopt;
+    if (!genomen) {
+        ShowMessage(Nl("Het bestand is geen codeerresultaat dat kan worden gelezen:\r\n") + ShownPath(*pad),
+                    MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    try {
+        Coding::WriteBookFile(mBoekPad, *mBoek);
+    } catch (const std::exception& fout) {
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), ToQt(fout.what())),
+                    MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    ShowStatus((*genomen == 1 ? Nl("1 gekozen regel") : Nl("%1 gekozen regels").arg(*genomen)) +
+               Nl(" uit %1 opgenomen in het antwoordenboek.").arg(ShownPath(*pad)));
 }
 
 // The book at pad, made empty when the file is not there yet; false, with a message and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/coding/AnswerBook.h"
+#include "rules/coding/SampleCheck.h"
 
 #include "coding/CodingModel.h"
 #include "rules/coding/CodingRun.h"
@@ -147,6 +148,10 @@ private:
     bool UseBook(const QString& pad);
     std::vector<uint8_t> ApplyBook();
     QString AddToBook();
+    void LearnResultCommand();
+    // "Steekproef controleren…": the drawn automatisch lines one by one.
+    void SampleCommand();
+    bool SampleChecked(size_t plek, int32_t voor);
 
     IMainFrame& mMain;
     const Classification& mC;
@@ -175,4 +180,5 @@ private:
     std::unique_ptr<Coding::AnswerBook> mBoek;
     std::unique_ptr<Coding::BookLookup> mBoekOpzoeken;
     std::vector<int32_t> mInBoek; // per line the education the book was given (-1: none)
+    std::unique_ptr<Coding::SampleRun> mSteekproef; // while a sample check runs
 };

@@ -1,5 +1,9 @@
 #include "compare/ComparisonModel.h"
 
+#include "export/ExportCommands.h"
+#include "rules/errors/FailureTexts.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/platform/Platform.h"
 #include "rules/text/Text.h"
 
 namespace {
@@ -12,10 +16,13 @@ static_assert(std::size(kKoppen) == Comparison::kColumns.size());
 
 } // namespace
 
-ComparisonModel::ComparisonModel(std::shared_ptr<const Comparison::Result> uitkomst, QObject* parent)
+ComparisonModel::ComparisonModel(std::shared_ptr<const Comparison::Result> uitkomst, QObject* parent,
+                                 RankMaker makeRanks)
     : QAbstractTableModel(parent)
-    , mUitkomst(std::move(uitkomst)) {
-    mRijen = Comparison::ShownRows(*mUitkomst, mSoort, mKolom, mAflopend);
+    , mUitkomst(std::move(uitkomst))
+    , mMakeRanks(std::move(makeRanks))
+    , mRanks(Comparison::kColumns.size()) {
+    mRijen = Comparison::ShownRows(*mUitkomst, mSoort);
 }
 
 int ComparisonModel::rowCount(const QModelIndex& parent) const {
@@ -41,10 +48,31 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
     return QString::fromUtf8(kKoppen[section]);
 }
 
+// A sort that fails (its column's order cannot be made) leaves the rows as they were and
+// says why.
 void ComparisonModel::sort(int column, Qt::SortOrder order) {
+    const int kolom = mKolom;
+    const bool aflopend = mAflopend;
     mKolom = column;
     mAflopend = order == Qt::DescendingOrder;
-    Order();
+    try {
+        Order();
+    } catch (...) {
+        mKolom = kolom;
+        mAflopend = aflopend;
+        const MErrorHandler::CaughtError caught = MErrorHandler::Caught(std::current_exception());
+        ShowMessage("De verschillen kunnen niet worden gesorteerd.\r\n" +
+                        FailureTexts::Dutch(caught.number, ToQt(caught.description)),
+                    MsgButtons::Ok, MsgIcon::Critical);
+    }
+}
+
+const ComparisonModel::Ranks& ComparisonModel::RanksOf(int column) {
+    std::optional<Ranks>& ranks = mRanks[static_cast<size_t>(column)];
+    if (!ranks)
+        ranks = ExportCommands::OffTheWindow(
+            [make = mMakeRanks, result = mUitkomst, column] { return make(*result, column); });
+    return *ranks;
 }
 
 void ComparisonModel::SetKind(std::optional<Comparison::Kind> soort) {
@@ -61,7 +89,10 @@ std::vector<const Comparison::Difference*> ComparisonModel::ShownDifferences() c
 }
 
 void ComparisonModel::Order() {
+    const bool sorted = mKolom >= 0 && mKolom < columnCount();
+    std::vector<int32_t> rijen = sorted ? Comparison::RowsByRank(*mUitkomst, mSoort, RanksOf(mKolom), mAflopend)
+                                        : Comparison::ShownRows(*mUitkomst, mSoort);
     beginResetModel();
-    mRijen = Comparison::ShownRows(*mUitkomst, mSoort, mKolom, mAflopend);
+    mRijen = std::move(rijen);
     endResetModel();
 }

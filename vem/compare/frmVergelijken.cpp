@@ -2,6 +2,7 @@
 
 #include "compare/ComparisonModel.h"
 #include "export/ExportCommands.h"
+#include "io/common/RememberedFolders.h"
 #include "io/conversion/Edition.h"
 #include "rules/errors/FailureTexts.h"
 #include "rules/errors/MErrorHandler.h"
@@ -122,9 +123,10 @@ void frmVergelijken::cmdOpslaan_Click() {
                                                       {{"CSV (*.csv)", "*.csv"}, {"TSV (*.tsv)", "*.tsv"}},
                                                       ".csv",
                                                       "vergelijking",
-                                                      ExportCommands::SaveStartFolder()});
+                                                      StartFolderFor(DialogFolders::Kind::ComparisonResult)});
             if (!pad)
                 return;
+            RememberFolderOf(DialogFolders::Kind::ComparisonResult, *pad);
             const auto formaat = Comparison::FileFormatOfPath(FileSystemName(*pad));
             if (!formaat) {
                 ShowMessage(UnknownExtensionText(*pad), MsgButtons::Ok, MsgIcon::Exclamation);
@@ -149,30 +151,33 @@ void CompareWithOtherEdition(QWidget& frame) {
     MErrorHandler::AtEventEdge([&] {
         WithErrorTrap(ErrorRows::mnuVergelijken_Click, [&] {
             const QString dezeMap = ProgramFolder();
-            const auto andereMap =
-                Platform().FolderName({"Map van de andere editie kiezen", QFileInfo(dezeMap).absolutePath()});
+            const auto andereMap = Platform().FolderName(
+                {"Map van de andere editie kiezen", StartFolderFor(DialogFolders::Kind::OtherEdition)});
             if (!andereMap)
                 return;
+            RememberFolderOf(DialogFolders::Kind::OtherEdition, *andereMap);
             struct Loaded {
                 std::optional<QString> fout; // in Dutch, by its cause
                 std::shared_ptr<const Comparison::Result> uitkomst;
+                QString map; // the folder of the edition that failed
             };
-            const auto failed = [](const Classification& edition) {
-                return Loaded{FailureTexts::Dutch(edition.loadErrorNumber, *edition.loadError), nullptr};
+            const auto failed = [](const Classification& edition, const QString& map) {
+                return Loaded{FailureTexts::Dutch(edition.loadErrorNumber, *edition.loadError), nullptr, map};
             };
             const Loaded geladen = PaintedWait(frame).Run([=, map = *andereMap] {
                 const Classification ander = Comparison::LoadEdition(map);
                 if (ander.loadError)
-                    return failed(ander);
+                    return failed(ander, map);
                 const Classification deze = Comparison::LoadEdition(dezeMap);
                 if (deze.loadError)
-                    return failed(deze);
+                    return failed(deze, dezeMap);
                 return Loaded{std::nullopt,
                               std::make_shared<const Comparison::Result>(
-                                  Comparison::CompareEditions(ander.moSynoniemList, deze.moSynoniemList))};
+                                  Comparison::CompareEditions(ander.moSynoniemList, deze.moSynoniemList)),
+                              {}};
             });
             if (geladen.fout) {
-                ShowMessage("De editie in " + ShownPath(*andereMap) + " kan niet worden vergeleken:\r\n" +
+                ShowMessage("De editie in " + ShownPath(geladen.map) + " kan niet worden vergeleken:\r\n" +
                                 *geladen.fout,
                             MsgButtons::Ok, MsgIcon::Critical);
                 return;

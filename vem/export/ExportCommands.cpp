@@ -1,5 +1,7 @@
 #include "export/ExportCommands.h"
 
+#include "io/common/RememberedFolders.h"
+
 #include "io/export/FileEncoding.h"
 #include "rules/errors/MErrorHandler.h"
 #include "rules/settings/Options.h"
@@ -37,7 +39,7 @@ SaveDialogRequest SaveDialog(const Texts& texts) {
             {{"Text (*.txt)", "*.txt"}, {"CSV (*.csv)", "*.csv"}},
             ".txt",
             texts.saveFileName,
-            SaveStartFolder()};
+            StartFolderFor(DialogFolders::Kind::Export)};
 }
 
 // Yes goes on; No and Cancel leave the existing file alone.
@@ -106,6 +108,7 @@ std::optional<Written> RunCommand(Command command, const IListRows& shown, const
         ShowMessage(texts.annuleerOpslaan);
         return std::nullopt;
     }
+    RememberFolderOf(DialogFolders::Kind::Export, *path);
     const auto format = ExportFormats::FormatOfPath(FromQt(*path)); // by its last three characters
     if (!format) {
         ShowMessage(UnknownExtensionMessage(*path), MsgButtons::Ok, MsgIcon::Exclamation);
@@ -142,13 +145,6 @@ std::optional<Written> Run(Command command, const IListRows& rows, const Texts& 
     std::optional<Written> written;
     WithErrorTrap(ErrorRowOf(command), [&] { written = RunCommand(command, rows, texts, codering); });
     return written;
-}
-
-QString SaveStartFolder() {
-    const QString folder = ProgramFolder();
-    if (QFileInfo(folder).isWritable())
-        return folder;
-    return QDir::homePath();
 }
 
 bool CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce) {

@@ -47,10 +47,6 @@ struct Texts {
 std::optional<Written> Run(Command command, const IListRows& rows, const Texts& texts,
                            ExportEncoding::Encoding codering = ExportEncoding::Encoding::Windows1252);
 
-// The folder a save dialog opens in: the program folder; an installed program's folder is
-// not the user's to write into, and then the user's home folder.
-QString SaveStartFolder();
-
 // Writes a new file, or a new content for an existing one after the question
 // (OverwriteQuestion) is answered Yes; false when the user keeps the existing file. A file
 // that appears between the look and the writing is asked about in its turn, and one that

@@ -21,11 +21,16 @@ void MeldBestandNietGevonden(const QString& path) {
 
 namespace {
 
-void ReportCannotOpen(const QString& path) {
+void ReportCannotOpen(const QString& path, const DocumentRefusal& refusal = {}) {
     WithQuietTrap("the message is all a failed hand-over tells; nothing of it reaches the caller", [&] {
-        ShowMessage("Het bestand " + ShownPath(path) + " kan niet worden geopend.", MsgButtons::Ok,
-                    MsgIcon::Critical);
+        ShowMessage(CannotShowText(path, refusal), MsgButtons::Ok, MsgIcon::Critical);
     });
+}
+
+// "dit soort bestand (.pdf)", or without a suffix "dit soort bestand".
+QString KindOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.isEmpty() ? QStringLiteral("dit soort bestand") : "dit soort bestand (." + suffix + ")";
 }
 
 // Only a document goes to the desktop: a program (any execute bit), a folder, a device or
@@ -44,10 +49,26 @@ int OpenBestand(const QString& path, const std::string&) {
             ReportCannotOpen(path);
             return;
         }
-        Platform().OpenDocument(path, [path] { ReportCannotOpen(path); });
+        Platform().OpenDocument(path, [path](const DocumentRefusal& refusal) { ReportCannotOpen(path, refusal); });
         geopend = 1;
     });
     return geopend;
+}
+
+QString CannotShowText(const QString& path, const DocumentRefusal& refusal) {
+    const QString file = "Het bestand " + ShownPath(path);
+    const QString said = refusal.detail.isEmpty() ? QString() : "\r\n(" + refusal.detail + ")";
+    switch (refusal.cause) {
+    case DocumentRefusal::Cause::NoViewer:
+        return file + " kan niet worden getoond: er is geen programma ge\u00EFnstalleerd dat " + KindOf(path) +
+               " opent.\r\nInstalleer er een en kies de opdracht opnieuw." + said;
+    case DocumentRefusal::Cause::NoOpener:
+        return file + " kan niet worden getoond: het programma dat documenten aan het bureaublad doorgeeft "
+                      "(xdg-open, uit het pakket xdg-utils) is niet ge\u00EFnstalleerd." + said;
+    case DocumentRefusal::Cause::Failed:
+        break;
+    }
+    return file + " kan niet worden geopend." + said;
 }
 
 void OpenOfMeldBestand(const QString& path, const std::string& caption) {

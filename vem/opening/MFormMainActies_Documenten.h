@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/platform/Platform.h"
+
 #include <QString>
 #include <string>
 
@@ -15,6 +17,9 @@ void MeldBestandNietGevonden(const QString& path);
 // path that is not a regular file without execute bits, and a document the desktop
 // refuses, are reported as a file that cannot be opened.
 int OpenBestand(const QString& path, const std::string& caption);
+// What the user is told when the desktop does not show the document at path: that it
+// cannot be shown and why, naming the file.
+QString CannotShowText(const QString& path, const DocumentRefusal& refusal);
 // Opens the document at path, or reports it missing.
 void OpenOfMeldBestand(const QString& path, const std::string& caption);
 

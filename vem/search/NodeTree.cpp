@@ -3,11 +3,13 @@
 #include "rules/paths/ProgramFolder.h"
 #include "rules/text/Text.h"
 #include "rules/settings/SettingsTexts.h"
+#include "search/KeyMoves.h"
 #include "ui/Pictures.h"
 #include "ui/PlainText.h"
 
 #include <vemkern/VemError.h>
 
+#include <QKeyEvent>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -51,6 +53,14 @@ void NodeTree::Forget() {
 
 std::string NodeTree::KeyOf(const QTreeWidgetItem& node) {
     return FromQt(node.data(0, kKeyRole).toString());
+}
+
+bool NodeTree::KeyChoosesNode(QKeyEvent& event) {
+    const int key = event.key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        !(event.modifiers() & ~Qt::KeypadModifier) && mView.currentItem())
+        return true;
+    return DeliverKeyPress(mView, event).current;
 }
 
 void NodeTree::Reset() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SettingsTexts;
@@ -29,6 +30,9 @@ public:
     const std::vector<TreeRow>& Rows() const { return mRows; }
 
     static std::string KeyOf(const QTreeWidgetItem& node);
+    // Handles a key press in the view: true when it chose the current node (Enter or Space
+    // on it, or a key that moved it).
+    bool KeyChoosesNode(QKeyEvent& event);
 
 private:
     void Reset();

@@ -76,6 +76,7 @@ void SearchStatusBar::LevelChoicePending(bool waits) {
 
 void SearchStatusBar::FirstFillHint(bool show) {
     mSession.SetPanel(SecondPanel::Source::Hint, show ? kEersteVullingHint : "");
+    mC.lvListView->SetEmptyText(show ? ToQt(kEersteVullingHint) : QString());
 }
 
 void SearchStatusBar::InvalidPattern(const std::optional<std::string>& word) {

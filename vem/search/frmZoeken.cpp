@@ -1,29 +1,20 @@
 #include "search/frmZoeken.h"
 
-#include "io/conversion/LoadConversionTables.h"
 #include "io/common/RegularFile.h"
+#include "io/conversion/LoadConversionTables.h"
 #include "io/search/LoadClassification.h"
+#include "io/settings/CReadIniFile.h"
+#include "models/EducationsModel.h"
 #include "rules/errors/MErrorHandler.h"
-#include "rules/settings/Options.h"
 #include "rules/platform/Platform.h"
-#include "rules/paths/ProgramFolder.h"
+#include "rules/settings/Options.h"
 #include "rules/text/Text.h"
 #include "rules/frame/MenuStates.h"
-#include "io/settings/CReadIniFile.h"
-#include "ui/Pictures.h"
 #include "search/KeyMoves.h"
-#include "search/NodeTree.h"
-#include "search/CurrentEducation.h"
-#include "search/RememberedSearch.h"
-#include "search/SearchBands.h"
-#include "search/SearchList.h"
-#include "search/SearchStatusBar.h"
 #include "search/LoadScreen.h"
 #include "search/MFormMainActies_Zoeken.h"
-#include "search/HighlightDelegate.h"
-#include "models/EducationsModel.h"
-#include "models/EducationsSelectionModel.h"
-#include "models/ShownListRows.h"
+#include "search/RememberedSearch.h"
+#include "search/WindowIcon.h"
 #include "ui/Globals.h"
 #include "ui/IMainFrame.h"
 #include "ui/PaintedWait.h"
@@ -31,15 +22,9 @@
 #include "ui/Twips.h"
 #include "ui/WaitCursor.h"
 
-#include <vemkern/VemError.h>
-
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QFocusFrame>
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,14 +45,6 @@ template <class Step> void TryStep(Step&& step) {
 
 // The load screen while the search of the last time is listed again at the start.
 const char* const kHerstellen = "De zoekopdracht van de vorige keer wordt uitgevoerd";
-
-// Clears the window's icon: it shows the icon of what holds it (the frame's), as a window
-// that never had one does; a null icon would show the toolkit's logo in the title and
-// in the frame's menu bar.
-void ClearIcon(QWidget& window) {
-    const QWidget* houder = window.parentWidget();
-    window.setWindowIcon(houder ? houder->windowIcon() : QApplication::windowIcon());
-}
 
 } // namespace
 
@@ -142,10 +119,10 @@ void frmZoeken::BuildControls() {
     connect(lvListView, &EducationList::ClickedOutsideRows, this, [this] { lvListView_Klik(); });
 }
 
-// Ctrl+F goes to the filter box with its text selected. The item views draw no frame of their own when
-// they have the focus, so one focus frame follows the focus to them.
+// Ctrl+F goes to the filter box with its text selected.
 void frmZoeken::SetKeyboardAccess() {
     SetTabOrder();
+    FollowFocusWithFrame(*this);
 
     auto* zoekFilter = new QAction(this);
     zoekFilter->setObjectName("actZoekFilter");
@@ -153,18 +130,11 @@ void frmZoeken::SetKeyboardAccess() {
     zoekFilter->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(zoekFilter, &QAction::triggered, this, [this] { SearchFilter(); });
     addAction(zoekFilter);
-
-    mFocusFrame = new QFocusFrame(this);
-    mFocusFrame->setObjectName("focusFrame");
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* oud, QWidget* nieuw) {
         if (oud == txtFilter && nieuw)
             mbFilterFocusSindsOpenen = false;
-        const bool view = nieuw == lstNiveau || nieuw == tvTreeView || nieuw == lvListView;
-        mFocusFrame->setWidget(view ? nieuw : nullptr);
     });
 }
-
-// ---- lifecycle ------------------------------------------------------------------------
 
 void frmZoeken::Zoekform_Initialize() {
     WithErrorTrap(ErrorRows::ZoekformInitialize, [&] {
@@ -175,15 +145,11 @@ void frmZoeken::Zoekform_Initialize() {
 
 void frmZoeken::ApplyTexts() {
     const CReadIniFile& ini = *moIniFile;
-    fraHuidigeSelectie->setTitle(ToQt(ini.HSelFrameTekst()));
-    SetPlainWindowTitle(this, ToQt(ini.ZSCaption()));
-    lblTitle[0]->setText(ToQt(ini.ZSLblTitleTreeview()));
-    lblTitle[1]->setText(ToQt(ini.ZSLblTitleListview()));
+    SetCaptions(*this, ini);
     mModel->SetHeaders({ini.Col1(), ini.Col2(), ini.Col3(), ini.Col4(), ini.Col5(), ini.Col6(), ini.Col7()});
     mTeksten = {ini.LBoxNiveau0(),
                 {ini.HSelSubNiveau0(), ini.HSelSubNiveau1(), ini.HSelSubNiveau2(), ini.HSelSubNiveau3()},
                 ini.GeenListItemsGevonden()};
-    SetAccessibleNames(*this);
     mStatus->Announce();
 }
 
@@ -266,15 +232,11 @@ void frmZoeken::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// ---- rebuilding the tree and filling the list -----------------------------------------
-
-LevelChoice frmZoeken::CurrentLevelChoice() const {
-    LevelChoice keuze;
-    for (int i = 0; i < lstNiveau->count(); ++i) {
-        keuze.entries.push_back(FromQt(lstNiveau->item(i)->text()));
-        keuze.geselecteerd.push_back(lstNiveau->item(i)->isSelected());
-    }
-    return keuze;
+// A fill that lists nothing shows the no-result row.
+void frmZoeken::SelecteerAndShow(SearchWhileTyping::Answer* typed, bool suggest) {
+    Selecteer(typed, suggest);
+    if (mModel->RowCount() == 0)
+        ShowNoResult(false);
 }
 
 // typed: the answer of search while typing for the query the widgets make now, if any.
@@ -348,7 +310,7 @@ void frmZoeken::VulTreeView(const std::vector<std::string>& tokens) {
 
 // The query the widgets make for the tree node with that key.
 SearchQuery frmZoeken::CurrentQuery(const std::string& nodeKey) const {
-    SearchQuery query{CurrentLevelChoice(), nodeKey, FromQtExact(txtFilter->text()),
+    SearchQuery query{LevelChoiceShown(), nodeKey, FromQtExact(txtFilter->text()),
                       FilterOptions{mMain.CurrentOptions().IsOn(Option::IgnoreAccents)}};
     query.ranked = mMain.CurrentOptions().IsOn(Option::SimilaritySearch);
     query.oldCodes = mMain.CurrentOptions().IsOn(Option::ShowConversions);
@@ -390,9 +352,7 @@ void frmZoeken::ShowAnswer(const SearchQuery& query, SearchAnswer answer) {
     if (!answer.oldCodeText.empty())
         ShowConversions(std::move(answer.oldCodeText));
     if (LoadedClassification().Count() > 0 && answer.node)
-        for (size_t i = 0; i < answer.node->panel.size(); ++i)
-            if (answer.node->panel[i])
-                txtHuidigeSelectie[i + 2]->setText(ToQtLine(*answer.node->panel[i]));
+        ShowNodePanel(*answer.node);
     mSession->OfferSuggestion(std::move(answer.suggestion));
     mModel->SetRows(std::move(answer.rows));
     mList->SelectFirstRow();
@@ -404,25 +364,23 @@ void frmZoeken::ShowAnswer(const SearchQuery& query, SearchAnswer answer) {
 // is done, so that no second fill starts inside this one), with the wait pointer after half
 // a second, and the load screen while a remembered search is restored.
 void frmZoeken::WaitPainted(const std::function<bool(std::chrono::milliseconds wacht)>& klaar) {
-    PaintedWait wacht(*this);
-    wacht.Until([&](std::chrono::milliseconds tijd) {
-        if (mHerstelScherm)
-            mHerstelScherm->Show(ToQt(kHerstellen));
-        return klaar(tijd);
-    });
+    PaintedWait(*this).Until(WithRestoreScreen(klaar));
 }
 
 // A look-up for the list gives way to what makes it moot: an edit of the filter text
 // (typing, Enter, pasting), Esc, closing. Other keys and clicks wait for the list.
 bool frmZoeken::WaitPaintedOrNewerAction(const std::function<bool(std::chrono::milliseconds wacht)>& klaar) {
-    PaintedWait wacht(*this);
-    return wacht.UntilOrNewerAction(
-        [&](std::chrono::milliseconds tijd) {
-            if (mHerstelScherm)
-                mHerstelScherm->Show(ToQt(kHerstellen));
-            return klaar(tijd);
-        },
-        [this](const QObject& receiver, const QEvent& event) { return IsNewerSearch(*this, receiver, event); });
+    return PaintedWait(*this).UntilOrNewerAction(WithRestoreScreen(klaar), [this](const QObject& r, const QEvent& e) {
+        return IsNewerSearch(*this, r, e);
+    });
+}
+
+SearchSession::Done frmZoeken::WithRestoreScreen(const SearchSession::Done& klaar) {
+    return [this, &klaar](std::chrono::milliseconds tijd) {
+        if (mHerstelScherm)
+            mHerstelScherm->Show(ToQt(kHerstellen));
+        return klaar(tijd);
+    };
 }
 
 void frmZoeken::ShowNoResult(bool geselecteerd) {
@@ -482,8 +440,6 @@ bool frmZoeken::IsBusyPointer() const {
     return testAttribute(Qt::WA_SetCursor) && cursor().shape() == Qt::WaitCursor;
 }
 
-// ---- events ---------------------------------------------------------------------------
-
 void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
     mStatus->SetStatus(CountText());
     if (IsBusyPointer())
@@ -501,13 +457,7 @@ void frmZoeken::tvTreeView_NodeClick(QTreeWidgetItem* node) {
 // arrived at. The fill waits until the keys are handled, so that a run of key presses
 // fills the list once, for the last node.
 bool frmZoeken::tvTreeView_KeyDown(QKeyEvent& event) {
-    const int key = event.key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
-        !(event.modifiers() & ~Qt::KeypadModifier) && tvTreeView->currentItem()) {
-        RequestNodeClickCurrentNode();
-        return true;
-    }
-    if (DeliverKeyPress(*tvTreeView, event).current)
+    if (mTree->KeyChoosesNode(event))
         RequestNodeClickCurrentNode();
     return true;
 }
@@ -530,22 +480,13 @@ void frmZoeken::lstNiveau_MouseUp() {
             [&] {
                 const WaitCursor wait(*this);
                 mStatus->SetStatus(CountText());
-                const LevelChoice keuze = CurrentLevelChoice();
-                const bool meerdere = keuze.SelectedCount() >= 2;
+                const bool meerdere = LevelChoiceShown().SelectedCount() >= 2;
                 if (meerdere) {
                     MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
-                    if (auto blijft = Refusal(keuze)) {
-                        MFormMainActies::MeldFoutieveSelectie(*lstNiveau, *this, *blijft,
-                                                              moIniFile->FoutieveSelectie());
+                    if (!AcceptSeveralLevels(*this, moIniFile->FoutieveSelectie()))
                         return;
-                    }
-                    for (int i = 0; i < lstNiveau->count(); ++i)
-                        if (keuze.IsNiveauGeselecteerd(static_cast<size_t>(i)))
-                            lstNiveau->setCurrentRow(i, QItemSelectionModel::NoUpdate);
                 }
-                Selecteer();
-                if (mModel->RowCount() == 0)
-                    ShowNoResult(false);
+                SelecteerAndShow();
                 if (meerdere)
                     MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
                 tvTreeView->setFocus();
@@ -558,14 +499,10 @@ void frmZoeken::txtFilter_KeyPress() {
         return;
     mSession->Typing().Stop();
     MErrorHandler::AtEventEdge([&] {
-        Selecteer(nullptr, true);
-        if (mModel->RowCount() == 0)
-            ShowNoResult(false);
+        SelecteerAndShow(nullptr, true);
         tvTreeView->setFocus();
     });
 }
-
-// ---- search while typing ----------------------------------------------------------------
 
 void frmZoeken::txtFilter_TextEdited() {
     if (IsLoaded() && mMain.CurrentOptions().IsOn(Option::SearchWhileTyping))
@@ -581,14 +518,10 @@ void frmZoeken::ApplyTypingAnswer(std::shared_ptr<SearchWhileTyping::Answer> ant
             !(mSession->TypingRequest() == antwoord->request))
             return;
         MErrorHandler::AtEventEdge([&] {
-            Selecteer(antwoord.get());
-            if (mModel->RowCount() == 0)
-                ShowNoResult(false);
+            SelecteerAndShow(antwoord.get());
         });
     });
 }
-
-// ---- the window as it was left ---------------------------------------------------------
 
 void frmZoeken::StoreQuery() const {
     StoreSearchWindowOf(*this, mBands->DividerLeft());
@@ -601,8 +534,6 @@ void frmZoeken::RestoreQuery() {
     const QScopedValueRollback<LoadScreen*> herstel(mHerstelScherm, &scherm);
     lstNiveau_MouseUp();
 }
-
-// ---- public commands ------------------------------------------------------------------
 
 void frmZoeken::OptionsChanged() {
     if (!mMain.CurrentOptions().IsOn(Option::SearchWhileTyping))
@@ -619,8 +550,6 @@ void frmZoeken::OptionsChanged() {
     else if (mSession->Panel().Text(SecondPanel::Source::Conversions).empty())
         mCurrent->ShowConversions();
 }
-
-// ---- layout ---------------------------------------------------------------------------
 
 void frmZoeken::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -651,9 +580,8 @@ void frmZoeken::IconAndFocus() {
             txtHuidigeSelectie[0]->setFocus();
             lvListView->setFocus();
         }
-    } else if (const std::string icoon = moIniFile->ZSIcon(); !icoon.empty()) {
-        if (auto plaatje = LoadPictureFile(ProgramPath(moIniFile->PadProgBestanden(), icoon)))
-            window->setWindowIcon(QIcon(*plaatje));
+    } else {
+        ShowSettingsIcon(*window, *moIniFile);
     }
 }
 
@@ -684,8 +612,6 @@ void frmZoeken::ClearSelection() {
         ShowNotLoaded(); // as right after the load
 }
 
-// ---- the list's own events ------------------------------------------------------------
-
 bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imgSplitter && dynamic_cast<QMouseEvent*>(event))
         return mBands->DividerMouse(*static_cast<QMouseEvent*>(event));
@@ -713,7 +639,7 @@ bool frmZoeken::eventFilter(QObject* watched, QEvent* event) {
 // mouse-up in the list; until then status panel 2 says that it waits.
 bool frmZoeken::lstNiveau_KeyDown(QKeyEvent& event) {
     if (DeliverKeyPress(*lstNiveau, event).selection)
-        mStatus->LevelChoicePending(CurrentLevelChoice().geselecteerd != mToegepasteNiveaus);
+        mStatus->LevelChoicePending(LevelChoiceShown().geselecteerd != mToegepasteNiveaus);
     return true;
 }
 

@@ -118,17 +118,19 @@ private:
     void IconAndFocus();
 
     void Selecteer(SearchWhileTyping::Answer* typed = nullptr, bool suggest = false);
+    void SelecteerAndShow(SearchWhileTyping::Answer* typed = nullptr, bool suggest = false);
     void VulTreeView(const std::vector<std::string>& tokens);
     SearchQuery CurrentQuery(const std::string& nodeKey) const;
     void VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed = nullptr, bool suggest = false);
     void ShowAnswer(const SearchQuery& query, SearchAnswer answer);
     void WaitPainted(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
     bool WaitPaintedOrNewerAction(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
+    // The wait's step, with the load screen while a remembered search is restored.
+    SearchSession::Done WithRestoreScreen(const SearchSession::Done& klaar);
     void ShowNoResult(bool geselecteerd);
     bool IsLoaded() const;
     void ShowNotLoaded();
     std::string CountText() const;
-    LevelChoice CurrentLevelChoice() const;
     void SetMenus(const MenuFlags& standen);
     bool IsBusyPointer() const;
 
@@ -163,7 +165,6 @@ private:
     std::unique_ptr<SearchList> mList;          // made with the controls
     bool mbInResize = false;
 
-    QFocusFrame* mFocusFrame = nullptr;
     bool mbGeopend = false;                // activated once
     bool mbFilterFocusSindsOpenen = false; // the focus stayed in the filter box since then
 

@@ -1,15 +1,20 @@
 #include "search/frmZoekenControls.h"
 
-#include "rules/text/Text.h"
 #include "rules/classification/Decode.h"
+#include "rules/settings/SettingsTexts.h"
+#include "rules/text/Text.h"
+#include "search/MFormMainActies_Zoeken.h"
 #include "ui/CutTextToolTips.h"
 #include "ui/PlainText.h"
 
+#include <QApplication>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -43,6 +48,23 @@ void EducationList::mouseReleaseEvent(QMouseEvent* event) {
     QTreeView::mouseReleaseEvent(event);
     if (buitenRijen)
         emit ClickedOutsideRows();
+}
+
+void EducationList::SetEmptyText(const QString& text) {
+    if (text == mEmptyText)
+        return;
+    mEmptyText = text;
+    viewport()->update();
+}
+
+void EducationList::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    if (mEmptyText.isEmpty() || (model() && model()->rowCount(rootIndex()) > 0))
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const QRect area = viewport()->rect().adjusted(8, 8, -8, -8);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, mEmptyText);
 }
 
 void frmZoekenControls::MakeControls(QWidget& window) {
@@ -144,4 +166,50 @@ bool frmZoekenControls::IsNewerSearch(const QWidget& window, const QObject& rece
     return bewerkt || toets.key() == Qt::Key_Return || toets.key() == Qt::Key_Enter ||
            toets.key() == Qt::Key_Backspace || toets.key() == Qt::Key_Delete || toets.matches(QKeySequence::Paste) ||
            toets.matches(QKeySequence::Cut) || toets.matches(QKeySequence::Undo);
+}
+
+// The item views draw no frame of their own when they have the focus, so one focus frame
+// follows the focus to them.
+void frmZoekenControls::FollowFocusWithFrame(QWidget& window) {
+    auto* frame = new QFocusFrame(&window);
+    frame->setObjectName("focusFrame");
+    QObject::connect(qApp, &QApplication::focusChanged, frame, [this, frame](QWidget*, QWidget* now) {
+        const bool view = now == lstNiveau || now == tvTreeView || now == lvListView;
+        frame->setWidget(view ? now : nullptr);
+    });
+}
+
+LevelChoice frmZoekenControls::LevelChoiceShown() const {
+    LevelChoice choice;
+    for (int i = 0; i < lstNiveau->count(); ++i) {
+        choice.entries.push_back(FromQt(lstNiveau->item(i)->text()));
+        choice.geselecteerd.push_back(lstNiveau->item(i)->isSelected());
+    }
+    return choice;
+}
+
+void frmZoekenControls::SetCaptions(QWidget& window, const SettingsTexts& ini) {
+    fraHuidigeSelectie->setTitle(ToQt(ini.HSelFrameTekst()));
+    SetPlainWindowTitle(&window, ToQt(ini.ZSCaption()));
+    lblTitle[0]->setText(ToQt(ini.ZSLblTitleTreeview()));
+    lblTitle[1]->setText(ToQt(ini.ZSLblTitleListview()));
+    SetAccessibleNames(window);
+}
+
+bool frmZoekenControls::AcceptSeveralLevels(QWidget& window, const std::string& refusal) {
+    const LevelChoice choice = LevelChoiceShown();
+    if (auto stays = Refusal(choice)) {
+        MFormMainActies::MeldFoutieveSelectie(*lstNiveau, window, *stays, refusal);
+        return false;
+    }
+    for (int i = 0; i < lstNiveau->count(); ++i)
+        if (choice.IsNiveauGeselecteerd(static_cast<size_t>(i)))
+            lstNiveau->setCurrentRow(i, QItemSelectionModel::NoUpdate);
+    return true;
+}
+
+void frmZoekenControls::ShowNodePanel(const NodeRule& node) {
+    for (size_t i = 0; i < node.panel.size(); ++i)
+        if (node.panel[i])
+            txtHuidigeSelectie[i + 2]->setText(ToQtLine(*node.panel[i]));
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "rules/search/SearchRules.h"
+
 #include <QListWidget>
 #include <QTreeView>
 #include <array>
 
 class QEvent;
 class QGroupBox;
+class SettingsTexts;
 class QObject;
 class QLabel;
 class QLineEdit;
@@ -30,18 +33,27 @@ protected:
 };
 
 // The list of educations: tells when a left click ends on the empty space below the rows,
-// after the view has cleared its selection there (it emits clicked() only on a row).
+// after the view has cleared its selection there (it emits clicked() only on a row). While
+// it has no rows it paints its empty text, if any, centred in its area: painted, not a row,
+// so that no command reads or saves it.
 class EducationList final : public QTreeView {
     Q_OBJECT
 
 public:
     using QTreeView::QTreeView;
 
+    void SetEmptyText(const QString& text);
+    const QString& EmptyText() const { return mEmptyText; }
+
 signals:
     void ClickedOutsideRows();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString mEmptyText;
 };
 
 // The search window's controls under the names of its design, made in the window by
@@ -54,6 +66,18 @@ struct frmZoekenControls {
     void SetTabOrder();
     // A screen reader names each control by its visible caption or the label beside it.
     void SetAccessibleNames(QWidget& window);
+    // One focus frame follows the focus to the item views, which draw none of their own.
+    void FollowFocusWithFrame(QWidget& window);
+    // The level list as the user left it: entry texts and selected flags.
+    LevelChoice LevelChoiceShown() const;
+    // A selection of several levels: a refused combination is told (refusal: the settings'
+    // text) and leaves one entry selected, false then; otherwise the last selected entry
+    // becomes the current one.
+    bool AcceptSeveralLevels(QWidget& window, const std::string& refusal);
+    // Panel fields 2 to 5 as the node's rule gives them (a field without a text stays).
+    void ShowNodePanel(const NodeRule& node);
+    // The captions the settings give, and the names a screen reader tells from them.
+    void SetCaptions(QWidget& window, const SettingsTexts& ini);
     // Whether what came to receiver makes a look-up for the list moot: an edit of the filter
     // text (typing, Enter, pasting) or Esc in the window.
     bool IsNewerSearch(const QWidget& window, const QObject& receiver, const QEvent& event) const;

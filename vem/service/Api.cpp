@@ -157,6 +157,11 @@ Response Suggestions(const Service& s, const Edition& e, const Request& request)
     const std::string typed = *TextParameter(p, s.limits, true);
     const int32_t max = NumberParameter(p, "max", 10, 1, s.limits.maxSuggestions);
     const LevelChoice levels = LevelParameter(p, e);
+    std::string key = std::to_string(max) + '\n' + typed + '\n';
+    for (const bool selected : levels.geselecteerd)
+        key += selected ? '1' : '0';
+    if (const auto kept = e.Suggestions().Find(key))
+        return Json(*kept);
     Matching::RankOptions options{static_cast<size_t>(max)};
     std::shared_ptr<const std::vector<uint8_t>> admitted;
     if (!levels.IsNiveauGeselecteerd(0)) {
@@ -164,7 +169,7 @@ Response Suggestions(const Service& s, const Edition& e, const Request& request)
         options.admits = [&list = *admitted](int32_t i) { return list[static_cast<size_t>(i)] != 0; };
     }
     const Matching::Ranking ranking =
-        e.classification.MatchIndex().RankCounted(Matching::TypedCp1252(typed), options);
+        Matching::IndexOf(e.classification).RankCounted(Matching::TypedCp1252(typed), options);
     const JsonRecords::EducationWriter& writer = e.Fields();
     std::string out = "{\"q\":";
     JsonRecords::AppendString(out, typed);
@@ -180,7 +185,9 @@ Response Suggestions(const Service& s, const Edition& e, const Request& request)
         AppendRanges(out, ranges[4]);
         out += "}}";
     }
-    return Json(out + "]}");
+    out += "]}";
+    e.Suggestions().Keep(key, std::make_shared<const std::string>(out));
+    return Json(std::move(out));
 }
 
 Response Search(const Service& s, const Edition& e, const Request& request) {
@@ -317,7 +324,7 @@ Response Encode(const Service& s, const Edition& e, const Request& request) {
     const int32_t threshold = NumberParameter(p, "drempel", kNoThreshold, 0, 100);
     const int32_t max = NumberParameter(p, "max", 5, 1, s.limits.maxSuggestions);
     const std::vector<QString> answers = Answers(s, request);
-    const Matching::MatchIndex& index = e.classification.MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(e.classification);
     std::string out = "{\"resultaten\":[";
     for (size_t i = 0; i < answers.size(); ++i) {
         const std::string utf8 = answers[i].toStdString();

@@ -84,7 +84,7 @@ void Edition::Prepare() {
     mFields.emplace(classification);
     mFields->DecodeAll();
     mOrder.emplace(classification);
-    classification.MatchIndex();
+    Matching::IndexOf(classification);
 }
 
 std::shared_ptr<const Edition> LoadEdition(const std::function<void(const std::string&)>& notice) {

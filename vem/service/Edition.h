@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/conversion/ConversionTables.h"
+#include "service/AnswerCache.h"
 #include "rules/lookup/JsonRecords.h"
 #include "rules/lookup/WindowOrder.h"
 #include "rules/classification/Classification.h"
@@ -41,6 +42,8 @@ public:
     std::vector<int32_t> EducationsOf(std::string_view number) const;
     // The JSON fields of every education, every code decoded at load.
     const JsonRecords::EducationWriter& Fields() const { return *mFields; }
+    // The answers to the most asked suggestions of this edition.
+    const AnswerCache& Suggestions() const { return mSuggestions; }
     // The window's order over every education (made at load).
     const Lookup::WindowOrder& Order() const { return *mOrder; }
     // Which educations (0-based) the selected levels admit; kept for the most asked selections.
@@ -54,6 +57,7 @@ private:
     std::vector<int32_t> mByNumber; // every education, by number, then in synonym-list order
     std::optional<Lookup::WindowOrder> mOrder;
     std::optional<JsonRecords::EducationWriter> mFields;
+    AnswerCache mSuggestions{8 << 20};
     mutable std::mutex mAdmittedLock;
     mutable std::map<std::vector<bool>, std::shared_ptr<const std::vector<uint8_t>>> mAdmitted;
 };

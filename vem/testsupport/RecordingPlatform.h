@@ -58,11 +58,11 @@ public:
         return answer;
     }
 
-    // A refusal comes at once.
-    void OpenDocument(const QString& path, std::function<void()> refused) override {
+    // A refusal (of the kind refusal says) comes at once.
+    void OpenDocument(const QString& path, DocumentRefused refused) override {
         openedDocuments.push_back(path);
         if (!openSucceeds)
-            refused();
+            refused(refusal);
     }
 
     std::optional<QString> FolderName(const FolderDialogRequest& request) override {
@@ -91,6 +91,7 @@ public:
     std::deque<std::optional<QString>> folderAnswers; // empty: the folder dialog is cancelled
     std::deque<std::optional<QString>> openAnswers;
     bool openSucceeds = true;
+    DocumentRefusal refusal; // why a document is turned down when openSucceeds is false
     std::function<void(const std::function<bool(std::chrono::milliseconds)>&)> waiter;
     int waits = 0;
 

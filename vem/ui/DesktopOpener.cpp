@@ -1,13 +1,29 @@
 #include "ui/DesktopOpener.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <cstdio>
 #include <memory>
 
-DesktopOpener::DesktopOpener(QString program)
-    : mProgram(std::move(program)) {}
+namespace {
 
-void DesktopOpener::Open(const QString& path, const QString& workingFolder,
-                         std::function<void()> refused) const {
+constexpr int kNoMethod = 3; // xdg-open: no application for the type was found
+
+// The last line that holds anything, and what the opener wrote passed on to standard
+// error, where it would have gone.
+QString LastLine(const QByteArray& errors) {
+    std::fwrite(errors.constData(), 1, size_t(errors.size()), stderr);
+    const QStringList lines = QString::fromLocal8Bit(errors).split('\n', Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : lines.constLast().trimmed();
+}
+
+} // namespace
+
+DesktopOpener::DesktopOpener(QString program, std::chrono::milliseconds handedOver)
+    : mProgram(std::move(program))
+    , mHandedOver(handedOver) {}
+
+void DesktopOpener::Open(const QString& path, const QString& workingFolder, DocumentRefused refused) const {
     // The process object lives until the opener ends (some openers end only with the
     // application they started); it has no parent, so closing the program never kills it.
     auto* opener = new QProcess;
@@ -15,20 +31,25 @@ void DesktopOpener::Open(const QString& path, const QString& workingFolder,
     opener->setArguments({path});
     opener->setWorkingDirectory(workingFolder);
     opener->setStandardInputFile(QProcess::nullDevice());
-    opener->setProcessChannelMode(QProcess::ForwardedChannels);
-    auto report = std::make_shared<std::function<void()>>(std::move(refused));
+    opener->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    auto report = std::make_shared<DocumentRefused>(std::move(refused));
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
     QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, report](int code, QProcess::ExitStatus status) {
+                     [opener, report, started, handedOver = mHandedOver](int code, QProcess::ExitStatus status) {
                          opener->deleteLater();
-                         if (status != QProcess::NormalExit || code != 0)
-                             (*report)();
+                         const QString detail = LastLine(opener->readAllStandardError());
+                         if ((status == QProcess::NormalExit && code == 0) || started->elapsed() >= handedOver.count())
+                             return;
+                         using Cause = DocumentRefusal::Cause;
+                         (*report)({status == QProcess::NormalExit && code == kNoMethod ? Cause::NoViewer : Cause::Failed,
+                                    detail});
                      });
-    QObject::connect(opener, &QProcess::errorOccurred, opener,
-                     [opener, report](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart)
-                             return; // the others end in finished()
-                         opener->deleteLater();
-                         (*report)();
-                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, report](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return; // the others end in finished()
+        opener->deleteLater();
+        (*report)({DocumentRefusal::Cause::NoOpener, {}});
+    });
     opener->start();
 }

@@ -107,7 +107,7 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
-    void OpenDocument(const QString& path, std::function<void()> refused) override {
+    void OpenDocument(const QString& path, DocumentRefused refused) override {
         DesktopOpener().Open(path, ProgramFolder(), std::move(refused));
     }
 

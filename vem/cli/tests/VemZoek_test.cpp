@@ -289,6 +289,29 @@ TEST(VemZoekSearch, CsvFieldsThatLookLikeFormulasStartWithAnApostrophe) {
     EXPECT_FALSE(txt.uit.contains('\'')) << txt.uit.toStdString();
 }
 
+// On a terminal whose locale says UTF-8 the list is UTF-8 (without a mark); to a pipe, or
+// on a terminal of another encoding, it stays the bytes the window saves.
+TEST(VemZoekSearch, ATerminalGetsItsOwnEncodingAPipeTheExportsBytes) {
+    const auto onTerminal = [](const char* locale, const QString& format) {
+        QProcess script; // a pseudo-terminal for standard output
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", locale);
+        script.setProcessEnvironment(env);
+        script.start("script", {"-qec", QString(VEM_ZOEK_EXE) + " --map '" VEM_SAMPLE_DIR "' --formaat " + format +
+                                            " --niveau 1 vlaanderen", "/dev/null"});
+        EXPECT_TRUE(script.waitForFinished(60000));
+        return script.readAllStandardOutput();
+    };
+    const QByteArray pijp = VemZoekOnSample({"--niveau", "1", "vlaanderen"}).uit;
+    ASSERT_TRUE(pijp.contains("Belgi\xEB"));
+    const QByteArray terminal = onTerminal("C.UTF-8", "txt");
+    EXPECT_TRUE(terminal.contains("Belgi\xC3\xAB")) << terminal.left(200).toStdString();
+    EXPECT_EQ(QByteArray(terminal).replace("\r", ""), QString::fromLatin1(pijp).toUtf8().replace("\r", ""))
+        << "the same lines, only in UTF-8";
+    EXPECT_FALSE(onTerminal("C.UTF-8", "csv").startsWith("\xEF\xBB\xBF")) << "no mark on a terminal";
+    EXPECT_TRUE(onTerminal("C", "txt").contains("Belgi\xEB")) << "a terminal of another encoding";
+}
+
 TEST(VemZoekSearch, WordsThatStandMoreThanOnceListAsOnce) {
     const Outcome eenmaal = VemZoekOnSample({"kunde", "3"});
     ASSERT_EQ(eenmaal.exitCode, 0) << eenmaal.fout.toStdString();

@@ -10,6 +10,7 @@
 #include "shell/MDIVEM.h"
 #include "testsupport/PaintCount.h"
 #include "testsupport/RecordingPlatform.h"
+#include "testsupport/DialogFolderStore.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include <QTreeWidget>
 #include <QToolButton>
 #include <QMenu>
+#include <QDir>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
@@ -95,7 +97,7 @@ protected:
     }
     std::vector<int32_t> RankedEducations(std::string_view tekst) {
         std::vector<int32_t> uit;
-        for (const Matching::Candidate& kandidaat : C().MatchIndex().Rank(tekst, {10, {}}))
+        for (const Matching::Candidate& kandidaat : Matching::IndexOf(C()).Rank(tekst, {10, {}}))
             uit.push_back(kandidaat.education);
         return uit;
     }
@@ -166,7 +168,7 @@ TEST_F(CodingWindowTest, AnswerFilesInBothEncodingsAndATableWithAHeader) {
 TEST_F(CodingWindowTest, AutomaticCodingAtTheThresholdAndTheLevel) {
     EXPECT_EQ(venster->spnDrempel->value(), 80) << "the threshold with nothing stored";
     EXPECT_EQ(venster->cboNiveau->currentText(), "VEM-code") << "the level with nothing stored";
-    const Matching::MatchIndex& index = C().MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(C());
     venster->spnDrempel->setValue(100);
     ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
     for (Coding::DecisionLevel niveau : {Coding::DecisionLevel::Opleiding, Coding::DecisionLevel::Code}) {
@@ -279,6 +281,33 @@ TEST_F(CodingWindowTest, SaveAndReopenWithTheSameDecisions) {
     Key(Qt::Key_0);
     EXPECT_TRUE(venster->Save()); // to the same file, without asking
     EXPECT_TRUE(platform.saveRequests.size() == 1u);
+}
+
+// The open and save dialogs start in the folders last used for answers and for results;
+// "Opslaan als" on a reopened result does not add the suffix again; the title follows the
+// file saved to.
+TEST_F(CodingWindowTest, DialogsStartWhereTheLastFilesWentAndTheTitleFollowsTheFile) {
+    DialogFolderStore folders;
+    ASSERT_TRUE(QDir().mkpath(folder.Full("antwoorden")) && QDir().mkpath(folder.Full("codes")));
+    platform.openAnswers.push_back(Write("antwoorden/a.txt", AnswerLines()));
+    venster->findChild<QAction*>("mnuCodOpenen")->trigger();
+    WaitUntilCoded();
+    const QString resultaat = folder.Full("codes/a-gecodeerd.csv");
+    platform.saveAnswers.push_back(resultaat);
+    ASSERT_TRUE(venster->SaveAs());
+    EXPECT_TRUE(venster->windowTitle().endsWith(" - a-gecodeerd.csv")) << venster->windowTitle().toStdString();
+    ASSERT_TRUE(venster->OpenFile(resultaat));
+    WaitUntilCoded();
+    EXPECT_FALSE(venster->SaveAs()) << "cancelled";
+    venster->findChild<QAction*>("mnuCodOpenen")->trigger(); // cancelled
+    ASSERT_EQ(platform.openRequests.size(), 2u);
+    ASSERT_EQ(platform.saveRequests.size(), 2u);
+    EXPECT_EQ(platform.openRequests[0].initialFolder, folders.Documents());
+    EXPECT_EQ(platform.saveRequests[0].initialFolder, folders.Documents());
+    EXPECT_EQ(platform.saveRequests[0].initialFileName, "a-gecodeerd.csv");
+    EXPECT_EQ(platform.saveRequests[1].initialFolder, folder.Full("codes"));
+    EXPECT_EQ(platform.saveRequests[1].initialFileName, "a-gecodeerd.csv");
+    EXPECT_EQ(platform.openRequests[1].initialFolder, folder.Full("antwoorden"));
 }
 
 // Closing with decisions not saved asks first: Annuleren keeps the window (and the program),
@@ -717,7 +746,7 @@ TEST_F(CodingWindowTest, TheIndexIsMadeWhileTheWindowPaints) {
 
 // A large answers file is read on the worker pool (here the index is made already).
 TEST_F(CodingWindowTest, TheFileIsReadWhileTheWindowPaints) {
-    C().MatchIndex();
+    Matching::IndexOf(C());
     OpensWhileTheWindowPaints(*venster, Write("a.txt", AnswerLines()));
     EXPECT_EQ(Answers().size(), std::size(kAntwoorden));
     WaitUntilCoded();
@@ -760,6 +789,55 @@ TEST_F(CodingWindowTest, TheAnswerBookLearnsOnSaveAndDecidesFirst) {
     EXPECT_EQ(nummer(Line(0).opleiding), nummer(gekozen)) << "the book keeps the education number";
     EXPECT_EQ(Line(0).score, 100);
     EXPECT_NE(Line(1).status, LineStatus::Automatisch);
+}
+
+// The sample check goes through the drawn automatisch lines; Enter on each keeps the engine's
+// education, so every one is right, and the end says so with the interval.
+TEST_F(CodingWindowTest, TheSampleCheckGoesThroughTheDrawnLines) {
+    venster->findChild<QAction*>("mnuCodSteekproef")->trigger();
+    EXPECT_EQ(venster->StatusText(), "Er zijn geen automatisch gecodeerde regels om te controleren.");
+    venster->spnDrempel->setValue(0);
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines())));
+    WaitUntilCoded();
+    size_t automatisch = 0;
+    for (const Coding::CodedLine& regel : venster->Model().Lines())
+        automatisch += regel.status == LineStatus::Automatisch ? 1 : 0;
+    ASSERT_GT(automatisch, 0u);
+    venster->findChild<QAction*>("mnuCodSteekproef")->trigger();
+    ASSERT_TRUE(venster->StatusText().startsWith("Steekproef (zaad ")) << venster->StatusText().toStdString();
+    for (size_t i = 0; i < automatisch; ++i) {
+        const std::optional<size_t> huidig = venster->CurrentLine();
+        ASSERT_TRUE(huidig);
+        EXPECT_EQ(Line(*huidig).status, LineStatus::Automatisch);
+        WaitForCandidates();
+        Key(Qt::Key_Return);
+    }
+    const QString einde = venster->StatusText();
+    EXPECT_TRUE(einde.contains(QString(" %1 van %1 juist: precisie 100,0 % (95 %: ").arg(automatisch)))
+        << einde.toStdString();
+}
+
+// A result saved before goes into the book by its menu command; without a book the command
+// says to choose one first.
+TEST_F(CodingWindowTest, ASavedResultIsTakenIntoTheBook) {
+    venster->findChild<QAction*>("mnuCodLeren")->trigger();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.starts_with("Kies eerst een antwoordenboek"));
+    const QString boek = folder.Full("boek.tsv");
+    platform.saveAnswers.push_back(boek);
+    venster->findChild<QAction*>("mnuCodAntwoordenboek")->trigger();
+    platform.openAnswers.push_back(Write("r.csv", "regel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"
+                                                  "1;Kok!;335111;100463;Vakopleiding Kok en keuken;75;gekozen\r\n"
+                                                  "2;x;335111;100463;Vakopleiding Kok en keuken;75;automatisch\r\n"));
+    venster->findChild<QAction*>("mnuCodLeren")->trigger();
+    EXPECT_TRUE(venster->StatusText().startsWith("1 gekozen regel uit ")) << venster->StatusText().toStdString();
+    QFile bestand(boek);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bestand.readAll().contains("\nkok\t100463\t335111\t1\t"));
+    platform.openAnswers.push_back(Write("geen.csv", "id;antwoord\r\n1;kok\r\n"));
+    venster->findChild<QAction*>("mnuCodLeren")->trigger();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_TRUE(platform.messages[1].text.starts_with("Het bestand is geen codeerresultaat"));
 }
 
 } // namespace

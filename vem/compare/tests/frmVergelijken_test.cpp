@@ -19,6 +19,8 @@
 #include <QTreeView>
 #include <QDir>
 #include <gtest/gtest.h>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -111,6 +113,35 @@ TEST_F(ComparisonWindowTest, TheDifferencesListedSortedAndFilteredByKind) {
     QTest::mouseClick(kop->viewport(), Qt::LeftButton, {}, soortKop);
     EXPECT_EQ(Column(*venster, 0), (QStringList{"verwijderd", "toegevoegd", "hernoemd", "hergecodeerd"}));
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// A column's order is made once, through the painted wait; one whose making failed is told,
+// leaves the rows as they were, and is made again at the next sort instead of kept as failed.
+TEST(ComparisonModelSort, AColumnOrderThatFailedIsMadeAgainAtTheNextSort) {
+    RecordingPlatform platform;
+    auto uitkomst = std::make_shared<Comparison::Result>();
+    uitkomst->verschillen = {{Comparison::Kind::Added, "100002", "01", {}, {"311111", "B", "B"}},
+                             {Comparison::Kind::Added, "100001", "01", {}, {"311111", "A", "A"}}};
+    std::vector<int> made;
+    bool fail = true;
+    ComparisonModel model(uitkomst, nullptr, [&](const Comparison::Result& r, int column) {
+        made.push_back(column);
+        if (std::exchange(fail, false))
+            throw std::bad_alloc();
+        return Comparison::ColumnRanks(r, column);
+    });
+    model.sort(7);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].shown, "De verschillen kunnen niet worden gesorteerd.\r\nOnvoldoende geheugen om dit uit te voeren.");
+    EXPECT_EQ(model.index(0, 7).data().toString(), "B") << "unsorted as before";
+    model.sort(7);
+    EXPECT_EQ(model.index(0, 7).data().toString(), "A");
+    model.sort(7, Qt::DescendingOrder);
+    model.SetKind(Comparison::Kind::Added);
+    EXPECT_EQ(model.index(0, 7).data().toString(), "B");
+    EXPECT_EQ(made, (std::vector<int>{7, 7})) << "made again after the failure, then kept";
+    EXPECT_EQ(platform.waits, 2) << "each making waits painted";
+    EXPECT_EQ(platform.messages.size(), 1u);
 }
 
 // What is shown is saved, as csv or tsv by the name's extension, through the export's

@@ -6,6 +6,8 @@
 #include "rules/errors/MErrorHandler.h"
 #include "io/export/ExportFile.h"
 #include "io/settings/CReadIniFile.h"
+#include "io/common/RememberedFolders.h"
+#include "testsupport/DialogFolderStore.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
@@ -74,6 +76,8 @@ class ExportCommandTest : public testing::Test {
 protected:
     std::string PathOf(const std::string& name) const { return folder.Path() + "/" + name; }
 
+    DialogFolderStore folders;
+
     void Run(Command command, const std::string& name, const IListRows& list) {
         platform.saveAnswers.push_back(ToQt(PathOf(name)));
         ExportCommands::Run(command, list, texts);
@@ -125,8 +129,27 @@ TEST_F(ExportCommandTest, TheSaveDialogIsSetUpAlikeForEveryCommand) {
         EXPECT_EQ(request.filters, (Filters{{"Text (*.txt)", "*.txt"}, {"CSV (*.csv)", "*.csv"}}));
         EXPECT_EQ(request.defaultExtension, ".txt");
         EXPECT_EQ(request.initialFileName, "VEM-selectie");
-        EXPECT_EQ(request.initialFolder, folder.Folder());
+        EXPECT_EQ(request.initialFolder, folders.Documents()) << "nothing chosen yet";
     }
+}
+
+// Each dialog opens in the folder last used for its kind of file, per user: the exports
+// where the last export went, the other kinds apart; a remembered folder that is gone
+// leaves the user's documents folder.
+TEST_F(ExportCommandTest, TheSaveDialogOpensWhereTheLastExportWent) {
+    const QString elders = folder.Folder() + "/elders";
+    ASSERT_TRUE(QDir().mkpath(elders));
+    platform.saveAnswers.push_back(elders + "/lijst.txt");
+    ExportCommands::Run(Command::SaveSelection, ThreeRows(true), texts);
+    ASSERT_TRUE(QFileInfo(elders + "/lijst.txt").isFile());
+    ExportCommands::Run(Command::AppendRecords, ThreeRows(true), texts);
+    ASSERT_EQ(platform.saveRequests.size(), 2u);
+    EXPECT_EQ(platform.saveRequests[1].initialFolder, elders);
+    EXPECT_EQ(StartFolderFor(DialogFolders::Kind::CodingResult), folders.Documents()) << "another kind";
+    EXPECT_EQ(StartFolderFor(DialogFolders::Kind::OtherEdition), QFileInfo(folder.Folder()).absolutePath())
+        << "editions stand side by side";
+    ASSERT_TRUE(QDir(elders).removeRecursively());
+    EXPECT_EQ(StartFolderFor(DialogFolders::Kind::Export), folders.Documents());
 }
 
 // A command tells what it wrote, for the window to say so: the record lines (not the
@@ -155,28 +178,20 @@ TEST_F(ExportCommandTest, ACommandTellsTheRecordsItWroteAndTheFile) {
     EXPECT_FALSE(ExportCommands::Run(Command::SaveSelection, ThreeRows(true), texts)) << "not overwritten";
 }
 
-// A program folder named outside Windows-1252: the dialog opens there, and a file chosen
+// A folder named outside Windows-1252: the dialog opens there again, and a file chosen
 // there is written under exactly that name.
 TEST(ExportInOneFolder, NamedOutsideWindows1252) {
     RecordingPlatform platform;
+    DialogFolderStore folders;
     TempProgramFolder folder(QStringLiteral("\u0141\u00f3d\u017a \u65e5\u672c"));
     const QString chosen = folder.Folder() + QStringLiteral("/selectie \u00e9\u0141.txt");
     platform.saveAnswers.push_back(chosen);
     ExportCommands::Run(Command::SaveSelection, ThreeRows(true), {"VEM-selectie", "Geannuleerd."});
-    ASSERT_EQ(platform.saveRequests.size(), 1u);
-    EXPECT_EQ(platform.saveRequests[0].initialFolder, folder.Folder());
     EXPECT_TRUE(QFileInfo(chosen).isFile());
     EXPECT_TRUE(platform.messages.empty());
-}
-
-// An installed program's folder is not the user's to write into (here: one that cannot be
-// written because it is not there): the dialog opens in the home folder instead.
-TEST_F(ExportCommandTest, WithAProgramFolderOneCannotWriteTheDialogOpensAtHome) {
-    SetProgramFolder(folder.Folder() + "/niet-schrijfbaar");
-    ExportCommands::Run(Command::SaveSelection, ThreeRows(true), texts);
-    SetProgramFolder(folder.Folder());
-    ASSERT_EQ(platform.saveRequests.size(), 1u);
-    EXPECT_EQ(platform.saveRequests[0].initialFolder, QDir::homePath());
+    ExportCommands::Run(Command::SaveSelection, ThreeRows(true), {"VEM-selectie", "Geannuleerd."}); // cancelled
+    ASSERT_EQ(platform.saveRequests.size(), 2u);
+    EXPECT_EQ(platform.saveRequests[1].initialFolder, folder.Folder());
 }
 
 TEST_F(ExportCommandTest, CancellingSaysSoAndLeavesTheDiskAlone) {

@@ -55,7 +55,7 @@ public:
             whileChoosing();
         return answer;
     }
-    void OpenDocument(const QString& path, std::function<void()> refused) override {
+    void OpenDocument(const QString& path, DocumentRefused refused) override {
         recording.OpenDocument(path, std::move(refused));
     }
 

@@ -9,6 +9,9 @@
 void UseBinaryStandardStreams();
 // Whether standard error is a terminal (or a console).
 bool StandardErrorIsTerminal();
+// Whether standard output is a terminal that shows UTF-8: one whose locale says UTF-8, or
+// a console set to the UTF-8 code page.
+bool StandardOutputIsUtf8Terminal();
 // Standard output and error of a window program go to the console it was started from,
 // where they go nowhere else.
 void AttachParentConsole();

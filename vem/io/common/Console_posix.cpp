@@ -3,12 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <langinfo.h>
+#include <string_view>
 #include <unistd.h>
 
 void UseBinaryStandardStreams() {}
 
 bool StandardErrorIsTerminal() {
     return ::isatty(::fileno(stderr));
+}
+
+bool StandardOutputIsUtf8Terminal() {
+    return ::isatty(::fileno(stdout)) && std::string_view(::nl_langinfo(CODESET)) == "UTF-8";
 }
 
 void AttachParentConsole() {}

@@ -17,6 +17,10 @@ bool StandardErrorIsTerminal() {
     return ::_isatty(::_fileno(stderr));
 }
 
+bool StandardOutputIsUtf8Terminal() {
+    return ::_isatty(::_fileno(stdout)) && ::GetConsoleOutputCP() == CP_UTF8;
+}
+
 void AttachParentConsole() {
     // A window program has no console of its own; where it was started from one and its
     // output is not redirected, it writes to that one.

@@ -6,6 +6,7 @@
 #include "testsupport/TempProgramFolder.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <vemkern/VemError.h>
@@ -34,7 +35,7 @@ public:
         throw vemkern::VemError(5, "box", "Boom");
     }
     std::optional<QString> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
-    void OpenDocument(const QString&, std::function<void()>) override {}
+    void OpenDocument(const QString&, DocumentRefused) override {}
 };
 
 } // namespace
@@ -112,6 +113,39 @@ TEST_F(DocumentsTest, OnlyARegularFileThatIsNoProgramIsHandedOver) {
     OpenOfMeldBestand(Document("vem"), "Item");
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].shown, "Het bestand " + Document("vem") + " kan niet worden geopend.");
+}
+
+// Every document command, the abbreviations included, says once why the document is not
+// shown, naming it; what the desktop's opener said stands below.
+TEST_F(DocumentsTest, ADocumentWithoutAViewerIsToldOnceByItsCause) {
+    platform.openSucceeds = false;
+    platform.refusal = {DocumentRefusal::Cause::NoViewer, "xdg-open: no method available"};
+    const CReadIniFile ini;
+    const struct {
+        const char* name;
+        std::function<void()> command;
+        QString shown;
+    } cases[] = {
+        {"Afkortingen", [&] { DocumentCommands::Abbreviations(ini); },
+         "Het bestand " + Document("Afkortingen.txt") +
+             " kan niet worden getoond: er is geen programma ge\u00EFnstalleerd dat dit soort bestand (.txt) "
+             "opent.\r\nInstalleer er een en kies de opdracht opnieuw.\r\n(xdg-open: no method available)"},
+        {"Help", [&] { DocumentCommands::Help(ini); },
+         "Het bestand " + Document("Help.html") +
+             " kan niet worden getoond: er is geen programma ge\u00EFnstalleerd dat dit soort bestand (.html) "
+             "opent.\r\nInstalleer er een en kies de opdracht opnieuw.\r\n(xdg-open: no method available)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages.clear();
+        c.command();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].shown.toStdString(), c.shown.toStdString());
+        EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
+    }
+    EXPECT_EQ(CannotShowText("/a/b", {DocumentRefusal::Cause::NoOpener, {}}).toStdString(),
+              "Het bestand /a/b kan niet worden getoond: het programma dat documenten aan het bureaublad doorgeeft "
+              "(xdg-open, uit het pakket xdg-utils) is niet ge\u00EFnstalleerd.");
 }
 
 TEST_F(DocumentsTest, TheMenuCommandsOpenTheAbbreviationsAndHelpDocuments) {

@@ -27,6 +27,14 @@ int8_t EducationSectorNumber(std::string_view sCode) {
     return sector ? SectorNumber(*sector) : int8_t{-1};
 }
 
+Classification::Slot& Classification::Slots::SlotFor(std::type_index type) {
+    const std::lock_guard<std::mutex> hold(mLock);
+    for (auto& [made, slot] : mSlots)
+        if (made == type)
+            return *slot;
+    return *mSlots.emplace_back(type, std::make_unique<Slot>()).second;
+}
+
 const Classification::Texts& Classification::TextsWithoutAccents() const {
     std::call_once(mWithoutAccents->made, [this] {
         Texts& folded = mWithoutAccents->texts;

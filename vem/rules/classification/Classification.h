@@ -10,12 +10,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
-
-namespace Matching {
-class MatchIndex;
-}
 
 // What a fill needs of one education, taken from its VEM code once at load.
 struct EducationKey {
@@ -96,16 +93,31 @@ struct Classification {
     // The classification's abbreviations document as the matching index takes it (lines of
     // "abbreviation  words", Windows-1252); empty when there is none.
     std::string abbreviations;
-    // The matching index over these educations and their abbreviations, made at the first
-    // call (from any thread, once) and shared by every copy.
-    const Matching::MatchIndex& MatchIndex() const;
+
+    // The index of type Index over this classification, made by make() (which returns a
+    // std::shared_ptr<const Index>) at the first call for that type, from any thread, once,
+    // and kept with the classification. The areas above keep their indexes here without
+    // this one knowing them. Made from the classification as it is then: call it after the load.
+    template <class Index, class Make> const Index& MadeIndex(Make&& make) const {
+        Slot& slot = mIndexes->SlotFor(typeid(Index));
+        std::call_once(slot.made, [&] { slot.index = std::forward<Make>(make)(); });
+        return *static_cast<const Index*>(slot.index.get());
+    }
 
 private:
-    struct MadeIndex {
+    struct Slot {
         std::once_flag made;
-        std::shared_ptr<const Matching::MatchIndex> index;
+        std::shared_ptr<const void> index;
     };
-    std::shared_ptr<MadeIndex> mMatchIndex = std::make_shared<MadeIndex>();
+    class Slots {
+    public:
+        Slot& SlotFor(std::type_index type);
+
+    private:
+        std::mutex mLock;
+        std::vector<std::pair<std::type_index, std::unique_ptr<Slot>>> mSlots;
+    };
+    std::shared_ptr<Slots> mIndexes = std::make_shared<Slots>();
     struct MadeOnce {
         std::once_flag made;
         Texts texts;

@@ -197,6 +197,16 @@ bool Learn(AnswerBook& book, const CodedLine& line, const Classification& c, std
     return true;
 }
 
+std::optional<size_t> LearnFromResult(AnswerBook& book, std::string_view result, const Classification& c,
+                                      std::string_view day) {
+    if (!IsResultText(result))
+        return std::nullopt;
+    size_t taken = 0;
+    for (const CodedLine& line : ParseResult(result, c).lines)
+        taken += Learn(book, line, c, day, false) ? 1 : 0;
+    return taken;
+}
+
 std::vector<StaleEntry> StaleEntries(const AnswerBook& book, const Classification& c,
                                      const Conversion::Tables* changes) {
     std::unordered_map<std::string_view, bool> known;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "rules/classification/Classification.h"
 #include "rules/coding/CodingTable.h"
 #include "rules/matching/Matcher.h"
-#include "rules/classification/Classification.h"
 #include "rules/status/CodingStatus.h"
 
 #include <cstdint>
@@ -75,6 +75,11 @@ std::string ConflictsText(const std::vector<Conflict>& conflicts);
 // withAutomatic an automatisch line a person confirmed). Returns whether it was taken.
 bool Learn(AnswerBook& book, const CodedLine& line, const Classification& c, std::string_view day,
            bool withAutomatic);
+
+// The gekozen lines of a saved coding result (its text, Windows-1252) taken into the book;
+// nothing, and the book as it was, when the text is no result. Returns how many were taken.
+std::optional<size_t> LearnFromResult(AnswerBook& book, std::string_view result, const Classification& c,
+                                      std::string_view day);
 
 // Entries whose education number the classification no longer has; newCode is the field
 // code the changes table gives the entry's old one (empty when it gives none).

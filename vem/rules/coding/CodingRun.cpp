@@ -12,7 +12,7 @@ constexpr size_t kPerKeer = 16; // lines a worker takes at a time
 
 CodingRun::CodingRun(const Classification& c, std::vector<Job> werk, int32_t drempel, DecisionLevel niveau,
                      size_t threads, HandOverHook beforeHandOver)
-    : mIndex(c.MatchIndex())
+    : mIndex(Matching::IndexOf(c))
     , mNames(c.moSynoniemList)
     , mWerk(std::move(werk))
     , mDrempel(drempel)

@@ -93,4 +93,33 @@ std::string SampleText(size_t right, size_t checked, uint32_t seed) {
     return text;
 }
 
+SampleRun::SampleRun(const std::vector<CodedLine>& lines, size_t n, uint32_t seed)
+    : mSeed(seed)
+    , mLines(DrawSample(lines, n, seed)) {}
+
+std::optional<size_t> SampleRun::Current() const {
+    if (mChecked >= mLines.size())
+        return std::nullopt;
+    return mLines[mChecked];
+}
+
+void SampleRun::Checked(int32_t before, int32_t after, const Classification& c) {
+    const auto number = [&](int32_t education) {
+        return education < 0
+                   ? std::string_view()
+                   : c.moSynoniemList.View(education + 1, vemkern::CSynoniemList::Field::Opleidingsnummer);
+    };
+    mRight += before >= 0 && after >= 0 && number(before) == number(after) ? 1 : 0;
+    ++mChecked;
+}
+
+std::string SampleRun::Text() const {
+    if (mChecked >= mLines.size())
+        return SampleText(mRight, mChecked, mSeed);
+    return "Steekproef (zaad " + std::to_string(mSeed) + "): regel " + std::to_string(mChecked + 1) +
+           " van " + std::to_string(mLines.size()) +
+           " controleren (Enter bevestigt, een andere kandidaat of 0 verbetert); " + std::to_string(mRight) +
+           " juist tot nu.";
+}
+
 } // namespace Coding

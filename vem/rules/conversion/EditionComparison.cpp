@@ -143,18 +143,104 @@ std::string CountsText(const std::array<int64_t, 4>& aantallen) {
     return tekst;
 }
 
+namespace {
+
+// A difference's field to sort on, with its first eight bytes as one number (big-endian,
+// so that numbers compare as the bytes do): most comparisons end there, without reading
+// the texts.
+struct SortKey {
+    uint64_t head;
+    std::string_view field;
+    uint32_t index;
+};
+
+uint64_t HeadOf(std::string_view field) {
+    uint64_t head = 0;
+    for (size_t i = 0; i < 8; ++i)
+        head = head << 8 | (i < field.size() ? static_cast<unsigned char>(field[i]) : 0u);
+    return head;
+}
+
+bool SameValue(const SortKey& a, const SortKey& b) {
+    return a.head == b.head && a.field == b.field;
+}
+
+bool Before(const SortKey& a, const SortKey& b) {
+    if (a.head != b.head)
+        return a.head < b.head;
+    return a.field < b.field;
+}
+
+// Sorted in pieces side by side, then merged pairwise.
+void SortKeys(std::vector<SortKey>& keys) {
+    const size_t pieces = std::max<size_t>(1, std::min(ParallelThreads(), keys.size() / 65536));
+    std::vector<size_t> bounds;
+    for (size_t i = 0; i <= pieces; ++i)
+        bounds.push_back(keys.size() * i / pieces);
+    ParallelFor(pieces, [&](size_t i) {
+        std::sort(keys.begin() + std::ptrdiff_t(bounds[i]), keys.begin() + std::ptrdiff_t(bounds[i + 1]), Before);
+    });
+    for (size_t width = 1; width < pieces; width *= 2) {
+        const size_t merges = (pieces + 2 * width - 1) / (2 * width);
+        ParallelFor(merges, [&](size_t m) {
+            const size_t first = 2 * width * m;
+            if (first + width >= pieces)
+                return;
+            const size_t last = std::min(first + 2 * width, pieces);
+            std::inplace_merge(keys.begin() + std::ptrdiff_t(bounds[first]),
+                               keys.begin() + std::ptrdiff_t(bounds[first + width]),
+                               keys.begin() + std::ptrdiff_t(bounds[last]), Before);
+        });
+    }
+}
+
+} // namespace
+
+std::vector<uint32_t> ColumnRanks(const Result& r, int column) {
+    std::vector<SortKey> keys(r.verschillen.size());
+    ParallelFor(keys.size(), [&](size_t i) {
+        const std::string_view field = FieldsOf(r.verschillen[i])[static_cast<size_t>(column)];
+        keys[i] = {HeadOf(field), field, static_cast<uint32_t>(i)};
+    });
+    SortKeys(keys);
+    std::vector<uint32_t> ranks(keys.size());
+    uint32_t rank = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && !SameValue(keys[i - 1], keys[i]))
+            ++rank;
+        ranks[keys[i].index] = rank;
+    }
+    return ranks;
+}
+
+// A counting sort on the ranks: the rows go through in their own order, so that equal
+// ranks keep it in either direction.
+std::vector<int32_t> RowsByRank(const Result& r, std::optional<Kind> soort, const std::vector<uint32_t>& ranks,
+                                bool aflopend) {
+    std::vector<int32_t> rijen = ShownRows(r, soort);
+    std::vector<uint32_t> start(ranks.size() + 1, 0);
+    for (const int32_t row : rijen)
+        ++start[ranks[static_cast<size_t>(row)] + 1];
+    if (aflopend)
+        std::reverse(start.begin() + 1, start.end());
+    for (size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    const auto slot = [&](uint32_t rank) -> uint32_t& {
+        return start[aflopend ? ranks.size() - 1 - rank : rank];
+    };
+    std::vector<int32_t> gesorteerd(rijen.size());
+    for (const int32_t row : rijen)
+        gesorteerd[slot(ranks[static_cast<size_t>(row)])++] = row;
+    return gesorteerd;
+}
+
 std::vector<int32_t> ShownRows(const Result& r, std::optional<Kind> soort, int column, bool aflopend) {
+    if (column >= 0 && column < static_cast<int>(kColumns.size()))
+        return RowsByRank(r, soort, ColumnRanks(r, column), aflopend);
     std::vector<int32_t> rijen;
     for (size_t i = 0; i < r.verschillen.size(); ++i)
         if (!soort || r.verschillen[i].soort == *soort)
             rijen.push_back(static_cast<int32_t>(i));
-    if (column < 0 || column >= static_cast<int>(kColumns.size()))
-        return rijen;
-    const auto veld = [&](int32_t i) {
-        return FieldsOf(r.verschillen[static_cast<size_t>(i)])[static_cast<size_t>(column)];
-    };
-    std::stable_sort(rijen.begin(), rijen.end(),
-                     [&](int32_t a, int32_t b) { return aflopend ? veld(b) < veld(a) : veld(a) < veld(b); });
     return rijen;
 }
 

@@ -214,7 +214,7 @@ constexpr std::pair<const char*, const char*> kEnglish[] = {
     {"gardening", "hovenier"},
     {"floristry", "bloemsierkunst"},
     {"florist", "bloembinder"},
-    {"assistant", "assistent"},
+    {"assistant", "assistent medewerker"},
     {"medical", "medisch"},
     {"dental", "tandartsassistent"},
     {"pharmacist", "apothekersassistent"},
@@ -250,7 +250,10 @@ void SingularsOfEn(std::string_view stam, std::vector<std::string>& vormen) {
     const size_t n = stam.size();
     if (n >= 2 && stam[n - 1] == stam[n - 2] && IsConsonant(stam[n - 1]))
         vormen.emplace_back(stam.substr(0, n - 1));
-    if (n >= 3 && IsConsonant(stam[n - 1]) && IsVowel(stam[n - 2]) && !IsVowel(stam[n - 3]) && stam[n - 2] != 'i')
+    // "leraren" -> "leraar", and after an i ("notariaten" -> "notariaat") as well.
+    const bool naI = n >= 3 && stam[n - 3] == 'i' && stam[n - 2] == 'a';
+    if (n >= 3 && IsConsonant(stam[n - 1]) && IsVowel(stam[n - 2]) && (!IsVowel(stam[n - 3]) || naI) &&
+        stam[n - 2] != 'i')
         vormen.push_back(std::string(stam.substr(0, n - 1)) + stam[n - 2] + stam[n - 1]);
     if (n >= 1 && (stam[n - 1] == 'z' || stam[n - 1] == 'v')) // "reizen" -> "reis", "golven" -> "golf"
         vormen.push_back(std::string(stam.substr(0, n - 1)) + (stam[n - 1] == 'z' ? 's' : 'f'));

@@ -365,7 +365,7 @@ struct MatchIndex::Search {
             return;
         for (size_t k = kLeast; k + kLeast <= f.size(); ++k) {
             const std::string_view voor = std::string_view(f).substr(0, k);
-            std::string_view na = std::string_view(f).substr(k);
+            const std::string_view na = std::string_view(f).substr(k);
             const auto eerste = d.Id(voor);
             if (!eerste || IsFiller(voor))
                 continue;
@@ -847,11 +847,8 @@ bool IsDirectMatch(const std::vector<Candidate>& ranked) {
     return !ranked.empty() && ranked[0].score == 100 && (ranked.size() == 1 || ranked[1].score < 100);
 }
 
-} // namespace Matching
-
-const Matching::MatchIndex& Classification::MatchIndex() const {
-    std::call_once(mMatchIndex->made, [&] {
-        mMatchIndex->index = std::make_shared<const Matching::MatchIndex>(*this, abbreviations);
-    });
-    return *mMatchIndex->index;
+const MatchIndex& IndexOf(const Classification& c) {
+    return c.MadeIndex<MatchIndex>([&] { return std::make_shared<const MatchIndex>(c, c.abbreviations); });
 }
+
+} // namespace Matching

@@ -102,6 +102,10 @@ private:
     std::unique_ptr<Data> d;
 };
 
+// The matching index over the classification's educations and its abbreviations, made at
+// the first call (from any thread, once) and kept with the classification.
+const MatchIndex& IndexOf(const Classification& c);
+
 // A direct match: the answer, as the engine reads it, is exactly the name of the first
 // education (score 100) and of no other education number.
 bool IsDirectMatch(const std::vector<Candidate>& ranked);

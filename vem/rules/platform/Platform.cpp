@@ -25,9 +25,9 @@ public:
         return MsgAnswer::Ok;
     }
     std::optional<QString> SaveFileName(const SaveDialogRequest&) override { return std::nullopt; }
-    void OpenDocument(const QString&, std::function<void()> refused) override {
+    void OpenDocument(const QString&, DocumentRefused refused) override {
         if (refused)
-            refused();
+            refused({DocumentRefusal::Cause::NoOpener, {}});
     }
 };
 

@@ -40,6 +40,18 @@ struct FolderDialogRequest {
     QString initialFolder;
 };
 
+// Why the desktop did not show a document, as its opener tells it.
+struct DocumentRefusal {
+    enum class Cause {
+        NoViewer, // no program for the document's type is installed
+        NoOpener, // the desktop's opener itself is not there
+        Failed,   // the opener, or the program it chose, failed
+    };
+    Cause cause = Cause::Failed;
+    QString detail; // the opener's own words (its last line on standard error), when it gave any
+};
+using DocumentRefused = std::function<void(const DocumentRefusal&)>;
+
 class IPlatform {
 public:
     virtual ~IPlatform() = default;
@@ -56,7 +68,7 @@ public:
     }
     // Hands a local file to the desktop's registered application and returns at once;
     // refused runs when the desktop turns it down (it may run later).
-    virtual void OpenDocument(const QString& path, std::function<void()> refused) = 0;
+    virtual void OpenDocument(const QString& path, DocumentRefused refused) = 0;
     // The folder chosen, or nothing when the user cancels (the default: every folder
     // dialog is declined).
     virtual std::optional<QString> FolderName(const FolderDialogRequest& request) {

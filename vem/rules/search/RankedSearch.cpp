@@ -46,7 +46,7 @@ ColumnRanges RangesOf(const Matching::Candidate& kandidaat) {
 RankedRows RankedFill(const Classification& c, const NodeRule& node, const LevelChoice& keuze,
                       std::string_view getypt, size_t maxOpleidingen) {
     const std::vector<uint8_t> toegelaten = Admitted(c, node, keuze);
-    const std::vector<std::vector<Matching::Candidate>> groepen = c.MatchIndex().RankEveryName(
+    const std::vector<std::vector<Matching::Candidate>> groepen = Matching::IndexOf(c).RankEveryName(
         getypt, {maxOpleidingen, [&](int32_t i) { return toegelaten[static_cast<size_t>(i)] != 0; }});
     RankedRows uit;
     for (const std::vector<Matching::Candidate>& groep : groepen)
@@ -61,7 +61,7 @@ RankedRows RankedFill(const Classification& c, const NodeRule& node, const Level
 std::optional<std::string> DidYouMean(const Classification& c, const LevelChoice& keuze, std::string_view getypt) {
     if (c.Count() == 0)
         return std::nullopt;
-    const Matching::MatchIndex& index = c.MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(c);
     std::optional<std::string> suggestie = index.Suggestion(getypt);
     if (!suggestie)
         return std::nullopt;

@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
@@ -69,6 +71,35 @@ TEST_F(FirstUseTest, TheFirstFillHintStandsUntilTheFirstFill) {
     const QListWidget* niveaus = zoeken->lstNiveau;
     QTest::mouseClick(niveaus->viewport(), Qt::LeftButton, {}, niveaus->visualItemRect(niveaus->item(3)).center());
     EXPECT_EQ(zoeken->StatusText2(), "") << "a level click fills too";
+}
+
+// Until the first fill the list's own area shows the hint too, painted in the middle of the
+// empty list and no row of it, so that no command can save or copy it.
+TEST_F(FirstUseTest, TheEmptyListPaintsTheHintInItsMiddle) {
+    EducationList& lijst = *zoeken->lvListView;
+    EXPECT_EQ(lijst.EmptyText(), kHint);
+    EXPECT_EQ(Model().RowCount(), 0);
+    platform.saveAnswers.push_back(folder.Full("leeg.txt"));
+    main.findChild<QAction*>("mnuOpslaanSelectie")->trigger();
+    QFile opgeslagen(folder.Full("leeg.txt"));
+    EXPECT_FALSE(opgeslagen.open(QIODevice::ReadOnly) && opgeslagen.readAll().contains("Klik op een niveau"));
+    const QImage metHint = lijst.viewport()->grab().toImage();
+    lijst.SetEmptyText({});
+    const QImage zonder = lijst.viewport()->grab().toImage();
+    lijst.SetEmptyText(kHint);
+    // The text stands in the middle: the rows of pixels there differ, the top ones do not.
+    const int midden = metHint.height() / 2;
+    bool verschilt = false;
+    for (int y = midden - 10; y <= midden + 10 && !verschilt; ++y)
+        for (int x = 0; x < metHint.width() && !verschilt; ++x)
+            verschilt = metHint.pixel(x, y) != zonder.pixel(x, y);
+    EXPECT_TRUE(verschilt) << "the hint is painted in the middle";
+    for (int x = 0; x < metHint.width(); ++x)
+        ASSERT_EQ(metHint.pixel(x, 2), zonder.pixel(x, 2)) << "nothing painted at the top, x " << x;
+    Search("");
+    EXPECT_EQ(lijst.EmptyText(), "");
+    main.findChild<QAction*>("mnuSelectieWissen")->trigger();
+    EXPECT_EQ(lijst.EmptyText(), kHint);
 }
 
 // A word with a list never closed is named; the no-result row stays; the next fill with

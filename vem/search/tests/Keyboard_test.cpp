@@ -332,19 +332,26 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOfTheControls) {
                                "txtHuidigeSelectie_4",
                                "txtHuidigeSelectie_5",
                                "lstNiveau"};
-    zoeken->lstNiveau->setFocus();
-    QStringList forward = {FocusName()};
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        Keys("Tab");
-        forward << FocusName();
+    for (const bool filled : {false, true}) {
+        SCOPED_TRACE(filled ? "after a fill" : "before the first fill");
+        if (filled) {
+            zoeken->txtFilter->setFocus();
+            Keys("Return");
+        }
+        zoeken->lstNiveau->setFocus();
+        QStringList forward = {FocusName()};
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            Keys("Tab");
+            forward << FocusName();
+        }
+        EXPECT_EQ(forward, order);
+        QStringList back = {FocusName()};
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            Keys("Shift+Tab");
+            back.prepend(FocusName());
+        }
+        EXPECT_EQ(back, order);
     }
-    EXPECT_EQ(forward, order);
-    QStringList back = {FocusName()};
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        Keys("Shift+Tab");
-        back.prepend(FocusName());
-    }
-    EXPECT_EQ(back, order);
 }
 
 // Ctrl+F from anywhere in the window puts the focus in the filter box with its text

@@ -50,7 +50,7 @@ TEST_F(SimilaritySearchTest, TypedFiltersListTheEnginesEducationsBestFirst) {
         Search(getypt);
         const std::vector<int32_t> rijen = Educations();
         ASSERT_FALSE(rijen.empty()) << getypt;
-        const std::vector<Matching::Candidate> beste = C().MatchIndex().Rank(getypt, {3, {}});
+        const std::vector<Matching::Candidate> beste = Matching::IndexOf(C()).Rank(getypt, {3, {}});
         ASSERT_FALSE(beste.empty());
         EXPECT_EQ(Number(rijen[0]), Number(beste[0].education)) << getypt;
         std::vector<std::string> gezien;
@@ -122,7 +122,7 @@ TEST_F(SimilaritySearchTest, TheHighlightMarksWhatMatched) {
 // click on it (or Alt+B) searches for it.
 TEST_F(SimilaritySearchTest, DidYouMeanOffersTheNearestWordsAndTakesThemOnAClick) {
     main.SetOption(Option::SimilaritySearch, false);
-    const std::optional<std::string> suggestie = C().MatchIndex().Suggestion("farmacei klinische");
+    const std::optional<std::string> suggestie = Matching::IndexOf(C()).Suggestion("farmacei klinische");
     ASSERT_TRUE(suggestie);
     Search("farmacei klinische");
     ASSERT_TRUE(Model().IsNoResult());

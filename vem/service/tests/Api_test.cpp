@@ -133,6 +133,13 @@ TEST(ServiceApi, SuggestionsAreRankedWithWhatMatchedMarked) {
     }
 }
 
+TEST(ServiceApi, ASuggestionAskedAgainIsAnsweredAlikeAndLevelsAreAskedApart) {
+    const std::string first = Get("/v1/suggesties?q=verpleegkunde&max=5").body;
+    EXPECT_EQ(Get("/v1/suggesties?q=verpleegkunde&max=5").body, first);
+    EXPECT_NE(Get("/v1/suggesties?q=verpleegkunde&max=5&niveau=33").body, first);
+    EXPECT_NE(Get("/v1/suggesties?q=verpleegkunde&max=4").body, first);
+}
+
 TEST(ServiceApi, MarkedPartsCountCharactersNotBytes) {
     // "café" lies after an accented letter in some names: the place must be in characters.
     const QJsonArray suggestions = JsonOf(Get("/v1/suggesties?q=caf%C3%A9&max=5").body)["suggesties"].toArray();

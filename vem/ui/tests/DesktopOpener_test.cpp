@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -28,37 +30,54 @@ private:
     QTemporaryDir mDir;
 };
 
-TEST(DesktopOpener, ANonZeroStatusAFailedStartOrACrashIsARefusal) {
+// What the opener's ending tells: nothing for success, and for a refusal its cause and the
+// opener's last words on standard error. An opener that ends only after the hand-over time
+// ran the chosen program itself: that program's ending is no refusal.
+TEST(DesktopOpener, TheOpenersEndingTellsWhyADocumentIsNotShown) {
+    using Cause = DocumentRefusal::Cause;
     const struct {
         const char* body;
-        bool refused;
-    } cases[] = {{"exit 0", false}, {"exit 3", true}, {"exit 4", true}, {"kill -9 $$", true}};
+        std::optional<Cause> refused;
+        const char* detail;
+    } cases[] = {
+        {"exit 0", std::nullopt, ""},
+        {"echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3", Cause::NoViewer,
+         "xdg-open: no method available for opening '<doc>'"},
+        {"echo 'x-terminal-emulator: not found' >&2; exit 4", Cause::Failed, "x-terminal-emulator: not found"},
+        {"kill -9 $$", Cause::Failed, ""},
+        {"sleep 0.6; exit 4", std::nullopt, ""},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
         FakeOpener fake(c.body);
-        int refusals = 0;
+        std::vector<DocumentRefusal> refusals;
         const QString document = fake.Folder() + QString::fromUtf8("/\u0141\u00F3d\u017A \u03A9.pdf");
-        DesktopOpener(fake.Program()).Open(document, fake.Folder(), [&] { ++refusals; });
-        EXPECT_EQ(refusals, 0) << c.body << ": the window never waits for the opener";
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return QFile::exists(fake.Noted()) && (!c.refused || refusals > 0); }, 5000))
-            << c.body;
-        QTest::qWait(100); // room for a wrong or a second refusal
+        DesktopOpener(fake.Program(), std::chrono::milliseconds(400))
+            .Open(document, fake.Folder(), [&](const DocumentRefusal& r) { refusals.push_back(r); });
+        EXPECT_TRUE(refusals.empty()) << "the window never waits for the opener";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(fake.Noted()) && (!c.refused || !refusals.empty()); }, 5000));
+        QTest::qWait(c.refused ? 100 : 900); // room for a wrong, a late or a second refusal
         QFile noted(fake.Noted());
         ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
-        EXPECT_EQ(QString::fromUtf8(noted.readAll()), document + '\n' + fake.Folder()) << c.body;
-        EXPECT_EQ(refusals, c.refused ? 1 : 0) << c.body;
+        EXPECT_EQ(QString::fromUtf8(noted.readAll()), document + '\n' + fake.Folder());
+        ASSERT_EQ(refusals.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(refusals[0].cause, *c.refused);
+            EXPECT_EQ(refusals[0].detail, QString::fromUtf8(c.detail).replace("<doc>", document));
+        }
     }
 }
 
 TEST(DesktopOpener, AnOpenerThatIsNotThereRefuses) {
     QTemporaryDir dir;
-    int refusals = 0;
-    DesktopOpener(dir.filePath("no-such-opener")).Open(dir.filePath("a.pdf"), dir.path(), [&] {
-        ++refusals;
+    std::vector<DocumentRefusal> refusals;
+    DesktopOpener(dir.filePath("no-such-opener")).Open(dir.filePath("a.pdf"), dir.path(), [&](const DocumentRefusal& r) {
+        refusals.push_back(r);
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return refusals == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return refusals.size() == 1; }, 5000));
     QTest::qWait(50);
-    EXPECT_EQ(refusals, 1);
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].cause, DocumentRefusal::Cause::NoOpener);
 }
 
 } // namespace

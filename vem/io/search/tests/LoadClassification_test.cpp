@@ -23,7 +23,7 @@ TEST(LoadClassificationTest, TheMatchingIndexKnowsTheClassificationsOwnAbbreviat
     folder.Write("Documenten/Afkortingen.txt", "Afkortingen\r\n\r\nvpk      verpleegkunde\r\n");
     const Classification c = LoadClassification(CReadIniFile());
     ASSERT_FALSE(c.loadError.has_value());
-    const std::vector<Matching::Candidate> gevonden = c.MatchIndex().Rank("vpk ouderenzorg", {1, {}});
+    const std::vector<Matching::Candidate> gevonden = Matching::IndexOf(c).Rank("vpk ouderenzorg", {1, {}});
     ASSERT_EQ(gevonden.size(), 1u);
     EXPECT_EQ(c.moSynoniemList.Naam(gevonden[0].education + 1).substr(0, 20), "Cursus Verpleegkunde");
 }

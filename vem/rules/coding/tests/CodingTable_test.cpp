@@ -161,7 +161,7 @@ TEST_F(ResultFileTest, TheWorkersCodeAsOneThreadAndStopWhenCancelled) {
     ASSERT_EQ(gedaan.size(), werk.size());
     for (const auto& klaar : gedaan) {
         CodedLine alleen{0, werk[klaar.plek].antwoord};
-        Coding::CodeLine(c.MatchIndex(), alleen, 80);
+        Coding::CodeLine(Matching::IndexOf(c), alleen, 80);
         EXPECT_EQ(klaar.regel.status, alleen.status) << klaar.plek;
         EXPECT_EQ(klaar.regel.opleiding, alleen.opleiding) << klaar.plek;
     }

@@ -1,5 +1,7 @@
 #include "rules/coding/SampleCheck.h"
 
+#include "rules/classification/tests/FixtureClassification.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -53,6 +55,30 @@ TEST(SampleCheck, TheDrawIsRepeatableByItsSeed) {
     EXPECT_EQ(Coding::DrawSample(lines, 20, 12345), draw);
     EXPECT_NE(Coding::DrawSample(lines, 20, 54321), draw);
     EXPECT_EQ(Coding::DrawSample(lines, 1000, 1).size(), 133u) << "all of them when there are fewer";
+}
+
+// A run goes through its lines in order and counts a kept education number as right, a
+// changed one or none as wrong.
+TEST(SampleCheck, ARunCountsWhatTheCoderKeeps) {
+    FixtureClassification fixture;
+    const Classification c = fixture.Load();
+    std::vector<Coding::CodedLine> lines(4);
+    for (Coding::CodedLine& line : lines) {
+        line.status = LineStatus::Automatisch;
+        line.opleiding = 1;
+    }
+    Coding::SampleRun run(lines, 3, 99);
+    std::vector<size_t> seen;
+    const std::pair<int32_t, int32_t> decisions[] = {{1, 1}, {1, 4}, {1, -1}};
+    for (const auto& [before, after] : decisions) {
+        ASSERT_TRUE(run.Current());
+        seen.push_back(*run.Current());
+        run.Checked(before, after, c);
+    }
+    EXPECT_FALSE(run.Current());
+    EXPECT_EQ(seen, Coding::DrawSample(lines, 3, 99));
+    EXPECT_TRUE(run.Text().starts_with("Steekproef (zaad 99): 1 van 3 juist: precisie 33,3 %")) << run.Text();
+    EXPECT_TRUE(Coding::SampleRun({}, 5, 1).Empty());
 }
 
 } // namespace

@@ -125,4 +125,17 @@ TEST(EditionComparison, TheRowsShownByKindAndColumn) {
     EXPECT_EQ(ShownRows(r, Kind::Renamed, 7, true), (std::vector<int32_t>{0, 2}));
 }
 
+// Names that agree in their first bytes, a name that is the start of another, letters
+// beyond ASCII (after z in Windows-1252) and equal names, in both directions.
+TEST(EditionComparison, RowsSortOnTheWholeFieldByteForByte) {
+    const char* namen[] = {"Verpleegkunde B", "Verpleegkunde A", "Verpleeg", "\xC9" "cole", "zon", "Verpleegkunde A", "",
+                           "Verpleegkunde", "Verpleegkunde\x01"};
+    Result r;
+    for (const char* naam : namen)
+        r.verschillen.push_back({Kind::Added, "100001", "01", {}, {"311111", naam, "x"}});
+    EXPECT_EQ(ShownRows(r, std::nullopt, 7), (std::vector<int32_t>{6, 2, 7, 8, 1, 5, 0, 4, 3}));
+    EXPECT_EQ(ShownRows(r, std::nullopt, 7, true), (std::vector<int32_t>{3, 4, 0, 1, 5, 8, 7, 2, 6}))
+        << "descending, equal names still by number";
+}
+
 } // namespace

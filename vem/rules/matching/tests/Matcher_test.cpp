@@ -252,6 +252,7 @@ TEST(MatcherWords, PluralAndSingularForms) {
         {"leraar", "leraren"}, {"kas", "kassen"},       {"opleiding", "opleidingen"},
         {"manager", "managers"}, {"studie", "studies"}, {"baby", "babys"},
         {"reis", "reizen"},    {"bacterie", "bacterien"}, {"master", "masters"},
+        {"notariaat", "notariaten"},
     };
     for (const auto& [enkel, meer] : paren) {
         const auto vanEnkel = Matching::NumberForms(enkel);

@@ -68,7 +68,7 @@ TEST(MatcherBounds, AWordLongerThanTheLongestPlusTwoFormsNoTypoVariant) {
 
 TEST(MatcherBounds, ALongWordIsLookedUpExactlyBesideTheOthers) {
     const Classification& c = Sample();
-    const Matching::MatchIndex& index = c.MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(c);
     const std::string lang(64 * 1024, 'q');
     const auto ranked = index.Rank(lang + " verpleegkunde");
     ASSERT_FALSE(ranked.empty());
@@ -83,7 +83,7 @@ TEST(MatcherBounds, ALongWordIsLookedUpExactlyBesideTheOthers) {
 // of the uncapped one, for every N.
 TEST(MatcherRanking, ACappedRankingIsTheHeadOfTheUncappedOne) {
     const Classification& c = Sample();
-    const Matching::MatchIndex& index = c.MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(c);
     const std::vector<std::string> apart = {"lbo", "tl", "bb",       "kb",        "vmbo",   "mbo",
                                             "hbo", "wo", "bachelor", "master",    "niveau", "2",
                                             "4",   "ad", "bsc",      "opleiding", "en",     "cursus"};
@@ -118,7 +118,7 @@ TEST(MatcherRanking, ACappedRankingIsTheHeadOfTheUncappedOne) {
 
 TEST(MatcherRanking, EveryNameOfAnEducationTogetherItsBestFirst) {
     const Classification& c = Sample();
-    const Matching::MatchIndex& index = c.MatchIndex();
+    const Matching::MatchIndex& index = Matching::IndexOf(c);
     for (const char* tekst : {"lbo tl", "verpleegkunde", "hbo bachelor ict", "kraamverzorgende mbo 3"}) {
         SCOPED_TRACE(tekst);
         const auto groepen = index.RankEveryName(tekst, {0});

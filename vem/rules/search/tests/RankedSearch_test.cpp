@@ -51,7 +51,7 @@ TEST_F(RankedSearchTest, TheEducationsInTheEnginesOrderWithTheirNamesTogether) {
         if (groepen.empty() || groepen.back() != Number(i))
             groepen.push_back(Number(i));
     std::vector<std::string> verwacht;
-    for (const Matching::Candidate& kandidaat : c.MatchIndex().Rank("bouw", {0, {}}))
+    for (const Matching::Candidate& kandidaat : Matching::IndexOf(c).Rank("bouw", {0, {}}))
         verwacht.push_back(Number(kandidaat.education));
     EXPECT_EQ(groepen, verwacht); // one run per education, in the engine's order
     for (int32_t i : rijen.rijen)
