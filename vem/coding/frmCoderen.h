@@ -3,7 +3,7 @@
 #include "rules/coding/AnswerBook.h"
 #include "rules/coding/SampleCheck.h"
 
-#include "coding/CodingModel.h"
+#include "models/CodingModel.h"
 #include "rules/coding/CodingRun.h"
 #include "rules/coding/DecisionHistory.h"
 #include "rules/threads/RunThen.h"
