@@ -92,8 +92,10 @@ gtest_discover_tests(test_search DISCOVERY_MODE PRE_TEST TEST_PREFIX "Scale2." T
 vem_layer_tests(compare vem_testmain vemshell compare)
 vem_layer_tests(opening vem_testmain vemshell opening)
 vem_layer_tests(coding vem_testmain vemshell coding)
-gtest_discover_tests(test_coding DISCOVERY_MODE PRE_TEST TEST_PREFIX "Scale2." TEST_FILTER "*1024By768"
-                     PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2" TIMEOUT ${VEM_TEST_TIMEOUT})
+if(TARGET test_coding) # not in the Windows build, which leaves its one test file out
+  gtest_discover_tests(test_coding DISCOVERY_MODE PRE_TEST TEST_PREFIX "Scale2." TEST_FILTER "*1024By768"
+                       PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2" TIMEOUT ${VEM_TEST_TIMEOUT})
+endif()
 # The soak of random input takes some twenty seconds.
 set(VEM_SLOW_TESTS_shell "Soak.*")
 vem_layer_tests(shell vem_testmain vemshell shell)

@@ -29,8 +29,18 @@ int64_t Now() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// The carried columns' fields, each followed by a tab.
+std::string CarriedFields(const std::vector<std::string>& velden) {
+    std::string uit;
+    for (const std::string& veld : velden) {
+        TsvField(uit, veld);
+        uit += '\t';
+    }
+    return uit;
+}
+
 std::string TsvHeader(const EncodeSettings& s) {
-    std::string kop = "regel\ttekst\taantal";
+    std::string kop = (s.behouden ? CarriedFields(s.behouden->names) : std::string()) + "regel\ttekst\taantal";
     if (s.drempel || s.book)
         kop += "\tstatus";
     if (s.book)
@@ -221,7 +231,10 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
                 if (json)
                     uit = (nummer == 1 ? "\n" : ",\n") + JsonLine(nummer, regel, r, status, bron, opleidingen);
                 else
-                    uit = TsvLine(nummer, regel, r, status, bron, instellingen.max, opleidingen);
+                    uit = (instellingen.behouden && nummer <= instellingen.behouden->values.size()
+                               ? CarriedFields(instellingen.behouden->values[nummer - 1])
+                               : std::string()) +
+                          TsvLine(nummer, regel, r, status, bron, instellingen.max, opleidingen);
             },
             [&](std::string_view uit) { schrijf(uit); }, instellingen.draden, kWachtendPerDraad);
         samenvatting.regels += batch.size();

@@ -68,12 +68,20 @@ using Searcher = std::function<Matching::Ranking(const std::string& cp1252, int3
 // bytes are there, so that a batch ends where the input pauses.
 using Reader = std::function<size_t(char* buffer, size_t size)>;
 
+// A table's columns carried into the output before each line's own: their names (UTF-8),
+// and per input line its values.
+struct CarriedColumns {
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> values;
+};
+
 struct EncodeSettings {
     int32_t max = 5;
     unsigned draden = 1;
     Format formaat = Format::Tsv;
     std::optional<int32_t> drempel; // --drempel: a status per line
     Coding::DecisionLevel niveau = Coding::kStandaardNiveau; // --niveau-van-codering
+    const CarriedColumns* behouden = nullptr;                // --behoud
     std::FILE* voortgang = nullptr; // a progress bar goes here; nullptr for none
     int64_t grootte = 0;            // the input's size in bytes, when known (for the bar)
     std::FILE* meldingen = stderr;  // notes on lines that are too long

@@ -47,6 +47,12 @@ constexpr Option kOpties[] = {
      "als de beste score minstens N is (0 tot 100) en ruim voor de tweede ligt (10 punten of meer, of er "
      "is geen tweede); anders controleren, en geen zonder gevonden opleiding. Bij 80 is in de meting van "
      "het project 99 % of meer van de automatisch gecodeerde regels juist."},
+    {"--kolom", "", "NAAM|N", Argument::Text, "",
+     "Bij --codeer van een csv- of tsv-bestand: de kolom met de antwoorden, bij de naam in de kopregel of "
+     "het nummer (vanaf 1); standaard de tweede."},
+    {"--behoud", "", "NAMEN", Argument::Text, "",
+     "Bij --codeer van een csv- of tsv-bestand als tsv: deze kolommen (namen of nummers, met komma's "
+     "gescheiden, bijvoorbeeld een respondentnummer) vooraan in elke regel van de uitvoer."},
     {"--niveau-van-codering", "", "NIVEAU", Argument::Choice, "code opleiding",
      "Bij --codeer met --drempel: beslissen op de VEM-code (code, standaard; namen met de VEM-code van de "
      "beste tellen niet als tweede, de beste geeft het opleidingsnummer) of op het opleidingsnummer "
@@ -221,6 +227,10 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
         o.oldCodes = true;
     else if (naam == "--drempel")
         o.threshold = ReadNumber(naam, waarde, 0, 100);
+    else if (naam == "--kolom")
+        o.answerColumn = Text(waarde);
+    else if (naam == "--behoud")
+        o.keepColumns = Text(waarde);
     else if (naam == "--niveau-van-codering")
         o.codeLevel = waarde == "code";
     else if (naam == "--decodeer")
@@ -270,6 +280,11 @@ void CheckConsistency(ReadValue& g) {
     };
     if (o.mode != Mode::Encoding && o.mode != Mode::Learn && o.mode != Mode::MergeBooks)
         alleenBij("--antwoordenboek", "bij --codeer, --leer en --samenvoegen");
+    if (o.mode != Mode::Encoding) {
+        alleenBij("--kolom", "bij --codeer");
+        alleenBij("--behoud", "bij --codeer");
+    } else if (o.keepColumns && g.formaat && *g.formaat != "tsv")
+        throw OptionError("--behoud geldt alleen bij --formaat tsv.");
     if (o.mode != Mode::Encoding)
         alleenBij("--niveau-van-codering", "bij --codeer");
     else if (g.Seen("--niveau-van-codering") && !o.threshold)

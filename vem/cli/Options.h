@@ -85,6 +85,8 @@ struct Command {
     bool oldCodes = false;      // --conversies: an old field code lists its new code's educations too
     int32_t max = 5;           // --max: matches written per line
     std::optional<int32_t> threshold; // --drempel: the score from which a line is coded automatically
+    std::optional<std::string> answerColumn; // --kolom: a table's answers column, by name or number
+    std::optional<std::string> keepColumns;  // --behoud: a table's columns carried into the output
     bool codeLevel = true;            // --niveau-van-codering: decided on the VEM code, else the number
     int32_t threads = 0;        // --draden: worker threads; 0 = one per processor
     std::vector<std::string> words; // search words, or the codes to decode

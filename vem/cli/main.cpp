@@ -9,6 +9,7 @@
 
 #include "io/common/Console.h"
 #include "io/common/InputStream.h"
+#include "rules/coding/TableColumns.h"
 #include "rules/errors/FailureTexts.h"
 #include "rules/delimited/FileText.h"
 #include "rules/threads/WorkPool.h"
@@ -16,6 +17,7 @@
 #include <vemkern/VemError.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -84,6 +86,60 @@ void Flush() {
         OutputFails();
 }
 
+// --kolom and --behoud: the input read whole as a table; its answers column goes to the
+// coding one record a line (a line break in a field as a space), the carried columns beside.
+struct TableInput {
+    std::string regels; // UTF-8
+    CarriedColumns behouden;
+};
+
+size_t NamedColumn(const Coding::AnswerTable& tabel, std::string_view naam, const std::string& bestand) {
+    if (const std::optional<size_t> kolom = Coding::ColumnNamed(tabel, naam))
+        return *kolom;
+    throw Failure("De tabel '" + bestand + "' heeft geen kolom '" + Utf8(naam) + "'; de kolommen zijn: " +
+                  Utf8(Coding::ColumnsText(tabel)) + ".");
+}
+
+TableInput ReadTableInput(Input& invoer, const Command& o) {
+    std::string bytes;
+    std::vector<char> buffer(1 << 16);
+    for (size_t n = invoer.Read(buffer.data(), buffer.size()); n > 0; n = invoer.Read(buffer.data(), buffer.size()))
+        bytes.append(buffer.data(), n);
+    const Delimited::FileText tekst = Delimited::TextOfFile(bytes);
+    const std::string_view eerste = std::string_view(tekst.text).substr(0, tekst.text.find_first_of("\r\n"));
+    const std::string naam =
+        o.encodeFile != "-" ? o.encodeFile : eerste.find('\t') != std::string_view::npos ? "-.tsv" : "-.csv";
+    const Coding::Separator scheiding = Coding::TableSeparator(naam, eerste);
+    if (scheiding == Coding::Separator::None)
+        throw Failure("'" + invoer.Name() + "' is geen tabel met kolommen (csv of tsv); --kolom en --behoud gelden "
+                      "alleen daarvoor.");
+    const Coding::AnswerTable tabel = Coding::TableOf(tekst.text, scheiding);
+    const size_t kolom =
+        o.answerColumn ? NamedColumn(tabel, *o.answerColumn, invoer.Name()) : Coding::kDefaultAnswerColumn;
+    std::vector<size_t> behoud;
+    for (std::string_view rest = o.keepColumns.value_or(""); !rest.empty();) {
+        const size_t komma = std::min(rest.find(','), rest.size());
+        behoud.push_back(NamedColumn(tabel, rest.substr(0, komma), invoer.Name()));
+        rest.remove_prefix(std::min(komma + 1, rest.size()));
+    }
+    TableInput uit;
+    for (size_t i : behoud)
+        uit.behouden.names.push_back(i < tabel.columns.size() ? Utf8(tabel.columns[i]) : "kolom_" + std::to_string(i + 1));
+    auto veld = [](const Delimited::Record& record, size_t i) {
+        std::string tekst = i < record.fields.size() ? record.fields[i] : std::string();
+        std::replace_if(tekst.begin(), tekst.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        return Utf8(tekst);
+    };
+    for (const Delimited::Record& record : tabel.records) {
+        uit.regels += veld(record, kolom) + '\n';
+        std::vector<std::string> waarden;
+        for (size_t i : behoud)
+            waarden.push_back(veld(record, i));
+        uit.behouden.values.push_back(std::move(waarden));
+    }
+    return uit;
+}
+
 int Encode(const Program& p, const Command& o) {
     Input invoer(o.encodeFile);
     if (const std::optional<std::string> reden = Delimited::NotTextReason(invoer.Start(1 << 16)))
@@ -103,8 +159,22 @@ int Encode(const Program& p, const Command& o) {
         opzoeken.emplace(*boek, p.classificatie);
         instellingen.book = &*opzoeken;
     }
-    const EncodeSummary samenvatting = VemZoek::Encode(
-        [&](char* buffer, size_t size) { return invoer.Read(buffer, size); }, EncodeSearcher(p, o),
+    std::optional<TableInput> tabel;
+    if (o.answerColumn || o.keepColumns) {
+        tabel = ReadTableInput(invoer, o);
+        instellingen.behouden = o.keepColumns ? &tabel->behouden : nullptr;
+        instellingen.grootte = static_cast<int64_t>(tabel->regels.size());
+    }
+    size_t gelezen = 0;
+    const Reader lees = [&](char* buffer, size_t size) {
+        if (!tabel)
+            return invoer.Read(buffer, size);
+        const size_t n = std::min(size, tabel->regels.size() - gelezen);
+        std::copy_n(tabel->regels.data() + gelezen, n, buffer);
+        gelezen += n;
+        return n;
+    };
+    const EncodeSummary samenvatting = VemZoek::Encode(lees, EncodeSearcher(p, o),
         p.classificatie.moSynoniemList, instellingen, Write, Flush);
     if (o.threshold || o.answerBook)
         Tell(SummaryText(samenvatting, o.threshold.value_or(Coding::kStandaardDrempel), instellingen.niveau));

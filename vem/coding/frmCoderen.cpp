@@ -48,6 +48,8 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
+#include <unordered_map>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -142,7 +144,47 @@ struct OpenedFile {
     std::vector<QString> kolommen; // a table's columns: the header's name (or "kolom N") and the first value
     size_t kolom = 0;              // the one the answers came from
     QString kopSleutel;            // the header as its choice is remembered by; empty without one
+    std::vector<size_t> behoud;    // the columns carried into the result
+    std::vector<std::string> behoudenKoppen; // their names
 };
+
+// "2;0,3": the answers column and the columns carried, as a header's choice is remembered.
+QString ColumnsChoiceText(size_t kolom, const std::vector<size_t>& behoud) {
+    QStringList getallen;
+    for (size_t i : behoud)
+        getallen << QString::number(i);
+    return QString::number(kolom) + QChar(';') + getallen.join(QChar(','));
+}
+
+std::optional<std::pair<size_t, std::vector<size_t>>> ColumnsChoiceOf(const QString& tekst, size_t kolommen) {
+    const QStringList delen = tekst.split(QChar(';'));
+    bool getal = false;
+    const size_t kolom = delen.value(0).toULongLong(&getal);
+    if (!getal || kolom >= kolommen)
+        return std::nullopt;
+    std::vector<size_t> behoud;
+    for (const QString& deel : delen.value(1).split(QChar(','), Qt::SkipEmptyParts))
+        if (const size_t i = deel.toULongLong(&getal); getal && i < kolommen)
+            behoud.push_back(i);
+    return std::pair(kolom, behoud);
+}
+
+// The carried columns' values beside each line, by the record the line came from.
+void Carry(OpenedFile& uit, const Coding::AnswerTable& tabel, const std::vector<size_t>& behoud) {
+    std::unordered_map<int32_t, const Delimited::Record*> perRegel;
+    for (const Delimited::Record& record : tabel.records)
+        perRegel.emplace(record.line, &record);
+    for (size_t i : behoud)
+        uit.behoudenKoppen.push_back(i < tabel.columns.size() ? tabel.columns[i] : "kolom " + std::to_string(i + 1));
+    for (Coding::CodedLine& regel : uit.regels) {
+        const auto gevonden = perRegel.find(regel.regel);
+        for (size_t i : behoud)
+            regel.behouden.push_back(gevonden != perRegel.end() && i < gevonden->second->fields.size()
+                                         ? gevonden->second->fields[i]
+                                         : std::string());
+    }
+    uit.behoud = behoud;
+}
 
 // "opleiding (mbo 4 ict)" for each column of a table of more than one.
 void DescribeColumns(OpenedFile& uit, const Coding::AnswerTable& tabel) {
@@ -165,7 +207,8 @@ void DescribeColumns(OpenedFile& uit, const Coding::AnswerTable& tabel) {
     }
 }
 
-OpenedFile ReadOpenedFile(const QString& pad, const Classification& c, std::optional<size_t> kolom) {
+OpenedFile ReadOpenedFile(const QString& pad, const Classification& c, std::optional<size_t> kolom,
+                          const std::vector<size_t>& behoud) {
     OpenedFile uit;
     const std::optional<RegularFileContent> inhoud = ReadRegularFile(pad, kMaxBestand);
     if (!inhoud) {
@@ -181,6 +224,7 @@ OpenedFile ReadOpenedFile(const QString& pad, const Classification& c, std::opti
     if (Coding::IsResultText(tekst.text)) {
         Coding::ParsedResult resultaat = Coding::ParseResult(tekst.text, c);
         uit.regels = std::move(resultaat.lines);
+        uit.behoudenKoppen = std::move(resultaat.carried);
         uit.melding =
             Nl("Resultaat geopend: de keuzes zijn behouden") + ToQt(Coding::UnknownStatusText(resultaat)) + '.';
         uit.resultaat = true;
@@ -188,11 +232,14 @@ OpenedFile ReadOpenedFile(const QString& pad, const Classification& c, std::opti
     }
     Coding::AnswerFile bestand =
         Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()), kolom.value_or(Coding::kDefaultAnswerColumn));
-    if (bestand.scheiding != Coding::Separator::None)
-        DescribeColumns(uit, Coding::TableOf(tekst.text, bestand.scheiding));
     uit.kolom = bestand.column;
     uit.melding = ToQt(Coding::ReadingText(bestand));
     uit.regels = Coding::LinesOf(std::move(bestand.antwoorden));
+    if (bestand.scheiding != Coding::Separator::None) {
+        const Coding::AnswerTable tabel = Coding::TableOf(tekst.text, bestand.scheiding);
+        DescribeColumns(uit, tabel);
+        Carry(uit, tabel, behoud);
+    }
     return uit;
 }
 
@@ -273,6 +320,12 @@ void frmCoderen::BuildControls() {
     cboKolom = Named(new QComboBox(this), "cboKolom");
     lblKolom->setBuddy(cboKolom);
     cboKolom->setAccessibleName(Nl("Antwoorden uit kolom"));
+    cmdBehoud = Named(new QToolButton(this), "cmdBehoud");
+    cmdBehoud->setText(Nl("&Meenemen"));
+    cmdBehoud->setToolTip(Nl("Kolommen die vooraan in het resultaat komen, zoals een respondentnummer"));
+    cmdBehoud->setPopupMode(QToolButton::InstantPopup);
+    cmdBehoud->setMenu(new QMenu(cmdBehoud));
+    cmdBehoud->hide();
     lblKolom->hide();
     cboKolom->hide();
     chkTeControleren = Named(new QCheckBox(Nl("Alleen te &controleren regels"), this), "chkTeControleren");
@@ -288,6 +341,7 @@ void frmCoderen::BuildControls() {
     boven->addWidget(cboNiveau);
     boven->addWidget(lblKolom);
     boven->addWidget(cboKolom, 1);
+    boven->addWidget(cmdBehoud);
     boven->addStretch(1);
     lagen->addLayout(boven);
     auto* tweede = new QHBoxLayout;
@@ -471,24 +525,27 @@ void frmCoderen::OpenCommand() {
 }
 
 bool frmCoderen::OpenFile(const QString& pad) {
-    return OpenFile(pad, Coding::kDefaultAnswerColumn);
+    return OpenFile(pad, Coding::kDefaultAnswerColumn, {});
 }
 
-// A table whose header had a column chosen for it before is read from that column.
-bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd) {
-    OpenedFile bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, gevraagd); });
-    if (bestand.fout.isEmpty() && !bestand.kopSleutel.isEmpty()) {
-        const QVariant onthouden = UserStore().Value(QString::fromLatin1(kKolomKey) + bestand.kopSleutel);
-        bool getal = false;
-        const size_t kolom = onthouden.toString().toULongLong(&getal);
-        if (getal && kolom != bestand.kolom && kolom < bestand.kolommen.size() && gevraagd == Coding::kDefaultAnswerColumn)
-            bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, kolom); });
-    }
+// A table whose header had its columns chosen before (at opening, not when the user chooses
+// now) is read with that choice.
+bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd, const std::vector<size_t>& behoud) {
+    OpenedFile bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, gevraagd, behoud); });
+    const bool bijOpenen = gevraagd == Coding::kDefaultAnswerColumn && behoud.empty();
+    if (bestand.fout.isEmpty() && !bestand.kopSleutel.isEmpty() && bijOpenen)
+        if (const auto keuze = ColumnsChoiceOf(
+                UserStore().Value(QString::fromLatin1(kKolomKey) + bestand.kopSleutel).toString(),
+                bestand.kolommen.size());
+            keuze && (keuze->first != bestand.kolom || !keuze->second.empty()))
+            bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, keuze->first, keuze->second); });
     if (!bestand.fout.isEmpty()) {
         ShowMessage(bestand.fout, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     mKopSleutel = bestand.kopSleutel;
+    mBehoudenKoppen = std::move(bestand.behoudenKoppen);
+    mBehoud = bestand.behoud;
     if (bestand.resultaat)
         mResultaatPad = pad;
     else
@@ -664,6 +721,36 @@ void frmCoderen::ShowColumns(const std::vector<QString>& kolommen, size_t kolom)
     cboKolom->setCurrentIndex(static_cast<int>(kolom));
     cboKolom->setVisible(kolommen.size() > 1);
     lblKolom->setVisible(kolommen.size() > 1);
+    cmdBehoud->menu()->clear();
+    for (size_t i = 0; i < kolommen.size(); ++i) {
+        QAction* actie = cmdBehoud->menu()->addAction(kolommen[i]);
+        actie->setCheckable(true);
+        actie->setChecked(std::find(mBehoud.begin(), mBehoud.end(), i) != mBehoud.end());
+        // queued: reading the file again makes the menu anew, this action with it
+        connect(
+            actie, &QAction::toggled, this, [this] { MErrorHandler::AtEventEdge([&] { CarriedChanged(); }); },
+            Qt::QueuedConnection);
+    }
+    cmdBehoud->setVisible(kolommen.size() > 1);
+}
+
+void frmCoderen::RememberColumns(size_t kolom, const std::vector<size_t>& behoud) {
+    if (!mKopSleutel.isEmpty())
+        UserStore().SetValue(QString::fromLatin1(kKolomKey) + mKopSleutel, ColumnsChoiceText(kolom, behoud));
+}
+
+// Columns carried into the result (an id to join it back on): read again with them.
+void frmCoderen::CarriedChanged() {
+    if (mBron.isEmpty() || (mbOnopgeslagen && !AskToSave()))
+        return;
+    std::vector<size_t> behoud;
+    const QList<QAction*> acties = cmdBehoud->menu()->actions();
+    for (qsizetype i = 0; i < acties.size(); ++i)
+        if (acties[i]->isChecked())
+            behoud.push_back(static_cast<size_t>(i));
+    const size_t kolom = static_cast<size_t>(std::max(0, cboKolom->currentIndex()));
+    RememberColumns(kolom, behoud);
+    OpenFile(mBron, kolom, behoud);
 }
 
 // Another column of the table holds the answers: read again from it, and remembered for
@@ -671,9 +758,8 @@ void frmCoderen::ShowColumns(const std::vector<QString>& kolommen, size_t kolom)
 void frmCoderen::ColumnChanged(int kolom) {
     if (kolom < 0 || mBron.isEmpty() || (mbOnopgeslagen && !AskToSave()))
         return;
-    if (!mKopSleutel.isEmpty())
-        UserStore().SetValue(QString::fromLatin1(kKolomKey) + mKopSleutel, QString::number(kolom));
-    OpenFile(mBron, static_cast<size_t>(kolom));
+    RememberColumns(static_cast<size_t>(kolom), mBehoud);
+    OpenFile(mBron, static_cast<size_t>(kolom), mBehoud);
 }
 
 // The engine's lines are coded anew at the other level (what a person decided stays).
@@ -996,7 +1082,7 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
                                                   : ExportEncoding::Encoding::Windows1252;
     const bool bom = format == Coding::ResultFormat::Csv &&
                      ExportEncoding::StartsWithBom(codering, ExportFormats::Format::Csv);
-    const std::string tekst = Coding::ResultText(mModel->Lines(), mC, format);
+    const std::string tekst = Coding::ResultText(mModel->Lines(), mC, format, mBehoudenKoppen);
     const ExportFile::Producer schrijf = [&](const ExportContent::Sink& sink) {
         if (bom)
             sink(ExportEncoding::kUtf8Bom);

@@ -3,7 +3,7 @@
 #include "rules/coding/AnswerBook.h"
 #include "rules/coding/SampleCheck.h"
 
-#include "coding/CodingModel.h"
+#include "models/CodingModel.h"
 #include "rules/coding/CodingRun.h"
 #include "rules/coding/DecisionHistory.h"
 #include "rules/threads/RunThen.h"
@@ -27,6 +27,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QSplitter;
+class QToolButton;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -48,8 +49,9 @@ public:
     // Reads a file of answers, or a result saved before, and codes what is to be coded.
     // False, after a message that says why, when the file cannot be read.
     bool OpenFile(const QString& pad);
-    // The same with the answers from a table's column (0-based), remembered for its header.
-    bool OpenFile(const QString& pad, size_t kolom);
+    // The same with the answers from a table's column (0-based) and the columns to carry into
+    // the result (an id), remembered for its header.
+    bool OpenFile(const QString& pad, size_t kolom, const std::vector<size_t>& behoud = {});
     // Adds pasted lines to the end of the table and codes them.
     void PasteLines(const QString& tekst);
     // Saves to the result's file (asked for when there is none yet), or to a file asked for.
@@ -75,6 +77,7 @@ public:
     QSpinBox* spnDrempel = nullptr;
     QComboBox* cboNiveau = nullptr; // the decision level: the VEM code, or the education number
     QComboBox* cboKolom = nullptr;  // a table's column the answers come from (shown for a table)
+    QToolButton* cmdBehoud = nullptr; // the table's columns carried into the result
     QCheckBox* chkTeControleren = nullptr;
     QCheckBox* chkGroepen = nullptr; // one row per group of identical answers
     QProgressBar* prgVoortgang = nullptr;
@@ -128,6 +131,8 @@ private:
     void ThresholdChanged(int drempel);
     void LevelChanged();
     void ColumnChanged(int kolom);
+    void CarriedChanged();
+    void RememberColumns(size_t kolom, const std::vector<size_t>& behoud);
     void ShowColumns(const std::vector<QString>& kolommen, size_t kolom);
     void UserActed();
     Coding::DecisionLevel Level() const;
@@ -162,6 +167,8 @@ private:
     QString mBron;         // the file the answers came from, for the title
     QString mKopSleutel;   // the opened table's header, as its column choice is remembered by
     QString mBestandMelding; // what was read, in the status bar until the user acts
+    std::vector<std::string> mBehoudenKoppen; // the names of the columns carried into the result
+    std::vector<size_t> mBehoud;              // those columns of the opened table
     bool mbOnopgeslagen = false;
     QAction* mnuAlleenTeControleren = nullptr;
     QAction* mnuAfbreken = nullptr;

@@ -1,6 +1,6 @@
 #include "compare/frmVergelijken.h"
 
-#include "compare/ComparisonModel.h"
+#include "models/ComparisonModel.h"
 #include "export/ExportCommands.h"
 #include "io/common/RememberedFolders.h"
 #include "io/conversion/Edition.h"

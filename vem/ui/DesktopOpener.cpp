@@ -1,9 +1,12 @@
 #include "ui/DesktopOpener.h"
 
+#include "io/common/SystemShell.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -24,6 +27,14 @@ DesktopOpener::DesktopOpener(QString program, std::chrono::milliseconds handedOv
     , mHandedOver(handedOver) {}
 
 void DesktopOpener::Open(const QString& path, const QString& workingFolder, DocumentRefused refused) const {
+    if (mProgram == QLatin1String(kSystemOpener)) {
+        if (const std::optional<ShellOpening> opened = OpenWithSystemShell(path, workingFolder)) {
+            using Cause = DocumentRefusal::Cause;
+            if (*opened != ShellOpening::Opened)
+                refused({*opened == ShellOpening::NoProgram ? Cause::NoViewer : Cause::Failed, {}});
+            return;
+        }
+    }
     // The process object lives until the opener ends (some openers end only with the
     // application they started); it has no parent, so closing the program never kills it.
     auto* opener = new QProcess;

@@ -14,7 +14,10 @@
 // the program it chose in the foreground: its ending is that program's, never a refusal.
 class DesktopOpener {
 public:
-    explicit DesktopOpener(QString program = QStringLiteral("xdg-open"),
+    // The desktop's own opener: xdg-open, or on Windows the shell, which opens the document
+    // itself (refused then runs at once when it does not).
+    static constexpr const char* kSystemOpener = "xdg-open";
+    explicit DesktopOpener(QString program = QString::fromLatin1(kSystemOpener),
                            std::chrono::milliseconds handedOver = std::chrono::seconds(3));
     void Open(const QString& path, const QString& workingFolder, DocumentRefused refused) const;
 

@@ -141,6 +141,34 @@ TEST(VemZoekEncode, RanksAsTheSearchOnLikeness) {
 // At the VEM code (the default) names of the best one's code are no rivals: a line whose
 // best names share their code is coded automatically, with the best one's number; at the
 // education number it is to be checked. The level goes with --drempel only.
+// A survey export: the answers from the column named (or numbered), the id carried in front
+// of each line; a field over two lines is one answer. A column the table lacks, a file
+// that is no table and json with carried columns are refused, naming the columns there are.
+TEST(VemZoekEncode, ATablesColumnIsCodedWithItsIdInFront) {
+    const QByteArray invoer =
+        "respondent;leeftijd;opleiding\nR1;34;bachelor hotelmanagement\nR2;51;\"mbo 4\nict\"\n";
+    for (const char* kolom : {"opleiding", "Opleiding", "3"}) {
+        const Outcome u =
+            VemZoekOnSample({"--codeer", "-", "--kolom", kolom, "--behoud", "respondent", "--max", "1"}, invoer);
+        ASSERT_EQ(u.exitCode, 0) << kolom << ": " << u.fout.toStdString();
+        const QStringList regels = Lines(u.uit);
+        ASSERT_EQ(regels.size(), 3) << kolom;
+        EXPECT_TRUE(regels[0].startsWith("respondent\tregel\ttekst\taantal\tvemcode_1")) << regels[0].toStdString();
+        EXPECT_EQ(Fields(regels[1]).mid(0, 3), (QStringList{"R1", "1", "bachelor hotelmanagement"}));
+        EXPECT_EQ(Fields(regels[2]).mid(0, 3), (QStringList{"R2", "2", "mbo 4 ict"}));
+    }
+    const Outcome zonderBehoud = VemZoekOnSample({"--codeer", "-", "--kolom", "opleiding"}, invoer);
+    EXPECT_TRUE(Lines(zonderBehoud.uit).value(0).startsWith("regel\ttekst"));
+
+    const Outcome onbekend = VemZoekOnSample({"--codeer", "-", "--kolom", "beroep"}, invoer);
+    EXPECT_EQ(onbekend.exitCode, 2);
+    EXPECT_TRUE(onbekend.fout.contains("respondent, leeftijd, opleiding")) << onbekend.fout.toStdString();
+    EXPECT_EQ(VemZoekOnSample({"--codeer", "-", "--behoud", "id"}, invoer).exitCode, 2);
+    EXPECT_EQ(VemZoekOnSample({"--codeer", "-", "--kolom", "2"}, "kok\nbakker\n").exitCode, 2);
+    EXPECT_EQ(VemZoekOnSample({"--codeer", "-", "--behoud", "1", "--formaat", "json"}, invoer).exitCode, 2);
+    EXPECT_EQ(VemZoekOnSample({"--kolom", "2", "leraar"}).exitCode, 2);
+}
+
 TEST(VemZoekEncode, TheThresholdDecidesAtTheCodeOrTheEducationNumber) {
     const QByteArray invoer = "entreeopleiding autotechniek\nbachelor hotelmanagement\nkraamverzorgende\n";
     const std::pair<std::vector<QString>, std::vector<QString>> gevallen[] = {

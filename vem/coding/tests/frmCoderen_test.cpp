@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QToolButton>
+#include <QMenu>
 #include <QDir>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -607,6 +609,40 @@ TEST_F(CodingWindowTest, TheAnswersColumnIsChosenAndRememberedByItsHeader) {
     EXPECT_EQ(venster->cboKolom->currentIndex(), 2);
     ASSERT_TRUE(venster->OpenFile(Write("gewoon.txt", "kok\r\n")));
     EXPECT_FALSE(venster->cboKolom->isVisibleTo(venster));
+}
+
+// The respondent's id carried into the result: it stands first in the saved file, beside
+// each line's own answer, and a result opened again keeps it.
+TEST_F(CodingWindowTest, AnIdIsCarriedIntoTheResult) {
+    const QString pad = Write("enquete.csv", "respondent;leeftijd;opleiding\r\nR1;34;kok\r\nR2;51;havo\r\n");
+    ASSERT_TRUE(venster->OpenFile(pad));
+    venster->cboKolom->setCurrentIndex(2);
+    emit venster->cboKolom->activated(2);
+    ASSERT_TRUE(venster->cmdBehoud->isVisibleTo(venster));
+    ASSERT_EQ(venster->cmdBehoud->menu()->actions().size(), 3);
+    venster->cmdBehoud->menu()->actions()[0]->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Line(0).behouden.empty(); }, 10000));
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"kok", "havo"}));
+    EXPECT_EQ(Line(1).behouden, (std::vector<std::string>{"R2"}));
+    WaitUntilCoded();
+    const QString uit = folder.Full("enquete-gecodeerd.csv");
+    platform.saveAnswers.push_back(uit);
+    ASSERT_TRUE(venster->SaveAs());
+    QFile bestand(uit);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QList<QByteArray> regels = bestand.readAll().split('\n');
+    ASSERT_GE(regels.size(), 3);
+    EXPECT_TRUE(regels[0].endsWith("respondent;regel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r"));
+    EXPECT_TRUE(regels[1].startsWith("R1;2;kok;"));
+    EXPECT_TRUE(regels[2].startsWith("R2;3;havo;"));
+
+    venster->close();
+    venster = OpenWindow();
+    ASSERT_TRUE(venster->OpenFile(uit));
+    EXPECT_EQ(Line(0).behouden, (std::vector<std::string>{"R1"}));
+    ASSERT_TRUE(venster->OpenFile(pad));
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"kok", "havo"})) << "the choice kept for the header";
+    EXPECT_EQ(Line(0).behouden, (std::vector<std::string>{"R1"}));
 }
 
 // A write that fails half-way (the disk full) says so and leaves the file saved before whole.

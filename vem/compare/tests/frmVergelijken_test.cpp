@@ -1,6 +1,6 @@
 #include "compare/frmVergelijken.h"
 
-#include "compare/ComparisonModel.h"
+#include "models/ComparisonModel.h"
 #include "rules/paths/ProgramFolder.h"
 #include "rules/text/Text.h"
 #include "shell/MDIVEM.h"

@@ -193,12 +193,20 @@ std::string ResultHeader(ResultFormat format) {
     return header;
 }
 
-std::string ResultText(const std::vector<CodedLine>& regels, const Classification& c, ResultFormat format) {
+std::string ResultText(const std::vector<CodedLine>& regels, const Classification& c, ResultFormat format,
+                       const std::vector<std::string>& behoudenKoppen) {
     using Field = vemkern::CSynoniemList::Field;
-    std::string uit = ResultHeader(format) + "\r\n";
+    std::string uit;
+    if (!behoudenKoppen.empty()) {
+        Delimited::AppendRecord(uit, behoudenKoppen, FieldSeparator(format), "");
+        uit += format == ResultFormat::Tsv ? '\t' : ';'; // the result's own names follow
+    }
+    uit += ResultHeader(format) + "\r\n";
     for (const CodedLine& regel : regels) {
         const bool metOpleiding = regel.opleiding >= 0 && regel.opleiding < c.Count();
-        const std::string velden[] = {
+        std::vector<std::string> velden = regel.behouden;
+        velden.resize(behoudenKoppen.size());
+        const std::string eigen[] = {
             std::to_string(regel.regel),
             regel.antwoord,
             metOpleiding ? std::string(FieldOf(c, regel.opleiding, Field::SynVEMCode)) : std::string(),
@@ -207,28 +215,49 @@ std::string ResultText(const std::vector<CodedLine>& regels, const Classificatio
             metOpleiding ? std::to_string(regel.score) : std::string(),
             std::string(StatusText(regel.status)),
         };
+        velden.insert(velden.end(), std::begin(eigen), std::end(eigen));
         Delimited::AppendRecord(uit, velden, FieldSeparator(format));
     }
     return uit;
 }
 
-bool IsResultText(std::string_view tekst) {
+// A result's first line: the result's own names at its end, after the names of carried
+// columns; its format and how many columns were carried.
+std::optional<std::pair<ResultFormat, size_t>> ResultLayout(std::string_view tekst) {
     const std::string_view first = tekst.substr(0, tekst.find_first_of("\r\n"));
-    return first == ResultHeader(ResultFormat::Csv) || first == ResultHeader(ResultFormat::Tsv);
+    for (ResultFormat format : {ResultFormat::Csv, ResultFormat::Tsv}) {
+        const std::string eigen = ResultHeader(format);
+        if (first == eigen)
+            return std::pair(format, size_t{0});
+        if (first.size() > eigen.size() && first.ends_with(eigen) &&
+            first[first.size() - eigen.size() - 1] == (format == ResultFormat::Tsv ? '\t' : ';')) {
+            const std::vector<Delimited::Record> kop = Delimited::Records(first, FieldSeparator(format));
+            if (!kop.empty() && kop.front().fields.size() > kKoppen.size())
+                return std::pair(format, kop.front().fields.size() - kKoppen.size());
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsResultText(std::string_view tekst) {
+    return ResultLayout(tekst).has_value();
 }
 
 ParsedResult ParseResult(std::string_view tekst, const Classification& c) {
-    const std::string_view first = tekst.substr(0, tekst.find_first_of("\r\n"));
-    const ResultFormat format =
-        first == ResultHeader(ResultFormat::Tsv) ? ResultFormat::Tsv : ResultFormat::Csv;
+    const auto [format, behouden] = ResultLayout(tekst).value_or(std::pair(ResultFormat::Csv, size_t{0}));
     std::vector<Delimited::Record> records = Delimited::Records(tekst, FieldSeparator(format));
     const NameFinder namen(c);
     ParsedResult out;
+    if (!records.empty() && behouden > 0)
+        out.carried.assign(records[0].fields.begin(), records[0].fields.begin() + static_cast<std::ptrdiff_t>(behouden));
     for (size_t i = 1; i < records.size(); ++i) {
         std::vector<std::string>& velden = records[i].fields;
         if (velden.size() == 1 && velden[0].empty())
             continue;
-        velden.resize(kKoppen.size());
+        velden.resize(behouden + kKoppen.size());
+        std::vector<std::string> meegenomen(std::make_move_iterator(velden.begin()),
+                                            std::make_move_iterator(velden.begin() + static_cast<std::ptrdiff_t>(behouden)));
+        velden.erase(velden.begin(), velden.begin() + static_cast<std::ptrdiff_t>(behouden));
         CodedLine regel{NumberOr(velden[0], records[i].line),
                         Delimited::WithoutFormulaGuard(std::move(velden[1]))};
         const std::optional<LineStatus> status = StatusOfText(velden[6]);
@@ -243,6 +272,7 @@ ParsedResult ParseResult(std::string_view tekst, const Classification& c) {
         regel.doorPersoon = regel.status == LineStatus::Gekozen || zonderOpleiding;
         if (zonderOpleiding)
             regel.opleiding = -1;
+        regel.behouden = std::move(meegenomen);
         out.lines.push_back(std::move(regel));
     }
     return out;

@@ -25,6 +25,7 @@ struct CodedLine {
     int32_t score = 0;        // its score, 0 to 100
     int32_t tweede = -1;      // the second best score, -1 when there was none
     bool doorPersoon = false; // gekozen, or geen, by a person: kept when coded again
+    std::vector<std::string> behouden = {}; // a table's columns carried into the result (an id)
 };
 
 std::vector<CodedLine> LinesOf(std::vector<Answer> antwoorden);
@@ -76,7 +77,10 @@ std::string ResultHeader(ResultFormat format);
 // separator, a quote or a line end in quotes, one that looks like a formula after an
 // apostrophe. (Results written before kept a tsv line whole by turning tabs and line ends
 // into spaces; they read as they did.)
-std::string ResultText(const std::vector<CodedLine>& regels, const Classification& c, ResultFormat format);
+// Columns carried from the answers' table (behoudenKoppen, their header's names) come first,
+// each line's own values under them.
+std::string ResultText(const std::vector<CodedLine>& regels, const Classification& c, ResultFormat format,
+                       const std::vector<std::string>& behoudenKoppen = {});
 
 // Whether a file's text (Windows-1252) is such a result: its first line is the header.
 bool IsResultText(std::string_view tekst);
@@ -86,6 +90,7 @@ bool IsResultText(std::string_view tekst);
 struct ParsedResult {
     std::vector<CodedLine> lines;
     std::vector<int32_t> unknownStatusLines; // 1-based file lines whose status names none
+    std::vector<std::string> carried;        // the names of the columns before the result's own
 };
 ParsedResult ParseResult(std::string_view tekst, const Classification& c);
 // For the status line: "" when every status was known, else "; een onbekende status op

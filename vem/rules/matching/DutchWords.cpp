@@ -24,6 +24,10 @@ constexpr std::array kLevelWords = {
     "vmbo",    "vwo",       "wo",
 };
 
+constexpr std::array kCourseWords = {
+    "contractonderwijs", "cursus", "cursussen", "module", "modules", "training", "trainingen",
+};
+
 // The common abbreviations, as data: the abbreviation, then the words it stands for.
 constexpr std::pair<const char*, const char*> kCommon[] = {
     {"ad", "associate degree"},
@@ -277,6 +281,8 @@ void PluralsInEn(std::string_view woord, std::vector<std::string>& vormen) {
 bool IsFiller(std::string_view folded) { return In(kFillers, folded); }
 
 bool IsLevelWord(std::string_view folded) { return In(kLevelWords, folded); }
+
+bool IsCourseWord(std::string_view folded) { return In(kCourseWords, folded); }
 
 std::string_view LevelFileWord(std::string_view folded) {
     if (folded == "bb" || folded == "kb" || folded == "gl" || folded == "tl")

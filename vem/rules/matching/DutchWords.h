@@ -18,6 +18,9 @@ bool IsFiller(std::string_view folded);
 // wo, bachelor, master, postdoc ...): they match whole words only, never as a prefix
 // or with a typo, and also match an education of the level they name.
 bool IsLevelWord(std::string_view folded);
+// Words by which an answer names a course ("cursus", "training", "module" and the level
+// file's "cursussen" and "contractonderwijs"), the level whose names begin with them.
+bool IsCourseWord(std::string_view folded);
 // The word under which the level file names the level of a level word that it does not
 // use itself (the vmbo leerwegen "bb", "kb", "gl", "tl" are "vmbo"); the word itself
 // otherwise.

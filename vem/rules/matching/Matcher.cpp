@@ -108,6 +108,7 @@ struct MatchIndex::Data : NameIndex {
     std::vector<uint32_t> alphabetical; // ids in the order of their words
     std::unique_ptr<TypoIndex> typos;
     std::vector<std::set<std::string>> levelWords; // per level: the words the level file names it by
+    std::vector<uint8_t> courseLevel;              // per level: the level file names it by a course word
 
     std::map<std::string, std::vector<std::vector<std::string>>> abbreviations;
     std::set<std::string> english; // the abbreviations that are English words
@@ -134,6 +135,7 @@ void MatchIndex::Data::AddLevelWords(const std::vector<std::string>& niveauRegel
             if (auto o = omschrijving.find(deel); o != omschrijving.end())
                 for (std::string& w : FoldedWords(o->second))
                     woorden.insert(std::move(w));
+        courseLevel.push_back(std::any_of(woorden.begin(), woorden.end(), IsCourseWord));
         levelWords.push_back(std::move(woorden));
     }
 }
@@ -198,6 +200,11 @@ struct Query {
     };
     std::vector<Neighbours> neighbours;
     float total = 0;
+    // A telling word that matched nothing, or names a level of no education ("niveau 9"),
+    // may be a level word the engine does not read; unless the answer names a course, it
+    // then does not let a course win on its short name ("Cursus X" beside "Mbo 4 X").
+    bool unreadWord = false;
+    bool namesCourse = false;
 };
 
 // "mbo2", "niveau4": a level word or "niveau" with its digit glued to it, parted.
@@ -304,8 +311,16 @@ struct MatchIndex::Search {
             }
             s.wordTargets[doel.word].second = t + 1;
         }
-        for (size_t i = 0; i < q.typed.size(); ++i)
+        for (size_t i = 0; i < q.typed.size(); ++i) {
             q.weight.push_back(WeightOf(static_cast<uint8_t>(i)));
+            const auto& niveaus = q.levelOk[i];
+            const bool geenNiveau = !niveaus.empty() && std::none_of(niveaus.begin(), niveaus.end(),
+                                                                     [](uint8_t ok) { return ok != 0; });
+            q.unreadWord = q.unreadWord || (q.telling[i] && ((!q.matches[i] && niveaus.empty()) || geenNiveau));
+            q.namesCourse = q.namesCourse || IsCourseWord(q.typed[i].folded);
+        }
+        for (const Target& t : q.targets)
+            q.namesCourse = q.namesCourse || IsCourseWord(d.words[t.word]);
         for (float w : q.weight)
             q.total += w;
     }
@@ -544,7 +559,7 @@ struct MatchIndex::Search {
         }
         if (!telt)
             return std::nullopt;
-        float gevonden = 0, niveau = 1;
+        float gevonden = 0, niveau = q.unreadWord && !q.namesCourse && d.courseLevel[d.levelOf[r]] ? kOtherLevel : 1;
         bool alleExact = over == 0;
         for (size_t i = 0; i < q.typed.size(); ++i) {
             const bool noemt = !q.levelOk[i].empty();

@@ -48,6 +48,7 @@ TEST_F(WindowsExportFile, NewOverwrittenAndAppendedContentIsWhatWasWritten) {
     const QString path = Path("lijst.csv");
     ASSERT_TRUE(ExportFile::CreateNew(path, Bytes("a\r\n")));
     EXPECT_FALSE(ExportFile::CreateNew(path, Bytes("b\r\n"))) << "an existing file is never replaced unasked";
+    EXPECT_FALSE(ExportFile::CreateNew(Path("LIJST.CSV"), Bytes("b\r\n"))) << "nor one whose name differs in case alone";
     EXPECT_TRUE(ExportFile::Overwrite(path, Bytes("c\r\n")));
     ExportFile::AppendToExisting(path, Bytes("d\r\n"));
     EXPECT_EQ(Content(path), "c\r\nd\r\n");
@@ -104,6 +105,10 @@ TEST_F(WindowsExportFile, APathBeyond260CharactersIsWrittenAndReadBack) {
     const auto read = ReadRegularFile(path);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->bytes, "diep\r\ndieper\r\n");
+    // The same file named in the system's own long form.
+    const QString prefixed = "\\\\?\\" + QDir::toNativeSeparators(path);
+    EXPECT_TRUE(ExportFile::Overwrite(prefixed, Bytes("lang\r\n")));
+    EXPECT_EQ(ReadRegularFile(path)->bytes, "lang\r\n");
 }
 
 TEST(WindowsPaths, LongPathsTakeThePrefixOfTheirKind) {

@@ -219,4 +219,30 @@ TEST(MatcherRanking, PrefixesFromFourLettersAndLongLevelWordsWithATypo) {
     }
 }
 
+// A word the engine cannot read may be a level word it does not know: it never lets a
+// course ("Cursus X", whose own word tells little) win over the other levels' names; a
+// course still comes first when the answer names one, or when nothing is left unread.
+TEST(MatcherRanking, AnUnreadLevelWordDoesNotMakeACourseWin) {
+    const Classification& c = Sample();
+    const Matching::MatchIndex& index = Matching::IndexOf(c);
+    struct Case {
+        const char* typed;
+        const char* first; // the education number expected first
+    } cases[] = {
+        {"mbo-x beeldhouwkunst", "104210"},                      // Bachelor Beeldhouwkunst
+        {"lvl 3 tandheelkunde", "106024"},                       // Propedeuse tandheelkunde
+        {"lvl 3 verpleegkunde, richting ouderenzorg", "103592"}, // mbo niveau 3-4
+        {"beeldhouwkunst", "100227"},                            // Cursus Beeldhouwkunst
+        {"cursus beeldhouwkunst", "100227"},
+        {"training beeldhouwkunst xqz", "100227"},
+        {"course tandheelkunde", "100055"}, // Cursus Tandheelkunde
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.typed);
+        const auto ranked = index.Rank(t.typed);
+        ASSERT_FALSE(ranked.empty());
+        EXPECT_EQ(Number(c, ranked[0]), t.first);
+    }
+}
+
 } // namespace

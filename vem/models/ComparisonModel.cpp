@@ -1,10 +1,10 @@
-#include "compare/ComparisonModel.h"
+#include "models/ComparisonModel.h"
 
-#include "export/ExportCommands.h"
 #include "rules/errors/FailureTexts.h"
 #include "rules/errors/MErrorHandler.h"
 #include "rules/platform/Platform.h"
 #include "rules/text/Text.h"
+#include "rules/threads/WorkPool.h"
 
 namespace {
 
@@ -69,9 +69,12 @@ void ComparisonModel::sort(int column, Qt::SortOrder order) {
 
 const ComparisonModel::Ranks& ComparisonModel::RanksOf(int column) {
     std::optional<Ranks>& ranks = mRanks[static_cast<size_t>(column)];
-    if (!ranks)
-        ranks = ExportCommands::OffTheWindow(
-            [make = mMakeRanks, result = mUitkomst, column] { return make(*result, column); });
+    if (!ranks) {
+        // Made on the pool while the windows wait painted (the platform's wait).
+        auto made = WorkPool::Async([make = mMakeRanks, result = mUitkomst, column] { return make(*result, column); });
+        Platform().Wait([&](std::chrono::milliseconds wait) { return made.wait_for(wait) == std::future_status::ready; });
+        ranks = made.get();
+    }
     return *ranks;
 }
 

@@ -1,4 +1,4 @@
-#include "coding/CodingModel.h"
+#include "models/CodingModel.h"
 
 #include "rules/text/Text.h"
 #include "rules/classification/Classification.h"
