@@ -60,7 +60,7 @@ void BM_Load(benchmark::State& state, const Map* map) {
 }
 
 void BM_Fill(benchmark::State& state, const Map* map, std::vector<std::string> pad,
-            std::vector<std::string> woorden) {
+            const std::vector<std::string>& woorden) {
     const LevelChoice keuze = AllLevels(*map->c);
     const NodeRule regel = DetermineNodeRule(pad);
     size_t rijen = 0;

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang python3
+  cmake ninja-build g++ clang python3 clang-format clang-tidy-19
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils
   librsvg2-bin qt6-translations-l10n desktop-file-utils appstream dpkg-dev lintian

@@ -12,6 +12,7 @@
 #include "rules/coding/TableColumns.h"
 #include "rules/errors/FailureTexts.h"
 #include "rules/delimited/FileText.h"
+#include "rules/threads/WorkPool.h"
 
 #include <vemkern/VemError.h>
 
@@ -23,7 +24,6 @@
 #include <memory>
 #include <new>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -146,7 +146,7 @@ int Encode(const Program& p, const Command& o) {
         throw Failure("Het bestand '" + invoer.Name() + "' bevat geen antwoorden om te coderen: " + *reden + ".");
     EncodeSettings instellingen;
     instellingen.max = o.max;
-    instellingen.draden = o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
+    instellingen.draden = o.threads > 0 ? static_cast<unsigned>(o.threads) : static_cast<unsigned>(WorkPool::Cores());
     instellingen.formaat = o.format;
     instellingen.drempel = o.threshold;
     instellingen.niveau = o.codeLevel ? Coding::DecisionLevel::Code : Coding::DecisionLevel::Opleiding;

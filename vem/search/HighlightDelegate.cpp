@@ -37,7 +37,7 @@ HighlightColours ColoursForHighlight(const QPalette& palette, bool geselecteerd)
     return {tint, tekst};
 }
 
-void HighlightDelegate::SetWords(std::vector<std::string> woorden, const FilterOptions& opties) {
+void HighlightDelegate::SetWords(const std::vector<std::string>& woorden, const FilterOptions& opties) {
     mWoorden = DistinctWords(woorden); // every row shown looks each word up
     mOpties = opties;
     mGerangschikt.reset();

@@ -33,7 +33,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     // The words of the fill shown and how it compared.
-    void SetWords(std::vector<std::string> woorden, const FilterOptions& opties);
+    void SetWords(const std::vector<std::string>& woorden, const FilterOptions& opties);
     // What the matching engine matched per listed education (0-based), for a ranked list:
     // marked in place of the words' matches; nothing for a list the words filtered.
     using RankedMarks = std::unordered_map<int32_t, ColumnRanges>;

@@ -17,7 +17,7 @@ public:
     explicit FifoWatch(const QString& path)
         : mPath(QFile::encodeName(path)) {
         made = ::mkfifo(mPath.constData(), 0600) == 0;
-        mThread = std::jthread([this](std::stop_token stop) { Watch(stop); });
+        mThread = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
     }
     FifoWatch(const FifoWatch&) = delete;
     FifoWatch& operator=(const FifoWatch&) = delete;

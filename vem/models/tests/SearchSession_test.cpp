@@ -42,7 +42,7 @@ protected:
                                return true;
                            }},
                           [] { return SearchQuery{}; },
-                          [](SearchWhileTyping::Answer) {},
+                          [](const SearchWhileTyping::Answer&) {},
                           [] { return Conversion::LoadedTables{}; }};
 };
 

@@ -53,7 +53,7 @@ std::string Fraction(std::optional<double> share, std::string_view none) {
     return text;
 }
 
-std::string Padded(std::string text, size_t width) {
+std::string Padded(const std::string& text, size_t width) {
     return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 

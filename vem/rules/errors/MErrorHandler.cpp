@@ -3,6 +3,7 @@
 
 #include <QLoggingCategory>
 #include <new>
+#include <utility>
 #include <vemkern/VemError.h>
 
 namespace {
@@ -22,7 +23,7 @@ void RaiseError(int32_t number, const std::string& description, const std::strin
 
 CaughtError Caught(std::exception_ptr error) {
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(std::move(error));
     } catch (const vemkern::VemError& e) {
         return {e.Number(), e.Description()};
     } catch (const std::bad_alloc&) {
@@ -35,7 +36,7 @@ CaughtError Caught(std::exception_ptr error) {
 }
 
 void NoteQuietEnd(const char* why, std::exception_ptr error) {
-    const CaughtError caught = Caught(error);
+    const CaughtError caught = Caught(std::move(error));
     qCDebug(lcQuiet).noquote() << why << "| Fout" << caught.number << caught.description.c_str();
 }
 

@@ -47,10 +47,6 @@ std::string TextOrBuiltIn(const std::string& uitInstellingen, std::string_view i
     return uitInstellingen.empty() || uitInstellingen == "LEEG" ? std::string(ingebouwd) : uitInstellingen;
 }
 
-std::string BuiltInCaption(Option optie) {
-    return Row(optie).bijschrift;
-}
-
 std::string OptionCaption(Option optie, const SettingsTexts& ini) {
     return TextOrBuiltIn((ini.*Row(optie).uitInstellingen)(), Row(optie).bijschrift);
 }

@@ -41,7 +41,6 @@ bool IsOptionOn(std::string_view opgeslagen);
 // The menu caption: the settings text when the settings file has one, else the built-in
 // text. The built-in access keys collide with none of the Extra menu's.
 std::string OptionCaption(Option optie, const SettingsTexts& ini);
-std::string BuiltInCaption(Option optie);
 
 // A settings text, or the built-in text when the key is absent (or empty).
 std::string TextOrBuiltIn(const std::string& uitInstellingen, std::string_view ingebouwd);

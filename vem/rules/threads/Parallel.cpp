@@ -7,7 +7,6 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -124,7 +123,7 @@ private:
 } // namespace
 
 std::size_t ParallelThreads() {
-    return std::min(kMaxWorkers, static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency())));
+    return std::min(kMaxWorkers, WorkPool::Cores());
 }
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {

@@ -15,10 +15,6 @@ namespace {
 
 std::atomic<bool> gRefuseNewThreads = false;
 
-std::size_t Cores() {
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
 class Pool {
 public:
     ~Pool() {
@@ -93,6 +89,10 @@ Pool& ThePool() {
 }
 
 } // namespace
+
+std::size_t Cores() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 struct TaskGroup::State {
     std::mutex mutex;

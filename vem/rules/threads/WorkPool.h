@@ -51,6 +51,9 @@ template <class Work> auto Async(Work&& work) -> std::future<std::invoke_result_
     return result;
 }
 
+// The machine's processors (at least 1): the one rule every thread count starts from.
+std::size_t Cores();
+
 // How many pool threads run at most, and how many have been started so far (for tests).
 std::size_t MaxThreads();
 std::size_t StartedThreads();

@@ -247,7 +247,7 @@ TEST(ServiceApi, WhileLoadingOrStoppingOnlyHealthAnswers) {
 }
 
 TEST(ServiceApi, OnlyConfiguredOriginsMayCall) {
-    const std::string allowed = kOrigins[0];
+    const std::string& allowed = kOrigins[0];
     const Response call = Ask("GET", "/v1/suggesties?q=kok", {}, {}, allowed);
     EXPECT_EQ(HeaderOf(call, "Access-Control-Allow-Origin"), allowed);
     EXPECT_EQ(HeaderOf(call, "Vary"), "Origin");

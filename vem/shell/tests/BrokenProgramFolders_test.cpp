@@ -75,28 +75,28 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 using Breaking = std::function<void(const TempProgramFolder&)>;
 
-Breaking Remove(std::string relative) {
+Breaking Remove(const std::string& relative) {
     return [=](const TempProgramFolder& f) {
         f.Remove(relative);
     };
 }
-Breaking Content(std::string relative, std::string bytes) {
+Breaking Content(const std::string& relative, const std::string& bytes) {
     return [=](const TempProgramFolder& f) {
         f.Write(relative, bytes);
     };
 }
-Breaking AppendLine(std::string relative, std::string line) {
+Breaking AppendLine(const std::string& relative, const std::string& line) {
     return [=](const TempProgramFolder& f) {
         f.Write(relative, ReadAll(f, relative) + line + "\r\n");
     };
 }
-Breaking LineEnds(std::string relative, std::string lineEnd) {
+Breaking LineEnds(const std::string& relative, const std::string& lineEnd) {
     return [=](const TempProgramFolder& f) {
         f.Write(relative, ReplaceAll(ReadAll(f, relative), "\r\n", lineEnd));
     };
 }
 // The file's first line made 10 MB long.
-Breaking HugeLine(std::string relative) {
+Breaking HugeLine(const std::string& relative) {
     return [=](const TempProgramFolder& f) {
         std::string bytes = ReadAll(f, relative);
         bytes.insert(bytes.find("\r\n"), std::string(10 << 20, 'x'));
@@ -104,7 +104,7 @@ Breaking HugeLine(std::string relative) {
     };
 }
 // Only the first count lines of the file.
-Breaking FirstLines(std::string relative, int count) {
+Breaking FirstLines(const std::string& relative, int count) {
     return [=](const TempProgramFolder& f) {
         const std::string bytes = ReadAll(f, relative);
         size_t end = 0;
@@ -113,14 +113,14 @@ Breaking FirstLines(std::string relative, int count) {
         f.Write(relative, bytes.substr(0, end));
     };
 }
-Breaking FolderInPlace(std::string relative) {
+Breaking FolderInPlace(const std::string& relative) {
     return [=](const TempProgramFolder& f) {
         f.Remove(relative);
         QDir().mkpath(f.Full(relative));
     };
 }
 // A FIFO in place of the file: reading it would wait for a writer for good.
-Breaking Fifo(std::string relative) {
+Breaking Fifo(const std::string& relative) {
     return [=](const TempProgramFolder& f) {
         f.Remove(relative);
         if (mkfifo(QFile::encodeName(f.Full(relative)).constData(), 0600) != 0)
@@ -128,7 +128,7 @@ Breaking Fifo(std::string relative) {
     };
 }
 // A link to target in place of the file (a relative target lies in the program folder).
-Breaking LinkTo(std::string relative, std::string target) {
+Breaking LinkTo(const std::string& relative, const std::string& target) {
     return [=](const TempProgramFolder& f) {
         f.Remove(relative);
         if (!QFile::link(target.starts_with('/') ? QString::fromStdString(target) : f.Full(target), f.Full(relative)))
@@ -138,7 +138,7 @@ Breaking LinkTo(std::string relative, std::string target) {
 // The file's Windows-1252 text written in UTF-8 (with or without its byte-order mark) or
 // in UTF-16 LE with its mark.
 enum class Encoding { Utf8, Utf8Mark, Utf16Mark };
-Breaking Reencode(std::string relative, Encoding encoding) {
+Breaking Reencode(const std::string& relative, Encoding encoding) {
     return [=](const TempProgramFolder& f) {
         const QString text = ToQt(ReadAll(f, relative));
         QByteArray bytes = encoding == Encoding::Utf16Mark
@@ -152,7 +152,7 @@ Breaking Reencode(std::string relative, Encoding encoding) {
 }
 // The character at column (1-based) of line (1-based) replaced by the given one (UTF-8 for
 // a file in UTF-8).
-Breaking ReplaceAt(std::string relative, int line, size_t column, std::string by) {
+Breaking ReplaceAt(const std::string& relative, int line, size_t column, const std::string& by) {
     return [=](const TempProgramFolder& f) {
         std::string bytes = ReadAll(f, relative);
         size_t at = 0;
@@ -162,19 +162,19 @@ Breaking ReplaceAt(std::string relative, int line, size_t column, std::string by
         f.Write(relative, bytes);
     };
 }
-Breaking Prepend(std::string relative, std::string bytes) {
+Breaking Prepend(const std::string& relative, const std::string& bytes) {
     return [=](const TempProgramFolder& f) {
         f.Write(relative, bytes + ReadAll(f, relative));
     };
 }
 // The file's permission bits set to mode (the start then runs obeying them, as a user would).
-Breaking Permissions(std::string relative, QFileDevice::Permissions mode) {
+Breaking Permissions(const std::string& relative, QFileDevice::Permissions mode) {
     return [=](const TempProgramFolder& f) {
         if (!QFile::setPermissions(f.Full(relative), mode))
             throw std::runtime_error("cannot change the permissions of a test file");
     };
 }
-Breaking Both(Breaking first, Breaking second) {
+Breaking Both(const Breaking& first, const Breaking& second) {
     return [=](const TempProgramFolder& f) {
         first(f);
         second(f);
@@ -184,7 +184,7 @@ Breaking Nothing() {
     return [](const TempProgramFolder&) {};
 }
 // A setting's value replaced (Windows-1252).
-Breaking Setting(std::string key, std::string value) {
+Breaking Setting(const std::string& key, const std::string& value) {
     return [=](const TempProgramFolder& f) {
         std::string ini = ReadAll(f, "VEM.ini");
         const size_t at = ini.find("\r\n" + key + "=") + 2;
@@ -192,7 +192,7 @@ Breaking Setting(std::string key, std::string value) {
         f.Write("VEM.ini", ini);
     };
 }
-Breaking Rename(std::string from, std::string to) {
+Breaking Rename(const std::string& from, const std::string& to) {
     return [=](const TempProgramFolder& f) {
         if (!QFile::rename(f.Full(from), f.Full(to)))
             throw std::runtime_error("cannot rename a test file");

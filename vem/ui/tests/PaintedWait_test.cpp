@@ -1,11 +1,12 @@
 #include "ui/PaintedWait.h"
 
-#include <QWindow>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -141,4 +142,29 @@ TEST(PaintedWait, ClosingAWindowDuringTheWaitClosesItAfterTheWait) {
         IsLetterA));
     EXPECT_TRUE(visibleDuringTheWait);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.window.isVisible(); }, 5000));
+}
+
+// The platform's wait shows its pointer on a window the user sees: when the active window
+// has been hidden, on the one still shown.
+TEST(PaintedWait, ThePlatformsWaitPointerGoesOnTheShownWindowWhenTheActiveOneIsHidden) {
+    QWidget hidden;
+    QWidget shown;
+    hidden.show();
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    QApplication::setActiveWindow(&hidden);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &hidden; }, 5000));
+    hidden.hide();
+    bool onShown = false;
+    bool onHidden = false;
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    WaitPaintedOnActiveWindow([&](std::chrono::milliseconds) {
+        onShown = shown.cursor().shape() == Qt::WaitCursor;
+        onHidden = onHidden || hidden.cursor().shape() == Qt::WaitCursor;
+        return onShown || std::chrono::steady_clock::now() > end;
+    });
+    EXPECT_TRUE(onShown);
+    EXPECT_FALSE(onHidden);
+    EXPECT_EQ(shown.cursor().shape(), Qt::ArrowCursor) << "the window's own pointer is back";
 }

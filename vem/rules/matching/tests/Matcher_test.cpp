@@ -274,7 +274,7 @@ TEST(MatcherWords, AbbreviationsOfADocument) {
 }
 
 TEST(MatcherDecide, StatusAtAThreshold) {
-    const auto met = [](std::vector<int32_t> scores) {
+    const auto met = [](const std::vector<int32_t>& scores) {
         std::vector<Matching::Candidate> c;
         for (int32_t s : scores)
             c.push_back({0, s, {}});
@@ -409,7 +409,7 @@ TEST_F(MatcherTest, ALevelWordTheNameContradictsLowersTheScoreClearly) {
 }
 
 TEST(MatcherDecide, ADirectMatchIsCodedWhenNoOtherEducationHasThatName) {
-    const auto met = [](std::vector<int32_t> scores) {
+    const auto met = [](const std::vector<int32_t>& scores) {
         std::vector<Matching::Candidate> c;
         for (int32_t s : scores)
             c.push_back({0, s, {}});

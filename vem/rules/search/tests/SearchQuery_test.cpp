@@ -8,7 +8,7 @@
 namespace {
 
 // The fixture's level list as the window shows it: entry 0, then the level file's lines.
-LevelChoice Levels(const Classification& c, std::vector<size_t> gekozen) {
+LevelChoice Levels(const Classification& c, const std::vector<size_t>& gekozen) {
     LevelChoice keuze{{"Alle niveaus"}, {false}};
     for (const std::string& regel : c.levelLines) {
         keuze.entries.push_back(regel);

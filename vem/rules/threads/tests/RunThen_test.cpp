@@ -46,7 +46,7 @@ TEST(RunThenTest, TheResultComesOnTheReceiversThread) {
                         taskOn = std::this_thread::get_id();
                         return std::string("gevonden");
                     },
-                    [&](std::string result) {
+                    [&](const std::string& result) {
                         EXPECT_EQ(result, "gevonden");
                         doneOn.set_value({QThread::currentThread(), std::this_thread::get_id()});
                         delivered = true;
