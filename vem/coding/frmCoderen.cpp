@@ -818,8 +818,15 @@ void frmCoderen::ShowCandidates() {
         FillCandidateList(Nl(kKandidatenTitel));
         return;
     }
-    txtAntwoord->setPlainText(ToQtViewLine(mModel->Line(*plek).antwoord));
-    LookUp(mModel->Line(*plek).antwoord, Nl(kKandidatenTitel), [] {});
+    const std::string antwoord = mModel->Line(*plek).antwoord;
+    txtAntwoord->setPlainText(ToQtViewLine(antwoord));
+    LookUp(antwoord, Nl(kKandidatenTitel), [this, antwoord] {
+        if (!mBoekOpzoeken)
+            return;
+        mUitBoek = Coding::PutBookFirst(mKandidaten, *mBoekOpzoeken, antwoord, kKandidaten);
+        if (mUitBoek > 0)
+            FillCandidateList(Nl(kKandidatenTitel));
+    });
 }
 
 // The search window's ranked search at the root, for a line no candidate fits.
@@ -841,6 +848,7 @@ void frmCoderen::LookUp(std::string tekst, const QString& titel, std::function<v
     const Matching::MatchIndex* index = &Index();
     mbZoekt = true;
     mKandidaten.clear();
+    mUitBoek = 0;
     FillCandidateList(Nl("%1 (zoeken\u2026)").arg(titel));
     ShowCancelState();
     auto beantwoord = [this, vraag](auto&& toon) {
@@ -892,7 +900,8 @@ void frmCoderen::FillCandidateList(const QString& titel) {
         auto* item = new QTreeWidgetItem(lstKandidaten, {QString::number(i + 1), QString::number(kandidaat.score),
                                                           veld(Field::SynVEMCode), veld(Field::Opleidingsnummer),
                                                           veld(Field::Naam),
-                                                          ToQtViewLine(Coding::MatchedText(mC, kandidaat))});
+                                                          i < mUitBoek ? ToQtViewLine(Coding::kFromBook)
+                                                                       : ToQtViewLine(Coding::MatchedText(mC, kandidaat))});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setToolTip(4, item->text(4));
         item->setToolTip(5, item->text(5));

@@ -158,6 +158,7 @@ private:
     const Matching::MatchIndex* mIndex = nullptr; // the classification's, once this window asked for it
     CodingModel* mModel = nullptr;
     std::vector<Matching::Candidate> mKandidaten; // as the candidate list shows them
+    size_t mUitBoek = 0;                          // how many in front came from the answer book
     std::vector<BackgroundWork> mZoekWerk;        // look-ups of candidates that may still run
     uint64_t mVraag = 0;  // the number of the last look-up asked for; older answers are dropped
     bool mbZoekt = false; // that look-up has not answered yet

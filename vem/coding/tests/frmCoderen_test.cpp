@@ -791,6 +791,41 @@ TEST_F(CodingWindowTest, TheAnswerBookLearnsOnSaveAndDecidesFirst) {
     EXPECT_NE(Line(1).status, LineStatus::Automatisch);
 }
 
+// A book that holds two numbers for an answer leaves the line to be checked and shows both
+// numbers first in its candidate list, each "uit antwoordenboek", the engine's after them.
+TEST_F(CodingWindowTest, ABookConflictShowsBothNumbersAsCandidates) {
+    const auto nummer = [&](int32_t opleiding) {
+        return std::string(C().moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::Opleidingsnummer));
+    };
+    std::vector<std::string> nummers; // the engine's numbers for the answer, worst first
+    for (const int32_t opleiding : RankedEducations("farmacie"))
+        if (std::ranges::find(nummers, nummer(opleiding)) == nummers.end())
+            nummers.insert(nummers.begin(), nummer(opleiding));
+    ASSERT_GE(nummers.size(), 3u);
+    const QString boek =
+        Write("boek.tsv", "antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\n"
+                          "farmacie\t" + nummers[0] + "\tx\t1\t2027-01-05\n"
+                          "farmacie\t" + nummers[1] + "\tx\t1\t2027-01-05\n");
+    platform.saveAnswers.push_back(boek);
+    venster->findChild<QAction*>("mnuCodAntwoordenboek")->trigger();
+    ASSERT_TRUE(venster->StatusText().startsWith("Antwoordenboek")) << venster->StatusText().toStdString();
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", "farmacie\r\n")));
+    WaitUntilCoded();
+    EXPECT_EQ(Line(0).status, LineStatus::Controleren);
+    venster->SelectLine(0);
+    WaitForCandidates();
+    ASSERT_GT(venster->Candidates().size(), 2u);
+    EXPECT_EQ((std::vector<std::string>{nummer(venster->Candidates()[0].education),
+                                        nummer(venster->Candidates()[1].education)}),
+              (std::vector<std::string>{std::min(nummers[0], nummers[1]), std::max(nummers[0], nummers[1])}))
+        << "by number, as the book sorts them";
+    const QTreeWidget& lijst = *venster->lstKandidaten;
+    EXPECT_EQ(lijst.topLevelItem(0)->text(5), "uit antwoordenboek");
+    EXPECT_EQ(lijst.topLevelItem(1)->text(5), "uit antwoordenboek");
+    EXPECT_NE(lijst.topLevelItem(2)->text(5), "uit antwoordenboek");
+    EXPECT_EQ(lijst.topLevelItem(2)->text(1), QString::number(venster->Candidates()[2].score));
+}
+
 // The sample check goes through the drawn automatisch lines; Enter on each keeps the engine's
 // education, so every one is right, and the end says so with the interval.
 TEST_F(CodingWindowTest, TheSampleCheckGoesThroughTheDrawnLines) {

@@ -267,6 +267,23 @@ bool ApplyBookHit(CodedLine& line, const BookLookup& lookup) {
     return true;
 }
 
+size_t PutBookFirst(std::vector<Matching::Candidate>& ranked, const BookLookup& lookup, std::string_view answer,
+                    size_t max) {
+    std::optional<BookLookup::Hit> hit = lookup.Find(answer);
+    if (!hit)
+        return 0;
+    std::erase_if(ranked, [&](const Matching::Candidate& engine) {
+        return std::ranges::any_of(hit->candidates, [&](const Matching::Candidate& book) {
+            return book.education == engine.education;
+        });
+    });
+    const size_t fromBook = std::min(hit->candidates.size(), max);
+    ranked.insert(ranked.begin(), hit->candidates.begin(), hit->candidates.begin() + static_cast<std::ptrdiff_t>(fromBook));
+    if (ranked.size() > max)
+        ranked.resize(max);
+    return fromBook;
+}
+
 size_t LearnNew(AnswerBook& book, const std::vector<CodedLine>& lines, const std::vector<uint8_t>& confirmed,
                 std::vector<int32_t>& taken, const Classification& c, std::string_view day) {
     taken.resize(lines.size(), -1);

@@ -173,4 +173,39 @@ TEST_F(AnswerBookLookup, TheWindowCodesFromItAndAddsOnEachSaveOnlyWhatIsNew) {
                                       {"machinist", "100006", "311211", 2, "2027-01-06"}}));
 }
 
+// The candidate list of a line the book knows: both numbers of a conflict in front, the
+// engine's copy of a book education not twice, the list no longer than asked; an answer
+// the book does not know keeps the engine's list.
+TEST_F(AnswerBookLookup, TheBookCandidatesComeFirst) {
+    AnswerBook book;
+    book.Add("bouw", "100002", "321111", "2027-01-05");
+    book.Add("bouw", "100005", "511111", "2027-01-05");
+    const Coding::BookLookup lookup(book, c);
+    const auto educations = [](const std::vector<Matching::Candidate>& list) {
+        std::vector<int32_t> out;
+        for (const Matching::Candidate& candidate : list)
+            out.push_back(candidate.education);
+        return out;
+    };
+    const std::vector<Matching::Candidate> engine = {{7, 90, {}}, {4, 80, {}}, {2, 60, {}}};
+    struct Case {
+        std::string_view answer;
+        size_t max;
+        size_t fromBook;
+        std::vector<int32_t> shown;
+    } const cases[] = {
+        {"Bouw", 10, 2, {1, 4, 7, 2}},
+        {"bouw", 3, 2, {1, 4, 7}},
+        {"bouw", 1, 1, {1}},
+        {"wegen", 10, 0, {7, 4, 2}},
+    };
+    for (const Case& t : cases) {
+        std::vector<Matching::Candidate> list = engine;
+        EXPECT_EQ(Coding::PutBookFirst(list, lookup, t.answer, t.max), t.fromBook) << t.answer << " " << t.max;
+        EXPECT_EQ(educations(list), t.shown) << t.answer << " " << t.max;
+        for (size_t i = 0; i < t.fromBook; ++i)
+            EXPECT_EQ(list[i].score, 100);
+    }
+}
+
 } // namespace
