@@ -1221,10 +1221,11 @@ bool frmCoderen::UseBook(const QString& pad) {
     mBoekOpzoeken = std::make_unique<Coding::BookLookup>(*mBoek, mC);
     mBoekPad = pad;
     mInBoek.clear();
-    const size_t verouderd = Coding::StaleEntries(*mBoek, mC, nullptr).size();
+    if (!mChanges && mLoadChanges)
+        mChanges = mLoadChanges();
+    const std::vector<Coding::StaleEntry> verouderd = Coding::StaleEntries(*mBoek, mC, mChanges ? &*mChanges : nullptr);
     ShowStatus(Nl("Antwoordenboek %1: %2 regels").arg(ShownPath(pad)).arg(mBoek->Entries().size()) +
-               (verouderd == 0 ? QString() : Nl(", %1 met een opleidingsnummer dat niet meer bestaat").arg(verouderd)) +
-               '.');
+               ToQtViewLine(Coding::StaleSummary(verouderd)) + '.');
     return true;
 }
 

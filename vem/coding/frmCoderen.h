@@ -2,6 +2,7 @@
 
 #include "rules/coding/AnswerBook.h"
 #include "rules/coding/SampleCheck.h"
+#include "rules/conversion/ConversionTables.h"
 
 #include "models/CodingModel.h"
 #include "rules/coding/CodingRun.h"
@@ -11,6 +12,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,6 +51,9 @@ public:
     // Reads a file of answers, or a result saved before, and codes what is to be coded.
     // False, after a message that says why, when the file cannot be read.
     bool OpenFile(const QString& pad);
+    // Where the changes table comes from, read when a book is chosen, so that the book's
+    // entries for educations that are gone are followed to their new code; none by default.
+    void SetChangesSource(std::function<Conversion::Tables()> load) { mLoadChanges = std::move(load); }
     // The same with the answers from a table's column (0-based) and the columns to carry into
     // the result (an id), remembered for its header.
     bool OpenFile(const QString& pad, size_t kolom, const std::vector<size_t>& behoud = {});
@@ -158,6 +163,8 @@ private:
     const Matching::MatchIndex* mIndex = nullptr; // the classification's, once this window asked for it
     CodingModel* mModel = nullptr;
     std::vector<Matching::Candidate> mKandidaten; // as the candidate list shows them
+    std::function<Conversion::Tables()> mLoadChanges;
+    std::optional<Conversion::Tables> mChanges; // read once, at the first book
     size_t mUitBoek = 0;                          // how many in front came from the answer book
     std::vector<BackgroundWork> mZoekWerk;        // look-ups of candidates that may still run
     uint64_t mVraag = 0;  // the number of the last look-up asked for; older answers are dropped

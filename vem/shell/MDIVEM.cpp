@@ -1,6 +1,7 @@
 #include "shell/MDIVEM.h"
 
 #include "io/common/UserStore.h"
+#include "io/conversion/LoadConversionTables.h"
 #include "io/startup/FilePresence.h"
 #include "rules/window/WindowState.h"
 
@@ -24,6 +25,7 @@
 #include "ui/PlainText.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <QScreen>
 #include <QTimer>
 #include <QCloseEvent>
@@ -418,6 +420,14 @@ void MDIVEM::mnuCoderen_Click() {
         if (!coderen) {
             frmZoeken& zoeken = EnsureSearchWindow();
             coderen = new frmCoderen(*this, zoeken.LoadedClassification(), &zoeken);
+            coderen->SetChangesSource([this] {
+                if (!moIniFile)
+                    return Conversion::Tables{};
+                Conversion::LoadedTables geladen = Conversion::LoadTables(*moIniFile);
+                for (const QString& melding : geladen.meldingen)
+                    std::fprintf(stderr, "vem: %s\n", melding.toUtf8().constData());
+                return std::move(geladen.tabellen);
+            });
         }
         coderen->show();
         coderen->raise();

@@ -826,6 +826,25 @@ TEST_F(CodingWindowTest, ABookConflictShowsBothNumbersAsCandidates) {
     EXPECT_EQ(lijst.topLevelItem(2)->text(1), QString::number(venster->Candidates()[2].score));
 }
 
+// A book entry whose education is gone is followed through the changes table the window
+// was given, and the status line says where it went.
+TEST_F(CodingWindowTest, AGoneEducationInTheBookIsFollowedThroughTheChanges) {
+    venster->SetChangesSource([] {
+        Conversion::Tables changes;
+        changes.SetTable(Conversion::TableKind::Wijzigingen,
+                         Conversion::ParseTable(Conversion::TableKind::Wijzigingen,
+                                                "Oud;Nieuw;Toelichting\r\n3381;3811;x\r\n"));
+        return changes;
+    });
+    platform.saveAnswers.push_back(Write("boek.tsv", "antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\n"
+                                                     "kok\t999999\t333381\t1\t2027-01-05\n"));
+    venster->findChild<QAction*>("mnuCodAntwoordenboek")->trigger();
+    EXPECT_TRUE(venster->StatusText().endsWith(
+        ": 1 regels, 1 met een opleidingsnummer dat niet meer bestaat; 1 daarvan heeft volgens de "
+        "wijzigingentabel een nieuwe code (3381 is nu 3811)."))
+        << venster->StatusText().toStdString();
+}
+
 // The sample check goes through the drawn automatisch lines; Enter on each keeps the engine's
 // education, so every one is right, and the end says so with the interval.
 TEST_F(CodingWindowTest, TheSampleCheckGoesThroughTheDrawnLines) {

@@ -223,6 +223,23 @@ std::vector<StaleEntry> StaleEntries(const AnswerBook& book, const Classificatio
     return stale;
 }
 
+std::string StaleSummary(const std::vector<StaleEntry>& stale) {
+    if (stale.empty())
+        return {};
+    std::string out = ", " + std::to_string(stale.size()) + " met een opleidingsnummer dat niet meer bestaat";
+    std::string followed;
+    size_t count = 0;
+    for (const StaleEntry& s : stale) {
+        if (s.newCode.empty())
+            continue;
+        followed += (count++ == 0 ? "" : ", ") + s.entry.vemCode.substr(2, 4) + " is nu " + s.newCode;
+    }
+    if (count > 0)
+        out += "; " + std::to_string(count) + " daarvan " + (count == 1 ? "heeft" : "hebben") +
+               " volgens de wijzigingentabel een nieuwe code (" + followed + ")";
+    return out;
+}
+
 std::string StaleText(const std::vector<StaleEntry>& stale) {
     std::string text;
     for (const StaleEntry& s : stale) {

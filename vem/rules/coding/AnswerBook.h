@@ -92,6 +92,10 @@ std::vector<StaleEntry> StaleEntries(const AnswerBook& book, const Classificatio
 // One line per stale entry: "antwoord "kok": opleidingsnummer 100009 bestaat niet meer
 // (veldcode 3381 is nu 3811)".
 std::string StaleText(const std::vector<StaleEntry>& stale);
+// What a status line says of them: "" for none, else ", 2 met een opleidingsnummer dat niet
+// meer bestaat" and, when the changes table follows some, "; 1 daarvan heeft volgens de
+// wijzigingentabel een nieuwe code (3381 is nu 3811)".
+std::string StaleSummary(const std::vector<StaleEntry>& stale);
 
 inline constexpr std::string_view kFromBook = "uit antwoordenboek";
 

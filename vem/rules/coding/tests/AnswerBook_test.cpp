@@ -101,6 +101,11 @@ TEST_F(AnswerBookLookup, AHitAConflictAndARemovedEducation) {
     EXPECT_EQ(Coding::StaleText(stale), "antwoord \"kok\": opleidingsnummer 100009 bestaat niet meer "
                                         "(veldcode 3381 is nu 3811)\n");
     EXPECT_EQ(Coding::StaleEntries(book, c, nullptr)[0].newCode, "");
+    EXPECT_EQ(Coding::StaleSummary(stale), ", 1 met een opleidingsnummer dat niet meer bestaat; 1 daarvan heeft "
+                                           "volgens de wijzigingentabel een nieuwe code (3381 is nu 3811)");
+    EXPECT_EQ(Coding::StaleSummary(Coding::StaleEntries(book, c, nullptr)),
+              ", 1 met een opleidingsnummer dat niet meer bestaat");
+    EXPECT_EQ(Coding::StaleSummary({}), "");
     EXPECT_EQ(Coding::ConflictsText(Coding::Conflicts(book)),
               "1 antwoord met meer dan \xE9\xE9n opleidingsnummer:\n  \"bouw\": 100002, 100005\n");
 }
