@@ -1119,15 +1119,23 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
 
 // ---- the sample check ----------------------------------------------------------------------
 
-// A new draw each time; its seed in the status line says which lines it took.
+// The coder chooses how many automatisch lines to draw and the seed (a fresh one offered);
+// the seed in the status line says which lines the draw took, so it can be repeated.
 void frmCoderen::SampleCommand() {
-    const auto zaad = static_cast<uint32_t>(QRandomGenerator::global()->bounded(1000000));
-    mSteekproef = std::make_unique<Coding::SampleRun>(mModel->Lines(), Coding::kSampleSize, zaad);
-    if (mSteekproef->Empty()) {
-        mSteekproef.reset();
+    size_t automatisch = 0;
+    for (const Coding::CodedLine& regel : mModel->Lines())
+        automatisch += regel.status == Coding::LineStatus::Automatisch ? 1 : 0;
+    if (automatisch == 0) {
         ShowStatus(Nl("Er zijn geen automatisch gecodeerde regels om te controleren."));
         return;
     }
+    const auto zaad = static_cast<uint32_t>(QRandomGenerator::global()->bounded(1000000));
+    const std::optional<SampleChoice> keuze =
+        Platform().SampleChoiceFor({automatisch, std::min(Coding::kSampleSize, automatisch), zaad});
+    if (!keuze)
+        return;
+    mSteekproef = std::make_unique<Coding::SampleRun>(mModel->Lines(), std::clamp<size_t>(keuze->size, 1, automatisch),
+                                                      keuze->seed);
     const size_t eerste = *mSteekproef->Current();
     if (mModel->RowOf(eerste) < 0)
         mModel->Refilter(eerste);
