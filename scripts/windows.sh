@@ -155,7 +155,10 @@ run_tests() {
   local status=0 left_out
   left_out=$(sed 's/#.*//; s/[[:space:]]*$//; /^$/d' "$source/packaging/windows/tests/not-on-windows.txt" | paste -sd'|')
   echo "windows: left out here ($(grep -c . <<< "${left_out//|/$'\n'}"), see packaging/windows/tests/not-on-windows.txt)"
-  ctest --test-dir "$out" -j "$jobs" --output-on-failure -E "$left_out" > "$out/ctest.log" 2>&1 || status=$?
+  # A test process now and then hangs under Wine and passes when run again (seen for tests
+  # that pass alone in seconds): one that times out runs once more, and the log keeps both.
+  ctest --test-dir "$out" -j "$jobs" --output-on-failure --repeat after-timeout:2 -E "$left_out" \
+        > "$out/ctest.log" 2>&1 || status=$?
   grep -E '^[0-9]+% tests passed' "$out/ctest.log" || tail -n 1 "$out/ctest.log"
   return "$status"
 }

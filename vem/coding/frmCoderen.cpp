@@ -1101,7 +1101,7 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
         const bool geschreven =
             vraagBijBestaand || !ExportFile::Exists(pad)
                 ? ExportCommands::CreateOrOverwrite(pad, schrijf)
-                : ExportCommands::OffTheWindow([&] { return ExportFile::Overwrite(pad, schrijf); }) ||
+                : RunAndWait([&] { return ExportFile::Overwrite(pad, schrijf); }) ||
                       ExportCommands::CreateOrOverwrite(pad, schrijf);
         if (!geschreven)
             return false;

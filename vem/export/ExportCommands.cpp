@@ -62,7 +62,7 @@ void Append(Command command, const QString& path, ExportFormats::Format format, 
     const ExportEncoding::FileEncoding bestand = ExportEncoding::DetectFile(path);
     const ExportEncoding::Append toevoegen =
         ExportEncoding::AppendTo(bestand.herkend, bestand.leeg, gekozen, format);
-    OffTheWindow([&] {
+    RunAndWait([&] {
         ExportFile::AppendToExisting(path,
                                      Producer(command, format, rows, toevoegen.codering, toevoegen.bom));
     });
@@ -152,7 +152,7 @@ bool CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce)
     for (;;) {
         if (exists && !MayOverwrite(path))
             return false;
-        if (OffTheWindow([&] {
+        if (RunAndWait([&] {
                 return exists ? ExportFile::Overwrite(path, produce) : ExportFile::CreateNew(path, produce);
             }))
             return true;

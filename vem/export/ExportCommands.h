@@ -2,15 +2,11 @@
 
 #include "io/export/ExportFile.h"
 #include "rules/lists/ListRows.h"
-#include "rules/platform/Platform.h"
-#include "rules/threads/WorkPool.h"
 #include "rules/export/ExportCommand.h"
 #include "rules/export/ExportEncoding.h"
 
 #include <QString>
-#include <chrono>
 #include <cstdint>
-#include <future>
 #include <optional>
 #include <string>
 
@@ -52,17 +48,6 @@ std::optional<Written> Run(Command command, const IListRows& rows, const Texts& 
 // that appears between the look and the writing is asked about in its turn, and one that
 // goes after the Yes is made anew. A failure of the writing raises VemError.
 bool CreateOrOverwrite(const QString& path, const ExportFile::Producer& produce);
-
-// Runs write (the writing of a file) on the worker pool while the window waits for it
-// painted (the platform's wait), so that a long file, or one that another writer holds,
-// never freezes the windows; gives what write returns, or raises what it raised. What write
-// reads must not change meanwhile: the windows take no input during the wait.
-template <class Write> auto OffTheWindow(Write&& write) {
-    auto work = WorkPool::Async(std::forward<Write>(write));
-    Platform().Wait(
-        [&](std::chrono::milliseconds wait) { return work.wait_for(wait) == std::future_status::ready; });
-    return work.get();
-}
 
 // The question asked before an existing file is overwritten; the path as a message shows it.
 // For a path through a link it names the file the link leads to, which is the one written.

@@ -41,9 +41,7 @@ public:
 
     // Runs work on the worker pool and waits for it so; gives its result, or raises what it raised.
     template <class Work> auto Run(Work&& work) {
-        auto result = WorkPool::Async(std::forward<Work>(work));
-        For(result);
-        return result.get();
+        return WorkPool::RunWhileWaiting(std::forward<Work>(work), [this](const auto& done) { Until(done); });
     }
 
 private:

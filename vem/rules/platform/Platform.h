@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/threads/WorkPool.h"
+
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -90,6 +92,12 @@ QString WithTypeExtension(const QString& path, const std::string& pattern,
                           const std::string& defaultExtension);
 
 IPlatform& Platform();
+// Runs work on the worker pool while the platform waits for it (IPlatform::Wait), so that a
+// long piece of work never freezes the windows; gives what work returns, or raises what it
+// raised. What work reads must not change meanwhile: the windows take no input during the wait.
+template <class Work> auto RunAndWait(Work&& work) {
+    return WorkPool::RunWhileWaiting(std::forward<Work>(work), [](const auto& done) { Platform().Wait(done); });
+}
 // Replaces the platform (tests); nullptr puts the default back.
 void SetPlatform(IPlatform* platform);
 // Makes platform the default (and the current one); it must outlive every use.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <future>
@@ -49,6 +50,18 @@ template <class Work> auto Async(Work&& work) -> std::future<std::invoke_result_
     if (!Post([task] { (*task)(); }))
         (*task)();
     return result;
+}
+
+// Runs work on a pool thread while wait(done) waits for it on the calling thread, as long as
+// done(limit), which waits at most limit for the work, tells it is not done; gives what work
+// returns, or raises what it raised.
+template <class Work, class Wait> auto RunWhileWaiting(Work&& work, const Wait& wait) {
+    auto result = Async(std::forward<Work>(work));
+    const std::function<bool(std::chrono::milliseconds)> done = [&result](std::chrono::milliseconds limit) {
+        return result.wait_for(limit) == std::future_status::ready;
+    };
+    wait(done);
+    return result.get();
 }
 
 // The machine's processors (at least 1): the one rule every thread count starts from.
