@@ -11,6 +11,7 @@
 #include "rules/coding/Answers.h"
 #include "rules/coding/CandidateText.h"
 #include "rules/coding/CodingWindowFit.h"
+#include "rules/errors/FailureTexts.h"
 #include "rules/errors/MErrorHandler.h"
 #include "rules/settings/Options.h"
 #include "rules/platform/Platform.h"
@@ -68,6 +69,13 @@ const char* const kOpslaanAls = "Resultaat opslaan";
 const char* const kKandidatenTitel = "Kandidaten";
 const char* const kZoekTitel = "Gevonden voor \"%1\"";
 const char* const kGeenTeControleren = "Er zijn geen regels meer te controleren.";
+
+// A failed write told in Dutch by its cause ("... kan niet worden geschreven: de schijf is vol").
+QString FailureText(const std::exception& failure) {
+    if (const auto* error = dynamic_cast<const vemkern::VemError*>(&failure))
+        return FailureTexts::Dutch(error->Number(), ToQt(error->Description()));
+    return FailureTexts::Dutch(0, ToQt(failure.what()));
+}
 const char* const kOnopgeslagen =
     "Er zijn keuzes die nog niet zijn opgeslagen.\r\nWilt u het resultaat opslaan voordat het venster sluit?";
 
@@ -1106,7 +1114,7 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
         if (!geschreven)
             return false;
     } catch (const std::exception& fout) {
-        ShowMessage(Nl("Het resultaat is niet opgeslagen in\r\n%1\r\n%2").arg(ShownPath(pad), ToQt(fout.what())),
+        ShowMessage(Nl("Het resultaat is niet opgeslagen in\r\n%1\r\n%2").arg(ShownPath(pad), FailureText(fout)),
                     MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
@@ -1207,7 +1215,7 @@ void frmCoderen::LearnResultCommand() {
     try {
         Coding::WriteBookFile(mBoekPad, *mBoek);
     } catch (const std::exception& fout) {
-        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), ToQt(fout.what())),
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), FailureText(fout)),
                     MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
@@ -1260,7 +1268,7 @@ QString frmCoderen::AddToBook() {
     try {
         Coding::WriteBookFile(mBoekPad, *mBoek);
     } catch (const std::exception& fout) {
-        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), ToQt(fout.what())),
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), FailureText(fout)),
                     MsgButtons::Ok, MsgIcon::Critical);
         return {};
     }

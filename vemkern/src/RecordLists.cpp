@@ -1,11 +1,14 @@
+#include <vemkern/Background.h>
 #include <vemkern/RecordLists.h>
 #include <vemkern/VemError.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <future>
 #include <limits>
-#include <system_error>
+#include <mutex>
 #include <utility>
 
 namespace vemkern {
@@ -53,6 +56,17 @@ std::unique_ptr<char[]> TouchedPiece() {
     return piece;
 }
 
+std::mutex runnerMutex;
+BackgroundRunner& Runner() {
+    static BackgroundRunner runner;
+    return runner;
+}
+
+BackgroundRunner CurrentRunner() {
+    const std::lock_guard lock(runnerMutex);
+    return Runner();
+}
+
 // The field at `at` and where the next one begins.
 std::string_view Decode(const char*& at) {
     std::size_t size = static_cast<unsigned char>(*at++);
@@ -67,6 +81,29 @@ std::string_view Decode(const char*& at) {
     return field;
 }
 } // namespace
+
+// The next large piece, made ready by whoever comes first: the runner's task, or the table
+// when it needs the piece before that task has started.
+struct PieceAhead {
+    std::atomic<bool> claimed = false;
+    std::promise<std::unique_ptr<char[]>> made;
+    std::future<std::unique_ptr<char[]>> ready = made.get_future();
+
+    void MakeIfUnclaimed() {
+        if (claimed.exchange(true))
+            return;
+        try {
+            made.set_value(TouchedPiece());
+        } catch (...) { // handed on to the table, which rethrows it when it takes the piece
+            made.set_exception(std::current_exception());
+        }
+    }
+
+    std::unique_ptr<char[]> Take() {
+        MakeIfUnclaimed();
+        return ready.get();
+    }
+};
 
 TextTable::TextTable(const char* className, std::size_t fieldCount, int32_t capacity)
     : mClassName(className)
@@ -122,15 +159,22 @@ void TextTable::AddPiece() {
         mArena.push_back(std::make_unique_for_overwrite<char[]>(kArenaPiece));
         mFreeBytes = kArenaPiece;
     } else {
-        mArena.push_back(mNextPiece.valid() ? mNextPiece.get() : TouchedPiece());
-        try {
-            mNextPiece = std::async(std::launch::async, TouchedPiece);
-        } catch (const std::system_error&) {
-            // No thread to spare: the next piece is made ready when it is needed.
-        }
+        mArena.push_back(mNextPiece ? std::exchange(mNextPiece, nullptr)->Take() : TouchedPiece());
         mFreeBytes = kLargePiece;
+        StartNextPiece();
     }
     mFree = mArena.back().get();
+}
+
+// The next large piece, handed to the runner to make ready while this one fills; with no
+// runner, or one that refuses, it is made when it is needed.
+void TextTable::StartNextPiece() {
+    const BackgroundRunner runner = CurrentRunner();
+    if (!runner)
+        return;
+    auto next = std::make_shared<PieceAhead>();
+    if (runner([next] { next->MakeIfUnclaimed(); }))
+        mNextPiece = std::move(next);
 }
 
 void TextTable::Add(int32_t i, std::span<const std::string_view> fields, const char* member) {
@@ -189,6 +233,11 @@ void TextTable::Fields(int32_t i, std::span<std::string_view> fields, const char
 }
 
 } // namespace detail
+
+void SetBackgroundRunner(BackgroundRunner runner) {
+    const std::lock_guard lock(detail::runnerMutex);
+    detail::Runner() = std::move(runner);
+}
 
 // ---------------------------------------------------------------------------- CVEMList
 

@@ -1,3 +1,4 @@
+#include <vemkern/Background.h>
 #include <vemkern/RecordLists.h>
 #include <vemkern/VemError.h>
 
@@ -5,7 +6,9 @@
 #include <vemkern/testing/Raised.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vemkern {
@@ -129,6 +132,61 @@ TEST(SynoniemList, ALargeListReadsBackEveryEntry) {
     for (int32_t i = 1; i <= kEntries; ++i)
         if (moved.Naam(i) != text(i) || moved.RichtingEnNiveau(i) != text(i))
             FAIL() << "entry " << i << " did not read back whole";
+}
+
+// The large pieces come out whole whatever the runner the program gives does with the work
+// of making them ready: none, one that refuses (no thread to spare), one that takes the
+// work and starts it only after the table is filled (the table makes every piece itself
+// meanwhile), one that runs it on a thread at once.
+TEST(SynoniemList, ALargeListReadsBackWhateverTheRunnerDoes) {
+    std::vector<std::function<void()>> held;
+    std::vector<std::thread> threads;
+    const struct {
+        const char* name;
+        BackgroundRunner runner;
+    } cases[] = {
+        {"no runner", {}},
+        {"refuses",
+         [](std::function<void()>) {
+             return false;
+         }},
+        {"starts late",
+         [&](std::function<void()> task) {
+             held.push_back(std::move(task));
+             return true;
+         }},
+        {"own thread",
+         [&](std::function<void()> task) {
+             threads.emplace_back(std::move(task));
+             return true;
+         }},
+    };
+    const auto text = [](int32_t i) {
+        return std::to_string(i) + std::string(2000, static_cast<char>('a' + i % 26));
+    };
+    constexpr int32_t kEntries = 6000; // 7 fields of 2 kB each: about 84 MB, some twenty large pieces
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBackgroundRunner(c.runner);
+        CSynoniemList list;
+        for (int32_t i = 1; i <= kEntries; ++i) {
+            const std::string t = text(i);
+            list.Add(t, t, t, t, t, t, t, i);
+        }
+        SetBackgroundRunner({});
+        if (c.name == std::string("starts late")) {
+            EXPECT_FALSE(held.empty()) << "the runner got no work";
+        }
+        for (auto& task : held)
+            task(); // every piece was taken already: the late work makes nothing the table uses
+        for (auto& thread : threads)
+            thread.join();
+        held.clear();
+        threads.clear();
+        for (int32_t i = 1; i <= kEntries; ++i)
+            if (list.Naam(i) != text(i) || list.RichtingEnNiveau(i) != text(i))
+                FAIL() << "entry " << i << " did not read back whole";
+    }
 }
 
 TEST(SynoniemList, KeepsEveryFieldApart) {

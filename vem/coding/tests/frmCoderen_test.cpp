@@ -671,6 +671,11 @@ TEST_F(CodingWindowTest, AFailedWriteLeavesTheEarlierFileWhole) {
     ASSERT_EQ(platform.messages.size(), meldingen + 1);
     EXPECT_EQ(platform.messages.back().icon, MsgIcon::Critical);
     EXPECT_NE(platform.messages.back().shown.indexOf("resultaat.csv"), -1);
+    EXPECT_NE(platform.messages.back().shown.indexOf(
+                  "resultaat.csv kan niet worden geschreven: het bestand wordt te groot."),
+              -1)
+        << platform.messages.back().shown.toStdString();
+    EXPECT_EQ(platform.messages.back().shown.indexOf("Cannot"), -1) << "the cause in Dutch";
     EXPECT_TRUE(venster->HasUnsavedDecisions());
     ASSERT_TRUE(eerder.open(QIODevice::ReadOnly));
     EXPECT_EQ(eerder.readAll(), oud);

@@ -2,6 +2,7 @@
 
 #include "rules/errors/MErrorHandler.h"
 #include "rules/threads/Parallel.h"
+#include "rules/threads/WorkPool.h"
 #include "rules/paths/ProgramFolder.h"
 #include "rules/text/Text.h"
 #include "rules/text/Accents.h"
@@ -12,11 +13,14 @@
 #include "rules/search/TextScan.h"
 #include "rules/settings/SettingsTexts.h"
 
+#include <vemkern/Background.h>
 #include <vemkern/RecordFiles.h>
 #include <vemkern/VemError.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <unordered_set>
 
 using vemkern::CGroupNode;
@@ -394,10 +398,19 @@ void ReadEveryFile(Loading& laden, const SourceFiles& b) {
     laden.ThrowIfChanged();
 }
 
+// The tables make their next memory ready on the pool while they fill.
+void GiveTheLibraryThePool() {
+    static std::once_flag given;
+    std::call_once(given, [] {
+        vemkern::SetBackgroundRunner([](std::function<void()> task) { return WorkPool::Post(std::move(task)); });
+    });
+}
+
 // A load from scratch; a file that changed while it was read is read again once, and
 // fails as a file being changed when it changes again.
 void LoadInto(Classification& c, const SourceFiles& b, const std::string& sTopnodeOmschrijving,
               const LoadProgress& voortgang, const LoadScope& scope) {
+    GiveTheLibraryThePool();
     for (int poging = 1;; ++poging) {
         c = Classification{};
         // The root exists even when the load fails before the tree is read: the window

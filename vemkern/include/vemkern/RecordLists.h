@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,6 +17,8 @@
 namespace vemkern {
 
 namespace detail {
+
+struct PieceAhead;
 
 // The storage and index rules shared by the three tables: entries of a fixed number of
 // text fields. An entry's fields lie together in one arena (each a length and its bytes),
@@ -50,6 +51,7 @@ private:
     const char* Location(int32_t i) const;
     char* Room(std::size_t bytes);
     void AddPiece();
+    void StartNextPiece();
 
     const char* mClassName = "";
     std::size_t mFieldCount = 0;
@@ -59,7 +61,7 @@ private:
     std::vector<std::unique_ptr<char[]>> mArena;         // the fields' bytes, in pieces that never move
     char* mFree = nullptr;                               // the unused rest of the last piece
     std::size_t mFreeBytes = 0;
-    std::future<std::unique_ptr<char[]>> mNextPiece; // a large piece being made ready meanwhile
+    std::shared_ptr<PieceAhead> mNextPiece; // a large piece being made ready meanwhile
 };
 
 } // namespace detail
