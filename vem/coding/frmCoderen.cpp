@@ -11,6 +11,7 @@
 #include "rules/coding/Answers.h"
 #include "rules/coding/CandidateText.h"
 #include "rules/coding/CodingWindowFit.h"
+#include "rules/errors/FailureTexts.h"
 #include "rules/errors/MErrorHandler.h"
 #include "rules/settings/Options.h"
 #include "rules/platform/Platform.h"
@@ -68,6 +69,13 @@ const char* const kOpslaanAls = "Resultaat opslaan";
 const char* const kKandidatenTitel = "Kandidaten";
 const char* const kZoekTitel = "Gevonden voor \"%1\"";
 const char* const kGeenTeControleren = "Er zijn geen regels meer te controleren.";
+
+// A failed write told in Dutch by its cause ("... kan niet worden geschreven: de schijf is vol").
+QString FailureText(const std::exception& failure) {
+    if (const auto* error = dynamic_cast<const vemkern::VemError*>(&failure))
+        return FailureTexts::Dutch(error->Number(), ToQt(error->Description()));
+    return FailureTexts::Dutch(0, ToQt(failure.what()));
+}
 const char* const kOnopgeslagen =
     "Er zijn keuzes die nog niet zijn opgeslagen.\r\nWilt u het resultaat opslaan voordat het venster sluit?";
 
@@ -1117,7 +1125,7 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
         if (!geschreven)
             return false;
     } catch (const std::exception& fout) {
-        ShowMessage(Nl("Het resultaat is niet opgeslagen in\r\n%1\r\n%2").arg(ShownPath(pad), ToQt(fout.what())),
+        ShowMessage(Nl("Het resultaat is niet opgeslagen in\r\n%1\r\n%2").arg(ShownPath(pad), FailureText(fout)),
                     MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
@@ -1130,15 +1138,23 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
 
 // ---- the sample check ----------------------------------------------------------------------
 
-// A new draw each time; its seed in the status line says which lines it took.
+// The coder chooses how many automatisch lines to draw and the seed (a fresh one offered);
+// the seed in the status line says which lines the draw took, so it can be repeated.
 void frmCoderen::SampleCommand() {
-    const auto zaad = static_cast<uint32_t>(QRandomGenerator::global()->bounded(1000000));
-    mSteekproef = std::make_unique<Coding::SampleRun>(mModel->Lines(), Coding::kSampleSize, zaad);
-    if (mSteekproef->Empty()) {
-        mSteekproef.reset();
+    size_t automatisch = 0;
+    for (const Coding::CodedLine& regel : mModel->Lines())
+        automatisch += regel.status == Coding::LineStatus::Automatisch ? 1 : 0;
+    if (automatisch == 0) {
         ShowStatus(Nl("Er zijn geen automatisch gecodeerde regels om te controleren."));
         return;
     }
+    const auto zaad = static_cast<uint32_t>(QRandomGenerator::global()->bounded(1000000));
+    const std::optional<SampleChoice> keuze =
+        Platform().SampleChoiceFor({automatisch, std::min(Coding::kSampleSize, automatisch), zaad});
+    if (!keuze)
+        return;
+    mSteekproef = std::make_unique<Coding::SampleRun>(mModel->Lines(), std::clamp<size_t>(keuze->size, 1, automatisch),
+                                                      keuze->seed);
     const size_t eerste = *mSteekproef->Current();
     if (mModel->RowOf(eerste) < 0)
         mModel->Refilter(eerste);
@@ -1210,7 +1226,7 @@ void frmCoderen::LearnResultCommand() {
     try {
         Coding::WriteBookFile(mBoekPad, *mBoek);
     } catch (const std::exception& fout) {
-        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), ToQt(fout.what())),
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), FailureText(fout)),
                     MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
@@ -1263,7 +1279,7 @@ QString frmCoderen::AddToBook() {
     try {
         Coding::WriteBookFile(mBoekPad, *mBoek);
     } catch (const std::exception& fout) {
-        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), ToQt(fout.what())),
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), FailureText(fout)),
                     MsgButtons::Ok, MsgIcon::Critical);
         return {};
     }

@@ -74,6 +74,16 @@ public:
         return answer;
     }
 
+    // With an empty queue the sample is drawn as offered.
+    std::optional<SampleChoice> SampleChoiceFor(const SampleRequest& request) override {
+        sampleRequests.push_back(request);
+        if (sampleAnswers.empty())
+            return SampleChoice{request.size, request.seed};
+        const std::optional<SampleChoice> answer = sampleAnswers.front();
+        sampleAnswers.pop_front();
+        return answer;
+    }
+
     // A wait blocks, unless the test gives the one to use (the windows' painted wait).
     void Wait(const std::function<bool(std::chrono::milliseconds wait)>& done) override {
         ++waits;
@@ -90,6 +100,7 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> folderAnswers; // empty: the folder dialog is cancelled
     std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<SampleChoice>> sampleAnswers; // nullopt: the sample dialog is cancelled
     bool openSucceeds = true;
     DocumentRefusal refusal; // why a document is turned down when openSucceeds is false
     std::function<void(const std::function<bool(std::chrono::milliseconds)>&)> waiter;
@@ -99,5 +110,6 @@ public:
     std::vector<SaveDialogRequest> saveRequests;
     std::vector<FolderDialogRequest> folderRequests;
     std::vector<OpenDialogRequest> openRequests;
+    std::vector<SampleRequest> sampleRequests;
     std::vector<QString> openedDocuments;
 };

@@ -7,9 +7,15 @@
 #include "ui/PaintedWait.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QMessageBox>
+#include <QSpinBox>
+
+#include <limits>
 
 namespace {
 
@@ -119,6 +125,29 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
+    }
+
+    std::optional<SampleChoice> SampleChoiceFor(const SampleRequest& request) override {
+        QDialog dialog(QApplication::activeWindow());
+        dialog.setWindowTitle(QStringLiteral("Steekproef controleren"));
+        auto* size = new QSpinBox(&dialog);
+        size->setObjectName(QStringLiteral("spnSteekproefAantal"));
+        size->setRange(1, static_cast<int>(std::min<size_t>(request.most, std::numeric_limits<int>::max())));
+        size->setValue(static_cast<int>(std::min<size_t>(request.size, std::numeric_limits<int>::max())));
+        auto* seed = new QSpinBox(&dialog);
+        seed->setObjectName(QStringLiteral("spnSteekproefZaad"));
+        seed->setRange(0, std::numeric_limits<int>::max());
+        seed->setValue(static_cast<int>(std::min<uint32_t>(request.seed, std::numeric_limits<int>::max())));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        auto* form = new QFormLayout(&dialog);
+        form->addRow(QStringLiteral("Aantal regels (van %1):").arg(request.most), size);
+        form->addRow(QStringLiteral("Zaad:"), seed);
+        form->addRow(buttons);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return SampleChoice{static_cast<size_t>(size->value()), static_cast<uint32_t>(seed->value())};
     }
 
     void Wait(const std::function<bool(std::chrono::milliseconds wait)>& done) override {

@@ -1,4 +1,5 @@
 #include "coding/frmCoderen.h"
+#include "rules/coding/SampleCheck.h"
 
 #include "export/tests/FileSizeLimit.h"
 #include "io/coding/StoredThreshold.h"
@@ -670,6 +671,11 @@ TEST_F(CodingWindowTest, AFailedWriteLeavesTheEarlierFileWhole) {
     ASSERT_EQ(platform.messages.size(), meldingen + 1);
     EXPECT_EQ(platform.messages.back().icon, MsgIcon::Critical);
     EXPECT_NE(platform.messages.back().shown.indexOf("resultaat.csv"), -1);
+    EXPECT_NE(platform.messages.back().shown.indexOf(
+                  "resultaat.csv kan niet worden geschreven: het bestand wordt te groot."),
+              -1)
+        << platform.messages.back().shown.toStdString();
+    EXPECT_EQ(platform.messages.back().shown.indexOf("Cannot"), -1) << "the cause in Dutch";
     EXPECT_TRUE(venster->HasUnsavedDecisions());
     ASSERT_TRUE(eerder.open(QIODevice::ReadOnly));
     EXPECT_EQ(eerder.readAll(), oud);
@@ -869,6 +875,43 @@ TEST_F(CodingWindowTest, TheSampleCheckGoesThroughTheDrawnLines) {
     const QString einde = venster->StatusText();
     EXPECT_TRUE(einde.contains(QString(" %1 van %1 juist: precisie 100,0 % (95 %: ").arg(automatisch)))
         << einde.toStdString();
+}
+
+// The size and seed the coder gives draw the same lines as the rule's draw for that seed, in
+// its order; the dialog offers 50 lines at most and no more than there are automatisch lines.
+// Cancelling draws nothing.
+TEST_F(CodingWindowTest, TheSampleCheckDrawsTheChosenSizeFromTheChosenSeed) {
+    venster->spnDrempel->setValue(0);
+    ASSERT_TRUE(venster->OpenFile(Write("a.txt", AnswerLines() + AnswerLines() + AnswerLines())));
+    WaitUntilCoded();
+    size_t automatisch = 0;
+    for (const Coding::CodedLine& regel : venster->Model().Lines())
+        automatisch += regel.status == LineStatus::Automatisch ? 1 : 0;
+    ASSERT_GE(automatisch, 3u);
+    const std::vector<size_t> getrokken = Coding::DrawSample(venster->Model().Lines(), 2, 4711);
+    ASSERT_EQ(getrokken.size(), 2u);
+
+    const QString voor = venster->StatusText();
+    const std::optional<size_t> regelVoor = venster->CurrentLine();
+    platform.sampleAnswers.push_back(std::nullopt);
+    venster->findChild<QAction*>("mnuCodSteekproef")->trigger();
+    ASSERT_EQ(platform.sampleRequests.size(), 1u);
+    EXPECT_EQ(platform.sampleRequests[0].most, automatisch);
+    EXPECT_EQ(platform.sampleRequests[0].size, std::min<size_t>(50, automatisch));
+    EXPECT_EQ(venster->StatusText(), voor);
+    EXPECT_EQ(venster->CurrentLine(), regelVoor);
+
+    platform.sampleAnswers.push_back(SampleChoice{2, 4711});
+    venster->findChild<QAction*>("mnuCodSteekproef")->trigger();
+    EXPECT_TRUE(venster->StatusText().startsWith("Steekproef (zaad 4711): regel 1 van 2 "))
+        << venster->StatusText().toStdString();
+    for (const size_t regel : getrokken) {
+        ASSERT_EQ(venster->CurrentLine(), regel);
+        WaitForCandidates();
+        Key(Qt::Key_Return);
+    }
+    EXPECT_TRUE(venster->StatusText().startsWith("Steekproef (zaad 4711): 2 van 2 juist"))
+        << venster->StatusText().toStdString();
 }
 
 // A result saved before goes into the book by its menu command; without a book the command

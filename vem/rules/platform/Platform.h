@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +44,18 @@ struct FolderDialogRequest {
     QString initialFolder;
 };
 
+// How many automatisch lines a sample check draws and from which seed: the dialog offers
+// `size` (1 to `most`) and `seed`, and the user may change either.
+struct SampleRequest {
+    size_t most = 0;
+    size_t size = 0;
+    uint32_t seed = 0;
+};
+struct SampleChoice {
+    size_t size = 0;
+    uint32_t seed = 0;
+};
+
 // Why the desktop did not show a document, as its opener tells it.
 struct DocumentRefusal {
     enum class Cause {
@@ -74,6 +88,11 @@ public:
     // The folder chosen, or nothing when the user cancels (the default: every folder
     // dialog is declined).
     virtual std::optional<QString> FolderName(const FolderDialogRequest& request) {
+        (void)request;
+        return std::nullopt;
+    }
+    // The sample's size and seed, or nothing when the user cancels (the default: declined).
+    virtual std::optional<SampleChoice> SampleChoiceFor(const SampleRequest& request) {
         (void)request;
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -92,6 +93,38 @@ TEST(FolderDialog, TheDialogReturnsTheChosenFolder) {
     EXPECT_EQ(titel, "Map van de andere editie kiezen");
     QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(Platform().FolderName({"Map van de andere editie kiezen", dir.path()}), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// The sample dialog offers the size and seed it is given, keeps the size within 1 to the
+// number of lines, returns what the user typed; cancelled, nothing.
+TEST(SampleDialog, TheDialogReturnsTheChosenSizeAndSeed) {
+    int meest = 0, aangeboden = 0, zaad = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* aantal = dialog->findChild<QSpinBox*>("spnSteekproefAantal");
+        auto* zaadVak = dialog->findChild<QSpinBox*>("spnSteekproefZaad");
+        ASSERT_TRUE(aantal && zaadVak);
+        meest = aantal->maximum();
+        aangeboden = aantal->value();
+        zaad = zaadVak->value();
+        aantal->setValue(12);
+        zaadVak->setValue(4711);
+        QTest::keyClick(zaadVak, Qt::Key_Return);
+    });
+    const std::optional<SampleChoice> keuze = Platform().SampleChoiceFor({30, 30, 815});
+    ASSERT_TRUE(keuze);
+    EXPECT_EQ(keuze->size, 12u);
+    EXPECT_EQ(keuze->seed, 4711u);
+    EXPECT_EQ(meest, 30);
+    EXPECT_EQ(aangeboden, 30);
+    EXPECT_EQ(zaad, 815);
+    QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(Platform().SampleChoiceFor({30, 30, 815}), std::nullopt);
 }
 
 } // namespace
