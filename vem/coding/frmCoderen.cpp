@@ -49,6 +49,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <unordered_map>
 #include <QTreeWidget>
@@ -56,7 +57,6 @@
 
 namespace {
 
-constexpr int kOphaalMs = 40;        // how often the workers' lines are taken
 constexpr size_t kKandidaten = 10;   // candidates shown per line
 constexpr int64_t kMaxBestand = int64_t{512} << 20;
 
@@ -264,8 +264,6 @@ frmCoderen::frmCoderen(IMainFrame& main, const Classification& c, QWidget* paren
     SetKeyboardAccess();
     ApplyTitle();
     ShowCounts();
-    mOphalen.setInterval(kOphaalMs);
-    connect(&mOphalen, &QTimer::timeout, this, [this] { MErrorHandler::AtEventEdge([&] { TakeCoded(); }); });
     PlaceOnScreen();
     // The book the user chose before, once the window stands.
     if (const QString boek = Coding::StoredBookPath(); !boek.isEmpty())
@@ -620,13 +618,27 @@ void frmCoderen::StartCoding(bool ookGecodeerd) {
     if (werk.empty())
         return;
     Index();
-    mRun = std::make_unique<Coding::CodingRun>(mC, std::move(werk), spnDrempel->value(), Level());
+    mRun = std::make_unique<Coding::CodingRun>(mC, std::move(werk), spnDrempel->value(), Level(), 0,
+                                               Coding::CodingRun::HandOverHook{}, [this] { AskToTakeCoded(); });
     prgVoortgang->setRange(0, static_cast<int>(mRun->Count()));
     prgVoortgang->setValue(0);
     prgVoortgang->show();
     cmdAnnuleren->show();
     ShowCancelState();
-    mOphalen.start();
+}
+
+// On a worker's thread: one take at a time waits in the window's queue, however many batches
+// come meanwhile. The run ends its workers before it goes, and the window ends the run first.
+void frmCoderen::AskToTakeCoded() {
+    if (mOphaalGevraagd.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mOphaalGevraagd = false;
+            MErrorHandler::AtEventEdge([&] { TakeCoded(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void frmCoderen::TakeCoded() {
@@ -707,7 +719,6 @@ void frmCoderen::StopCoding() {
     mRun->Stop();
     ApplyCoded(mRun->Take());
     mRun.reset();
-    mOphalen.stop();
     prgVoortgang->hide();
     cmdAnnuleren->hide();
     ShowCancelState();

@@ -10,8 +10,8 @@
 #include "rules/threads/RunThen.h"
 #include "rules/matching/Matcher.h"
 
-#include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,7 +67,8 @@ public:
     bool IsCoding() const { return mRun != nullptr; }
     // Stops the workers: the lines they coded are kept, the others stay open.
     void CancelCoding();
-    // Takes what the workers coded so far (the window's timer does this on its own).
+    // Takes what the workers coded so far (the window does this on its own as each batch
+    // comes).
     void TakeCoded();
 
     const CodingModel& Model() const { return *mModel; }
@@ -102,6 +103,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void AskToTakeCoded();
     void BuildControls();
     void BuildMenus();
     void SetKeyboardAccess();
@@ -170,7 +172,7 @@ private:
     uint64_t mVraag = 0;  // the number of the last look-up asked for; older answers are dropped
     bool mbZoekt = false; // that look-up has not answered yet
     std::unique_ptr<Coding::CodingRun> mRun;
-    QTimer mOphalen; // takes the workers' lines while a run goes
+    std::atomic<bool> mOphaalGevraagd{false}; // a take of the workers' lines is on its way
     QString mResultaatPad; // the file the result was read from or saved to
     QString mBron;         // the file the answers came from, for the title
     QString mKopSleutel;   // the opened table's header, as its column choice is remembered by

@@ -11,13 +11,14 @@ constexpr size_t kPerKeer = 16; // lines a worker takes at a time
 }
 
 CodingRun::CodingRun(const Classification& c, std::vector<Job> werk, int32_t drempel, DecisionLevel niveau,
-                     size_t threads, HandOverHook beforeHandOver)
+                     size_t threads, HandOverHook beforeHandOver, HandedOverHook afterHandOver)
     : mIndex(Matching::IndexOf(c))
     , mNames(c.moSynoniemList)
     , mWerk(std::move(werk))
     , mDrempel(drempel)
     , mNiveau(niveau)
-    , mBeforeHandOver(std::move(beforeHandOver)) {
+    , mBeforeHandOver(std::move(beforeHandOver))
+    , mAfterHandOver(std::move(afterHandOver)) {
     const size_t aantal = std::max<size_t>(
         1, std::min(threads ? threads : ParallelThreads(), (mWerk.size() + kPerKeer - 1) / kPerKeer));
     size_t gestart = 0;
@@ -61,10 +62,14 @@ void CodingRun::Work() {
         }
         if (mBeforeHandOver)
             mBeforeHandOver();
-        const std::lock_guard<std::mutex> slot(mSlot);
-        for (Done& gedaan : stuk)
-            mGedaan.push_back(std::move(gedaan));
-        mKlaar += i - begin;
+        {
+            const std::lock_guard<std::mutex> slot(mSlot);
+            for (Done& gedaan : stuk)
+                mGedaan.push_back(std::move(gedaan));
+            mKlaar += i - begin;
+        }
+        if (mAfterHandOver)
+            mAfterHandOver();
     }
 }
 

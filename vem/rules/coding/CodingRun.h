@@ -32,12 +32,15 @@ public:
     // Called by a worker with a batch of lines coded, before it hands them over (a test holds
     // a worker there to see the run between two batches).
     using HandOverHook = std::function<void()>;
+    // Called by a worker (or the constructor's thread) each time Take has more to give: who
+    // shows the run takes the lines then, instead of asking from time to time.
+    using HandedOverHook = std::function<void()>;
 
     // Starts coding at once (on the calling thread, before this returns, when the pool has no
     // thread for it), at the threshold and the level. The classification (and its matching
     // index) must outlive the run.
     CodingRun(const Classification& c, std::vector<Job> werk, int32_t drempel, DecisionLevel niveau,
-              size_t threads = 0, HandOverHook beforeHandOver = {});
+              size_t threads = 0, HandOverHook beforeHandOver = {}, HandedOverHook afterHandOver = {});
     // Stops the workers (Stop); what was not taken is dropped.
     ~CodingRun();
     CodingRun(const CodingRun&) = delete;
@@ -72,6 +75,7 @@ private:
     const int32_t mDrempel;
     const DecisionLevel mNiveau;
     const HandOverHook mBeforeHandOver;
+    const HandedOverHook mAfterHandOver;
     std::atomic<size_t> mVolgende{0};
     std::atomic<size_t> mKlaar{0};
     std::atomic<bool> mStoppen{false};

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -40,6 +42,30 @@ TEST(CodingRun, ALineCountsAsFinishedOnlyOnceItCanBeTaken) {
         genomen += run.Take().size();
     genomen += run.Take().size();
     EXPECT_EQ(genomen, werk.size());
+}
+
+// Every batch handed over brings a word of it, with workers on the pool and with the run
+// coded on the calling thread (no thread to spare): who takes the lines on that word
+// instead of asking from time to time misses none.
+TEST(CodingRun, EveryBatchHandedOverIsToldOf) {
+    FixtureClassification fixture;
+    const Classification c = fixture.Load();
+    std::vector<Coding::CodingRun::Job> werk;
+    for (size_t i = 0; i < 40; ++i) // three batches of at most 16
+        werk.push_back({i, i % 2 ? "bouwkunde" : "machinist"});
+
+    for (const bool refuseThreads : {false, true}) {
+        SCOPED_TRACE(refuseThreads);
+        WorkPool::RefuseNewThreadsForTesting(refuseThreads);
+        std::atomic<size_t> words = 0;
+        Coding::CodingRun run(c, werk, 80, Coding::DecisionLevel::Code, 2, {}, [&] { ++words; });
+        while (!run.IsDone())
+            std::this_thread::yield();
+        run.Stop(); // the last word is told once the workers end
+        WorkPool::RefuseNewThreadsForTesting(false);
+        EXPECT_EQ(words, 3u);
+        EXPECT_EQ(run.Take().size(), werk.size());
+    }
 }
 
 } // namespace
