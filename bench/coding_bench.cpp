@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetProgramFolder(QString::fromUtf8(VEM_SAMPLE_DIR));
     const fs::path bestand = werk / "antwoorden.txt";
-    std::ofstream(bestand, std::ios::binary) << MakeAnswers(std::string(VEM_SAMPLE_DIR) + "/Programma/opleidingen.txt", aantal);
+    std::ofstream(bestand, std::ios::binary)
+        << MakeAnswers(std::string(VEM_SAMPLE_DIR) + "/Programma/opleidingen.txt", aantal);
 
     std::vector<double> getoond, eerste, alles, gaten, peer;
     for (int r = 0; r < herhalingen; ++r) {

@@ -89,7 +89,8 @@ double ClickHeader(frmVergelijken& venster, int column) {
     QHeaderView& header = *venster.lvVerschillen->header();
     PaintCount paints;
     venster.lvVerschillen->viewport()->installEventFilter(&paints);
-    const QPoint at(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
+    const QPoint at(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
+                    header.height() / 2);
     const double begin = Now();
     QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at);
     Settle();
@@ -105,19 +106,21 @@ double ClickHeader(frmVergelijken& venster, int column) {
 bool SortInTheWindow(const fs::path& deze, const fs::path& ander, int herhalingen) {
     const Classification a = Load(ander);
     const Classification b = Load(deze);
-    auto uitkomst =
-        std::make_shared<const Comparison::Result>(Comparison::CompareEditions(a.moSynoniemList, b.moSynoniemList));
+    auto uitkomst = std::make_shared<const Comparison::Result>(
+        Comparison::CompareEditions(a.moSynoniemList, b.moSynoniemList));
     const fs::path tsv = deze.string() + "-vergelijking.tsv";
     {
         std::ofstream uit(tsv, std::ios::binary);
         std::vector<const Comparison::Difference*> rijen;
         for (const Comparison::Difference& verschil : uitkomst->verschillen)
             rijen.push_back(&verschil);
-        Comparison::WriteFile(Comparison::FileFormat::Tsv, rijen,
-                              [&](std::string_view bytes) { uit.write(bytes.data(), std::streamsize(bytes.size())); });
+        Comparison::WriteFile(Comparison::FileFormat::Tsv, rijen, [&](std::string_view bytes) {
+            uit.write(bytes.data(), std::streamsize(bytes.size()));
+        });
     }
     const size_t aantal = uitkomst->verschillen.size();
-    frmVergelijken venster(uitkomst, QString::fromStdString(deze.string()), QString::fromStdString(ander.string()));
+    frmVergelijken venster(uitkomst, QString::fromStdString(deze.string()),
+                           QString::fromStdString(ander.string()));
     venster.show();
     if (!QTest::qWaitForWindowExposed(&venster))
         Fail("the comparison window was not shown");
@@ -134,8 +137,9 @@ bool SortInTheWindow(const fs::path& deze, const fs::path& ander, int herhalinge
         std::vector<double> clicks;
         for (int r = 0; r < herhalingen; ++r)
             clicks.push_back(ClickHeader(venster, kolom.column));
-        const std::string peer = "LC_ALL=C sort -s -t \"$(printf '\\t')\" -k" + std::to_string(kolom.column + 1) + "," +
-                                 std::to_string(kolom.column + 1) + " '" + tsv.string() + "' > /dev/null";
+        const std::string peer = "LC_ALL=C sort -s -t \"$(printf '\\t')\" -k" +
+                                 std::to_string(kolom.column + 1) + "," + std::to_string(kolom.column + 1) +
+                                 " '" + tsv.string() + "' > /dev/null";
         std::vector<double> peers;
         for (int r = 0; r < herhalingen; ++r)
             peers.push_back(Pipe(peer));
@@ -209,8 +213,9 @@ int main(int argc, char** argv) {
     const fs::path groot = fs::path(data) / "e3000000";
     if (!fs::exists(groot / "VEM.ini"))
         Fail("no VEM_BENCH_DATA/e3000000: run scripts/bench.sh, which makes it");
-    std::printf("the comparison window sorting by a column, the first click and the median of %d later ones:\n",
-                herhalingen);
+    std::printf(
+        "the comparison window sorting by a column, the first click and the median of %d later ones:\n",
+        herhalingen);
     const bool sortInTime = SortInTheWindow(groot, deze, herhalingen);
     return wacht <= 2 * peer && sortInTime ? 0 : 1;
 }

@@ -4,9 +4,9 @@
 // order. What a user waits for after a sort (rows read in display order from the loaded
 // classification) is window_bench's "save list".
 #include "export/ExportCommands.h"
-#include "rules/platform/Platform.h"
-#include "rules/paths/ProgramFolder.h"
 #include "rules/export/ExportContent.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/platform/Platform.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -30,15 +30,15 @@
 #include "io/matching/AbbreviationsDocument.h"
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
+#include "rules/classification/Classification.h"
 #include "rules/coding/AnswerBook.h"
 #include "rules/coding/DecisionLevel.h"
-#include "rules/threads/Parallel.h"
-#include "rules/paths/ProgramFolder.h"
-#include "rules/text/Text.h"
 #include "rules/matching/Matcher.h"
 #include "rules/matching/TextWords.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/text/Accents.h"
-#include "rules/classification/Classification.h"
+#include "rules/text/Text.h"
+#include "rules/threads/Parallel.h"
 
 #include <algorithm>
 #include <chrono>

@@ -6,10 +6,10 @@
 
 #include "BenchSupport.h"
 #include "io/search/LoadClassification.h"
-#include "rules/paths/ProgramFolder.h"
-#include "rules/classification/Classification.h"
-#include "rules/search/SearchRules.h"
 #include "io/settings/CReadIniFile.h"
+#include "rules/classification/Classification.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/search/SearchRules.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +60,7 @@ void BM_Load(benchmark::State& state, const Map* map) {
 }
 
 void BM_Fill(benchmark::State& state, const Map* map, std::vector<std::string> pad,
-            const std::vector<std::string>& woorden) {
+             const std::vector<std::string>& woorden) {
     const LevelChoice keuze = AllLevels(*map->c);
     const NodeRule regel = DetermineNodeRule(pad);
     size_t rijen = 0;

@@ -4,8 +4,8 @@
 // are unchanged), next to `grep -c` reading the same file once in the same run. The file is
 // the sample's VEM.ini with a section of 190,000 further keys before its own sections.
 
-#include "rules/paths/ProgramFolder.h"
 #include "io/settings/CReadIniFile.h"
+#include "rules/paths/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -28,7 +28,8 @@ struct SettingsFolder {
     void Age() {
         QFile file(ini());
         file.open(QIODevice::ReadWrite);
-        file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 - ++mAged), QFileDevice::FileModificationTime);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 - ++mAged),
+                         QFileDevice::FileModificationTime);
     }
 
 private:
@@ -102,11 +103,16 @@ int main(int argc, char** argv) {
     SetProgramFolder(folder.dir.path());
     const int kRepetitions = 5;
     benchmark::RegisterBenchmark("EveryKeyOfAChangedFile", BM_EveryKeyOfAChangedFile)
-        ->Iterations(1)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+        ->Iterations(1)
+        ->Repetitions(kRepetitions)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("EveryKeyAgain", BM_EveryKeyAgain)
-        ->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+        ->Repetitions(kRepetitions)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("GrepCount", BM_GrepCount)
-        ->Iterations(1)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+        ->Iterations(1)
+        ->Repetitions(kRepetitions)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

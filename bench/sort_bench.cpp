@@ -6,8 +6,8 @@
 // (measured on its own); the sort process reads, sorts and writes the file.
 // After the run the ratio of the two is printed per field.
 
-#include "rules/text/Text.h"
 #include "rules/search/SortKeys.h"
+#include "rules/text/Text.h"
 
 #include <benchmark/benchmark.h>
 

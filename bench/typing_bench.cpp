@@ -19,12 +19,12 @@
 #include "testsupport/RecordingPlatform.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
@@ -148,7 +148,8 @@ std::vector<double> Type(frmZoeken& zoeken, const std::string& woord) {
 
 double Peer(const std::string& file) {
     const auto begin = Clock::now();
-    const std::string command = std::string("LC_ALL=C grep -ci ") + "wiskunde '" + file + "' | cat > /dev/null";
+    const std::string command =
+        std::string("LC_ALL=C grep -ci ") + "wiskunde '" + file + "' | cat > /dev/null";
     if (std::system(command.c_str()) > 1 * 256)
         Fail("peer failed: " + command);
     return Ms(Clock::now() - begin);
@@ -224,7 +225,8 @@ int main(int argc, char** argv) {
         std::vector<std::string> order;
         for (int r = 0; r < repetitions; ++r) {
             fs::remove_all(work);
-            const std::string command = "'" + self + "' --run '" + folder.string() + "' '" + work.string() + "'";
+            const std::string command =
+                "'" + self + "' --run '" + folder.string() + "' '" + work.string() + "'";
             FILE* child = popen(command.c_str(), "r");
             if (!child)
                 Fail("cannot start " + command);
@@ -252,15 +254,16 @@ int main(int argc, char** argv) {
             if (pclose(child) != 0)
                 Fail("a run on " + folder.string() + " failed");
         }
-        std::printf("\n== typing '%s' with search while typing, %ld educations (median of %d runs) ==\n", kWoord,
-                    n, repetitions);
+        std::printf("\n== typing '%s' with search while typing, %ld educations (median of %d runs) ==\n",
+                    kWoord, n, repetitions);
         std::printf("%-16s %13s %12s %15s %8s   %-9s %8s %7s  %s\n", "", "longest wait", "median wait",
                     "longest stall", "resets", "peer", "peer ms", "ratio", "goal");
         for (const std::string& what : order) {
             const double l = Median(longest[what]), m = Median(median[what]), st = Median(stilstand[what]),
                          p = Median(peer[what]);
-            std::printf("%-16s %10.1f ms %9.1f ms %12.1f ms %8.0f   %-9s %8.1f %7.3f  longest wait <= 16.7 ms\n",
-                        what.c_str(), l, m, st, Median(vullingen[what]), "grep -ci", p, p > 0 ? l / p : 0.0);
+            std::printf(
+                "%-16s %10.1f ms %9.1f ms %12.1f ms %8.0f   %-9s %8.1f %7.3f  longest wait <= 16.7 ms\n",
+                what.c_str(), l, m, st, Median(vullingen[what]), "grep -ci", p, p > 0 ? l / p : 0.0);
         }
         std::printf("(longest stall: the longest time the window thread did not come round while typing,\n"
                     " a bound on what any key press could have waited; resets: list resets by the fills)\n");

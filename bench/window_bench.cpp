@@ -38,8 +38,8 @@
 // so repetitions are whole processes.
 
 #include "BenchSupport.h"
-#include "rules/paths/ProgramFolder.h"
 #include "models/EducationsModel.h"
+#include "rules/paths/ProgramFolder.h"
 #include "search/frmZoeken.h"
 #include "shell/Application.h"
 #include "shell/MDIVEM.h"
@@ -133,7 +133,8 @@ double ProcessStart() {
         rest >> field; // field 22: starttime
     timespec boot{};
     clock_gettime(CLOCK_BOOTTIME, &boot);
-    const double sinceBootMs = static_cast<double>(boot.tv_sec) * 1000.0 + static_cast<double>(boot.tv_nsec) / 1e6;
+    const double sinceBootMs =
+        static_cast<double>(boot.tv_sec) * 1000.0 + static_cast<double>(boot.tv_nsec) / 1e6;
     const double startedMs = std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
     return Now() - (sinceBootMs - startedMs);
 }
@@ -243,7 +244,8 @@ private:
 
     // A step that changes the list, ended once the window is idle, having painted the list.
     // handledMs, when given, gets the part until f returned (the action itself handled).
-    double TimeListStep(const std::string& step, const std::function<void()>& f, double* handledMs = nullptr) {
+    double TimeListStep(const std::string& step, const std::function<void()>& f,
+                        double* handledMs = nullptr) {
         QWidget& lijst = *Search().lvListView->viewport();
         PaintTimes paints;
         lijst.installEventFilter(&paints);
@@ -267,7 +269,8 @@ private:
         Settle();
         const double ms = Now() - mProcessStart;
         Report("start", ms, "wc -l", Pipe("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
-        std::printf("T\tfirst paint\t%.3f\twc -l\t%.3f\n", mEvents.firstPaint ? *mEvents.firstPaint - mProcessStart : ms,
+        std::printf("T\tfirst paint\t%.3f\twc -l\t%.3f\n",
+                    mEvents.firstPaint ? *mEvents.firstPaint - mProcessStart : ms,
                     Pipe("wc -l " + Quoted(mOpleidingen) + " > /dev/null"));
         // The sort keys the window makes ahead on its own thread: a user clicks later than
         // the next step does, so that step would otherwise also time what is left of them.
@@ -284,7 +287,8 @@ private:
     void RootFill() {
         QListWidget& lst = *Search().lstNiveau;
         const QPoint entry0 = lst.visualItemRect(lst.item(0)).center();
-        const double ms = TimeListStep("root fill", [&] { QTest::mouseClick(lst.viewport(), Qt::LeftButton, {}, entry0); });
+        const double ms =
+            TimeListStep("root fill", [&] { QTest::mouseClick(lst.viewport(), Qt::LeftButton, {}, entry0); });
         mRows = Search().ListRows().RowCount();
         if (mRows < 2)
             Fail("the root fill listed " + std::to_string(mRows) + " rows");
@@ -352,7 +356,8 @@ private:
             selectie.clearSelection();
             QItemSelection gekozen;
             for (int row = 0; row < mRows; row += stap)
-                gekozen.select(model.index(row, 0), model.index(std::min(row + lengte, mRows) - 1, model.columnCount() - 1));
+                gekozen.select(model.index(row, 0),
+                               model.index(std::min(row + lengte, mRows) - 1, model.columnCount() - 1));
             selectie.select(gekozen, QItemSelectionModel::Select);
         };
         auto geselecteerd = [&](int lengte, int stap) {
@@ -453,8 +458,8 @@ private:
             if (!zoeken.txtFilter->hasFocus())
                 Fail("the filter box did not take the focus");
             double handled = 0;
-            const double ms =
-                TimeListStep("a filter", [&] { QTest::keyClick(zoeken.txtFilter, Qt::Key_Return); }, &handled);
+            const double ms = TimeListStep(
+                "a filter", [&] { QTest::keyClick(zoeken.txtFilter, Qt::Key_Return); }, &handled);
             const std::string step = i == 0 ? "first filter" : "later filter";
             Report(step, ms, "grep -ci | cat", Pipe(peer));
             // What painting the list takes of the rest: the same rows painted once more, alone.
@@ -474,7 +479,8 @@ private:
     EventCount mEvents;
 };
 
-int RunOnce(int argc, char** argv, const std::string& mode, const std::string& folder, const std::string& work) {
+int RunOnce(int argc, char** argv, const std::string& mode, const std::string& folder,
+            const std::string& work) {
     const double processStart = ProcessStart();
     fs::create_directories(work + "/config");
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -509,8 +515,8 @@ struct SizeResult {
 };
 
 // Adds the runs of one kind (kRun, kRememberedRun) to result.
-void Repeat(const std::string& self, const std::string& mode, const std::string& folder, const std::string& work,
-            int repetitions, SizeResult& result) {
+void Repeat(const std::string& self, const std::string& mode, const std::string& folder,
+            const std::string& work, int repetitions, SizeResult& result) {
     for (int r = 0; r < repetitions; ++r) {
         const std::string command = Quoted(self) + " " + mode + " " + Quoted(folder) + " " + Quoted(work);
         FILE* child = popen(command.c_str(), "r");
@@ -556,8 +562,10 @@ void Repeat(const std::string& self, const std::string& mode, const std::string&
 
 // vem-zoek as a whole process, R times, beside its peers: a search for the filter word
 // (its list read from a pipe to the end) and the decode of one code.
-void TimeCommandLine(SizeResult& result, const std::string& self, const std::string& folder, int repetitions) {
-    const std::string zoek = Quoted((fs::path(self).parent_path() / "vem-zoek").string()) + " --map " + Quoted(folder);
+void TimeCommandLine(SizeResult& result, const std::string& self, const std::string& folder,
+                     int repetitions) {
+    const std::string zoek =
+        Quoted((fs::path(self).parent_path() / "vem-zoek").string()) + " --map " + Quoted(folder);
     const std::string opleidingen = Quoted(folder + "/Programma/opleidingen.txt");
     std::string codelijsten;
     for (const char* lijst : {"niveau", "subniveau", "sector", "subsector", "rubrieksgroep", "rubriek"})
@@ -567,7 +575,8 @@ void TimeCommandLine(SizeResult& result, const std::string& self, const std::str
     } commands[] = {
         {"vem-zoek search", zoek + " " + kFilterWoord + " | cat > /dev/null", "grep -ci | cat",
          std::string("LC_ALL=C grep -ci ") + kFilterWoord + " " + opleidingen + " | cat > /dev/null"},
-        {"vem-zoek decode", zoek + " --decodeer 204311 > /dev/null", "cat code lists", "cat" + codelijsten + " > /dev/null"},
+        {"vem-zoek decode", zoek + " --decodeer 204311 > /dev/null", "cat code lists",
+         "cat" + codelijsten + " > /dev/null"},
     };
     for (const auto& c : commands) {
         result.order.push_back(c.step);
@@ -588,10 +597,14 @@ struct Goal {
 // The goals, each at the size it is set for (0: every size).
 std::optional<Goal> GoalOf(const std::string& step, long n) {
     const auto ratio = [](double most) {
-        return [most](double, double r) { return r <= most; };
+        return [most](double, double r) {
+            return r <= most;
+        };
     };
     const auto ms = [](double most) {
-        return [most](double t, double) { return t <= most; };
+        return [most](double t, double) {
+            return t <= most;
+        };
     };
     static const std::map<std::string, std::pair<long, Goal>> goals = {
         {"save list .txt", {1000000, {"<= 2.0 x", ratio(2.0)}}},
@@ -613,22 +626,26 @@ std::string Verdict(bool holds) {
 }
 
 void PrintSize(long n, const SizeResult& r) {
-    std::printf("\n== %ld educations (medians of the samples counted; ratios to the peer of the same run) ==\n", n);
-    std::printf("%-20s %10s %7s   %-16s %10s %8s  %s\n", "step", "ms", "samples", "peer", "peer ms", "ratio", "goal");
+    std::printf(
+        "\n== %ld educations (medians of the samples counted; ratios to the peer of the same run) ==\n", n);
+    std::printf("%-20s %10s %7s   %-16s %10s %8s  %s\n", "step", "ms", "samples", "peer", "peer ms", "ratio",
+                "goal");
     for (const std::string& step : r.order) {
         const Samples& s = r.steps.at(step);
         const double ms = Median(s.ms), peer = Median(s.peerMs), ratio = peer > 0 ? ms / peer : 0.0;
         std::string goal;
         if (auto g = GoalOf(step, n))
             goal = g->text + " " + Verdict(g->holds(ms, ratio));
-        std::printf("%-20s %10.1f %7zu   %-16s %10.1f %8.2f  %s\n", step.c_str(), ms, s.ms.size(), s.peer.c_str(),
-                    peer, ratio, goal.c_str());
+        std::printf("%-20s %10.1f %7zu   %-16s %10.1f %8.2f  %s\n", step.c_str(), ms, s.ms.size(),
+                    s.peer.c_str(), peer, ratio, goal.c_str());
     }
     for (const auto& [step, ms] : r.handled) {
-        const double total = Median(r.steps.at(step).ms), handled = Median(ms), paint = Median(r.listPaint.at(step));
-        std::printf("%s: %.1f ms until Enter was handled (the fill, the rows handed to the list model), then %.1f ms "
-                    "until idle and painted, of which the list's rows %.1f ms (painted once more alone)\n",
-                    step.c_str(), handled, total - handled, paint);
+        const double total = Median(r.steps.at(step).ms), handled = Median(ms),
+                     paint = Median(r.listPaint.at(step));
+        std::printf(
+            "%s: %.1f ms until Enter was handled (the fill, the rows handed to the list model), then %.1f ms "
+            "until idle and painted, of which the list's rows %.1f ms (painted once more alone)\n",
+            step.c_str(), handled, total - handled, paint);
     }
     const double file = Median(r.memory.at("file"));
     const bool memoryGoal = n == 1000000 || n == 3000000;
@@ -640,8 +657,8 @@ void PrintSize(long n, const SizeResult& r) {
                         mib / file, goal, memoryGoal ? (" " + Verdict(mib / file <= goal)).c_str() : "");
         }
     for (const auto& [step, ms] : r.unpainted)
-        std::printf("%s: at most %.0f ms without a repaint (one asked for every 20 ms)%s\n", step.c_str(), Median(ms),
-                    step == "remembered search" ? "  goal < 1000 ms (at 1000000)" : "");
+        std::printf("%s: at most %.0f ms without a repaint (one asked for every 20 ms)%s\n", step.c_str(),
+                    Median(ms), step == "remembered search" ? "  goal < 1000 ms (at 1000000)" : "");
 }
 
 void PrintGrowth(const std::map<long, SizeResult>& results) {
@@ -737,7 +754,8 @@ int main(int argc, char** argv) {
         // remembered search is always a median of several.
         const int runs = n <= kManyRunsUpTo ? std::max(repetitions, kManyRuns) : repetitions;
         Repeat(self, kRun, folder.string(), work.string(), runs, results[n]);
-        Repeat(self, kRememberedRun, folder.string(), work.string(), std::max(runs, kRememberedRuns), results[n]);
+        Repeat(self, kRememberedRun, folder.string(), work.string(), std::max(runs, kRememberedRuns),
+               results[n]);
         TimeCommandLine(results[n], self, folder.string(), repetitions);
         PrintSize(n, results[n]);
         std::fflush(stdout);

@@ -13,10 +13,10 @@
 #include "BenchSupport.h"
 
 #include "io/search/LoadClassification.h"
-#include "rules/paths/ProgramFolder.h"
-#include "rules/classification/Classification.h"
-#include "rules/search/SearchRules.h"
 #include "io/settings/CReadIniFile.h"
+#include "rules/classification/Classification.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/search/SearchRules.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -91,7 +91,8 @@ struct Measurements {
     std::vector<double> laad, grep, zoek, codeer, vulling;
 };
 
-void Measure(long n, const fs::path& folder, const std::string& zoek, int herhalingen, const std::string& draden) {
+void Measure(long n, const fs::path& folder, const std::string& zoek, int herhalingen,
+             const std::string& draden) {
     const fs::path opleidingen = folder / "Programma" / "opleidingen.txt";
     if (!fs::exists(opleidingen)) {
         std::printf("%ld educations: no folder %s (scripts/bench.sh makes it)\n", n, folder.c_str());
@@ -125,9 +126,10 @@ void Measure(long n, const fs::path& folder, const std::string& zoek, int herhal
     std::printf("  own load %.0f ms; grep -c -i %s %.0f ms\n", laad, kZoekWoord, grep);
     std::printf("  vem-zoek %s > pipe     %7.0f ms  ratio to 2 x load + grep %.2f (goal <= 1)\n", kZoekWoord,
                 zoekMs, zoekMs / (2 * laad + grep));
-    std::printf("  vem-zoek --codeer %d lines %7.0f ms  (goal < 10000 ms); one fill %.1f ms, ratio to %d fills "
-                "%.4f\n",
-                kRegels, codeer, vulling, kRegels, codeer / (kRegels * vulling));
+    std::printf(
+        "  vem-zoek --codeer %d lines %7.0f ms  (goal < 10000 ms); one fill %.1f ms, ratio to %d fills "
+        "%.4f\n",
+        kRegels, codeer, vulling, kRegels, codeer / (kRegels * vulling));
 }
 
 } // namespace

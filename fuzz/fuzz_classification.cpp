@@ -10,8 +10,8 @@
 #include "FuzzSupport.h"
 
 #include "io/search/LoadClassification.h"
-#include "rules/errors/MErrorHandler.h"
 #include "rules/classification/Classification.h"
+#include "rules/errors/MErrorHandler.h"
 #include "rules/search/Pattern.h"
 #include "rules/search/SearchRules.h"
 
@@ -61,7 +61,9 @@ SourceFiles WriteFolder(std::string_view input) {
         std::ofstream(paths[i], std::ios::binary) << input.substr(0, end);
         input.remove_prefix(std::min(end + 1, input.size()));
     }
-    const auto q = [&](std::size_t i) { return QString::fromStdString(paths[i]); };
+    const auto q = [&](std::size_t i) {
+        return QString::fromStdString(paths[i]);
+    };
     return {q(0), q(1), q(2), q(3), q(4), q(5), q(6), q(7)};
 }
 
@@ -116,7 +118,8 @@ void CheckWords(const Classification& c, const NodeRule& regel, const LevelChoic
 // Filter words: a piece of an education's text (as a plain word and inside a pattern), a
 // single letter, a pattern with a list, and words that stand more than once.
 std::vector<std::vector<std::string>> Filters(const Classification& c) {
-    std::vector<std::vector<std::string>> filters = {{"a"}, {"*[a-m]#"}, {"e", "n?"}, {"e", "n?", "e", "e", "n?"}};
+    std::vector<std::vector<std::string>> filters = {
+        {"a"}, {"*[a-m]#"}, {"e", "n?"}, {"e", "n?", "e", "e", "n?"}};
     if (c.Count() > 0) {
         const std::string_view tekst = c.Text(c.Count() / 2);
         const std::string piece(tekst.substr(tekst.size() / 3, 4));

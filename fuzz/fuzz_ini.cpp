@@ -7,8 +7,8 @@
 #define VEM_FUZZ_TARGET "fuzz_ini"
 #include "FuzzSupport.h"
 
-#include "rules/text/Text.h"
 #include "io/settings/mWinApi.h"
+#include "rules/text/Text.h"
 
 #include <QByteArray>
 #include <QString>

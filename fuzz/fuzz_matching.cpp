@@ -9,8 +9,8 @@
 #include "io/matching/AbbreviationsDocument.h"
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/paths/ProgramFolder.h"
 #include "rules/matching/Matcher.h"
+#include "rules/paths/ProgramFolder.h"
 
 #include <cstddef>
 #include <cstdint>

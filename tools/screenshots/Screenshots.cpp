@@ -1,7 +1,7 @@
 // Renders the README's screenshots: the opening screen, the search window in use, the
-// coding window going through a survey's answers and the about box, each in the Fusion style's light palette and in a dark one, as PNG files in
-// the folder named on the command line. Runs on the offscreen platform over a copy of the
-// sample program folder, with per-user settings of its own; tools/screenshots.sh runs it.
+// coding window going through a survey's answers and the about box, each in the Fusion style's light palette
+// and in a dark one, as PNG files in the folder named on the command line. Runs on the offscreen platform
+// over a copy of the sample program folder, with per-user settings of its own; tools/screenshots.sh runs it.
 
 #include "coding/frmCoderen.h"
 #include "opening/frmAbout.h"
@@ -15,16 +15,16 @@
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
-#include <QTableView>
 #include <QTreeWidget>
-#include <QCheckBox>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -92,13 +92,16 @@ void FillCodingWindow(MDIVEM& frame) {
     if (!coderen)
         Fail("the coding window is not shown");
     coderen->resize(1280, 720);
-    coderen->PasteLines("havo\nmbo 4 ict\npsychologie wo\nleraar basisonderwijs\nmbo 4 ict\nhbo verpleegkunde\n"
-                        "MBO-4 ICT\nkok\nwo master farmacie\nmbo 4 ict\nbouwkunde hbo\nmbo 4 ict\n"
-                        "lerares basisschool\nvmbo techniek\nhavo\nkapper niveau 3\n");
-    if (!QTest::qWaitFor([&] {
-            coderen->TakeCoded();
-            return !coderen->IsCoding();
-        }, 60000))
+    coderen->PasteLines(
+        "havo\nmbo 4 ict\npsychologie wo\nleraar basisonderwijs\nmbo 4 ict\nhbo verpleegkunde\n"
+        "MBO-4 ICT\nkok\nwo master farmacie\nmbo 4 ict\nbouwkunde hbo\nmbo 4 ict\n"
+        "lerares basisschool\nvmbo techniek\nhavo\nkapper niveau 3\n");
+    if (!QTest::qWaitFor(
+            [&] {
+                coderen->TakeCoded();
+                return !coderen->IsCoding();
+            },
+            60000))
         Fail("the answers are not coded");
     coderen->chkGroepen->setChecked(true);
     coderen->SelectLine(2);

@@ -1,7 +1,7 @@
 #include "cli/Characters.h"
 
-#include "rules/text/Text.h"
 #include "rules/export/ExportEncoding.h"
+#include "rules/text/Text.h"
 
 namespace VemZoek {
 

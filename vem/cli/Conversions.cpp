@@ -17,8 +17,8 @@ namespace {
 Classification LoadOtherEdition(const std::string& map) {
     Classification ander = Comparison::LoadEdition(QFile::decodeName(QByteArray::fromStdString(map)));
     if (ander.loadError)
-        throw Failure("De editie in '" + map +
-                      "' kan niet worden vergeleken: " + FailureText(ander.loadErrorNumber, *ander.loadError));
+        throw Failure("De editie in '" + map + "' kan niet worden vergeleken: " +
+                      FailureText(ander.loadErrorNumber, *ander.loadError));
     for (const QString& melding : ander.loadNotices)
         Tell(MessageText(melding));
     return ander;
@@ -127,11 +127,12 @@ bool CompareWith(const Program& p, const std::string& map, Format formaat, const
         WriteTsv(r, schrijf);
     for (const auto& [aantal, waar] : {std::pair{r.dubbelNieuw, "deze editie"}, {r.dubbelOud, map.c_str()}})
         if (aantal > 0)
-            Tell(aantal == 1 ? "1 opleiding in " + std::string(waar) +
-                                   " heeft het opleidingsnummer en volgnummer van een eerdere en is niet vergeleken."
-                             : std::to_string(aantal) + " opleidingen in " + waar +
-                                   " hebben het opleidingsnummer en volgnummer van een eerdere en zijn niet "
-                                   "vergeleken.");
+            Tell(aantal == 1
+                     ? "1 opleiding in " + std::string(waar) +
+                           " heeft het opleidingsnummer en volgnummer van een eerdere en is niet vergeleken."
+                     : std::to_string(aantal) + " opleidingen in " + waar +
+                           " hebben het opleidingsnummer en volgnummer van een eerdere en zijn niet "
+                           "vergeleken.");
     Tell(Comparison::CountsText(r.CountPerKind()));
     return !r.verschillen.empty();
 }

@@ -2,10 +2,10 @@
 
 #include "cli/Characters.h"
 #include "cli/Output.h"
-#include "rules/threads/Parallel.h"
+#include "rules/delimited/FileText.h"
 #include "rules/lookup/JsonRecords.h"
 #include "rules/text/Text.h"
-#include "rules/delimited/FileText.h"
+#include "rules/threads/Parallel.h"
 
 #include <vemkern/RecordLists.h>
 
@@ -40,7 +40,8 @@ std::string CarriedFields(const std::vector<std::string>& velden) {
 }
 
 std::string TsvHeader(const EncodeSettings& s) {
-    std::string kop = (s.behouden ? CarriedFields(s.behouden->names) : std::string()) + "regel\ttekst\taantal";
+    std::string kop =
+        (s.behouden ? CarriedFields(s.behouden->names) : std::string()) + "regel\ttekst\taantal";
     if (s.drempel || s.book)
         kop += "\tstatus";
     if (s.book)
@@ -99,7 +100,8 @@ std::string JsonLine(size_t nummer, const InputLine& regel, const Matching::Rank
 // The bytes without an unfinished UTF-8 character at their end.
 void CutUnfinishedCharacter(std::string& s) {
     size_t terug = 0;
-    while (terug < 3 && terug < s.size() && (static_cast<unsigned char>(s[s.size() - 1 - terug]) & 0xC0) == 0x80)
+    while (terug < 3 && terug < s.size() &&
+           (static_cast<unsigned char>(s[s.size() - 1 - terug]) & 0xC0) == 0x80)
         ++terug;
     if (terug == s.size())
         return;
@@ -189,8 +191,10 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
     EncodeSummary samenvatting;
     LineSplitter splitser([&](size_t regel) {
         if (instellingen.meldingen)
-            std::fprintf(instellingen.meldingen,
-                         "vem-zoek: regel %zu is langer dan 64 KiB; alleen de eerste 64 KiB worden opgezocht.\n", regel);
+            std::fprintf(
+                instellingen.meldingen,
+                "vem-zoek: regel %zu is langer dan 64 KiB; alleen de eerste 64 KiB worden opgezocht.\n",
+                regel);
     });
     std::vector<std::string> batch;
     std::vector<char> buffer(1 << 16);
@@ -204,12 +208,15 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
             [&](size_t i, std::string& uit) {
                 const InputLine regel = DecodeLine(batch[i]);
                 const std::optional<Coding::BookLookup::Hit> treffer =
-                    instellingen.book && regel.volledig ? instellingen.book->Find(regel.cp1252) : std::nullopt;
+                    instellingen.book && regel.volledig ? instellingen.book->Find(regel.cp1252)
+                                                        : std::nullopt;
                 const std::optional<int32_t> drempel =
-                    instellingen.book ? instellingen.drempel.value_or(Coding::kStandaardDrempel) : instellingen.drempel;
+                    instellingen.book ? instellingen.drempel.value_or(Coding::kStandaardDrempel)
+                                      : instellingen.drempel;
                 // The status looks at the best and its rival, whatever --max writes.
                 const int32_t nodig =
-                    drempel ? std::max(instellingen.max, static_cast<int32_t>(Coding::RankDepth(instellingen.niveau)))
+                    drempel ? std::max(instellingen.max,
+                                       static_cast<int32_t>(Coding::RankDepth(instellingen.niveau)))
                             : instellingen.max;
                 Matching::Ranking r;
                 if (treffer)
@@ -229,7 +236,8 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
                     r.first.resize(static_cast<size_t>(instellingen.max));
                 const size_t nummer = eerste + i + 1;
                 if (json)
-                    uit = (nummer == 1 ? "\n" : ",\n") + JsonLine(nummer, regel, r, status, bron, opleidingen);
+                    uit =
+                        (nummer == 1 ? "\n" : ",\n") + JsonLine(nummer, regel, r, status, bron, opleidingen);
                 else
                     uit = (instellingen.behouden && nummer <= instellingen.behouden->values.size()
                                ? CarriedFields(instellingen.behouden->values[nummer - 1])
@@ -238,7 +246,8 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
             },
             [&](std::string_view uit) { schrijf(uit); }, instellingen.draden, kWachtendPerDraad);
         samenvatting.regels += batch.size();
-        samenvatting.automatisch += static_cast<size_t>(std::count(automatisch.begin(), automatisch.end(), 1));
+        samenvatting.automatisch +=
+            static_cast<size_t>(std::count(automatisch.begin(), automatisch.end(), 1));
         batch.clear();
         if (klaar)
             klaar();
@@ -261,7 +270,8 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
                 continue;
             constexpr size_t kGenoemd = 5;
             if (++metStuurtekens <= kGenoemd)
-                std::fprintf(instellingen.meldingen, "vem-zoek: regel %zu bevat stuurtekens; die staan er als \\xNN.\n",
+                std::fprintf(instellingen.meldingen,
+                             "vem-zoek: regel %zu bevat stuurtekens; die staan er als \\xNN.\n",
                              splitser.Lines() - batch.size() + i + 1);
             else if (metStuurtekens == kGenoemd + 1)
                 std::fprintf(instellingen.meldingen, "vem-zoek: ook verdere regels bevatten stuurtekens.\n");
@@ -278,7 +288,8 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
         for (size_t i = voor; i < batch.size(); ++i)
             bytesInBatch += batch[i].size();
         // A short read: the input pauses, so what came is coded now.
-        if (batch.size() >= kBatchRegels || bytesInBatch >= kBatchBytes || (n < buffer.size() && !batch.empty())) {
+        if (batch.size() >= kBatchRegels || bytesInBatch >= kBatchBytes ||
+            (n < buffer.size() && !batch.empty())) {
             codeer();
             bytesInBatch = 0;
         }
@@ -295,7 +306,8 @@ EncodeSummary Encode(const Reader& lees, const Searcher& zoeker, const vemkern::
 }
 
 std::string SummaryText(const EncodeSummary& s, int32_t drempel, Coding::DecisionLevel niveau) {
-    const int64_t promille = s.regels == 0 ? 0 : static_cast<int64_t>((s.automatisch * 1000 + s.regels / 2) / s.regels);
+    const int64_t promille =
+        s.regels == 0 ? 0 : static_cast<int64_t>((s.automatisch * 1000 + s.regels / 2) / s.regels);
     return std::to_string(s.automatisch) + " van " + std::to_string(s.regels) + " regels (" +
            std::to_string(promille / 10) + "," + std::to_string(promille % 10) +
            " %) automatisch gecodeerd bij drempel " + std::to_string(drempel) + ", " +

@@ -42,7 +42,8 @@ InputLine DecodeLine(std::string_view bytes);
 // unfinished UTF-8 character), and `lang` is told its number the moment it grows past.
 class LineSplitter {
 public:
-    explicit LineSplitter(std::function<void(size_t regel)> lang) : mLang(std::move(lang)) {}
+    explicit LineSplitter(std::function<void(size_t regel)> lang)
+        : mLang(std::move(lang)) {}
     // Takes the next bytes; every line they complete is appended to regels.
     void Take(std::string_view bytes, std::vector<std::string>& regels);
     // The end of the input: the last line, when it has no end of its own.
@@ -55,8 +56,8 @@ private:
     std::string mRegel;
     bool mBegonnen = false; // bytes of the current line were seen
     bool mTeLang = false;
-    bool mNaCr = false;     // the last byte was a CR: a LF right after it ends nothing
-    bool mBegin = true;     // nothing read yet (for the byte-order mark)
+    bool mNaCr = false; // the last byte was a CR: a LF right after it ends nothing
+    bool mBegin = true; // nothing read yet (for the byte-order mark)
     std::string mBomDeel;
     size_t mRegels = 0;
 };
@@ -79,12 +80,12 @@ struct EncodeSettings {
     int32_t max = 5;
     unsigned draden = 1;
     Format formaat = Format::Tsv;
-    std::optional<int32_t> drempel; // --drempel: a status per line
+    std::optional<int32_t> drempel;                          // --drempel: a status per line
     Coding::DecisionLevel niveau = Coding::kStandaardNiveau; // --niveau-van-codering
     const CarriedColumns* behouden = nullptr;                // --behoud
-    std::FILE* voortgang = nullptr; // a progress bar goes here; nullptr for none
-    int64_t grootte = 0;            // the input's size in bytes, when known (for the bar)
-    std::FILE* meldingen = stderr;  // notes on lines that are too long
+    std::FILE* voortgang = nullptr;                          // a progress bar goes here; nullptr for none
+    int64_t grootte = 0;           // the input's size in bytes, when known (for the bar)
+    std::FILE* meldingen = stderr; // notes on lines that are too long
     // --antwoordenboek: looked up before the engine; the output gets a status (at the
     // default threshold without --drempel) and a column "bron".
     const Coding::BookLookup* book = nullptr;

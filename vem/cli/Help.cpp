@@ -28,7 +28,8 @@ constexpr std::string_view kBeschrijving[] = {
     "tellen niet mee; in een woord staat ? voor een teken, * voor een reeks tekens, # voor een cijfer en "
     "[a-c] of [!x] voor een teken uit of buiten een lijst. Zonder woorden toont het alles onder de knoop.",
     "Met --decodeer ontleedt het elke CODE in zijn zes delen, met code en omschrijving uit de codelijsten "
-    "(een CODE van meer of minder dan zes tekens is onbekend); tsv en json geven er het ISCED-niveau (uit de conversie VEM - ISCED), het aggregaat van de sector (uit "
+    "(een CODE van meer of minder dan zes tekens is onbekend); tsv en json geven er het ISCED-niveau (uit de "
+    "conversie VEM - ISCED), het aggregaat van de sector (uit "
     "het aggregatieschema) en de oude veldcode (uit de wijzigingen t.o.v. de vorige editie) bij, leeg "
     "wanneer de tabel het niet weet of ontbreekt.",
     "Met --oude-code schrijft het de nieuwe code en de toelichting van een oude veldcode uit de wijzigingen.",
@@ -119,7 +120,8 @@ std::string ValuesFromProgramFolder(const std::string& namen) {
            "            local voor=\"\"\n"
            "            [[ \"$soort\" == niveau && \"$cur\" == *,* ]] && voor=\"${cur%,*},\"\n"
            "            local waarden\n"
-           "            waarden=$(\"${COMP_WORDS[0]}\" " + std::string(kAanvulOptie) +
+           "            waarden=$(\"${COMP_WORDS[0]}\" " +
+           std::string(kAanvulOptie) +
            " \"$soort\" ${map:+--map \"$map\"} 2>/dev/null)\n"
            "            COMPREPLY=($(compgen -P \"$voor\" -W \"$waarden\" -- \"${cur#\"$voor\"}\"))\n"
            "            return ;;\n";
@@ -212,9 +214,11 @@ std::string BashCompletion() {
                       "    local cur=\"${COMP_WORDS[COMP_CWORD]}\" prev=\"${COMP_WORDS[COMP_CWORD-1]}\"\n"
                       "    case \"$prev\" in\n";
     if (!mappen.empty())
-        uit += "        " + mappen + ") compopt -o filenames; COMPREPLY=($(compgen -d -- \"$cur\")); return ;;\n";
+        uit += "        " + mappen +
+               ") compopt -o filenames; COMPREPLY=($(compgen -d -- \"$cur\")); return ;;\n";
     if (!bestanden.empty())
-        uit += "        " + bestanden + ") compopt -o filenames; COMPREPLY=($(compgen -f -- \"$cur\")); return ;;\n";
+        uit += "        " + bestanden +
+               ") compopt -o filenames; COMPREPLY=($(compgen -f -- \"$cur\")); return ;;\n";
     uit += keuzes;
     if (!uitMap.empty())
         uit += ValuesFromProgramFolder(uitMap);

@@ -60,7 +60,8 @@ constexpr Option kOpties[] = {
     {"--draden", "", "N", Argument::Number, "",
      "Bij --codeer: het aantal regels dat tegelijk wordt opgezocht (standaard een per processor)."},
     {"--antwoordenboek", "", "BOEK", Argument::File, "",
-     "Bij --codeer: elk antwoord eerst in dit antwoordenboek opzoeken (een treffer is score 100, automatisch, "
+     "Bij --codeer: elk antwoord eerst in dit antwoordenboek opzoeken (een treffer is score 100, "
+     "automatisch, "
      "\"uit antwoordenboek\"; bij twee opleidingsnummers controleren), met een status per regel en een "
      "kolom bron; bij --leer en --samenvoegen: het boek dat wordt bijgewerkt of gemaakt."},
     {"--leer", "", "RESULTAAT", Argument::File, "",
@@ -86,10 +87,12 @@ constexpr Option kVerborgenOpties[] = {
 };
 
 constexpr Example kVoorbeelden[] = {
-    {"vem-zoek leraar wiskunde", "De opleidingen met zowel leraar als wiskunde, in txt zoals het zoekvenster ze opslaat."},
+    {"vem-zoek leraar wiskunde",
+     "De opleidingen met zowel leraar als wiskunde, in txt zoals het zoekvenster ze opslaat."},
     {"vem-zoek --niveau 42 --knoop 12 --formaat csv > hbo.csv",
      "De hbo-bachelors onder subsector 12 als csv-bestand."},
-    {"vem-zoek --accenten-negeren --formaat json financiele", "Zoeken zonder op accenten te letten, als JSON."},
+    {"vem-zoek --accenten-negeren --formaat json financiele",
+     "Zoeken zonder op accenten te letten, als JSON."},
     {"vem-zoek --decodeer 204311 100611", "Twee VEM-codes ontleden."},
     {"vem-zoek --oude-code 3381", "De nieuwe code van de oude veldcode 3381."},
     {"vem-zoek --vergelijk /pad/naar/vorige-editie > verschillen.tsv",
@@ -97,7 +100,8 @@ constexpr Example kVoorbeelden[] = {
     {"vem-zoek --codeer antwoorden.txt --max 3 > codes.tsv",
      "Elke regel van antwoorden.txt coderen, met hoogstens drie opleidingen per regel."},
     {"vem-zoek --codeer antwoorden.txt --drempel 80 > codes.tsv",
-     "Coderen met een status per regel: automatisch vanaf score 80 met ruime voorsprong, anders controleren."},
+     "Coderen met een status per regel: automatisch vanaf score 80 met ruime voorsprong, anders "
+     "controleren."},
     {"vem-zoek --gelijkenis fysioterapie hbo", "Zoeken op gelijkenis, ook met een tikfout."},
     {"vem-zoek --codeer antwoorden.txt --antwoordenboek boek.tsv > codes.tsv",
      "Coderen met het antwoordenboek eerst: wat coders eerder besloten, wordt meteen automatisch gecodeerd."},
@@ -108,7 +112,8 @@ constexpr Example kVoorbeelden[] = {
 };
 
 const Option* FindOption(std::string_view naam) {
-    for (const std::span<const Option> tabel : {std::span<const Option>(kOpties), std::span<const Option>(kVerborgenOpties)})
+    for (const std::span<const Option> tabel :
+         {std::span<const Option>(kOpties), std::span<const Option>(kVerborgenOpties)})
         for (const Option& optie : tabel)
             if (optie.name == naam || (!optie.shortName.empty() && optie.shortName == naam))
                 return &optie;
@@ -180,7 +185,7 @@ const char* ModeOption(Mode modus) {
 struct ReadValue {
     Command opdracht;
     std::optional<std::string> formaat;
-    std::vector<std::string_view> gezien; // option names in the order given
+    std::vector<std::string_view> gezien;                              // option names in the order given
     std::vector<std::pair<std::string_view, std::string_view>> values; // options with a value, as given
     bool Seen(std::string_view naam) const {
         return std::find(gezien.begin(), gezien.end(), naam) != gezien.end();
@@ -207,8 +212,8 @@ void Apply(ReadValue& g, const Option& optie, std::string_view waarde) {
     const std::string_view naam = optie.name;
     g.gezien.push_back(naam);
     if (optie.kind == Argument::Choice && !IsChoice(optie, waarde))
-        throw OptionError("Onbekende waarde '" + Text(waarde) + "' voor " + Text(naam) + "; kies uit: " +
-                        Text(optie.choices) + ".");
+        throw OptionError("Onbekende waarde '" + Text(waarde) + "' voor " + Text(naam) +
+                          "; kies uit: " + Text(optie.choices) + ".");
     if (naam == "--map")
         o.folder = Text(waarde);
     else if (naam == "--niveau")
@@ -293,9 +298,8 @@ void CheckConsistency(ReadValue& g) {
     case Mode::Learn:
     case Mode::MergeBooks:
     case Mode::Quality:
-        for (std::string_view optie :
-             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis",
-              "--conversies"})
+        for (std::string_view optie : {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max",
+                                       "--draden", "--drempel", "--gelijkenis", "--conversies"})
             alleenBij(optie, "bij het zoeken of coderen");
         if (o.mode != Mode::Quality && !o.answerBook)
             throw OptionError(std::string(ModeOption(o.mode)) + " verwacht ook --antwoordenboek BOEK.");
@@ -304,8 +308,8 @@ void CheckConsistency(ReadValue& g) {
         else
             alleenBij("--formaat", "bij het zoeken, coderen en --kwaliteit");
         if (!o.words.empty())
-            throw OptionError(std::string(ModeOption(o.mode)) + " neemt geen zoekwoorden; '" + o.words.front() +
-                              "' is te veel.");
+            throw OptionError(std::string(ModeOption(o.mode)) + " neemt geen zoekwoorden; '" +
+                              o.words.front() + "' is te veel.");
         break;
     case Mode::Search:
         alleenBij("--max", "bij --codeer");
@@ -313,12 +317,12 @@ void CheckConsistency(ReadValue& g) {
         alleenBij("--drempel", "bij --codeer");
         formaatUit({Format::Txt, Format::Csv, Format::Tsv, Format::Json}, "txt csv tsv json");
         if (o.utf8 && o.format != Format::Txt && o.format != Format::Csv)
-            throw OptionError("--utf8 geldt alleen voor --formaat txt en csv (tsv en json zijn altijd UTF-8).");
+            throw OptionError(
+                "--utf8 geldt alleen voor --formaat txt en csv (tsv en json zijn altijd UTF-8).");
         break;
     case Mode::Decoding:
-        for (std::string_view optie :
-             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis",
-              "--conversies"})
+        for (std::string_view optie : {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max",
+                                       "--draden", "--drempel", "--gelijkenis", "--conversies"})
             alleenBij(optie, "bij het zoeken of coderen, niet bij --decodeer");
         formaatUit({Format::Txt, Format::Tsv, Format::Json}, "txt tsv json");
         if (o.words.empty())
@@ -327,9 +331,8 @@ void CheckConsistency(ReadValue& g) {
     case Mode::OldCode:
     case Mode::Compare: {
         const char* bij = o.mode == Mode::OldCode ? "--oude-code" : "--vergelijk";
-        for (std::string_view optie :
-             {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max", "--draden", "--drempel", "--gelijkenis",
-              "--conversies"})
+        for (std::string_view optie : {"--niveau", "--knoop", "--accenten-negeren", "--utf8", "--max",
+                                       "--draden", "--drempel", "--gelijkenis", "--conversies"})
             alleenBij(optie, "bij het zoeken of coderen");
         if (o.mode == Mode::Compare) {
             o.format = Format::Tsv;
@@ -337,7 +340,8 @@ void CheckConsistency(ReadValue& g) {
         } else
             formaatUit({Format::Txt, Format::Tsv, Format::Json}, "txt tsv json");
         if (!o.words.empty())
-            throw OptionError(std::string(bij) + " neemt geen zoekwoorden; '" + o.words.front() + "' is te veel.");
+            throw OptionError(std::string(bij) + " neemt geen zoekwoorden; '" + o.words.front() +
+                              "' is te veel.");
         break;
     }
     case Mode::Encoding:
@@ -348,7 +352,7 @@ void CheckConsistency(ReadValue& g) {
         formaatUit({Format::Tsv, Format::Json}, "tsv json");
         if (!o.words.empty())
             throw OptionError("--codeer leest de zoekwoorden uit het bestand; '" + o.words.front() +
-                            "' is te veel.");
+                              "' is te veel.");
         break;
     default:
         break;

@@ -14,20 +14,20 @@ namespace VemZoek {
 
 // What follows an option on the command line.
 enum class Argument {
-    Nothing,    // a switch
+    Nothing, // a switch
     Map,     // a folder
-    File, // a file, or "-" for standard input
-    Choice,   // one of the option's choices
-    Number,   // a whole number
-    Text,   // any text
-    Levels, // level codes of the program folder's level list, separated by commas
-    Node,   // a code of the program folder's tree
+    File,    // a file, or "-" for standard input
+    Choice,  // one of the option's choices
+    Number,  // a whole number
+    Text,    // any text
+    Levels,  // level codes of the program folder's level list, separated by commas
+    Node,    // a code of the program folder's tree
 };
 
 struct Option {
-    std::string_view name;        // "--formaat"
-    std::string_view shortName;   // "-h", or empty
-    std::string_view argument;    // the argument's name in the help ("FORMAAT"); empty for a switch
+    std::string_view name;      // "--formaat"
+    std::string_view shortName; // "-h", or empty
+    std::string_view argument;  // the argument's name in the help ("FORMAAT"); empty for a switch
     Argument kind;
     std::string_view choices;     // the choices, separated by spaces (Argument::Choice)
     std::string_view explanation; // one sentence in Dutch
@@ -72,29 +72,29 @@ enum class Format { Txt, Csv, Tsv, Json };
 // One parsed command line.
 struct Command {
     Mode mode = Mode::Search;
-    std::optional<std::string> folder;   // --map: the program folder
+    std::optional<std::string> folder; // --map: the program folder
     std::optional<std::string> levels; // --niveau: level codes separated by commas
     std::optional<std::string> node;   // --knoop: a code of the tree
     Format format = Format::Txt;
     bool ignoreAccents = false;
     bool utf8 = false;
-    std::string encodeFile;    // --codeer: a file, or "-"
-    std::string oldCode;        // --oude-code: an old field code
-    std::string compareFolder;  // --vergelijk: the other edition's program folder
-    bool likeness = false;      // --gelijkenis: a ranked search
-    bool oldCodes = false;      // --conversies: an old field code lists its new code's educations too
-    int32_t max = 5;           // --max: matches written per line
+    std::string encodeFile;           // --codeer: a file, or "-"
+    std::string oldCode;              // --oude-code: an old field code
+    std::string compareFolder;        // --vergelijk: the other edition's program folder
+    bool likeness = false;            // --gelijkenis: a ranked search
+    bool oldCodes = false;            // --conversies: an old field code lists its new code's educations too
+    int32_t max = 5;                  // --max: matches written per line
     std::optional<int32_t> threshold; // --drempel: the score from which a line is coded automatically
     std::optional<std::string> answerColumn; // --kolom: a table's answers column, by name or number
     std::optional<std::string> keepColumns;  // --behoud: a table's columns carried into the output
-    bool codeLevel = true;            // --niveau-van-codering: decided on the VEM code, else the number
-    int32_t threads = 0;        // --draden: worker threads; 0 = one per processor
-    std::vector<std::string> words; // search words, or the codes to decode
-    std::string completionKind;     // --aanvulwaarden: "niveau" or "knoop"
+    bool codeLevel = true;                 // --niveau-van-codering: decided on the VEM code, else the number
+    int32_t threads = 0;                   // --draden: worker threads; 0 = one per processor
+    std::vector<std::string> words;        // search words, or the codes to decode
+    std::string completionKind;            // --aanvulwaarden: "niveau" or "knoop"
     std::optional<std::string> answerBook; // --antwoordenboek: the answer book
-    std::string learnFile;   // --leer: a saved coding result
-    std::string mergeFile;   // --samenvoegen: another answer book
-    std::string qualityFile; // --kwaliteit: answers with their right education number
+    std::string learnFile;                 // --leer: a saved coding result
+    std::string mergeFile;                 // --samenvoegen: another answer book
+    std::string qualityFile;               // --kwaliteit: answers with their right education number
 };
 
 // A command line that cannot be run: unknown option, missing or wrong argument, options

@@ -22,7 +22,8 @@ void ChooseFolder(const std::optional<std::string>& map) {
     std::error_code fout;
     if (!std::filesystem::is_directory(*map, fout))
         throw Failure("De programmamap '" + *map + "' bestaat niet of is geen map.");
-    SetProgramFolder(QFile::decodeName(QByteArray::fromStdString(std::filesystem::absolute(*map).lexically_normal().string())));
+    SetProgramFolder(QFile::decodeName(
+        QByteArray::fromStdString(std::filesystem::absolute(*map).lexically_normal().string())));
 }
 
 // Documents are no concern of the command line: only missing data files stop it.
@@ -41,16 +42,22 @@ void CheckDataFiles(const CReadIniFile& ini) {
 // C1 control characters (U+0080 to U+009F) count as none: a terminal takes U+009B for the
 // start of a control sequence.
 size_t Utf8CharacterAt(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto byte = [&](size_t i) {
+        return static_cast<unsigned char>(text[i]);
+    };
     const unsigned char first = byte(at);
-    const size_t length = first >= 0xF0 && first <= 0xF4 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 && first < 0xE0 ? 2 : 0;
+    const size_t length = first >= 0xF0 && first <= 0xF4  ? 4
+                          : first >= 0xE0                 ? 3
+                          : first >= 0xC2 && first < 0xE0 ? 2
+                                                          : 0;
     if (length == 0 || at + length > text.size() || (first == 0xC2 && byte(at + 1) < 0xA0))
         return 0;
     for (size_t i = 1; i < length; ++i)
         if ((byte(at + i) & 0xC0) != 0x80)
             return 0;
     const bool overlong = (first == 0xE0 && byte(at + 1) < 0xA0) || (first == 0xF0 && byte(at + 1) < 0x90);
-    const bool surrogateOrBeyond = (first == 0xED && byte(at + 1) >= 0xA0) || (first == 0xF4 && byte(at + 1) >= 0x90);
+    const bool surrogateOrBeyond =
+        (first == 0xED && byte(at + 1) >= 0xA0) || (first == 0xF4 && byte(at + 1) >= 0x90);
     return overlong || surrogateOrBeyond ? 0 : length;
 }
 

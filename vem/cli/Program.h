@@ -1,8 +1,8 @@
 #pragma once
 
 #include "io/search/LoadClassification.h"
-#include "rules/classification/Classification.h"
 #include "io/settings/CReadIniFile.h"
+#include "rules/classification/Classification.h"
 
 #include <QString>
 #include <cstdint>

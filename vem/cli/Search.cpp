@@ -2,21 +2,21 @@
 
 #include "cli/Characters.h"
 #include "cli/Output.h"
-#include "rules/lookup/WindowOrder.h"
-#include "rules/lists/ListRows.h"
-#include "rules/text/Text.h"
-#include "rules/export/ExportEncoding.h"
-#include "rules/export/ExportContent.h"
-#include "rules/lookup/JsonRecords.h"
 #include "rules/classification/Decode.h"
-#include "rules/search/ListColumns.h"
-#include "rules/matching/TextWords.h"
 #include "rules/conversion/ConversionTexts.h"
+#include "rules/export/ExportContent.h"
+#include "rules/export/ExportEncoding.h"
+#include "rules/lists/ListRows.h"
+#include "rules/lookup/JsonRecords.h"
+#include "rules/lookup/WindowOrder.h"
+#include "rules/matching/TextWords.h"
+#include "rules/search/ListColumns.h"
+#include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/search/RankedSearch.h"
 #include "rules/search/SearchAnswer.h"
-#include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/search/SearchQuery.h"
 #include "rules/search/SearchRules.h"
+#include "rules/text/Text.h"
 
 #include <algorithm>
 #include <memory>
@@ -138,13 +138,13 @@ void WriteTsv(const Program& p, const std::vector<int32_t>& rijen, const std::ve
 // txt and csv as the window saves the whole list; nothing at all for an empty list, which
 // the window cannot save.
 void WriteExport(const Program& p, const std::vector<int32_t>& rijen, Format formaat, TextBytes bytes,
-                   const Writer& schrijf) {
+                 const Writer& schrijf) {
     if (rijen.empty())
         return;
     const AllRows rows(p, rijen);
     const auto format = formaat == Format::Csv ? ExportFormats::Format::Csv : ExportFormats::Format::Text;
-    const auto codering =
-        bytes == TextBytes::Windows1252 ? ExportEncoding::Encoding::Windows1252 : ExportEncoding::Encoding::Utf8;
+    const auto codering = bytes == TextBytes::Windows1252 ? ExportEncoding::Encoding::Windows1252
+                                                          : ExportEncoding::Encoding::Utf8;
     if (bytes == TextBytes::Utf8 && ExportEncoding::StartsWithBom(codering, format))
         schrijf(ExportEncoding::kUtf8Bom);
     ExportContent::Write(ExportCommands::Command::SaveSelection, format, rows,
@@ -217,7 +217,7 @@ SearchQuery QueryOf(const Program& p, const Command& o) {
     const std::string knoop = o.node ? Cp1252(*o.node).value_or("?") : c.moTopNode->Code();
     if (o.node && knoop != c.moTopNode->Code() && !c.moTopNode->FindNode(knoop))
         throw Failure("Onbekende knoop '" + *o.node +
-                   "': geen sector, subsector, rubrieksgroep of rubriek van de classificatie.");
+                      "': geen sector, subsector, rubrieksgroep of rubriek van de classificatie.");
     return {std::move(niveaus), "K" + knoop, FilterText(o.words), FilterOptions{o.ignoreAccents}};
 }
 
@@ -278,7 +278,9 @@ Searcher EncodeSearcher(const Program& p, const Command& o) {
     const Classification& c = p.classificatie;
     const Selection selectie = ChooseSelection(p, o);
     if (!selectie.knoop)
-        return [](const std::string&, int32_t) { return Matching::Ranking{}; };
+        return [](const std::string&, int32_t) {
+            return Matching::Ranking{};
+        };
     const Matching::MatchIndex& index = Matching::IndexOf(c);
     // Without --niveau and --knoop every education is admitted and none needs asking.
     std::shared_ptr<const std::vector<uint8_t>> toegelaten;
@@ -291,13 +293,15 @@ Searcher EncodeSearcher(const Program& p, const Command& o) {
     return [&index, toegelaten](const std::string& tekst, int32_t max) {
         Matching::RankOptions opties{static_cast<size_t>(std::max(max, 1))};
         if (toegelaten)
-            opties.admits = [&lijst = *toegelaten](int32_t i) { return lijst[static_cast<size_t>(i)] != 0; };
+            opties.admits = [&lijst = *toegelaten](int32_t i) {
+                return lijst[static_cast<size_t>(i)] != 0;
+            };
         return index.RankCounted(tekst, opties);
     };
 }
 
 void WriteList(const Program& p, const std::vector<int32_t>& rijen, Format formaat, TextBytes bytes,
-                  const Writer& schrijf, const std::vector<int32_t>* scores) {
+               const Writer& schrijf, const std::vector<int32_t>* scores) {
     switch (formaat) {
     case Format::Txt:
     case Format::Csv:
@@ -319,10 +323,13 @@ bool Decode(const Program& p, const Conversion::Tables& tabellen, const std::vec
     for (size_t i = 0; i < codes.size(); ++i) {
         const auto code = Cp1252(codes[i]);
         const bool vemCode = code && Decode::HasCodeLength(*code);
-        const Decode::Parts delen = vemCode ? Decode::PartsOf(*code, p.classificatie.moCodering) : Decode::Parts{};
-        const bool bekend = std::all_of(delen.begin(), delen.end(), [](const Decode::Part& d) { return d.bekend; });
+        const Decode::Parts delen =
+            vemCode ? Decode::PartsOf(*code, p.classificatie.moCodering) : Decode::Parts{};
+        const bool bekend =
+            std::all_of(delen.begin(), delen.end(), [](const Decode::Part& d) { return d.bekend; });
         alles = alles && bekend;
-        const ConversionFields conversie = vemCode ? JsonRecords::ConversionValuesOf(tabellen, *code) : ConversionFields{};
+        const ConversionFields conversie =
+            vemCode ? JsonRecords::ConversionValuesOf(tabellen, *code) : ConversionFields{};
         if (formaat == Format::Json) {
             uit += i == 0 ? "\n" : ",\n";
             JsonRecords::AppendDecoded(uit, codes[i], bekend, delen, conversie);

@@ -3,9 +3,9 @@
 #include "cli/Encode.h"
 #include "cli/Options.h"
 #include "cli/Program.h"
-#include "rules/search/SearchAnswer.h"
 #include "io/search/LoadClassification.h"
 #include "rules/conversion/ConversionTables.h"
+#include "rules/search/SearchAnswer.h"
 #include "rules/search/SearchQuery.h"
 #include "rules/search/SearchRules.h"
 
@@ -18,7 +18,6 @@
 namespace VemZoek {
 
 using Writer = std::function<void(std::string_view bytes)>;
-
 
 // The level selection and the node of the options (--niveau, --knoop). A level or node
 // that the classification does not have, or a refused level combination, raises Failure.
@@ -51,14 +50,14 @@ enum class TextBytes { Windows1252, Utf8, Utf8Terminal };
 // writes them with every row selected, in the bytes asked for, tsv and json in UTF-8.
 // scores: per row, for tsv (a column "score") and json (a field "score").
 void WriteList(const Program& programma, const std::vector<int32_t>& rijen, Format formaat, TextBytes bytes,
-                  const Writer& schrijf, const std::vector<int32_t>* scores = nullptr);
+               const Writer& schrijf, const std::vector<int32_t>* scores = nullptr);
 
 // Decodes each code into its six parts, as text, tsv or json; tsv and json add the
 // conversions (isced, aggregaat, gewijzigd_van: empty when the tables do not know them).
 // A code that has not exactly six characters has no parts. True when every code has six
 // characters and the code book knows every part of each.
-bool Decode(const Program& programma, const Conversion::Tables& tabellen, const std::vector<std::string>& codes,
-            Format formaat, const Writer& schrijf);
+bool Decode(const Program& programma, const Conversion::Tables& tabellen,
+            const std::vector<std::string>& codes, Format formaat, const Writer& schrijf);
 
 // For the shell's completion, one per line in UTF-8: kind "niveau" gives the level codes of
 // the level list, "knoop" the codes of the tree's nodes (sectors to rubrieken), depth first.

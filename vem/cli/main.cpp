@@ -1,17 +1,17 @@
 #include "cli/Book.h"
+#include "cli/Characters.h"
 #include "cli/Conversions.h"
 #include "cli/Encode.h"
 #include "cli/Help.h"
 #include "cli/Options.h"
 #include "cli/Program.h"
-#include "cli/Characters.h"
 #include "cli/Search.h"
 
 #include "io/common/Console.h"
 #include "io/common/InputStream.h"
 #include "rules/coding/TableColumns.h"
-#include "rules/errors/FailureTexts.h"
 #include "rules/delimited/FileText.h"
+#include "rules/errors/FailureTexts.h"
 #include "rules/threads/WorkPool.h"
 
 #include <vemkern/VemError.h>
@@ -35,7 +35,8 @@ constexpr int kNietsGevonden = 1;
 constexpr int kFout = 2;
 
 [[noreturn]] void OutputFails() {
-    throw Failure("De uitvoer kan niet worden geschreven: " + FailureTexts::SystemReason(errno).toStdString() + ".");
+    throw Failure(
+        "De uitvoer kan niet worden geschreven: " + FailureTexts::SystemReason(errno).toStdString() + ".");
 }
 
 void Write(std::string_view bytes) {
@@ -44,8 +45,8 @@ void Write(std::string_view bytes) {
 }
 
 [[noreturn]] void CannotRead(const std::string& file, int error) {
-    throw Failure("Het bestand '" + file + "' kan niet worden gelezen: " +
-                  FailureTexts::SystemReason(error).toStdString() + ".");
+    throw Failure("Het bestand '" + file +
+                  "' kan niet worden gelezen: " + FailureTexts::SystemReason(error).toStdString() + ".");
 }
 
 // The input of --codeer, read as it comes; its failures said in Dutch.
@@ -96,22 +97,25 @@ struct TableInput {
 size_t NamedColumn(const Coding::AnswerTable& tabel, std::string_view naam, const std::string& bestand) {
     if (const std::optional<size_t> kolom = Coding::ColumnNamed(tabel, naam))
         return *kolom;
-    throw Failure("De tabel '" + bestand + "' heeft geen kolom '" + Utf8(naam) + "'; de kolommen zijn: " +
-                  Utf8(Coding::ColumnsText(tabel)) + ".");
+    throw Failure("De tabel '" + bestand + "' heeft geen kolom '" + Utf8(naam) +
+                  "'; de kolommen zijn: " + Utf8(Coding::ColumnsText(tabel)) + ".");
 }
 
 TableInput ReadTableInput(Input& invoer, const Command& o) {
     std::string bytes;
     std::vector<char> buffer(1 << 16);
-    for (size_t n = invoer.Read(buffer.data(), buffer.size()); n > 0; n = invoer.Read(buffer.data(), buffer.size()))
+    for (size_t n = invoer.Read(buffer.data(), buffer.size()); n > 0;
+         n = invoer.Read(buffer.data(), buffer.size()))
         bytes.append(buffer.data(), n);
     const Delimited::FileText tekst = Delimited::TextOfFile(bytes);
     const std::string_view eerste = std::string_view(tekst.text).substr(0, tekst.text.find_first_of("\r\n"));
-    const std::string naam =
-        o.encodeFile != "-" ? o.encodeFile : eerste.find('\t') != std::string_view::npos ? "-.tsv" : "-.csv";
+    const std::string naam = o.encodeFile != "-"                           ? o.encodeFile
+                             : eerste.find('\t') != std::string_view::npos ? "-.tsv"
+                                                                           : "-.csv";
     const Coding::Separator scheiding = Coding::TableSeparator(naam, eerste);
     if (scheiding == Coding::Separator::None)
-        throw Failure("'" + invoer.Name() + "' is geen tabel met kolommen (csv of tsv); --kolom en --behoud gelden "
+        throw Failure("'" + invoer.Name() +
+                      "' is geen tabel met kolommen (csv of tsv); --kolom en --behoud gelden "
                       "alleen daarvoor.");
     const Coding::AnswerTable tabel = Coding::TableOf(tekst.text, scheiding);
     const size_t kolom =
@@ -124,10 +128,12 @@ TableInput ReadTableInput(Input& invoer, const Command& o) {
     }
     TableInput uit;
     for (size_t i : behoud)
-        uit.behouden.names.push_back(i < tabel.columns.size() ? Utf8(tabel.columns[i]) : "kolom_" + std::to_string(i + 1));
+        uit.behouden.names.push_back(i < tabel.columns.size() ? Utf8(tabel.columns[i])
+                                                              : "kolom_" + std::to_string(i + 1));
     auto veld = [](const Delimited::Record& record, size_t i) {
         std::string tekst = i < record.fields.size() ? record.fields[i] : std::string();
-        std::replace_if(tekst.begin(), tekst.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        std::replace_if(
+            tekst.begin(), tekst.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         return Utf8(tekst);
     };
     for (const Delimited::Record& record : tabel.records) {
@@ -143,10 +149,12 @@ TableInput ReadTableInput(Input& invoer, const Command& o) {
 int Encode(const Program& p, const Command& o) {
     Input invoer(o.encodeFile);
     if (const std::optional<std::string> reden = Delimited::NotTextReason(invoer.Start(1 << 16)))
-        throw Failure("Het bestand '" + invoer.Name() + "' bevat geen antwoorden om te coderen: " + *reden + ".");
+        throw Failure("Het bestand '" + invoer.Name() + "' bevat geen antwoorden om te coderen: " + *reden +
+                      ".");
     EncodeSettings instellingen;
     instellingen.max = o.max;
-    instellingen.draden = o.threads > 0 ? static_cast<unsigned>(o.threads) : static_cast<unsigned>(WorkPool::Cores());
+    instellingen.draden =
+        o.threads > 0 ? static_cast<unsigned>(o.threads) : static_cast<unsigned>(WorkPool::Cores());
     instellingen.formaat = o.format;
     instellingen.drempel = o.threshold;
     instellingen.niveau = o.codeLevel ? Coding::DecisionLevel::Code : Coding::DecisionLevel::Opleiding;
@@ -174,8 +182,8 @@ int Encode(const Program& p, const Command& o) {
         gelezen += n;
         return n;
     };
-    const EncodeSummary samenvatting = VemZoek::Encode(lees, EncodeSearcher(p, o),
-        p.classificatie.moSynoniemList, instellingen, Write, Flush);
+    const EncodeSummary samenvatting = VemZoek::Encode(
+        lees, EncodeSearcher(p, o), p.classificatie.moSynoniemList, instellingen, Write, Flush);
     if (o.threshold || o.answerBook)
         Tell(SummaryText(samenvatting, o.threshold.value_or(Coding::kStandaardDrempel), instellingen.niveau));
     return kGevonden;
@@ -194,7 +202,8 @@ int Search(const Program& p, const Command& o) {
     if (o.oldCodes)
         tabellen = LoadConversions(*p.ini);
     const SearchAnswer gevonden = SearchAnswerOf(p, o, tabellen ? &*tabellen : nullptr);
-    WriteList(p, gevonden.rows, o.format, TextBytesOf(o), Write, gevonden.ranked ? &gevonden.scores : nullptr);
+    WriteList(p, gevonden.rows, o.format, TextBytesOf(o), Write,
+              gevonden.ranked ? &gevonden.scores : nullptr);
     return gevonden.rows.empty() ? kNietsGevonden : kGevonden;
 }
 

@@ -7,17 +7,17 @@
 #include "io/common/RememberedFolders.h"
 #include "io/common/UserStore.h"
 #include "io/export/ExportFile.h"
+#include "rules/classification/Classification.h"
 #include "rules/coding/AnswerGroups.h"
 #include "rules/coding/Answers.h"
 #include "rules/coding/CandidateText.h"
 #include "rules/coding/CodingWindowFit.h"
 #include "rules/errors/FailureTexts.h"
 #include "rules/errors/MErrorHandler.h"
-#include "rules/settings/Options.h"
-#include "rules/platform/Platform.h"
-#include "rules/text/Text.h"
 #include "rules/export/ExportEncoding.h"
-#include "rules/classification/Classification.h"
+#include "rules/platform/Platform.h"
+#include "rules/settings/Options.h"
+#include "rules/text/Text.h"
 #include "ui/IMainFrame.h"
 #include "ui/PaintedWait.h"
 
@@ -42,28 +42,28 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QProgressBar>
-#include <QRandomGenerator>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <unordered_map>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <unordered_map>
 
 namespace {
 
-constexpr size_t kKandidaten = 10;   // candidates shown per line
+constexpr size_t kKandidaten = 10; // candidates shown per line
 constexpr int64_t kMaxBestand = int64_t{512} << 20;
 
 const char* const kTitel = "Antwoorden coderen";
 const char* const kVensterKey = "Settings/CoderenVenster";
 const char* const kKolomKey = "CoderenKolom/"; // + the header's hash: the column chosen for it
-constexpr int kSmalVenster = 900; // narrower than this the candidates go under the table
+constexpr int kSmalVenster = 900;              // narrower than this the candidates go under the table
 const char* const kOpenen = "Antwoorden openen";
 const char* const kOpslaanAls = "Resultaat opslaan";
 const char* const kKandidatenTitel = "Kandidaten";
@@ -126,10 +126,12 @@ void FitColumnWidths(QHeaderView& kop, std::initializer_list<ColumnText> kolomme
     std::vector<size_t> wijken;
     for (const ColumnText& kolom : kolommen) {
         const int nummer = static_cast<int>(ruimte.size());
-        const QString koptekst = kop.model() ? kop.model()->headerData(nummer, Qt::Horizontal).toString() : QString();
+        const QString koptekst =
+            kop.model() ? kop.model()->headerData(nummer, Qt::Horizontal).toString() : QString();
         const int kopBreedte = maat.horizontalAdvance(koptekst) + 24;
-        ruimte.push_back({std::max(maat.horizontalAdvance(QString::fromUtf8(kolom.voorbeeld)) + 24, kopBreedte),
-                          kopBreedte, kolom.lang});
+        ruimte.push_back(
+            {std::max(maat.horizontalAdvance(QString::fromUtf8(kolom.voorbeeld)) + 24, kopBreedte),
+             kopBreedte, kolom.lang});
         if (kolom.lang)
             wijken.insert(wijken.begin(), ruimte.size() - 1);
     }
@@ -148,7 +150,7 @@ struct OpenedFile {
     QString fout;
     std::vector<Coding::CodedLine> regels;
     QString melding;
-    bool resultaat = false; // a result saved before, whose decisions are kept
+    bool resultaat = false;        // a result saved before, whose decisions are kept
     std::vector<QString> kolommen; // a table's columns: the header's name (or "kolom N") and the first value
     size_t kolom = 0;              // the one the answers came from
     QString kopSleutel;            // the header as its choice is remembered by; empty without one
@@ -183,7 +185,8 @@ void Carry(OpenedFile& uit, const Coding::AnswerTable& tabel, const std::vector<
     for (const Delimited::Record& record : tabel.records)
         perRegel.emplace(record.line, &record);
     for (size_t i : behoud)
-        uit.behoudenKoppen.push_back(i < tabel.columns.size() ? tabel.columns[i] : "kolom " + std::to_string(i + 1));
+        uit.behoudenKoppen.push_back(i < tabel.columns.size() ? tabel.columns[i]
+                                                              : "kolom " + std::to_string(i + 1));
     for (Coding::CodedLine& regel : uit.regels) {
         const auto gevonden = perRegel.find(regel.regel);
         for (size_t i : behoud)
@@ -196,13 +199,14 @@ void Carry(OpenedFile& uit, const Coding::AnswerTable& tabel, const std::vector<
 
 // "opleiding (mbo 4 ict)" for each column of a table of more than one.
 void DescribeColumns(OpenedFile& uit, const Coding::AnswerTable& tabel) {
-    const size_t breedte =
-        std::max(tabel.columns.size(), tabel.records.empty() ? size_t{0} : tabel.records.front().fields.size());
+    const size_t breedte = std::max(tabel.columns.size(),
+                                    tabel.records.empty() ? size_t{0} : tabel.records.front().fields.size());
     if (breedte < 2)
         return;
     for (size_t i = 0; i < breedte; ++i) {
-        const QString naam = i < tabel.columns.size() && !tabel.columns[i].empty() ? ToQtViewLine(tabel.columns[i])
-                                                                                  : Nl("kolom %1").arg(i + 1);
+        const QString naam = i < tabel.columns.size() && !tabel.columns[i].empty()
+                                 ? ToQtViewLine(tabel.columns[i])
+                                 : Nl("kolom %1").arg(i + 1);
         const std::vector<std::string>& eerste =
             tabel.records.empty() ? std::vector<std::string>() : tabel.records.front().fields;
         uit.kolommen.push_back(i < eerste.size() ? Nl("%1 (%2)").arg(naam, ToQtViewLine(eerste[i])) : naam);
@@ -211,7 +215,8 @@ void DescribeColumns(OpenedFile& uit, const Coding::AnswerTable& tabel) {
         QString kop;
         for (const std::string& naam : tabel.columns)
             kop += ToQt(naam) + QChar(0x1F);
-        uit.kopSleutel = QString::fromLatin1(QCryptographicHash::hash(kop.toUtf8(), QCryptographicHash::Sha1).toHex());
+        uit.kopSleutel =
+            QString::fromLatin1(QCryptographicHash::hash(kop.toUtf8(), QCryptographicHash::Sha1).toHex());
     }
 }
 
@@ -225,7 +230,8 @@ OpenedFile ReadOpenedFile(const QString& pad, const Classification& c, std::opti
     }
     const std::string_view bytes(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()));
     if (const std::optional<std::string> reden = Coding::NotAnswersReason(bytes)) {
-        uit.fout = Nl("Het bestand bevat geen antwoorden om te coderen: %1.\r\n").arg(ToQt(*reden)) + ShownPath(pad);
+        uit.fout =
+            Nl("Het bestand bevat geen antwoorden om te coderen: %1.\r\n").arg(ToQt(*reden)) + ShownPath(pad);
         return uit;
     }
     const Delimited::FileText tekst = Delimited::TextOfFile(bytes);
@@ -233,13 +239,13 @@ OpenedFile ReadOpenedFile(const QString& pad, const Classification& c, std::opti
         Coding::ParsedResult resultaat = Coding::ParseResult(tekst.text, c);
         uit.regels = std::move(resultaat.lines);
         uit.behoudenKoppen = std::move(resultaat.carried);
-        uit.melding =
-            Nl("Resultaat geopend: de keuzes zijn behouden") + ToQt(Coding::UnknownStatusText(resultaat)) + '.';
+        uit.melding = Nl("Resultaat geopend: de keuzes zijn behouden") +
+                      ToQt(Coding::UnknownStatusText(resultaat)) + '.';
         uit.resultaat = true;
         return uit;
     }
-    Coding::AnswerFile bestand =
-        Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()), kolom.value_or(Coding::kDefaultAnswerColumn));
+    Coding::AnswerFile bestand = Coding::ReadAnswers(bytes, FromQt(QFileInfo(pad).fileName()),
+                                                     kolom.value_or(Coding::kDefaultAnswerColumn));
     uit.kolom = bestand.column;
     uit.melding = ToQt(Coding::ReadingText(bestand));
     uit.regels = Coding::LinesOf(std::move(bestand.antwoorden));
@@ -289,13 +295,20 @@ void frmCoderen::resizeEvent(QResizeEvent* event) {
 
 void frmCoderen::FitColumns(const QObject& view) {
     if (&view == tblRegels->viewport())
-        FitColumnWidths(*tblRegels->horizontalHeader(),
-                    {{"000000"}, {"wo-master farmacie klinisch", true}, {"000000"}, {"Opleidingsnummer"},
-                     {"Wo-master farmacie, met", true}, {"Score"}, {"controleren"}});
+        FitColumnWidths(*tblRegels->horizontalHeader(), {{"000000"},
+                                                         {"wo-master farmacie klinisch", true},
+                                                         {"000000"},
+                                                         {"Opleidingsnummer"},
+                                                         {"Wo-master farmacie, met", true},
+                                                         {"Score"},
+                                                         {"controleren"}});
     else
-        FitColumnWidths(*lstKandidaten->header(), {{"10 \u2713"}, {"Score"}, {"VEM-code"}, {"Opleidingsnummer"},
-                                                {"Wo-master farmacie, met specialisatie", true},
-                                                {"farmacie, klinische (typfout)", true}});
+        FitColumnWidths(*lstKandidaten->header(), {{"10 \u2713"},
+                                                   {"Score"},
+                                                   {"VEM-code"},
+                                                   {"Opleidingsnummer"},
+                                                   {"Wo-master farmacie, met specialisatie", true},
+                                                   {"farmacie, klinische (typfout)", true}});
 }
 
 // A look-up reads the classification, which the search window keeps beyond this window.
@@ -400,7 +413,8 @@ void frmCoderen::BuildControls() {
 
     lblStatus = Named(new QLabel(this), "lblStatus");
     lblStatus->setTextFormat(Qt::PlainText);
-    lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a long message is no minimum width
+    lblStatus->setSizePolicy(QSizePolicy::Ignored,
+                             QSizePolicy::Preferred); // a long message is no minimum width
     lagen->addWidget(lblStatus);
 
     connect(spnDrempel, &QSpinBox::valueChanged, this,
@@ -446,13 +460,16 @@ void frmCoderen::BuildMenus() {
     voeg(bestand, "mnuCodOpslaanAls", "Opslaan &als\u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          [this] { SaveAs(); });
     voeg(bestand, "mnuCodAntwoordenboek", "Ant&woordenboek\u2026", {}, [this] { ChooseBookCommand(); });
-    voeg(bestand, "mnuCodLeren", "Resultaat in antwoordenboek op&nemen\u2026", {}, [this] { LearnResultCommand(); });
+    voeg(bestand, "mnuCodLeren", "Resultaat in antwoordenboek op&nemen\u2026", {},
+         [this] { LearnResultCommand(); });
     bestand->addSeparator();
     voeg(bestand, "mnuCodSluiten", "S&luiten", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
     QMenu* bewerken = Named(mnuBalk->addMenu(Nl("Be&werken")), "mnuCodBewerken");
-    mnuOngedaan = voeg(bewerken, "mnuCodOngedaan", "&Ongedaan maken", QKeySequence::Undo, [this] { UndoDecision(); });
-    mnuOpnieuw = voeg(bewerken, "mnuCodOpnieuw", "O&pnieuw", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoDecision(); });
+    mnuOngedaan =
+        voeg(bewerken, "mnuCodOngedaan", "&Ongedaan maken", QKeySequence::Undo, [this] { UndoDecision(); });
+    mnuOpnieuw = voeg(bewerken, "mnuCodOpnieuw", "O&pnieuw", QKeySequence(Qt::CTRL | Qt::Key_Y),
+                      [this] { RedoDecision(); });
     ShowUndoState();
 
     QMenu* coderen = Named(mnuBalk->addMenu(Nl("&Coderen")), "mnuCodCoderen");
@@ -470,7 +487,8 @@ void frmCoderen::BuildMenus() {
     mnuAlleenTeControleren->setCheckable(true);
     connect(mnuAlleenTeControleren, &QAction::toggled, chkTeControleren, &QCheckBox::setChecked);
     connect(chkTeControleren, &QCheckBox::toggled, mnuAlleenTeControleren, &QAction::setChecked);
-    mnuGroepen = voeg(coderen, "mnuCodGroepen", "&Gelijke antwoorden samen", QKeySequence(Qt::CTRL | Qt::Key_G), [] {});
+    mnuGroepen = voeg(coderen, "mnuCodGroepen", "&Gelijke antwoorden samen",
+                      QKeySequence(Qt::CTRL | Qt::Key_G), [] {});
     mnuGroepen->setCheckable(true);
     connect(mnuGroepen, &QAction::toggled, chkGroepen, &QCheckBox::setChecked);
     connect(chkGroepen, &QCheckBox::toggled, mnuGroepen, &QAction::setChecked);
@@ -485,24 +503,26 @@ void frmCoderen::BuildMenus() {
 
 // Tab follows the reading order; a screen reader names each control and says what it is for.
 void frmCoderen::SetKeyboardAccess() {
-    QWidget* volgorde[] = {spnDrempel, cboNiveau, chkTeControleren, tblRegels, lstKandidaten, txtZoeken, cmdAnnuleren};
+    QWidget* volgorde[] = {spnDrempel,    cboNiveau, chkTeControleren, tblRegels,
+                           lstKandidaten, txtZoeken, cmdAnnuleren};
     for (size_t i = 1; i < std::size(volgorde); ++i)
         QWidget::setTabOrder(volgorde[i - 1], volgorde[i]);
     spnDrempel->setAccessibleName(Nl("Drempel"));
-    spnDrempel->setAccessibleDescription(
-        Nl("Antwoorden met een score vanaf de drempel, duidelijk voor op de volgende, worden automatisch gecodeerd"));
+    spnDrempel->setAccessibleDescription(Nl("Antwoorden met een score vanaf de drempel, duidelijk voor op de "
+                                            "volgende, worden automatisch gecodeerd"));
     cboNiveau->setAccessibleName(Nl("Beslissen op"));
     cboNiveau->setAccessibleDescription(
         Nl("Bij de VEM-code telt als volgende de beste kandidaat met een andere VEM-code; bij het "
            "opleidingsnummer de tweede kandidaat"));
     chkTeControleren->setAccessibleDescription(Nl("Toont alleen de regels met de status controleren"));
     tblRegels->setAccessibleName(Nl("Antwoorden"));
-    tblRegels->setAccessibleDescription(
-        Nl("Enter of 1 tot 9 kiest een kandidaat, 0 geen opleiding, F3 gaat naar de volgende te controleren regel"));
+    tblRegels->setAccessibleDescription(Nl("Enter of 1 tot 9 kiest een kandidaat, 0 geen opleiding, F3 gaat "
+                                           "naar de volgende te controleren regel"));
     lstKandidaten->setAccessibleName(Nl(kKandidatenTitel));
     lstKandidaten->setAccessibleDescription(Nl("Enter of 1 tot 9 kiest een kandidaat voor de huidige regel"));
     txtZoeken->setAccessibleName(Nl("Zoeken in de classificatie"));
-    txtZoeken->setAccessibleDescription(Nl("Enter zoekt op gelijkenis; de gevonden opleidingen komen in de kandidaten"));
+    txtZoeken->setAccessibleDescription(
+        Nl("Enter zoekt op gelijkenis; de gevonden opleidingen komen in de kandidaten"));
     prgVoortgang->setAccessibleName(Nl("Voortgang van het coderen"));
     cmdAnnuleren->setAccessibleDescription(Nl("Breekt het coderen af; de gecodeerde regels blijven"));
     lblStatus->setAccessibleName(Nl("Status"));
@@ -544,7 +564,8 @@ bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd, const std::vector
                 UserStore().Value(QString::fromLatin1(kKolomKey) + bestand.kopSleutel).toString(),
                 bestand.kolommen.size());
             keuze && (keuze->first != bestand.kolom || !keuze->second.empty()))
-            bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, keuze->first, keuze->second); });
+            bestand =
+                PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, keuze->first, keuze->second); });
     if (!bestand.fout.isEmpty()) {
         ShowMessage(bestand.fout, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
@@ -561,7 +582,8 @@ bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd, const std::vector
     return true;
 }
 
-void frmCoderen::LoadLines(std::vector<Coding::CodedLine> regels, const QString& bron, const QString& melding) {
+void frmCoderen::LoadLines(std::vector<Coding::CodedLine> regels, const QString& bron,
+                           const QString& melding) {
     StopCoding();
     mModel->SetLines(std::move(regels));
     mGeschiedenis.Clear();
@@ -592,7 +614,8 @@ void frmCoderen::PasteLines(const QString& tekst) {
     StartCoding(false);
     if (leeg)
         SelectLine(0);
-    ShowStatus((antwoorden.size() == 1 ? Nl("1 regel geplakt.") : Nl("%1 regels geplakt.").arg(antwoorden.size())));
+    ShowStatus(
+        (antwoorden.size() == 1 ? Nl("1 regel geplakt.") : Nl("%1 regels geplakt.").arg(antwoorden.size())));
 }
 
 // ---- coding on the workers ----------------------------------------------------------------
@@ -618,8 +641,9 @@ void frmCoderen::StartCoding(bool ookGecodeerd) {
     if (werk.empty())
         return;
     Index();
-    mRun = std::make_unique<Coding::CodingRun>(mC, std::move(werk), spnDrempel->value(), Level(), 0,
-                                               Coding::CodingRun::HandOverHook{}, [this] { AskToTakeCoded(); });
+    mRun =
+        std::make_unique<Coding::CodingRun>(mC, std::move(werk), spnDrempel->value(), Level(), 0,
+                                            Coding::CodingRun::HandOverHook{}, [this] { AskToTakeCoded(); });
     prgVoortgang->setRange(0, static_cast<int>(mRun->Count()));
     prgVoortgang->setValue(0);
     prgVoortgang->show();
@@ -677,11 +701,12 @@ void frmCoderen::FinishCoding() {
     if (mModel->OnlyToCheck())
         RefilterKeepingCurrent();
     if (fouten.aantal > 0)
-        ShowMessage((fouten.aantal == 1 ? Nl("1 regel kon niet worden gecodeerd en staat nog open:")
-                                        : Nl("%1 regels konden niet worden gecodeerd en staan nog open:")
-                                              .arg(fouten.aantal)) +
-                        QStringLiteral("\r\n") + ToQt(fouten.eerste),
-                    MsgButtons::Ok, MsgIcon::Exclamation);
+        ShowMessage(
+            (fouten.aantal == 1
+                 ? Nl("1 regel kon niet worden gecodeerd en staat nog open:")
+                 : Nl("%1 regels konden niet worden gecodeerd en staan nog open:").arg(fouten.aantal)) +
+                QStringLiteral("\r\n") + ToQt(fouten.eerste),
+            MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void frmCoderen::RefilterKeepingCurrent() {
@@ -915,12 +940,14 @@ void frmCoderen::FillCandidateList(const QString& titel) {
                                 : -1;
     for (size_t i = 0; i < mKandidaten.size(); ++i) {
         const Matching::Candidate& kandidaat = mKandidaten[i];
-        auto veld = [&](Field f) { return ToQtViewLine(mC.moSynoniemList.View(kandidaat.education + 1, f)); };
-        auto* item = new QTreeWidgetItem(lstKandidaten, {QString::number(i + 1), QString::number(kandidaat.score),
-                                                          veld(Field::SynVEMCode), veld(Field::Opleidingsnummer),
-                                                          veld(Field::Naam),
-                                                          i < mUitBoek ? ToQtViewLine(Coding::kFromBook)
-                                                                       : ToQtViewLine(Coding::MatchedText(mC, kandidaat))});
+        auto veld = [&](Field f) {
+            return ToQtViewLine(mC.moSynoniemList.View(kandidaat.education + 1, f));
+        };
+        auto* item = new QTreeWidgetItem(
+            lstKandidaten, {QString::number(i + 1), QString::number(kandidaat.score), veld(Field::SynVEMCode),
+                            veld(Field::Opleidingsnummer), veld(Field::Naam),
+                            i < mUitBoek ? ToQtViewLine(Coding::kFromBook)
+                                         : ToQtViewLine(Coding::MatchedText(mC, kandidaat))});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setToolTip(4, item->text(4));
         item->setToolTip(5, item->text(5));
@@ -977,8 +1004,8 @@ void frmCoderen::Decided(size_t plek, const std::function<void(Coding::CodedLine
     if (SampleChecked(plek, voor))
         return;
     GoToNextToCheck();
-    ShowStatus(ToQt(Coding::GroupDecisionText(mModel->Line(plek).status, gelijk.size())) + QStringLiteral("; ") +
-               lblStatus->text());
+    ShowStatus(ToQt(Coding::GroupDecisionText(mModel->Line(plek).status, gelijk.size())) +
+               QStringLiteral("; ") + lblStatus->text());
 }
 
 void frmCoderen::UndoDecision() {
@@ -1014,7 +1041,8 @@ void frmCoderen::ShowStep(const std::optional<Coding::DecisionStep>& stap, const
     SelectLine(eerste);
     ShowCounts();
     const size_t n = stap->changes.size();
-    ShowStatus(Nl(wat) + (n == 1 ? Nl(" voor 1 regel; ") : Nl(" voor %1 regels; ").arg(ToQt(Coding::GroupedCount(n)))) +
+    ShowStatus(Nl(wat) +
+               (n == 1 ? Nl(" voor 1 regel; ") : Nl(" voor %1 regels; ").arg(ToQt(Coding::GroupedCount(n)))) +
                lblStatus->text());
 }
 
@@ -1036,7 +1064,8 @@ void frmCoderen::GoToNextToCheck() {
 }
 
 bool frmCoderen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == tblRegels->viewport() || watched == lstKandidaten->viewport()))
+    if (event->type() == QEvent::Resize &&
+        (watched == tblRegels->viewport() || watched == lstKandidaten->viewport()))
         FitColumns(*watched);
     if (watched == spnDrempel && IsWindowCommandKey(*event)) {
         event->ignore();
@@ -1062,8 +1091,8 @@ bool frmCoderen::eventFilter(QObject* watched, QEvent* event) {
 // ---- status --------------------------------------------------------------------------------
 
 void frmCoderen::ShowCounts() {
-    const QString aantallen = ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))) + QStringLiteral("; ") +
-                              ToQt(Coding::LevelDescription(Level()));
+    const QString aantallen = ToQt(Coding::CountsText(Coding::CountLines(mModel->Lines()))) +
+                              QStringLiteral("; ") + ToQt(Coding::LevelDescription(Level()));
     ShowStatus(mBestandMelding.isEmpty() ? aantallen : mBestandMelding + QChar(' ') + aantallen);
 }
 
@@ -1089,12 +1118,12 @@ bool frmCoderen::Save() {
 }
 
 bool frmCoderen::SaveAs() {
-    const std::optional<QString> pad = Platform().SaveFileName(
-        {kOpslaanAls,
-         {{"CSV (*.csv)", "*.csv"}, {"Tab-gescheiden (*.tsv)", "*.tsv"}},
-         ".csv",
-         FromQt(DialogFolders::ResultName(mBron, mResultaatPad)),
-         StartFolderFor(DialogFolders::Kind::CodingResult)});
+    const std::optional<QString> pad =
+        Platform().SaveFileName({kOpslaanAls,
+                                 {{"CSV (*.csv)", "*.csv"}, {"Tab-gescheiden (*.tsv)", "*.tsv"}},
+                                 ".csv",
+                                 FromQt(DialogFolders::ResultName(mBron, mResultaatPad)),
+                                 StartFolderFor(DialogFolders::Kind::CodingResult)});
     if (!pad)
         return false;
     RememberFolderOf(DialogFolders::Kind::CodingResult, *pad);
@@ -1117,16 +1146,16 @@ bool frmCoderen::WriteResult(const QString& pad, bool vraagBijBestaand) {
         ExportEncoding::InEncoding(codering, sink)(tekst);
     };
     try {
-        const bool geschreven =
-            vraagBijBestaand || !ExportFile::Exists(pad)
-                ? ExportCommands::CreateOrOverwrite(pad, schrijf)
-                : RunAndWait([&] { return ExportFile::Overwrite(pad, schrijf); }) ||
-                      ExportCommands::CreateOrOverwrite(pad, schrijf);
+        const bool geschreven = vraagBijBestaand || !ExportFile::Exists(pad)
+                                    ? ExportCommands::CreateOrOverwrite(pad, schrijf)
+                                    : RunAndWait([&] { return ExportFile::Overwrite(pad, schrijf); }) ||
+                                          ExportCommands::CreateOrOverwrite(pad, schrijf);
         if (!geschreven)
             return false;
     } catch (const std::exception& fout) {
-        ShowMessage(Nl("Het resultaat is niet opgeslagen in\r\n%1\r\n%2").arg(ShownPath(pad), FailureText(fout)),
-                    MsgButtons::Ok, MsgIcon::Critical);
+        ShowMessage(
+            Nl("Het resultaat is niet opgeslagen in\r\n%1\r\n%2").arg(ShownPath(pad), FailureText(fout)),
+            MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
     mResultaatPad = pad;
@@ -1153,8 +1182,8 @@ void frmCoderen::SampleCommand() {
         Platform().SampleChoiceFor({automatisch, std::min(Coding::kSampleSize, automatisch), zaad});
     if (!keuze)
         return;
-    mSteekproef = std::make_unique<Coding::SampleRun>(mModel->Lines(), std::clamp<size_t>(keuze->size, 1, automatisch),
-                                                      keuze->seed);
+    mSteekproef = std::make_unique<Coding::SampleRun>(
+        mModel->Lines(), std::clamp<size_t>(keuze->size, 1, automatisch), keuze->seed);
     const size_t eerste = *mSteekproef->Current();
     if (mModel->RowOf(eerste) < 0)
         mModel->Refilter(eerste);
@@ -1206,13 +1235,16 @@ void frmCoderen::LearnResultCommand() {
                     MsgIcon::Information);
         return;
     }
-    const std::optional<QString> pad = Platform().OpenFileName(
-        {"Resultaat in antwoordenboek opnemen", {{"Codeerresultaten (*.csv *.tsv)", "*.csv *.tsv"}}, QDir::homePath()});
+    const std::optional<QString> pad =
+        Platform().OpenFileName({"Resultaat in antwoordenboek opnemen",
+                                 {{"Codeerresultaten (*.csv *.tsv)", "*.csv *.tsv"}},
+                                 QDir::homePath()});
     if (!pad)
         return;
     const std::optional<RegularFileContent> inhoud = ReadRegularFile(*pad, kMaxBestand);
-    const std::string_view bytes = inhoud ? std::string_view(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()))
-                                          : std::string_view();
+    const std::string_view bytes =
+        inhoud ? std::string_view(inhoud->bytes.constData(), static_cast<size_t>(inhoud->bytes.size()))
+               : std::string_view();
     const std::optional<size_t> genomen =
         inhoud && !Coding::NotAnswersReason(bytes)
             ? Coding::LearnFromResult(*mBoek, Delimited::TextOfFile(bytes).text, mC,
@@ -1226,7 +1258,8 @@ void frmCoderen::LearnResultCommand() {
     try {
         Coding::WriteBookFile(mBoekPad, *mBoek);
     } catch (const std::exception& fout) {
-        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), FailureText(fout)),
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2")
+                        .arg(ShownPath(mBoekPad), FailureText(fout)),
                     MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
@@ -1250,7 +1283,8 @@ bool frmCoderen::UseBook(const QString& pad) {
     mInBoek.clear();
     if (!mChanges && mLoadChanges)
         mChanges = mLoadChanges();
-    const std::vector<Coding::StaleEntry> verouderd = Coding::StaleEntries(*mBoek, mC, mChanges ? &*mChanges : nullptr);
+    const std::vector<Coding::StaleEntry> verouderd =
+        Coding::StaleEntries(*mBoek, mC, mChanges ? &*mChanges : nullptr);
     ShowStatus(Nl("Antwoordenboek %1: %2 regels").arg(ShownPath(pad)).arg(mBoek->Entries().size()) +
                ToQtViewLine(Coding::StaleSummary(verouderd)) + '.');
     return true;
@@ -1279,7 +1313,8 @@ QString frmCoderen::AddToBook() {
     try {
         Coding::WriteBookFile(mBoekPad, *mBoek);
     } catch (const std::exception& fout) {
-        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2").arg(ShownPath(mBoekPad), FailureText(fout)),
+        ShowMessage(Nl("Het antwoordenboek is niet bijgewerkt:\r\n%1\r\n%2")
+                        .arg(ShownPath(mBoekPad), FailureText(fout)),
                     MsgButtons::Ok, MsgIcon::Critical);
         return {};
     }
@@ -1308,7 +1343,8 @@ void frmCoderen::closeEvent(QCloseEvent* event) {
     DropLookUp();
     StopCoding();
     const QRect plek = normalGeometry();
-    UserStore().SetValue(QString::fromLatin1(kVensterKey),
-                         QString("%1,%2,%3,%4").arg(plek.x()).arg(plek.y()).arg(plek.width()).arg(plek.height()));
+    UserStore().SetValue(
+        QString::fromLatin1(kVensterKey),
+        QString("%1,%2,%3,%4").arg(plek.x()).arg(plek.y()).arg(plek.width()).arg(plek.height()));
     event->accept();
 }

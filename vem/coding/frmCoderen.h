@@ -7,8 +7,8 @@
 #include "models/CodingModel.h"
 #include "rules/coding/CodingRun.h"
 #include "rules/coding/DecisionHistory.h"
-#include "rules/threads/RunThen.h"
 #include "rules/matching/Matcher.h"
+#include "rules/threads/RunThen.h"
 
 #include <QWidget>
 #include <atomic>
@@ -81,8 +81,8 @@ public:
 
     QMenuBar* mnuBalk = nullptr;
     QSpinBox* spnDrempel = nullptr;
-    QComboBox* cboNiveau = nullptr; // the decision level: the VEM code, or the education number
-    QComboBox* cboKolom = nullptr;  // a table's column the answers come from (shown for a table)
+    QComboBox* cboNiveau = nullptr;   // the decision level: the VEM code, or the education number
+    QComboBox* cboKolom = nullptr;    // a table's column the answers come from (shown for a table)
     QToolButton* cmdBehoud = nullptr; // the table's columns carried into the result
     QCheckBox* chkTeControleren = nullptr;
     QCheckBox* chkGroepen = nullptr; // one row per group of identical answers
@@ -167,15 +167,15 @@ private:
     std::vector<Matching::Candidate> mKandidaten; // as the candidate list shows them
     std::function<Conversion::Tables()> mLoadChanges;
     std::optional<Conversion::Tables> mChanges; // read once, at the first book
-    size_t mUitBoek = 0;                          // how many in front came from the answer book
-    std::vector<BackgroundWork> mZoekWerk;        // look-ups of candidates that may still run
+    size_t mUitBoek = 0;                        // how many in front came from the answer book
+    std::vector<BackgroundWork> mZoekWerk;      // look-ups of candidates that may still run
     uint64_t mVraag = 0;  // the number of the last look-up asked for; older answers are dropped
     bool mbZoekt = false; // that look-up has not answered yet
     std::unique_ptr<Coding::CodingRun> mRun;
     std::atomic<bool> mOphaalGevraagd{false}; // a take of the workers' lines is on its way
-    QString mResultaatPad; // the file the result was read from or saved to
-    QString mBron;         // the file the answers came from, for the title
-    QString mKopSleutel;   // the opened table's header, as its column choice is remembered by
+    QString mResultaatPad;                    // the file the result was read from or saved to
+    QString mBron;                            // the file the answers came from, for the title
+    QString mKopSleutel;     // the opened table's header, as its column choice is remembered by
     QString mBestandMelding; // what was read, in the status bar until the user acts
     std::vector<std::string> mBehoudenKoppen; // the names of the columns carried into the result
     std::vector<size_t> mBehoud;              // those columns of the opened table
@@ -186,9 +186,9 @@ private:
     QAction* mnuOpnieuw = nullptr;
     QAction* mnuGroepen = nullptr;
     Coding::DecisionHistory mGeschiedenis; // the decisions made since the file was opened
-    QString mBoekPad; // empty: no book
+    QString mBoekPad;                      // empty: no book
     std::unique_ptr<Coding::AnswerBook> mBoek;
     std::unique_ptr<Coding::BookLookup> mBoekOpzoeken;
-    std::vector<int32_t> mInBoek; // per line the education the book was given (-1: none)
+    std::vector<int32_t> mInBoek;                   // per line the education the book was given (-1: none)
     std::unique_ptr<Coding::SampleRun> mSteekproef; // while a sample check runs
 };

@@ -2,15 +2,15 @@
 
 #include "io/common/RememberedFolders.h"
 
-#include "io/export/FileEncoding.h"
-#include "rules/errors/MErrorHandler.h"
-#include "rules/settings/Options.h"
-#include "rules/platform/Platform.h"
-#include "rules/paths/ProgramFolder.h"
-#include "rules/text/Text.h"
-#include "rules/export/ExportContent.h"
 #include "io/export/ExportFile.h"
+#include "io/export/FileEncoding.h"
 #include "io/settings/CReadIniFile.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/export/ExportContent.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/platform/Platform.h"
+#include "rules/settings/Options.h"
+#include "rules/text/Text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -135,9 +135,9 @@ std::optional<Written> RunCommand(Command command, const IListRows& shown, const
 std::optional<Written> Run(Command command, const IListRows& rows, const CReadIniFile& ini,
                            ExportEncoding::Encoding codering) {
     return Run(command, rows,
-        Texts{ini.MDISaveFileName(), ini.AnnuleerOpslaan(),
-              TextOrBuiltIn(ini.OptCoderingOnbekend(), kIngebouwdCoderingOnbekend)},
-        codering);
+               Texts{ini.MDISaveFileName(), ini.AnnuleerOpslaan(),
+                     TextOrBuiltIn(ini.OptCoderingOnbekend(), kIngebouwdCoderingOnbekend)},
+               codering);
 }
 
 std::optional<Written> Run(Command command, const IListRows& rows, const Texts& texts,
@@ -169,7 +169,8 @@ QString OverwriteQuestion(const QString& path) {
 }
 
 QString RefusedLinkMessage(const QString& path, const QString& link) {
-    const QString which = link == path ? QStringLiteral("het") : "de weg erheen loopt via " + ShownPath(link) + " en dat";
+    const QString which =
+        link == path ? QStringLiteral("het") : "de weg erheen loopt via " + ShownPath(link) + " en dat";
     return "Het bestand " + ShownPath(path) + " is niet opgeslagen: " + which +
            " is een koppeling van een andere gebruiker in een map waarin iedereen mag schrijven. "
            "Zo'n koppeling kan naar elk bestand wijzen en wordt daarom niet gevolgd.\r\n"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "io/export/ExportFile.h"
-#include "rules/lists/ListRows.h"
 #include "rules/export/ExportCommand.h"
 #include "rules/export/ExportEncoding.h"
+#include "rules/lists/ListRows.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "models/CodingModel.h"
 
-#include "rules/text/Text.h"
 #include "rules/classification/Classification.h"
+#include "rules/text/Text.h"
 
 #include <QCollator>
 #include <algorithm>

@@ -71,8 +71,10 @@ const ComparisonModel::Ranks& ComparisonModel::RanksOf(int column) {
     std::optional<Ranks>& ranks = mRanks[static_cast<size_t>(column)];
     if (!ranks) {
         // Made on the pool while the windows wait painted (the platform's wait).
-        auto made = WorkPool::Async([make = mMakeRanks, result = mUitkomst, column] { return make(*result, column); });
-        Platform().Wait([&](std::chrono::milliseconds wait) { return made.wait_for(wait) == std::future_status::ready; });
+        auto made = WorkPool::Async(
+            [make = mMakeRanks, result = mUitkomst, column] { return make(*result, column); });
+        Platform().Wait(
+            [&](std::chrono::milliseconds wait) { return made.wait_for(wait) == std::future_status::ready; });
         ranks = made.get();
     }
     return *ranks;
@@ -93,8 +95,9 @@ std::vector<const Comparison::Difference*> ComparisonModel::ShownDifferences() c
 
 void ComparisonModel::Order() {
     const bool sorted = mKolom >= 0 && mKolom < columnCount();
-    std::vector<int32_t> rijen = sorted ? Comparison::RowsByRank(*mUitkomst, mSoort, RanksOf(mKolom), mAflopend)
-                                        : Comparison::ShownRows(*mUitkomst, mSoort);
+    std::vector<int32_t> rijen = sorted
+                                     ? Comparison::RowsByRank(*mUitkomst, mSoort, RanksOf(mKolom), mAflopend)
+                                     : Comparison::ShownRows(*mUitkomst, mSoort);
     beginResetModel();
     mRijen = std::move(rijen);
     endResetModel();

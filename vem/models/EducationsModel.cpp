@@ -1,9 +1,9 @@
 #include "models/EducationsModel.h"
 
-#include "rules/text/Text.h"
-#include "rules/threads/WorkPool.h"
 #include "rules/classification/Classification.h"
 #include "rules/search/ListColumns.h"
+#include "rules/text/Text.h"
+#include "rules/threads/WorkPool.h"
 
 #include <algorithm>
 
@@ -104,8 +104,9 @@ void EducationsModel::Sort(std::vector<int32_t>& rijen) {
 }
 
 SortKeys::ColumnRanks EducationsModel::MakeRanks(int column) const {
-    return SortKeys::ColumnRanks::Make(SortKeys::ColumnCollation(column), static_cast<size_t>(mC->Count()),
-                                       [&](size_t row) { return ColumnText(static_cast<int32_t>(row), column); });
+    return SortKeys::ColumnRanks::Make(
+        SortKeys::ColumnCollation(column), static_cast<size_t>(mC->Count()),
+        [&](size_t row) { return ColumnText(static_cast<int32_t>(row), column); });
 }
 
 // A column made ahead (MakeRanksAhead) is taken when its work is done.
@@ -178,7 +179,8 @@ int32_t EducationsModel::Education(int row) const {
 
 QModelIndex EducationsModel::IndexOf(int32_t opleiding, int column) const {
     const std::vector<int32_t>& rowOf = RowOf();
-    if (opleiding < 0 || static_cast<size_t>(opleiding) >= rowOf.size() || rowOf[static_cast<size_t>(opleiding)] < 0)
+    if (opleiding < 0 || static_cast<size_t>(opleiding) >= rowOf.size() ||
+        rowOf[static_cast<size_t>(opleiding)] < 0)
         return {};
     return index(rowOf[static_cast<size_t>(opleiding)], column);
 }
@@ -254,6 +256,5 @@ void EducationsModel::Prefetch(int32_t row) const {
 }
 
 std::string EducationsModel::HeaderText(int column) const {
-    return column >= 1 && column <= ColumnCount ? mHeaders[static_cast<size_t>(column - 1)]
-                                                   : std::string();
+    return column >= 1 && column <= ColumnCount ? mHeaders[static_cast<size_t>(column - 1)] : std::string();
 }

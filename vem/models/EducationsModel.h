@@ -5,8 +5,8 @@
 #include <QAbstractTableModel>
 #include <array>
 #include <chrono>
-#include <future>
 #include <cstdint>
+#include <future>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,7 +32,7 @@ public:
         Naam,
         Hoofdnaam,
         EducationSequence, // education and sequence number together
-        RichtingEnNiveau,    // the field-and-level part of the VEM code
+        RichtingEnNiveau,  // the field-and-level part of the VEM code
         ColumnCount
     };
 
@@ -69,7 +69,7 @@ public:
     // state.
     struct Ordering {
         SortKeys::ListSortState state;
-        uint64_t rowsVersion = 0; // of the rows it orders
+        uint64_t rowsVersion = 0;               // of the rows it orders
         std::future<std::vector<int32_t>> rows; // not valid: the rows keep their order
     };
     Ordering Order(const SortKeys::ListSortState& state);

@@ -1,7 +1,7 @@
 #include "models/SearchSession.h"
 
-#include "rules/errors/MErrorHandler.h"
 #include "rules/conversion/ConversionTexts.h"
+#include "rules/errors/MErrorHandler.h"
 #include "rules/search/MFormMainActies_Tekst.h"
 #include "rules/search/RankedSearch.h"
 #include "rules/search/SearchRules.h"
@@ -18,9 +18,10 @@ SearchSession::SearchSession(Waits waits, std::function<SearchQuery()> rootQuery
     , mRootQuery(std::move(rootQuery)) {
     mModel->SetClassification(&mClassification);
     mTyping = std::make_unique<SearchWhileTyping>(
-        [this](SearchWhileTyping::Request request) { return SearchWhileTyping::LookUp(mClassification, std::move(request)); },
-        [this] { return TypingRequest(); },
-        std::move(typedAnswer));
+        [this](SearchWhileTyping::Request request) {
+            return SearchWhileTyping::LookUp(mClassification, std::move(request));
+        },
+        [this] { return TypingRequest(); }, std::move(typedAnswer));
 }
 
 SearchSession::~SearchSession() {
@@ -49,13 +50,13 @@ std::optional<SearchAnswer> SearchSession::Ask(const SearchQuery& query, const s
     }
     if (query.oldCodes)
         sources->oldCodes = Conversion::OldCodesOf(mClassification, Conversions());
-    sources->trap = [](const ErrorRow& step, const std::function<void()>& body) { WithErrorTrap(step, body); };
-    std::future<SearchAnswer> answer = WorkPool::Async([this, query, sources, ownTree, ownTyped] {
-        return AnswerTo(mClassification, query, *sources);
-    });
-    const bool done = mWaits.yield([&](std::chrono::milliseconds wait) {
-        return answer.wait_for(wait) == std::future_status::ready;
-    });
+    sources->trap = [](const ErrorRow& step, const std::function<void()>& body) {
+        WithErrorTrap(step, body);
+    };
+    std::future<SearchAnswer> answer = WorkPool::Async(
+        [this, query, sources, ownTree, ownTyped] { return AnswerTo(mClassification, query, *sources); });
+    const bool done = mWaits.yield(
+        [&](std::chrono::milliseconds wait) { return answer.wait_for(wait) == std::future_status::ready; });
     if (!done) {
         mDropped.push_back(std::move(answer));
         return std::nullopt;
@@ -83,7 +84,8 @@ void SearchSession::PrepareFill(const SearchQuery& query) {
     mRankedList = ranked;
 }
 
-void SearchSession::Order(const SortKeys::ListSortState& state, const std::function<void(const Done&)>& hold) {
+void SearchSession::Order(const SortKeys::ListSortState& state,
+                          const std::function<void(const Done&)>& hold) {
     FillScheduler::Running sorting(mFills);
     EducationsModel::Ordering ordering = mModel->Order(state);
     if (ordering.rows.valid())
@@ -134,7 +136,8 @@ const Conversion::Tables& SearchSession::Conversions() {
 
 std::string SearchSession::ConversionsOf(int32_t education) {
     return Conversion::CurrentEducationText(
-        Conversions(), mClassification.moSynoniemList.View(education + 1, vemkern::CSynoniemList::Field::SynVEMCode));
+        Conversions(),
+        mClassification.moSynoniemList.View(education + 1, vemkern::CSynoniemList::Field::SynVEMCode));
 }
 
 std::string SearchSession::CountText() const {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "io/conversion/LoadConversionTables.h"
 #include "models/EducationsModel.h"
 #include "models/FillScheduler.h"
 #include "models/SearchWhileTyping.h"
-#include "io/conversion/LoadConversionTables.h"
-#include "rules/conversion/ConversionTables.h"
 #include "rules/classification/Classification.h"
+#include "rules/conversion/ConversionTables.h"
 #include "rules/search/SearchAnswer.h"
 #include "rules/search/SearchQuery.h"
 #include "rules/search/SecondPanel.h"

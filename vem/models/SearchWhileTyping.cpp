@@ -2,8 +2,9 @@
 
 #include "rules/errors/MErrorHandler.h"
 
-SearchWhileTyping::SearchWhileTyping(std::function<Answer(Request)> zoekOp, std::function<Request()> huidigeVraag,
-                                       std::function<void(Answer)> toepassen, QObject* parent)
+SearchWhileTyping::SearchWhileTyping(std::function<Answer(Request)> zoekOp,
+                                     std::function<Request()> huidigeVraag,
+                                     std::function<void(Answer)> toepassen, QObject* parent)
     : QObject(parent)
     , mZoekOp(std::move(zoekOp))
     , mHuidigeVraag(std::move(huidigeVraag))

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/threads/RunThen.h"
 #include "rules/classification/Classification.h"
 #include "rules/search/SearchAnswer.h"
 #include "rules/search/SearchQuery.h"
+#include "rules/threads/RunThen.h"
 
 #include <QObject>
 #include <QTimer>
@@ -43,7 +43,7 @@ public:
     // zoekOp runs on the worker pool (LookUp over the window's classification);
     // huidigeVraag and toepassen on the window's thread.
     SearchWhileTyping(std::function<Answer(Request)> zoekOp, std::function<Request()> huidigeVraag,
-                       std::function<void(Answer)> toepassen, QObject* parent = nullptr);
+                      std::function<void(Answer)> toepassen, QObject* parent = nullptr);
     ~SearchWhileTyping() override; // waits for a look-up that runs
 
     // A key press changed the text: the pause starts again.

@@ -1,9 +1,9 @@
 #include "opening/DocumentCommands.h"
 
+#include "io/settings/CReadIniFile.h"
 #include "opening/MFormMainActies_Documenten.h"
 #include "rules/errors/MErrorHandler.h"
 #include "rules/paths/ProgramFolder.h"
-#include "io/settings/CReadIniFile.h"
 
 namespace DocumentCommands {
 

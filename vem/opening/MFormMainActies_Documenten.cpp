@@ -1,9 +1,9 @@
 #include "opening/MFormMainActies_Documenten.h"
 
-#include "rules/errors/MErrorHandler.h"
-#include "rules/platform/Platform.h"
-#include "rules/paths/ProgramFolder.h"
 #include "io/common/RegularFile.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/paths/ProgramFolder.h"
+#include "rules/platform/Platform.h"
 #include "rules/text/Text.h"
 
 #include <QFile>
@@ -22,9 +22,8 @@ void MeldBestandNietGevonden(const QString& path) {
 namespace {
 
 void ReportCannotOpen(const QString& path, const DocumentRefusal& refusal = {}) {
-    WithQuietTrap("the message is all a failed hand-over tells; nothing of it reaches the caller", [&] {
-        ShowMessage(CannotShowText(path, refusal), MsgButtons::Ok, MsgIcon::Critical);
-    });
+    WithQuietTrap("the message is all a failed hand-over tells; nothing of it reaches the caller",
+                  [&] { ShowMessage(CannotShowText(path, refusal), MsgButtons::Ok, MsgIcon::Critical); });
 }
 
 // "dit soort bestand (.pdf)", or without a suffix "dit soort bestand".
@@ -49,7 +48,8 @@ int OpenBestand(const QString& path, const std::string&) {
             ReportCannotOpen(path);
             return;
         }
-        Platform().OpenDocument(path, [path](const DocumentRefusal& refusal) { ReportCannotOpen(path, refusal); });
+        Platform().OpenDocument(path,
+                                [path](const DocumentRefusal& refusal) { ReportCannotOpen(path, refusal); });
         geopend = 1;
     });
     return geopend;
@@ -60,11 +60,13 @@ QString CannotShowText(const QString& path, const DocumentRefusal& refusal) {
     const QString said = refusal.detail.isEmpty() ? QString() : "\r\n(" + refusal.detail + ")";
     switch (refusal.cause) {
     case DocumentRefusal::Cause::NoViewer:
-        return file + " kan niet worden getoond: er is geen programma ge\u00EFnstalleerd dat " + KindOf(path) +
-               " opent.\r\nInstalleer er een en kies de opdracht opnieuw." + said;
+        return file + " kan niet worden getoond: er is geen programma ge\u00EFnstalleerd dat " +
+               KindOf(path) + " opent.\r\nInstalleer er een en kies de opdracht opnieuw." + said;
     case DocumentRefusal::Cause::NoOpener:
-        return file + " kan niet worden getoond: het programma dat documenten aan het bureaublad doorgeeft "
-                      "(xdg-open, uit het pakket xdg-utils) is niet ge\u00EFnstalleerd." + said;
+        return file +
+               " kan niet worden getoond: het programma dat documenten aan het bureaublad doorgeeft "
+               "(xdg-open, uit het pakket xdg-utils) is niet ge\u00EFnstalleerd." +
+               said;
     case DocumentRefusal::Cause::Failed:
         break;
     }

@@ -1,10 +1,10 @@
 #include "opening/frmAbout.h"
 
+#include "io/settings/CReadIniFile.h"
 #include "opening/Fonts.h"
-#include "ui/Pictures.h"
 #include "rules/paths/ProgramFolder.h"
 #include "rules/text/Text.h"
-#include "io/settings/CReadIniFile.h"
+#include "ui/Pictures.h"
 #include "ui/PlainText.h"
 #include "ui/ReadableColours.h"
 #include "ui/Twips.h"

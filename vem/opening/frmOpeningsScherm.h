@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/window/WindowSize.h"
 #include "rules/opening/OpeningLayout.h"
+#include "rules/window/WindowSize.h"
 
 #include <QCursor>
 #include <QPixmap>

@@ -1,14 +1,14 @@
 #include "search/CurrentEducation.h"
 
 #include "rules/classification/Decode.h"
-#include "search/MFormMainActies_Zoeken.h"
 #include "rules/text/Text.h"
+#include "search/MFormMainActies_Zoeken.h"
 
 #include <QItemSelectionModel>
 #include <QLineEdit>
 
-CurrentEducation::CurrentEducation(frmZoekenControls& controls, SearchSession& session, SearchStatusBar& status,
-                                   std::function<bool()> conversionsShown)
+CurrentEducation::CurrentEducation(frmZoekenControls& controls, SearchSession& session,
+                                   SearchStatusBar& status, std::function<bool()> conversionsShown)
     : mC(controls)
     , mSession(session)
     , mStatus(status)
@@ -32,7 +32,8 @@ void CurrentEducation::ShowPanel() {
         return;
     }
     const Classification& c = mSession.LoadedClassification();
-    const Decode::PanelTexts panel = Decode::PanelTextsOf(c.moSynoniemList.SynVEMCode(education + 1), c.moCodering);
+    const Decode::PanelTexts panel =
+        Decode::PanelTextsOf(c.moSynoniemList.SynVEMCode(education + 1), c.moCodering);
     for (size_t i = 0; i < panel.size(); ++i)
         mC.txtHuidigeSelectie[i]->setText(ToQtLine(panel[i]));
 }

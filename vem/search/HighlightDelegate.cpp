@@ -1,7 +1,7 @@
 #include "search/HighlightDelegate.h"
 
-#include "rules/text/Text.h"
 #include "models/EducationsModel.h"
+#include "rules/text/Text.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -83,14 +83,16 @@ namespace {
 bool IsPlainLine(const QStyleOptionViewItem& opt) {
     const auto anders = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDecoration |
                         QStyleOptionViewItem::HasCheckIndicator;
-    return !(opt.features & anders) && !(opt.state & QStyle::State_HasFocus) && opt.direction == Qt::LeftToRight &&
+    return !(opt.features & anders) && !(opt.state & QStyle::State_HasFocus) &&
+           opt.direction == Qt::LeftToRight &&
            (opt.displayAlignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft && !opt.text.contains(u'\n');
 }
 
 // The text of a cell as the style draws it (in the colour of its state, cut off at the end
 // with an ellipsis where it is too wide), measured once instead of the style's three
 // times: a list repaints every cell shown after each fill.
-void DrawPlainLine(QPainter* painter, const QStyleOptionViewItem& opt, const QRect& vak, const QString& tekst) {
+void DrawPlainLine(QPainter* painter, const QStyleOptionViewItem& opt, const QRect& vak,
+                   const QString& tekst) {
     QPalette::ColorGroup groep = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (groep == QPalette::Normal && !(opt.state & QStyle::State_Active))
         groep = QPalette::Inactive;
@@ -108,7 +110,8 @@ void DrawPlainLine(QPainter* painter, const QStyleOptionViewItem& opt, const QRe
 
 } // namespace
 
-void HighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void HighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
     const size_t kolom = static_cast<size_t>(index.column());
     const ColumnRanges bereiken = kolom < 5 ? RangesFor(index) : ColumnRanges{};
     const bool gemarkeerd = kolom < 5 && !bereiken[kolom].empty();
@@ -128,7 +131,8 @@ void HighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const auto onder = QStyle::State_Selected | QStyle::State_MouseOver;
     if (gemarkeerd || (opt.state & onder) || opt.backgroundBrush.style() != Qt::NoBrush)
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-    const QRect vak = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(marge, 0, -marge, 0);
+    const QRect vak =
+        style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(marge, 0, -marge, 0);
     if (!gemarkeerd) {
         if (!tekst.isEmpty())
             DrawPlainLine(painter, opt, vak, tekst);

@@ -44,7 +44,8 @@ public:
     // The marked parts of the row of index, as painted (nothing while off).
     ColumnRanges RangesFor(const QModelIndex& index) const;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 private:
     bool mAan = false;

@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-NextInput::NextInput(QWidget& widget, std::function<void()> then) : mWidget(&widget), mThen(std::move(then)) {
+NextInput::NextInput(QWidget& widget, std::function<void()> then)
+    : mWidget(&widget)
+    , mThen(std::move(then)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 

@@ -1,8 +1,8 @@
 #include "search/NodeTree.h"
 
 #include "rules/paths/ProgramFolder.h"
-#include "rules/text/Text.h"
 #include "rules/settings/SettingsTexts.h"
+#include "rules/text/Text.h"
 #include "search/KeyMoves.h"
 #include "ui/Pictures.h"
 #include "ui/PlainText.h"
@@ -37,7 +37,8 @@ void NodeTree::Show(std::vector<TreeRow> rows) {
     mView.clear();
     std::map<std::string, QTreeWidgetItem*> items;
     for (const TreeRow& row : rows) {
-        auto* item = row.parentKey.empty() ? new QTreeWidgetItem(&mView) : new QTreeWidgetItem(items.at(row.parentKey));
+        auto* item = row.parentKey.empty() ? new QTreeWidgetItem(&mView)
+                                           : new QTreeWidgetItem(items.at(row.parentKey));
         item->setText(0, ToQtViewLine(row.text));
         item->setData(0, kKeyRole, ToQt(row.key));
         SetPicture(*item, kClosed);

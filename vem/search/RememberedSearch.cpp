@@ -37,7 +37,8 @@ bool RestoreSearchWindowInto(frmZoekenControls& c, SearchBands& bands, double wi
     const WindowState stored = ReadWindowState();
     if (auto x = UsableDivider(stored.scheiding, windowWidth))
         bands.SizeControls(*x);
-    const std::vector<double> widths = UsableColumnWidths(stored.kolombreedtes, PixelsToTwipsX(WidestScreen()));
+    const std::vector<double> widths =
+        UsableColumnWidths(stored.kolombreedtes, PixelsToTwipsX(WidestScreen()));
     for (size_t k = 0; k < widths.size(); ++k)
         c.lvListView->setColumnWidth(static_cast<int>(k), TwipsToPixelsX(widths[k]));
     const bool fits = !stored.niveaus.empty() && std::all_of(stored.niveaus.begin(), stored.niveaus.end(),

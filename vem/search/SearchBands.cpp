@@ -108,8 +108,9 @@ bool SearchBands::DividerMouse(const QMouseEvent& event) {
         return true;
     case QEvent::MouseMove:
         if (mDragging) {
-            mPreview.left = SearchLayout::DragPreviewLeft(
-                mLower.imgSplitter.left, PixelsToTwipsX(event.position().x()), PixelsToTwipsX(mWindow.width()));
+            mPreview.left =
+                SearchLayout::DragPreviewLeft(mLower.imgSplitter.left, PixelsToTwipsX(event.position().x()),
+                                              PixelsToTwipsX(mWindow.width()));
             mC.picSplitter->setGeometry(TwipsToPixels(mPreview));
         }
         return true;
@@ -145,4 +146,3 @@ void SearchBands::SetLowerBand(const SearchLayout::LowerBand& band) {
     mC.imgSplitter->setGeometry(TwipsToPixels(band.imgSplitter));
     mC.imgSplitter->raise();
 }
-

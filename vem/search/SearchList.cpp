@@ -2,8 +2,8 @@
 
 #include "models/EducationsSelectionModel.h"
 #include "rules/errors/MErrorHandler.h"
-#include "rules/text/Text.h"
 #include "rules/search/SearchRules.h"
+#include "rules/text/Text.h"
 #include "search/KeyMoves.h"
 #include "ui/PaintedWait.h"
 
@@ -67,8 +67,9 @@ void SearchList::ShowSortColumn() {
     const SortKeys::ListSortState& state = mSession.Model().SortState();
     QHeaderView* header = mC.lvListView->header();
     header->setSortIndicatorShown(state.sorted);
-    header->setSortIndicator(state.SortColumn(), state.order == SortKeys::SortOrder::Ascending ? Qt::AscendingOrder
-                                                                                                : Qt::DescendingOrder);
+    header->setSortIndicator(state.SortColumn(), state.order == SortKeys::SortOrder::Ascending
+                                                     ? Qt::AscendingOrder
+                                                     : Qt::DescendingOrder);
 }
 
 bool SearchList::KeyDown(QKeyEvent& event, const std::function<void()>& clicked) {

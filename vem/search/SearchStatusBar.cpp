@@ -4,8 +4,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -57,7 +57,8 @@ SearchStatusBar::~SearchStatusBar() {
 bool SearchStatusBar::IsTakeSuggestion(QObject* watched, QEvent& event) const {
     if (watched == mC.mStatusPanel2 && event.type() == QEvent::MouseButtonRelease)
         return mSession.OffersSuggestion();
-    if (!mSession.Suggestion() || (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress))
+    if (!mSession.Suggestion() ||
+        (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress))
         return false;
     const auto& key = static_cast<const QKeyEvent&>(event);
     auto* widget = qobject_cast<QWidget*>(watched);

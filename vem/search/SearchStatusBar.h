@@ -50,6 +50,6 @@ private:
     frmZoekenControls& mC;
     SearchSession& mSession;
     std::function<void()> mTakeSuggestion;
-    std::unique_ptr<QObject> mSuggestionKeys; // watches the application's events
+    std::unique_ptr<QObject> mSuggestionKeys;    // watches the application's events
     std::unique_ptr<NextInput> mUntilNextAction; // ends the "Opgeslagen" text
 };

@@ -6,10 +6,10 @@
 #include "io/settings/CReadIniFile.h"
 #include "models/EducationsModel.h"
 #include "rules/errors/MErrorHandler.h"
+#include "rules/frame/MenuStates.h"
 #include "rules/platform/Platform.h"
 #include "rules/settings/Options.h"
 #include "rules/text/Text.h"
-#include "rules/frame/MenuStates.h"
 #include "search/KeyMoves.h"
 #include "search/LoadScreen.h"
 #include "search/MFormMainActies_Zoeken.h"
@@ -79,7 +79,9 @@ void frmZoeken::BuildControls() {
     MakeControls(*this);
     mSession = new SearchSession(
         {[this](const SearchSession::Done& done) { WaitPainted(done); },
-         [this](const SearchSession::Done& done) { return WaitPaintedOrNewerAction(done); }},
+         [this](const SearchSession::Done& done) {
+             return WaitPaintedOrNewerAction(done);
+         }},
         [this] { return CurrentQuery(NodeKey(*LoadedClassification().moTopNode)); },
         [this](SearchWhileTyping::Answer antwoord) {
             ApplyTypingAnswer(std::make_shared<SearchWhileTyping::Answer>(std::move(antwoord)));
@@ -87,9 +89,8 @@ void frmZoeken::BuildControls() {
         [this] { return Conversion::LoadTables(*moIniFile); }, this);
     mStatus = std::make_unique<SearchStatusBar>(*this, *this, *mSession, [this] { TakeSuggestion(); });
     mTree = std::make_unique<NodeTree>(*tvTreeView, imlToolbarIcons);
-    mCurrent = std::make_unique<CurrentEducation>(*this, *mSession, *mStatus, [this] {
-        return mMain.CurrentOptions().IsOn(Option::ShowConversions);
-    });
+    mCurrent = std::make_unique<CurrentEducation>(
+        *this, *mSession, *mStatus, [this] { return mMain.CurrentOptions().IsOn(Option::ShowConversions); });
     mModel = &mSession->Model();
     mList = std::make_unique<SearchList>(*this, *this, *mSession);
     mMarkeer = &mList->Highlight();
@@ -164,9 +165,8 @@ void frmZoeken::Zoekform_Load() {
             const std::optional<FileStamp> bestand = StampOfRegularFile(opleidingen);
             LoadScreen laadScherm(LoadScreen::WaitMs(bestand ? bestand->size : 0));
             laadScherm.Progress(opleidingen, 0);
-            mSession->SetClassification(LoadClassification(*moIniFile, [&](const QString& pad, int32_t gelezen) {
-                laadScherm.Progress(pad, gelezen);
-            }));
+            mSession->SetClassification(LoadClassification(
+                *moIniFile, [&](const QString& pad, int32_t gelezen) { laadScherm.Progress(pad, gelezen); }));
         }
         const Classification& c = LoadedClassification();
         MFormMainActies::VulNiveauLijst(*lstNiveau, c.levelLines);
@@ -370,9 +370,9 @@ void frmZoeken::WaitPainted(const std::function<bool(std::chrono::milliseconds w
 // A look-up for the list gives way to what makes it moot: an edit of the filter text
 // (typing, Enter, pasting), Esc, closing. Other keys and clicks wait for the list.
 bool frmZoeken::WaitPaintedOrNewerAction(const std::function<bool(std::chrono::milliseconds wacht)>& klaar) {
-    return PaintedWait(*this).UntilOrNewerAction(WithRestoreScreen(klaar), [this](const QObject& r, const QEvent& e) {
-        return IsNewerSearch(*this, r, e);
-    });
+    return PaintedWait(*this).UntilOrNewerAction(
+        WithRestoreScreen(klaar),
+        [this](const QObject& r, const QEvent& e) { return IsNewerSearch(*this, r, e); });
 }
 
 SearchSession::Done frmZoeken::WithRestoreScreen(const SearchSession::Done& klaar) {
@@ -475,22 +475,20 @@ void frmZoeken::lstNiveau_MouseUp() {
     MErrorHandler::AtEventEdge([&] {
         if (IsBusyPointer())
             return;
-        WithErrorTrap(
-            ErrorRows::lstNiveau_MouseUp,
-            [&] {
-                const WaitCursor wait(*this);
-                mStatus->SetStatus(CountText());
-                const bool meerdere = LevelChoiceShown().SelectedCount() >= 2;
-                if (meerdere) {
-                    MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
-                    if (!AcceptSeveralLevels(*this, moIniFile->FoutieveSelectie()))
-                        return;
-                }
-                SelecteerAndShow();
-                if (meerdere)
-                    MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
-                tvTreeView->setFocus();
-            });
+        WithErrorTrap(ErrorRows::lstNiveau_MouseUp, [&] {
+            const WaitCursor wait(*this);
+            mStatus->SetStatus(CountText());
+            const bool meerdere = LevelChoiceShown().SelectedCount() >= 2;
+            if (meerdere) {
+                MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
+                if (!AcceptSeveralLevels(*this, moIniFile->FoutieveSelectie()))
+                    return;
+            }
+            SelecteerAndShow();
+            if (meerdere)
+                MFormMainActies::WisHuidigeSelectie(txtHuidigeSelectie, 0);
+            tvTreeView->setFocus();
+        });
     });
 }
 
@@ -514,12 +512,10 @@ void frmZoeken::txtFilter_TextEdited() {
 // options changed meanwhile or another fill came first.
 void frmZoeken::ApplyTypingAnswer(std::shared_ptr<SearchWhileTyping::Answer> antwoord) {
     mSession->Fills().Request([this, antwoord] {
-        if (mbBezig || !mMain.CurrentOptions().IsOn(Option::SearchWhileTyping) || mSession->Typing().IsPauseRunning() ||
-            !(mSession->TypingRequest() == antwoord->request))
+        if (mbBezig || !mMain.CurrentOptions().IsOn(Option::SearchWhileTyping) ||
+            mSession->Typing().IsPauseRunning() || !(mSession->TypingRequest() == antwoord->request))
             return;
-        MErrorHandler::AtEventEdge([&] {
-            SelecteerAndShow(antwoord.get());
-        });
+        MErrorHandler::AtEventEdge([&] { SelecteerAndShow(antwoord.get()); });
     });
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "models/SearchSession.h"
-#include "rules/lists/ListRows.h"
 #include "rules/classification/Classification.h"
+#include "rules/lists/ListRows.h"
 #include "rules/search/SearchLayout.h"
 #include "rules/search/SearchRules.h"
-#include "search/NextInput.h"
 #include "search/CurrentEducation.h"
+#include "search/NextInput.h"
 #include "search/NodeTree.h"
 #include "search/SearchBands.h"
 #include "search/SearchList.h"
@@ -19,11 +19,11 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,7 +121,8 @@ private:
     void SelecteerAndShow(SearchWhileTyping::Answer* typed = nullptr, bool suggest = false);
     void VulTreeView(const std::vector<std::string>& tokens);
     SearchQuery CurrentQuery(const std::string& nodeKey) const;
-    void VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed = nullptr, bool suggest = false);
+    void VullenListView(QTreeWidgetItem* node, SearchWhileTyping::Answer* typed = nullptr,
+                        bool suggest = false);
     void ShowAnswer(const SearchQuery& query, SearchAnswer answer);
     void WaitPainted(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
     bool WaitPaintedOrNewerAction(const std::function<bool(std::chrono::milliseconds wacht)>& klaar);
@@ -153,14 +154,14 @@ private:
     std::unique_ptr<CReadIniFile> moIniFile;
     SearchTexts mTeksten;
     SearchSession* mSession = nullptr;
-    EducationsModel* mModel = nullptr; // the session's
+    EducationsModel* mModel = nullptr;     // the session's
     HighlightDelegate* mMarkeer = nullptr; // the list's
     // The level entries' selected flags that the tree and the list show.
     std::vector<bool> mToegepasteNiveaus;
 
-    std::unique_ptr<SearchBands> mBands;      // made with the controls
-    std::unique_ptr<SearchStatusBar> mStatus; // made with the controls
-    std::unique_ptr<NodeTree> mTree;          // made with the controls
+    std::unique_ptr<SearchBands> mBands;        // made with the controls
+    std::unique_ptr<SearchStatusBar> mStatus;   // made with the controls
+    std::unique_ptr<NodeTree> mTree;            // made with the controls
     std::unique_ptr<CurrentEducation> mCurrent; // made with the controls
     std::unique_ptr<SearchList> mList;          // made with the controls
     bool mbInResize = false;
@@ -170,5 +171,4 @@ private:
 
     LoadScreen* mHerstelScherm = nullptr; // while a remembered search is restored
     bool mbBezig = false;
-
 };

@@ -31,8 +31,10 @@ const char* const kBeschrijvingNiveaus =
     "toetsenbord na Enter in het tekstvak";
 const char* const kBeschrijvingFilter =
     "Woorden die alle moeten voorkomen; ? * # en [ ] zijn patronen; Enter zoekt";
-const char* const kBeschrijvingBoom = "Richtingen; de pijltoetsen vullen de lijst met de opleidingen van de richting";
-const char* const kBeschrijvingLijst = "Opleidingen; de pijltoetsen tonen de code van de opleiding in de huidige selectie";
+const char* const kBeschrijvingBoom =
+    "Richtingen; de pijltoetsen vullen de lijst met de opleidingen van de richting";
+const char* const kBeschrijvingLijst =
+    "Opleidingen; de pijltoetsen tonen de code van de opleiding in de huidige selectie";
 const char* const kBeschrijvingStatus = "Aantal records of positie in de lijst";
 const char* const kNaamScheiding = "Scheiding tussen richtingen en opleidingen";
 } // namespace
@@ -116,14 +118,22 @@ void frmZoekenControls::MakeControls(QWidget& window) {
     sbStatusBar->addWidget(mStatusPanel2);
     mStatusPanel2->setObjectName("sbStatusBar_Panel2");
     // Names too long for their column, node or level entry are read whole in a tooltip.
-    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{lstNiveau, tvTreeView, lvListView})
+    for (QAbstractItemView* view :
+         std::initializer_list<QAbstractItemView*>{lstNiveau, tvTreeView, lvListView})
         ShowToolTipsWhenCut(*view);
 }
 
 void frmZoekenControls::SetTabOrder() {
-    QWidget* volgorde[] = {lstNiveau,  txtFilter, tvTreeView, lvListView, txtHuidigeSelectie[0],
-                           txtHuidigeSelectie[1], txtHuidigeSelectie[2], txtHuidigeSelectie[3],
-                           txtHuidigeSelectie[4], txtHuidigeSelectie[5]};
+    QWidget* volgorde[] = {lstNiveau,
+                           txtFilter,
+                           tvTreeView,
+                           lvListView,
+                           txtHuidigeSelectie[0],
+                           txtHuidigeSelectie[1],
+                           txtHuidigeSelectie[2],
+                           txtHuidigeSelectie[3],
+                           txtHuidigeSelectie[4],
+                           txtHuidigeSelectie[5]};
     for (size_t i = 1; i < std::size(volgorde); ++i)
         QWidget::setTabOrder(volgorde[i - 1], volgorde[i]);
 }
@@ -151,8 +161,8 @@ void frmZoekenControls::SetAccessibleNames(QWidget& window) {
     sbStatusBar->setAccessibleDescription(ToQt(kBeschrijvingStatus));
 }
 
-
-bool frmZoekenControls::IsNewerSearch(const QWidget& window, const QObject& receiver, const QEvent& event) const {
+bool frmZoekenControls::IsNewerSearch(const QWidget& window, const QObject& receiver,
+                                      const QEvent& event) const {
     if (event.type() == QEvent::InputMethod)
         return &receiver == txtFilter;
     if (event.type() != QEvent::KeyPress)
@@ -164,8 +174,9 @@ bool frmZoekenControls::IsNewerSearch(const QWidget& window, const QObject& rece
         return false;
     const bool bewerkt = !toets.text().isEmpty() && toets.text().at(0).isPrint();
     return bewerkt || toets.key() == Qt::Key_Return || toets.key() == Qt::Key_Enter ||
-           toets.key() == Qt::Key_Backspace || toets.key() == Qt::Key_Delete || toets.matches(QKeySequence::Paste) ||
-           toets.matches(QKeySequence::Cut) || toets.matches(QKeySequence::Undo);
+           toets.key() == Qt::Key_Backspace || toets.key() == Qt::Key_Delete ||
+           toets.matches(QKeySequence::Paste) || toets.matches(QKeySequence::Cut) ||
+           toets.matches(QKeySequence::Undo);
 }
 
 // The item views draw no frame of their own when they have the focus, so one focus frame

@@ -16,7 +16,8 @@ namespace Dienst {
 
 class AnswerCache {
 public:
-    explicit AnswerCache(size_t maxBytes) : mShardBytes(maxBytes / kShards) {}
+    explicit AnswerCache(size_t maxBytes)
+        : mShardBytes(maxBytes / kShards) {}
 
     // The answer kept for the key; nullptr when none.
     std::shared_ptr<const std::string> Find(const std::string& key) const;

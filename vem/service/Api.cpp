@@ -1,13 +1,13 @@
 #include "service/Api.h"
 
-#include "rules/text/Text.h"
+#include "rules/classification/Decode.h"
 #include "rules/export/ExportEncoding.h"
 #include "rules/lookup/JsonRecords.h"
 #include "rules/matching/Matcher.h"
 #include "rules/matching/TextWords.h"
-#include "rules/classification/Decode.h"
 #include "rules/search/RankedSearch.h"
 #include "rules/search/SearchQuery.h"
+#include "rules/text/Text.h"
 #include "service/Page.h"
 
 #include <QJsonArray>
@@ -59,8 +59,10 @@ public:
                 for (std::string_view k : known)
                     list += (list.empty() ? "" : ", ") + std::string(k);
                 throw Refused{400, "onbekende_parameter",
-                              "Onbekende parameter '" + key + "'; deze route kent: " + (list.empty() ? "geen" : list) + ".",
-                              "Unknown parameter '" + key + "'; this route takes: " + (list.empty() ? "none" : list) + "."};
+                              "Onbekende parameter '" + key +
+                                  "'; deze route kent: " + (list.empty() ? "geen" : list) + ".",
+                              "Unknown parameter '" + key +
+                                  "'; this route takes: " + (list.empty() ? "none" : list) + "."};
             }
             if (!mValues.emplace(key, value).second)
                 throw Refused{400, "dubbele_parameter", "De parameter '" + key + "' staat er meer dan eens.",
@@ -92,7 +94,8 @@ std::optional<std::string> TextParameter(const Parameters& p, const Limits& limi
     return q->toStdString();
 }
 
-int32_t NumberParameter(const Parameters& p, const std::string& name, int32_t fallback, int32_t least, int32_t most) {
+int32_t NumberParameter(const Parameters& p, const std::string& name, int32_t fallback, int32_t least,
+                        int32_t most) {
     const QString* text = p.Find(name);
     if (!text)
         return fallback;
@@ -101,10 +104,10 @@ int32_t NumberParameter(const Parameters& p, const std::string& name, int32_t fa
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc{} || end != digits.data() + digits.size() || value < least || value > most)
         throw Refused{400, "ongeldige_" + name,
-                      "De parameter " + name + " moet een geheel getal van " + std::to_string(least) + " tot en met " +
-                          std::to_string(most) + " zijn.",
-                      "The parameter " + name + " must be a whole number from " + std::to_string(least) + " to " +
-                          std::to_string(most) + "."};
+                      "De parameter " + name + " moet een geheel getal van " + std::to_string(least) +
+                          " tot en met " + std::to_string(most) + " zijn.",
+                      "The parameter " + name + " must be a whole number from " + std::to_string(least) +
+                          " to " + std::to_string(most) + "."};
     return value;
 }
 
@@ -126,15 +129,17 @@ LevelChoice LevelParameter(const Parameters& p, const Edition& e) {
         while (i < choice.entries.size() && (!code || code->empty() || LevelCode(choice.entries[i]) != *code))
             ++i;
         if (i == choice.entries.size())
-            throw Refused{400, "onbekend_niveau",
-                          "Onbekend niveau '" + part.trimmed().toStdString() + "'; de niveaulijst kent: " + known + ".",
-                          "Unknown level '" + part.trimmed().toStdString() + "'; the level list has: " + known + "."};
+            throw Refused{
+                400, "onbekend_niveau",
+                "Onbekend niveau '" + part.trimmed().toStdString() + "'; de niveaulijst kent: " + known + ".",
+                "Unknown level '" + part.trimmed().toStdString() + "'; the level list has: " + known + "."};
         choice.geselecteerd[i] = true;
     }
     if (choice.SelectedCount() >= 2 && ::Refusal(choice))
-        throw Refused{400, "niveaus_niet_samen",
-                              "Deze niveaus kunnen niet samen worden gekozen: kies een niveau met zijn subniveaus apart.",
-                              "These levels cannot be chosen together: choose a level apart from its sub-levels."};
+        throw Refused{
+            400, "niveaus_niet_samen",
+            "Deze niveaus kunnen niet samen worden gekozen: kies een niveau met zijn subniveaus apart.",
+            "These levels cannot be chosen together: choose a level apart from its sub-levels."};
     return choice;
 }
 
@@ -148,7 +153,8 @@ Response Json(std::string body, int status = 200) {
 void AppendRanges(std::string& out, const std::vector<Range>& ranges) {
     out += '[';
     for (size_t i = 0; i < ranges.size(); ++i)
-        out += (i ? ",[" : "[") + std::to_string(ranges[i].begin) + "," + std::to_string(ranges[i].lengte) + "]";
+        out +=
+            (i ? ",[" : "[") + std::to_string(ranges[i].begin) + "," + std::to_string(ranges[i].lengte) + "]";
     out += ']';
 }
 
@@ -166,7 +172,9 @@ Response Suggestions(const Service& s, const Edition& e, const Request& request)
     std::shared_ptr<const std::vector<uint8_t>> admitted;
     if (!levels.IsNiveauGeselecteerd(0)) {
         admitted = e.Admitted(levels);
-        options.admits = [&list = *admitted](int32_t i) { return list[static_cast<size_t>(i)] != 0; };
+        options.admits = [&list = *admitted](int32_t i) {
+            return list[static_cast<size_t>(i)] != 0;
+        };
     }
     const Matching::Ranking ranking =
         Matching::IndexOf(e.classification).RankCounted(Matching::TypedCp1252(typed), options);
@@ -197,7 +205,8 @@ Response Search(const Service& s, const Edition& e, const Request& request) {
     SearchQuery query{LevelParameter(p, e), "K" + e.classification.moTopNode->Code(), std::nullopt, {}};
     if (const QString* node = p.Find("knoop"); node && !node->isEmpty()) {
         const std::optional<std::string> code = FromQtExact(*node);
-        if (!code || (*code != e.classification.moTopNode->Code() && !e.classification.moTopNode->FindNode(*code)))
+        if (!code ||
+            (*code != e.classification.moTopNode->Code() && !e.classification.moTopNode->FindNode(*code)))
             throw Refused{400, "onbekende_knoop",
                           "Onbekende knoop '" + node->toStdString() +
                               "': geen sector, subsector, rubrieksgroep of rubriek van de classificatie.",
@@ -223,7 +232,8 @@ std::string Decoded(const Edition& e, const std::string& code, bool& known) {
     const Decode::Parts parts = Decode::PartsOf(code, e.classification.moCodering);
     known = std::all_of(parts.begin(), parts.end(), [](const Decode::Part& d) { return d.bekend; });
     std::string out;
-    JsonRecords::AppendDecoded(out, Utf8(code), known, parts, JsonRecords::ConversionValuesOf(e.tables, code));
+    JsonRecords::AppendDecoded(out, Utf8(code), known, parts,
+                               JsonRecords::ConversionValuesOf(e.tables, code));
     return out;
 }
 
@@ -232,9 +242,11 @@ std::string PathKey(const Request& request, std::string_view prefix, size_t leng
                     std::string_view whatEnglish) {
     std::string_view path = request.target;
     path = path.substr(0, path.find('?'));
-    const QString key = QUrl::fromPercentEncoding(QByteArray::fromStdString(std::string(path.substr(prefix.size()))));
+    const QString key =
+        QUrl::fromPercentEncoding(QByteArray::fromStdString(std::string(path.substr(prefix.size()))));
     const bool plain = !key.isEmpty() && key.size() <= static_cast<qsizetype>(length) &&
-                       std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+                       std::all_of(key.begin(), key.end(),
+                                   [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
     if (!plain)
         throw Refused{400, "ongeldig_" + std::string(what == "code" ? "code" : "nummer"),
                       "Een " + std::string(what) + " heeft 1 tot " + std::to_string(length) +
@@ -249,7 +261,8 @@ Response EducationByNumber(const Edition& e, const Request& request) {
     const std::string number = PathKey(request, kOpleidingen, 6, "opleidingsnummer", "education number");
     const std::vector<int32_t> educations = e.EducationsOf(number);
     if (educations.empty())
-        throw Refused{404, "onbekende_opleiding", "De classificatie kent geen opleidingsnummer '" + number + "'.",
+        throw Refused{404, "onbekende_opleiding",
+                      "De classificatie kent geen opleidingsnummer '" + number + "'.",
                       "The classification has no education number '" + number + "'."};
     const JsonRecords::EducationWriter& writer = e.Fields();
     std::string out = "{\"opleidingsnummer\":";
@@ -282,13 +295,15 @@ Response CodeByVemCode(const Edition& e, const Request& request) {
     bool known = false;
     std::string out = Decoded(e, code, known);
     if (!known)
-        throw Refused{404, "onbekende_code", "De codelijsten kennen niet elk deel van de code '" + code + "'.",
+        throw Refused{404, "onbekende_code",
+                      "De codelijsten kennen niet elk deel van de code '" + code + "'.",
                       "The code lists do not know every part of the code '" + code + "'."};
     return Json(out);
 }
 
 std::vector<QString> Answers(const Service& s, const Request& request) {
-    const std::string_view type = std::string_view(request.contentType).substr(0, request.contentType.find(';'));
+    const std::string_view type =
+        std::string_view(request.contentType).substr(0, request.contentType.find(';'));
     if (TrimBlanks(type) != "application/json")
         throw Refused{415, "geen_json", "De inhoud moet JSON zijn (Content-Type: application/json).",
                       "The body must be JSON (Content-Type: application/json)."};
@@ -296,7 +311,8 @@ std::vector<QString> Answers(const Service& s, const Request& request) {
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(request.body), &error);
     const QJsonValue list = document.isObject() ? document.object().value("antwoorden") : QJsonValue();
     if (error.error != QJsonParseError::NoError || !list.isArray())
-        throw Refused{400, "ongeldige_json", "De inhoud moet een JSON-object zijn als {\"antwoorden\": [\"...\"]}.",
+        throw Refused{400, "ongeldige_json",
+                      "De inhoud moet een JSON-object zijn als {\"antwoorden\": [\"...\"]}.",
                       "The body must be a JSON object such as {\"antwoorden\": [\"...\"]}."};
     const QJsonArray array = list.toArray();
     if (static_cast<size_t>(array.size()) > s.limits.maxBatch)
@@ -312,8 +328,10 @@ std::vector<QString> Answers(const Service& s, const Request& request) {
         answers.push_back(array[i].toString());
         if (Characters(answers.back()) > s.limits.maxAnswer)
             throw Refused{400, "antwoord_te_lang",
-                          "Antwoord " + number + " is langer dan " + std::to_string(s.limits.maxAnswer) + " tekens.",
-                          "Answer " + number + " is longer than " + std::to_string(s.limits.maxAnswer) + " characters."};
+                          "Antwoord " + number + " is langer dan " + std::to_string(s.limits.maxAnswer) +
+                              " tekens.",
+                          "Answer " + number + " is longer than " + std::to_string(s.limits.maxAnswer) +
+                              " characters."};
     }
     return answers;
 }
@@ -328,7 +346,8 @@ Response Encode(const Service& s, const Edition& e, const Request& request) {
     std::string out = "{\"resultaten\":[";
     for (size_t i = 0; i < answers.size(); ++i) {
         const std::string utf8 = answers[i].toStdString();
-        const Matching::Ranking ranking = index.RankCounted(Matching::TypedCp1252(utf8), {static_cast<size_t>(max)});
+        const Matching::Ranking ranking =
+            index.RankCounted(Matching::TypedCp1252(utf8), {static_cast<size_t>(max)});
         std::optional<Matching::Status> status;
         if (threshold != kNoThreshold)
             status = Matching::Decide(ranking.first, threshold);
@@ -370,7 +389,8 @@ Response Routed(const Service& s, Route route, const Request& request) {
         return Json("{\"status\":\"ok\"}");
     case Route::Readyz:
         if (!s.edition || s.draining)
-            throw Refused{503, "niet_gereed", s.draining ? "De dienst stopt." : "De classificatie wordt nog geladen.",
+            throw Refused{503, "niet_gereed",
+                          s.draining ? "De dienst stopt." : "De classificatie wordt nog geladen.",
                           s.draining ? "The service is stopping." : "The classification is still loading."};
         return Json("{\"status\":\"gereed\"}");
     case Route::Metrics: {
@@ -379,13 +399,15 @@ Response Routed(const Service& s, Route route, const Request& request) {
         return r;
     }
     case Route::Other:
-        throw Refused{404, "onbekende_route", "Deze route bestaat niet; zie /v1/editie, /v1/suggesties en /v1/zoek.",
+        throw Refused{404, "onbekende_route",
+                      "Deze route bestaat niet; zie /v1/editie, /v1/suggesties en /v1/zoek.",
                       "No such route; see /v1/editie, /v1/suggesties and /v1/zoek."};
     default:
         break;
     }
     if (!s.edition)
-        throw Refused{503, "niet_gereed", "De classificatie wordt nog geladen.", "The classification is still loading."};
+        throw Refused{503, "niet_gereed", "De classificatie wordt nog geladen.",
+                      "The classification is still loading."};
     const Edition& e = *s.edition;
     switch (route) {
     case Route::Suggesties:
@@ -421,9 +443,17 @@ Response Preflight(const Service& s, Route route, const Request& request) {
 } // namespace
 
 std::string_view RouteName(Route route) {
-    constexpr std::array<std::string_view, kRouteCount> kNames = {
-        "/", "/v1/suggesties", "/v1/zoek", "/v1/opleidingen/{nummer}", "/v1/codes/{vemcode}", "/v1/coderen",
-        "/v1/editie", "/healthz", "/readyz", "/metrics", "other"};
+    constexpr std::array<std::string_view, kRouteCount> kNames = {"/",
+                                                                  "/v1/suggesties",
+                                                                  "/v1/zoek",
+                                                                  "/v1/opleidingen/{nummer}",
+                                                                  "/v1/codes/{vemcode}",
+                                                                  "/v1/coderen",
+                                                                  "/v1/editie",
+                                                                  "/healthz",
+                                                                  "/readyz",
+                                                                  "/metrics",
+                                                                  "other"};
     return kNames[static_cast<size_t>(route)];
 }
 
@@ -465,9 +495,10 @@ Response Answer(const Service& s, const Request& request) {
         else if (route == Route::Other || methods.find(request.method) != std::string_view::npos)
             r = Routed(s, route, request);
         else
-            throw Refused{405, "methode_niet_toegestaan",
-                          "Deze route beantwoordt alleen " + std::string(methods) + ", niet " + request.method + ".",
-                          "This route answers only " + std::string(methods) + ", not " + request.method + "."};
+            throw Refused{
+                405, "methode_niet_toegestaan",
+                "Deze route beantwoordt alleen " + std::string(methods) + ", niet " + request.method + ".",
+                "This route answers only " + std::string(methods) + ", not " + request.method + "."};
     } catch (const Refused& refusal) {
         r = ErrorResponse(refusal.status, refusal.code, refusal.dutch, refusal.english);
         if (refusal.status == 405)

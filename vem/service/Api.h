@@ -16,7 +16,19 @@
 // request here with the edition it began on.
 namespace Dienst {
 
-enum class Route { Page, Suggesties, Zoek, Opleiding, Code, Coderen, Editie, Healthz, Readyz, Metrics, Other };
+enum class Route {
+    Page,
+    Suggesties,
+    Zoek,
+    Opleiding,
+    Code,
+    Coderen,
+    Editie,
+    Healthz,
+    Readyz,
+    Metrics,
+    Other
+};
 inline constexpr size_t kRouteCount = 11;
 // The route's name as the metrics label it ("/v1/opleidingen/{nummer}").
 std::string_view RouteName(Route route);

@@ -3,17 +3,17 @@
 #include "io/conversion/LoadConversionTables.h"
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/paths/ProgramFolder.h"
+#include "io/startup/FilePresence.h"
 #include "rules/export/ExportEncoding.h"
 #include "rules/matching/Matcher.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/startup/CFiles.h"
 #include "rules/startup/StartupCheck.h"
-#include "io/startup/FilePresence.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <algorithm>
 #include <numeric>
-#include <QFileInfo>
 
 namespace Dienst {
 
@@ -118,8 +118,8 @@ std::string FolderFingerprint() {
     for (const QString* path : {&files.niveauSubniveau, &files.niveau, &files.subniveau, &files.sector,
                                 &files.subsector, &files.rubrieksgroep, &files.rubriek, &files.opleidingen}) {
         const QFileInfo file(*path);
-        fingerprint += std::to_string(file.size()) + ":" +
-                       std::to_string(file.lastModified().toMSecsSinceEpoch()) + ";";
+        fingerprint +=
+            std::to_string(file.size()) + ":" + std::to_string(file.lastModified().toMSecsSinceEpoch()) + ";";
     }
     return fingerprint + std::to_string(settings.size()) + ":" +
            std::to_string(settings.lastModified().toMSecsSinceEpoch());

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "rules/classification/Classification.h"
 #include "rules/conversion/ConversionTables.h"
-#include "service/AnswerCache.h"
 #include "rules/lookup/JsonRecords.h"
 #include "rules/lookup/WindowOrder.h"
-#include "rules/classification/Classification.h"
 #include "rules/search/SearchRules.h"
+#include "service/AnswerCache.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,9 +33,9 @@ class Edition {
 public:
     Classification classification;
     Conversion::Tables tables;
-    LevelChoice levels;       // the level list as the search window fills it, nothing selected
-    std::string name;         // the edition as the opening screen names it ("Editie 2026/27"), UTF-8
-    std::string loadedAt;     // UTC, ISO 8601
+    LevelChoice levels;         // the level list as the search window fills it, nothing selected
+    std::string name;           // the edition as the opening screen names it ("Editie 2026/27"), UTF-8
+    std::string loadedAt;       // UTC, ISO 8601
     int64_t educationBytes = 0; // the size of the education file
 
     // The educations (0-based) of an education number, in synonym-list order.

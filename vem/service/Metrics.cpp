@@ -33,8 +33,9 @@ std::string Metrics::Text(int64_t educations) const {
     for (size_t i = 0; i < kRouteCount; ++i)
         for (size_t status = 0; status < 600; ++status)
             if (const uint64_t n = mRoutes[i].byStatus[status].load(std::memory_order_relaxed))
-                out += "vem_dienst_verzoeken_totaal{route=\"" + std::string(RouteName(static_cast<Route>(i))) +
-                       "\",status=\"" + std::to_string(status) + "\"} " + std::to_string(n) + "\n";
+                out += "vem_dienst_verzoeken_totaal{route=\"" +
+                       std::string(RouteName(static_cast<Route>(i))) + "\",status=\"" +
+                       std::to_string(status) + "\"} " + std::to_string(n) + "\n";
     out += "# HELP vem_dienst_duur_seconden Time from a request's arrival to its answer.\n"
            "# TYPE vem_dienst_duur_seconden histogram\n";
     for (size_t i = 0; i < kRouteCount; ++i) {
@@ -55,19 +56,25 @@ std::string Metrics::Text(int64_t educations) const {
         out += "vem_dienst_duur_seconden_count{" + label + "} " + std::to_string(count) + "\n";
     }
     out += "# HELP vem_dienst_lopend Requests being answered now.\n# TYPE vem_dienst_lopend gauge\n"
-           "vem_dienst_lopend " + std::to_string(mInFlight.load(std::memory_order_relaxed)) + "\n";
+           "vem_dienst_lopend " +
+           std::to_string(mInFlight.load(std::memory_order_relaxed)) + "\n";
     out += "# HELP vem_dienst_verbindingen Open connections.\n# TYPE vem_dienst_verbindingen gauge\n"
-           "vem_dienst_verbindingen " + std::to_string(mConnections.load(std::memory_order_relaxed)) + "\n";
+           "vem_dienst_verbindingen " +
+           std::to_string(mConnections.load(std::memory_order_relaxed)) + "\n";
     out += "# HELP vem_dienst_verbindingen_geweigerd_totaal Connections refused at the limit.\n"
            "# TYPE vem_dienst_verbindingen_geweigerd_totaal counter\n"
-           "vem_dienst_verbindingen_geweigerd_totaal " + std::to_string(mRefused.load(std::memory_order_relaxed)) + "\n";
+           "vem_dienst_verbindingen_geweigerd_totaal " +
+           std::to_string(mRefused.load(std::memory_order_relaxed)) + "\n";
     out += "# HELP vem_dienst_herladen_totaal Loads of a new edition, by outcome.\n"
            "# TYPE vem_dienst_herladen_totaal counter\n"
-           "vem_dienst_herladen_totaal{uitkomst=\"geladen\"} " + std::to_string(mReloads.load(std::memory_order_relaxed)) +
+           "vem_dienst_herladen_totaal{uitkomst=\"geladen\"} " +
+           std::to_string(mReloads.load(std::memory_order_relaxed)) +
            "\nvem_dienst_herladen_totaal{uitkomst=\"mislukt\"} " +
            std::to_string(mFailedReloads.load(std::memory_order_relaxed)) + "\n";
-    out += "# HELP vem_dienst_opleidingen Educations of the edition that answers.\n# TYPE vem_dienst_opleidingen gauge\n"
-           "vem_dienst_opleidingen " + std::to_string(educations) + "\n";
+    out += "# HELP vem_dienst_opleidingen Educations of the edition that answers.\n# TYPE "
+           "vem_dienst_opleidingen gauge\n"
+           "vem_dienst_opleidingen " +
+           std::to_string(educations) + "\n";
     return out;
 }
 

@@ -24,7 +24,9 @@ public:
     int64_t InFlight() const { return mInFlight.load(std::memory_order_relaxed); }
     int64_t Connections() const { return mConnections.load(std::memory_order_relaxed); }
     void ConnectionRefused() { mRefused.fetch_add(1, std::memory_order_relaxed); }
-    void Reloaded(bool loaded) { (loaded ? mReloads : mFailedReloads).fetch_add(1, std::memory_order_relaxed); }
+    void Reloaded(bool loaded) {
+        (loaded ? mReloads : mFailedReloads).fetch_add(1, std::memory_order_relaxed);
+    }
 
     // educations: of the edition that answers now (0 while none).
     std::string Text(int64_t educations) const;

@@ -35,11 +35,20 @@ std::string HtmlEscaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -74,9 +83,10 @@ Response PageResponse(std::string_view target, const std::vector<std::string>& o
         if (at != std::string::npos)
             r.body.replace(at, 12, HtmlEscaped(Joined(origins)));
     }
-    r.headers.emplace_back("Content-Security-Policy", "default-src 'none'; script-src 'self'; style-src 'self'; "
-                                                      "connect-src 'self'; frame-ancestors 'self'" +
-                                                          (origins.empty() ? "" : " " + Joined(origins)));
+    r.headers.emplace_back("Content-Security-Policy",
+                           "default-src 'none'; script-src 'self'; style-src 'self'; "
+                           "connect-src 'self'; frame-ancestors 'self'" +
+                               (origins.empty() ? "" : " " + Joined(origins)));
     r.headers.emplace_back("Referrer-Policy", "no-referrer");
     return r;
 }

@@ -22,7 +22,12 @@ namespace http = beast::http;
 using tcp = net::ip::tcp;
 
 struct Server::Io {
-    explicit Io(unsigned threads) : context(static_cast<int>(threads)), acceptor(context), signalSet(context), watch(context), stop(context) {}
+    explicit Io(unsigned threads)
+        : context(static_cast<int>(threads))
+        , acceptor(context)
+        , signalSet(context)
+        , watch(context)
+        , stop(context) {}
     net::io_context context;
     tcp::acceptor acceptor;
     net::signal_set signalSet;
@@ -57,12 +62,14 @@ http::response<http::string_body> ToBeast(Response r, unsigned version, bool kee
 
 Response TransportError(const beast::error_code& error, const Limits& limits) {
     if (error == http::error::header_limit)
-        return ErrorResponse(431, "kop_te_groot",
-                             "De kop van het verzoek is groter dan " + std::to_string(limits.maxHeader) + " bytes.",
-                             "The request header is larger than " + std::to_string(limits.maxHeader) + " bytes.");
+        return ErrorResponse(
+            431, "kop_te_groot",
+            "De kop van het verzoek is groter dan " + std::to_string(limits.maxHeader) + " bytes.",
+            "The request header is larger than " + std::to_string(limits.maxHeader) + " bytes.");
     if (error == http::error::body_limit)
         return ErrorResponse(413, "inhoud_te_groot",
-                             "De inhoud van het verzoek is groter dan " + std::to_string(limits.maxBody) + " bytes.",
+                             "De inhoud van het verzoek is groter dan " + std::to_string(limits.maxBody) +
+                                 " bytes.",
                              "The request body is larger than " + std::to_string(limits.maxBody) + " bytes.");
     return ErrorResponse(400, "ongeldig_verzoek", "Het verzoek is geen geldig HTTP/1.1-verzoek.",
                          "The request is not a valid HTTP/1.1 request.");
@@ -74,7 +81,9 @@ Response TransportError(const beast::error_code& error, const Limits& limits) {
 // the next is read.
 class Server::Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(Server& server, tcp::socket socket) : mServer(server), mStream(std::move(socket)) {
+    Session(Server& server, tcp::socket socket)
+        : mServer(server)
+        , mStream(std::move(socket)) {
         mServer.mMetrics.ConnectionOpened();
     }
     ~Session() { mServer.mMetrics.ConnectionClosed(); }
@@ -85,22 +94,25 @@ public:
         mParser->header_limit(static_cast<std::uint32_t>(limits.maxHeader));
         mParser->body_limit(limits.maxBody);
         mStream.expires_after(limits.idle);
-        http::async_read(mStream, mBuffer, *mParser,
-                         [self = shared_from_this()](beast::error_code error, size_t) { self->OnRead(error); });
+        http::async_read(
+            mStream, mBuffer, *mParser,
+            [self = shared_from_this()](beast::error_code error, size_t) { self->OnRead(error); });
     }
 
     // Refuses the connection at the limit: one answer, then closed.
     void Refuse() {
         mServer.mMetrics.ConnectionRefused();
-        Write(ErrorResponse(503, "te_veel_verbindingen", "De dienst heeft al het hoogste aantal verbindingen open.",
+        Write(ErrorResponse(503, "te_veel_verbindingen",
+                            "De dienst heeft al het hoogste aantal verbindingen open.",
                             "The service has the greatest number of connections open already."),
               11, false, false);
     }
 
 private:
     void OnRead(const beast::error_code& error) {
-        if (error == http::error::end_of_stream || error == beast::error::timeout || error == net::error::operation_aborted ||
-            error == net::error::connection_reset || error == net::error::eof)
+        if (error == http::error::end_of_stream || error == beast::error::timeout ||
+            error == net::error::operation_aborted || error == net::error::connection_reset ||
+            error == net::error::eof)
             return Close();
         const Limits& limits = mServer.mSettings.limits;
         if (error) {
@@ -120,19 +132,21 @@ private:
         mServer.mMetrics.Started();
         Response response;
         if (request.target.size() > limits.maxTarget) {
-            response = ErrorResponse(414, "adres_te_lang",
-                                     "Het adres van het verzoek is langer dan " + std::to_string(limits.maxTarget) + " bytes.",
-                                     "The request target is longer than " + std::to_string(limits.maxTarget) + " bytes.");
+            response = ErrorResponse(
+                414, "adres_te_lang",
+                "Het adres van het verzoek is langer dan " + std::to_string(limits.maxTarget) + " bytes.",
+                "The request target is longer than " + std::to_string(limits.maxTarget) + " bytes.");
         } else {
-            const Service service{limits, mServer.mSettings.origins, mServer.Current(),
-                                  mServer.mDraining.load(), [this] {
-                                      const auto edition = mServer.Current();
-                                      return mServer.mMetrics.Text(edition ? edition->classification.Count() : 0);
-                                  }};
+            const Service service{
+                limits, mServer.mSettings.origins, mServer.Current(), mServer.mDraining.load(), [this] {
+                    const auto edition = mServer.Current();
+                    return mServer.mMetrics.Text(edition ? edition->classification.Count() : 0);
+                }};
             try {
                 response = Answer(service, request);
             } catch (const std::exception& e) {
-                mServer.mLog("Fout bij " + request.method + " " + std::string(RouteName(route)) + ": " + e.what());
+                mServer.mLog("Fout bij " + request.method + " " + std::string(RouteName(route)) + ": " +
+                             e.what());
                 response = ErrorResponse(500, "interne_fout", "De dienst kon dit verzoek niet beantwoorden.",
                                          "The service could not answer this request.");
             }
@@ -145,12 +159,13 @@ private:
     void Write(Response response, unsigned version, bool keepAlive, bool head) {
         mResponse = ToBeast(std::move(response), version, keepAlive, head);
         mStream.expires_after(mServer.mSettings.limits.idle);
-        http::async_write(mStream, mResponse, [self = shared_from_this(), keepAlive](beast::error_code error, size_t) {
-            if (!error && keepAlive)
-                self->Read();
-            else
-                self->Close();
-        });
+        http::async_write(mStream, mResponse,
+                          [self = shared_from_this(), keepAlive](beast::error_code error, size_t) {
+                              if (!error && keepAlive)
+                                  self->Read();
+                              else
+                                  self->Close();
+                          });
     }
 
     // Ends the connection as the client can read the last answer: the sending side is shut,
@@ -160,7 +175,8 @@ private:
         beast::error_code ignored;
         mStream.socket().shutdown(tcp::socket::shutdown_send, ignored);
         mDrainUntil = Clock::now() + kDrainTime;
-        mDiscard = std::make_unique<std::array<char, 4096>>(); // only while closing: idle connections hold none
+        mDiscard =
+            std::make_unique<std::array<char, 4096>>(); // only while closing: idle connections hold none
         Drain(0);
     }
 
@@ -168,10 +184,11 @@ private:
         if (drained > kDrainBytes || Clock::now() >= mDrainUntil)
             return;
         mStream.expires_at(mDrainUntil);
-        mStream.async_read_some(net::buffer(*mDiscard), [self = shared_from_this(), drained](beast::error_code error, size_t n) {
-            if (!error)
-                self->Drain(drained + n);
-        });
+        mStream.async_read_some(net::buffer(*mDiscard),
+                                [self = shared_from_this(), drained](beast::error_code error, size_t n) {
+                                    if (!error)
+                                        self->Drain(drained + n);
+                                });
     }
 
     Server& mServer;
@@ -183,8 +200,11 @@ private:
     std::unique_ptr<std::array<char, 4096>> mDiscard;
 };
 
-Server::Server(Settings settings, Log log, bool handleSignals) : mSettings(std::move(settings)), mLog(std::move(log)) {
-    const unsigned threads = mSettings.threads ? mSettings.threads : std::max(1u, std::thread::hardware_concurrency());
+Server::Server(Settings settings, Log log, bool handleSignals)
+    : mSettings(std::move(settings))
+    , mLog(std::move(log)) {
+    const unsigned threads =
+        mSettings.threads ? mSettings.threads : std::max(1u, std::thread::hardware_concurrency());
     mIo = std::make_unique<Io>(threads);
     mIo->threads = threads;
     beast::error_code error;
@@ -193,8 +213,9 @@ Server::Server(Settings settings, Log log, bool handleSignals) : mSettings(std::
         throw std::runtime_error("Het adres '" + mSettings.host + "' is geen IP-adres.");
     const tcp::endpoint endpoint(address, mSettings.port);
     auto& acceptor = mIo->acceptor;
-    if (acceptor.open(endpoint.protocol(), error) || acceptor.set_option(net::socket_base::reuse_address(true), error) ||
-        acceptor.bind(endpoint, error) || acceptor.listen(net::socket_base::max_listen_connections, error))
+    if (acceptor.open(endpoint.protocol(), error) ||
+        acceptor.set_option(net::socket_base::reuse_address(true), error) || acceptor.bind(endpoint, error) ||
+        acceptor.listen(net::socket_base::max_listen_connections, error))
         throw std::runtime_error("De dienst kan niet luisteren op " + mSettings.host + ":" +
                                  std::to_string(mSettings.port) + ": " + error.message() + ".");
     if (handleSignals) {
@@ -220,18 +241,19 @@ std::shared_ptr<const Edition> Server::Current() const {
 }
 
 void Server::Accept() {
-    mIo->acceptor.async_accept(net::make_strand(mIo->context), [this](beast::error_code error, tcp::socket socket) {
-        if (error == net::error::operation_aborted || !mIo->acceptor.is_open())
-            return;
-        if (!error) {
-            auto session = std::make_shared<Session>(*this, std::move(socket));
-            if (static_cast<size_t>(mMetrics.Connections()) > mSettings.limits.maxConnections)
-                session->Refuse();
-            else
-                session->Read();
-        }
-        Accept();
-    });
+    mIo->acceptor.async_accept(
+        net::make_strand(mIo->context), [this](beast::error_code error, tcp::socket socket) {
+            if (error == net::error::operation_aborted || !mIo->acceptor.is_open())
+                return;
+            if (!error) {
+                auto session = std::make_shared<Session>(*this, std::move(socket));
+                if (static_cast<size_t>(mMetrics.Connections()) > mSettings.limits.maxConnections)
+                    session->Refuse();
+                else
+                    session->Read();
+            }
+            Accept();
+        });
 }
 
 void Server::Load(bool first) {
@@ -246,7 +268,8 @@ void Server::Load(bool first) {
         const auto took = std::chrono::duration<double>(Clock::now() - started).count();
         const auto e = Current();
         mLog((first ? "Editie geladen: " : "Nieuwe editie geladen: ") + e->name + ", " +
-             std::to_string(e->classification.Count()) + " opleidingen, in " + std::to_string(took).substr(0, 5) + " s.");
+             std::to_string(e->classification.Count()) + " opleidingen, in " +
+             std::to_string(took).substr(0, 5) + " s.");
         {
             std::lock_guard lock(mWatchLock);
             mFingerprint = fingerprint;
@@ -259,7 +282,8 @@ void Server::Load(bool first) {
             mFirstFailed = true;
             Stop();
         } else {
-            mLog(std::string("De nieuwe editie laadt niet: ") + e.what() + " De vorige editie blijft antwoorden.");
+            mLog(std::string("De nieuwe editie laadt niet: ") + e.what() +
+                 " De vorige editie blijft antwoorden.");
             mMetrics.Reloaded(false);
         }
     }
@@ -341,7 +365,8 @@ bool Server::Run() {
                 Reload();
                 onSignal();
             } else {
-                mLog("Gestopt op signaal " + std::to_string(signal) + "; lopende verzoeken worden afgemaakt.");
+                mLog("Gestopt op signaal " + std::to_string(signal) +
+                     "; lopende verzoeken worden afgemaakt.");
                 Stop();
             }
         });

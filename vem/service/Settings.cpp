@@ -16,14 +16,16 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {"--map", "", "MAP", "De programmamap met VEM.ini en de gegevensbestanden (standaard de map van het programma)."},
+    {"--map", "", "MAP",
+     "De programmamap met VEM.ini en de gegevensbestanden (standaard de map van het programma)."},
     {"--adres", "", "HOST:POORT",
      "Het adres waarop de dienst luistert (standaard 127.0.0.1:8080); een ander adres dan de eigen machine "
      "alleen achter een proxy die TLS en een verzoekenlimiet geeft."},
     {"--herkomst", "", "URL",
      "Een herkomst (https://host[:poort]) waarvan pagina's de dienst mogen aanroepen en de pagina mogen "
      "insluiten; mag vaker gegeven worden. Zonder deze optie geen enkele andere herkomst."},
-    {"--verbindingen", "", "N", "Het hoogste aantal open verbindingen (standaard 4096); een verbinding meer krijgt 503."},
+    {"--verbindingen", "", "N",
+     "Het hoogste aantal open verbindingen (standaard 4096); een verbinding meer krijgt 503."},
     {"--stil", "", "SECONDEN",
      "Zo lang wacht een verbinding op een volledig verzoek voordat zij wordt gesloten (standaard 10)."},
     {"--draden", "", "N", "Het aantal draden dat verzoeken beantwoordt (standaard een per processor)."},
@@ -38,7 +40,8 @@ constexpr std::string_view kDescription[] = {
     "Beantwoordt vragen over de classificatie van opleidingen over HTTP met JSON, voor webvragenlijsten: "
     "suggesties terwijl iemand typt, het filter van het zoekvenster, een opleiding of code ontleed, en het "
     "coderen van antwoorden. Het laadt de programmamap eenmaal en beantwoordt daarna alleen leesvragen.",
-    "Routes: GET /v1/suggesties?q=TEKST&max=10&niveau=CODES, GET /v1/zoek?q=WOORDEN&niveau=CODES&knoop=CODE&max=N, "
+    "Routes: GET /v1/suggesties?q=TEKST&max=10&niveau=CODES, GET "
+    "/v1/zoek?q=WOORDEN&niveau=CODES&knoop=CODE&max=N, "
     "GET /v1/opleidingen/NUMMER, GET /v1/codes/VEMCODE, POST /v1/coderen?drempel=N&max=N (JSON "
     "{\"antwoorden\":[...]}), GET /v1/editie, /healthz, /readyz, /metrics (Prometheus) en / (de zoekpagina).",
     "SIGHUP laadt de programmamap opnieuw naast de huidige editie en schakelt om zodra die klaar is; lopende "
@@ -61,7 +64,8 @@ std::string Heading(const Option& option) {
     return heading;
 }
 
-template <class Number> Number ParseNumber(std::string_view name, std::string_view text, Number least, Number most) {
+template <class Number>
+Number ParseNumber(std::string_view name, std::string_view text, Number least, Number most) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || value < least || value > most)
@@ -73,7 +77,8 @@ template <class Number> Number ParseNumber(std::string_view name, std::string_vi
 void ReadAddress(Settings& s, std::string_view text) {
     const size_t colon = text.rfind(':');
     if (colon == std::string_view::npos || colon == 0)
-        throw OptionError("De optie --adres wil HOST:POORT, zoals 127.0.0.1:8080, niet '" + std::string(text) + "'.");
+        throw OptionError("De optie --adres wil HOST:POORT, zoals 127.0.0.1:8080, niet '" +
+                          std::string(text) + "'.");
     std::string_view host = text.substr(0, colon);
     if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
         host = host.substr(1, host.size() - 2);
@@ -83,10 +88,13 @@ void ReadAddress(Settings& s, std::string_view text) {
 
 void ReadOrigin(Settings& s, std::string_view text) {
     const bool scheme = text.starts_with("https://") || text.starts_with("http://");
-    const std::string_view rest = text.substr(text.find("//") == std::string_view::npos ? 0 : text.find("//") + 2);
+    const std::string_view rest =
+        text.substr(text.find("//") == std::string_view::npos ? 0 : text.find("//") + 2);
     if (!scheme || rest.empty() || rest.find_first_of("/?#* ") != std::string_view::npos)
-        throw OptionError("De optie --herkomst wil een herkomst als https://enquete.example.nl (schema, host en "
-                          "eventueel poort, zonder pad), niet '" + std::string(text) + "'.");
+        throw OptionError(
+            "De optie --herkomst wil een herkomst als https://enquete.example.nl (schema, host en "
+            "eventueel poort, zonder pad), niet '" +
+            std::string(text) + "'.");
     s.origins.emplace_back(text);
 }
 
@@ -168,7 +176,8 @@ std::string VersionText(std::string_view version) {
 std::string ManPage(std::string_view version) {
     using HelpFormat::Roff;
     std::string out = ".TH VEM-DIENST 1 \"\" \"vem-dienst " + Roff(version) + "\" \"VEM\"\n";
-    out += ".nh\n.SH NAAM\nvem-dienst \\- de classificatie van opleidingen als HTTP/JSON-dienst voor webvragenlijsten\n";
+    out += ".nh\n.SH NAAM\nvem-dienst \\- de classificatie van opleidingen als HTTP/JSON-dienst voor "
+           "webvragenlijsten\n";
     out += ".SH OVERZICHT\n.nf\n" +
            Roff("vem-dienst [--map MAP] [--adres HOST:POORT] [--herkomst URL]... [OPTIES]") + "\n.fi\n";
     out += ".SH BESCHRIJVING\n";

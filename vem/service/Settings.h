@@ -15,15 +15,15 @@
 namespace Dienst {
 
 struct Limits {
-    size_t maxQuery = 200;        // characters of q
-    int32_t maxSuggestions = 50;  // max= of /v1/suggesties
-    int32_t maxRows = 1000;       // max= of /v1/zoek
-    size_t maxBatch = 100;        // answers in one POST /v1/coderen
-    size_t maxAnswer = 1000;      // characters of one answer
-    size_t maxTarget = 2048;      // bytes of the request line's target
-    size_t maxHeader = 8 * 1024;  // bytes of the request's header
-    size_t maxBody = 64 * 1024;   // bytes of the request's body
-    size_t maxConnections = 4096; // open connections; one more is answered 503 and closed
+    size_t maxQuery = 200;                 // characters of q
+    int32_t maxSuggestions = 50;           // max= of /v1/suggesties
+    int32_t maxRows = 1000;                // max= of /v1/zoek
+    size_t maxBatch = 100;                 // answers in one POST /v1/coderen
+    size_t maxAnswer = 1000;               // characters of one answer
+    size_t maxTarget = 2048;               // bytes of the request line's target
+    size_t maxHeader = 8 * 1024;           // bytes of the request's header
+    size_t maxBody = 64 * 1024;            // bytes of the request's body
+    size_t maxConnections = 4096;          // open connections; one more is answered 503 and closed
     std::chrono::milliseconds idle{10000}; // to receive the whole next request on a connection
 };
 

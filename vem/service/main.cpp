@@ -62,8 +62,8 @@ int main(int argc, char* argv[]) {
         std::error_code error;
         if (!std::filesystem::is_directory(*settings.folder, error))
             return Fail("De programmamap '" + *settings.folder + "' bestaat niet of is geen map.");
-        SetProgramFolder(QFile::decodeName(
-            QByteArray::fromStdString(std::filesystem::absolute(*settings.folder).lexically_normal().string())));
+        SetProgramFolder(QFile::decodeName(QByteArray::fromStdString(
+            std::filesystem::absolute(*settings.folder).lexically_normal().string())));
     }
     RaiseFileLimit();
     try {

@@ -38,7 +38,8 @@ void Prepare(QApplication& app) {
 
 bool InstallQtTranslation(QCoreApplication& app, const QString& folder) {
     auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_nl"), folder) && QCoreApplication::installTranslator(translator))
+    if (translator->load(QStringLiteral("qtbase_nl"), folder) &&
+        QCoreApplication::installTranslator(translator))
         return true;
     delete translator;
     return false;

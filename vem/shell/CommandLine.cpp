@@ -42,12 +42,12 @@ constexpr std::string_view kQtOpties =
 
 // Qt's own options, which QApplication takes out of the arguments itself.
 constexpr std::array<std::string_view, 12> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",   "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"};
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "style",         "stylesheet"};
 constexpr std::array<std::string_view, 2> kQtFlags = {"reverse", "widgetcount"};
 
-template <size_t N>
-bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
+template <size_t N> bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -76,7 +76,8 @@ std::string Executable() {
 }
 
 Outcome Refused(const std::string& what) {
-    return {false, 2, {}, Executable() + ": " + what + "\nZie '" + Executable() + " --help' voor de opties.\n"};
+    return {
+        false, 2, {}, Executable() + ": " + what + "\nZie '" + Executable() + " --help' voor de opties.\n"};
 }
 
 Outcome Answer(Action actie) {

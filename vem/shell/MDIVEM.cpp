@@ -5,41 +5,39 @@
 #include "io/startup/FilePresence.h"
 #include "rules/window/WindowState.h"
 
-#include "compare/frmVergelijken.h"
 #include "coding/frmCoderen.h"
+#include "compare/frmVergelijken.h"
 #include "export/ExportCommands.h"
+#include "io/common/UserStore.h"
 #include "opening/DocumentCommands.h"
-#include "ui/Pictures.h"
 #include "opening/frmAbout.h"
 #include "opening/frmOpeningsScherm.h"
 #include "rules/errors/MErrorHandler.h"
 #include "rules/paths/ProgramFolder.h"
-#include "rules/text/Text.h"
-#include "io/common/UserStore.h"
-#include "rules/window/WindowSize.h"
 #include "rules/startup/StartupCheck.h"
+#include "rules/text/Text.h"
+#include "rules/window/WindowSize.h"
 #include "search/frmZoeken.h"
 #include "shell/Application.h"
 #include "shell/MFormMainActies_Frame.h"
 #include "ui/Globals.h"
+#include "ui/Pictures.h"
 #include "ui/PlainText.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <QScreen>
-#include <QTimer>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
 constexpr TwipsRect kDesignGeometry{60, 630, 9480, 5805};
-
-
 
 // The windows a program window may hand the focus to and back without it counting as
 // an activation: menus, tool tips and modal boxes (message boxes, file dialogs).
@@ -88,7 +86,7 @@ MDIVEM::MDIVEM(QWidget* parent)
     , moIniFile(std::make_unique<CReadIniFile>())
     , moFiles(std::make_unique<CFiles>()) {
     setObjectName("MDIVEM");
-    setWindowIcon(Application::ProgramIcon()); // the built-in icon
+    setWindowIcon(Application::ProgramIcon());   // the built-in icon
     setGeometry(TwipsToPixels(kDesignGeometry)); // where a restored frame first goes
     mdiArea = new QMdiArea(this);                // its background is the application-workspace colour
     mdiArea->setObjectName("mdiArea");
@@ -295,12 +293,13 @@ void MDIVEM::BuildMenus() {
     mMenus.mnuOpslaanSelectie =
         AddItem(mMenus.mnuOpslaan, "mnuOpslaanSelectie", "Opslaan &volledige selectie", Qt::CTRL | Qt::Key_V);
     mMenus.mnuToevoegenSelectie = AddItem(mMenus.mnuOpslaan, "mnuToevoegenSelectie",
-                                   "&Toevoegen volledige selectie aan bestand", Qt::CTRL | Qt::Key_T);
+                                          "&Toevoegen volledige selectie aan bestand", Qt::CTRL | Qt::Key_T);
     mMenus.mnu4 = AddItem(mMenus.mnuOpslaan, "mnu4", "-");
-    mMenus.mnuOpslaanRecords =
-        AddItem(mMenus.mnuOpslaan, "mnuOpslaanRecords", "Opslaan &geselecteerde&record(s)", Qt::CTRL | Qt::Key_G);
-    mMenus.mnuToevoegenRecords = AddItem(mMenus.mnuOpslaan, "mnuToevoegenRecords",
-                                  "Toevoegen geselecteerde &record(s) aan bestand", Qt::CTRL | Qt::Key_R);
+    mMenus.mnuOpslaanRecords = AddItem(mMenus.mnuOpslaan, "mnuOpslaanRecords",
+                                       "Opslaan &geselecteerde&record(s)", Qt::CTRL | Qt::Key_G);
+    mMenus.mnuToevoegenRecords =
+        AddItem(mMenus.mnuOpslaan, "mnuToevoegenRecords", "Toevoegen geselecteerde &record(s) aan bestand",
+                Qt::CTRL | Qt::Key_R);
     mMenus.mnu2 = AddItem(mMenus.mnuBestand, "mnu2", "-");
     mMenus.mnuSluiten = AddItem(mMenus.mnuBestand, "mnuSluiten", "&Afsluiten");
     bar->addMenu(mMenus.mnuBestand);
@@ -322,7 +321,8 @@ void MDIVEM::BuildMenus() {
     mMenus.mnuNaarZoekenScherm = AddItem(mMenus.mnuExtra, "mnuNaarZoekenScherm", "Zoekvenster tonen");
     BuildOptionsMenu();
     mMenus.mnu6 = AddItem(mMenus.mnuExtra, "mnu6", "-");
-    mMenus.mnuCoderen = AddItem(mMenus.mnuExtra, "mnuCoderen", "Antwoorden co&deren\x85", Qt::CTRL | Qt::Key_K);
+    mMenus.mnuCoderen =
+        AddItem(mMenus.mnuExtra, "mnuCoderen", "Antwoorden co&deren\x85", Qt::CTRL | Qt::Key_K);
     mMenus.mnuVergelijken =
         AddItem(mMenus.mnuExtra, "mnuVergelijken", "Verge&lijken met een andere editie\x85");
     bar->addMenu(mMenus.mnuExtra);

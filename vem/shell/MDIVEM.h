@@ -1,9 +1,9 @@
 #pragma once
 
 #include "export/ExportCommands.h"
-#include "rules/settings/Options.h"
-#include "rules/frame/MenuStates.h"
 #include "io/settings/CReadIniFile.h"
+#include "rules/frame/MenuStates.h"
+#include "rules/settings/Options.h"
 #include "rules/startup/CFiles.h"
 #include "ui/IMainFrame.h"
 #include "ui/Twips.h"
@@ -25,7 +25,6 @@ struct ErrorRow;
 
 // The frame's outer size after its resize rule: at least 8500 twips wide and 6500 high.
 TwipsRect LimitFrameSize(TwipsRect outer);
-
 
 // The main window's menus and commands, each named by its objectName.
 struct FrameMenus {

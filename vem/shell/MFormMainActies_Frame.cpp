@@ -6,7 +6,6 @@
 #include "rules/startup/MFormMainActies_Start.h"
 #include "shell/MDIVEM.h"
 
-
 namespace MFormMainActies {
 
 namespace {

@@ -33,8 +33,9 @@ private:
         return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/user-dirs.dirs";
     }
     static void Forget() {
-        for (const auto kind : {DialogFolders::Kind::Export, DialogFolders::Kind::Answers, DialogFolders::Kind::CodingResult,
-                                DialogFolders::Kind::OtherEdition, DialogFolders::Kind::ComparisonResult})
+        for (const auto kind :
+             {DialogFolders::Kind::Export, DialogFolders::Kind::Answers, DialogFolders::Kind::CodingResult,
+              DialogFolders::Kind::OtherEdition, DialogFolders::Kind::ComparisonResult})
             UserStore().SetValue(DialogFolders::StoreKey(kind), QString());
     }
 

@@ -11,7 +11,8 @@ public:
     ObeyPermissions() {
         syscall(SYS_capget, &mHeader, mSaved);
         __user_cap_data_struct reduced[2] = {mSaved[0], mSaved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        reduced[0].effective &=
+            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
         syscall(SYS_capset, &mHeader, reduced);
     }
     ~ObeyPermissions() { syscall(SYS_capset, &mHeader, mSaved); }

@@ -11,8 +11,9 @@
 
 // A platform for tests: records every request and answers from queues the test fills.
 // With an empty queue a message box answers with its first button (Ok or Yes), the
-// save and folder dialogs are cancelled and opening a document succeeds (openSucceeds false: refused). failingMessages
-// makes the next message boxes fail (raise) instead, as a platform that cannot show them would.
+// save and folder dialogs are cancelled and opening a document succeeds (openSucceeds false: refused).
+// failingMessages makes the next message boxes fail (raise) instead, as a platform that cannot show them
+// would.
 class RecordingPlatform final : public IPlatform {
 public:
     struct Message {

@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("APPDATA", config.path().toLocal8Bit()); // where the per-user store lies on Windows
-    QTemporaryDir runtime; // private (0700), as Qt wants its runtime folder
+    QTemporaryDir runtime;                           // private (0700), as Qt wants its runtime folder
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     gStandardHandler = qInstallMessageHandler(QuietOffscreenNotes);
 #ifdef VEM_TEST_WIDGETS

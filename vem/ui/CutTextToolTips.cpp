@@ -14,7 +14,9 @@ QRect ShownRect(const QAbstractItemView& view, const QModelIndex& index) {
 
 class CutTextToolTips final : public QObject {
 public:
-    explicit CutTextToolTips(QAbstractItemView& view) : QObject(&view), mView(view) {
+    explicit CutTextToolTips(QAbstractItemView& view)
+        : QObject(&view)
+        , mView(view) {
         view.viewport()->installEventFilter(this);
     }
 

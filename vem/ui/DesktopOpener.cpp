@@ -46,21 +46,23 @@ void DesktopOpener::Open(const QString& path, const QString& workingFolder, Docu
     auto report = std::make_shared<DocumentRefused>(std::move(refused));
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
-    QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, report, started, handedOver = mHandedOver](int code, QProcess::ExitStatus status) {
+    QObject::connect(
+        opener, &QProcess::finished, opener,
+        [opener, report, started, handedOver = mHandedOver](int code, QProcess::ExitStatus status) {
+            opener->deleteLater();
+            const QString detail = LastLine(opener->readAllStandardError());
+            if ((status == QProcess::NormalExit && code == 0) || started->elapsed() >= handedOver.count())
+                return;
+            using Cause = DocumentRefusal::Cause;
+            (*report)({status == QProcess::NormalExit && code == kNoMethod ? Cause::NoViewer : Cause::Failed,
+                       detail});
+        });
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, report](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return; // the others end in finished()
                          opener->deleteLater();
-                         const QString detail = LastLine(opener->readAllStandardError());
-                         if ((status == QProcess::NormalExit && code == 0) || started->elapsed() >= handedOver.count())
-                             return;
-                         using Cause = DocumentRefusal::Cause;
-                         (*report)({status == QProcess::NormalExit && code == kNoMethod ? Cause::NoViewer : Cause::Failed,
-                                    detail});
+                         (*report)({DocumentRefusal::Cause::NoOpener, {}});
                      });
-    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, report](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return; // the others end in finished()
-        opener->deleteLater();
-        (*report)({DocumentRefusal::Cause::NoOpener, {}});
-    });
     opener->start();
 }

@@ -29,7 +29,8 @@ public:
                 if (held.event)
                     QCoreApplication::postEvent(held.receiver, held.event.release());
                 else if (auto* window = qobject_cast<QWindow*>(held.receiver.data()))
-                    QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        window, [window] { window->close(); }, Qt::QueuedConnection);
             }
     }
 

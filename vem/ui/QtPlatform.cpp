@@ -1,7 +1,7 @@
 #include "ui/QtPlatform.h"
 
-#include "rules/platform/Platform.h"
 #include "rules/paths/ProgramFolder.h"
+#include "rules/platform/Platform.h"
 #include "rules/text/Text.h"
 #include "ui/DesktopOpener.h"
 #include "ui/PaintedWait.h"

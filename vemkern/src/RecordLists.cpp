@@ -272,9 +272,9 @@ CSynoniemList::CSynoniemList()
     : mTable("CSynoniemList", 7, 14000) {}
 
 void CSynoniemList::Add(const std::string& sSynVEMCode, const std::string& sOpleidingsnummer,
-                        const std::string& sVolgnummer, const std::string& sNaam, const std::string& sHoofdnaam,
-                        const std::string& sOpleidingEnVolgNummer, const std::string& sRichtingEnNiveau,
-                        int32_t k) {
+                        const std::string& sVolgnummer, const std::string& sNaam,
+                        const std::string& sHoofdnaam, const std::string& sOpleidingEnVolgNummer,
+                        const std::string& sRichtingEnNiveau, int32_t k) {
     const std::array<std::string_view, 7> fields{sSynVEMCode, sOpleidingsnummer,      sVolgnummer,      sNaam,
                                                  sHoofdnaam,  sOpleidingEnVolgNummer, sRichtingEnNiveau};
     mTable.Add(k, fields, "Add");

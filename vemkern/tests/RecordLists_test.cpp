@@ -84,14 +84,21 @@ TYPED_TEST(EveryTable, TextsOfEverySizeAndByteReadBackWhole) {
     std::string everyByte;
     for (int c = 0; c < 256; ++c)
         everyByte.push_back(static_cast<char>(c));
-    const std::string texts[] = {"", "x", std::string(254, 'a'), std::string(255, 'b'), std::string(256, 'c'),
-                                 everyByte, std::string((1 << 20) + 7, 'd'), "after the long one"};
+    const std::string texts[] = {"",
+                                 "x",
+                                 std::string(254, 'a'),
+                                 std::string(255, 'b'),
+                                 std::string(256, 'c'),
+                                 everyByte,
+                                 std::string((1 << 20) + 7, 'd'),
+                                 "after the long one"};
     int32_t i = 0;
     for (const std::string& text : texts)
         TypeParam::Add(this->table, ++i, text);
     i = 0;
     for (const std::string& text : texts)
-        EXPECT_TRUE(TypeParam::Read(this->table, ++i) == text) << "entry " << i << " of " << text.size() << " bytes";
+        EXPECT_TRUE(TypeParam::Read(this->table, ++i) == text)
+            << "entry " << i << " of " << text.size() << " bytes";
 }
 
 TYPED_TEST(EveryTable, CapacityDoublesOncePerAdd) {

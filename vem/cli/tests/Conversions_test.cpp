@@ -4,12 +4,12 @@
 #include "cli/tests/RunVemZoek.h"
 #include "testsupport/TempProgramFolder.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,7 +170,8 @@ TEST(VemZoekCompare, AnEditionAgainstItselfAndAgainstABrokenFolder) {
     const std::pair<QString, QString> mappen[] = {
         {kapot.Folder(), QDir::toNativeSeparators(kapot.Full("Programma/opleidingen.txt"))},
         {leeg.path(), "In de map " + QDir::toNativeSeparators(leeg.path()) + " staat geen VEM.ini."},
-        {"/nonexistent/vem", "In de map " + QDir::toNativeSeparators("/nonexistent/vem") + " staat geen VEM.ini."},
+        {"/nonexistent/vem",
+         "In de map " + QDir::toNativeSeparators("/nonexistent/vem") + " staat geen VEM.ini."},
     };
     for (const auto& [map, reden] : mappen) {
         SCOPED_TRACE(map.toStdString());

@@ -20,8 +20,8 @@ inline Outcome VemZoek(const QStringList& argumenten, const QByteArray& invoer =
     proces.closeWriteChannel();
     if (!proces.waitForFinished(120000))
         ADD_FAILURE() << "vem-zoek did not finish: " << argumenten.join(' ').toStdString();
-    return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1, proces.readAllStandardOutput(),
-            proces.readAllStandardError()};
+    return {proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
+            proces.readAllStandardOutput(), proces.readAllStandardError()};
 }
 
 inline Outcome VemZoekOnSample(QStringList argumenten, const QByteArray& invoer = {}) {

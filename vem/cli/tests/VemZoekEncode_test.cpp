@@ -3,18 +3,22 @@
 
 #include "cli/tests/RunVemZoek.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
 
-QStringList Lines(const QByteArray& uit) { return QString::fromUtf8(uit).split('\n', Qt::SkipEmptyParts); }
-QStringList Fields(const QString& regel) { return regel.split('\t'); }
+QStringList Lines(const QByteArray& uit) {
+    return QString::fromUtf8(uit).split('\n', Qt::SkipEmptyParts);
+}
+QStringList Fields(const QString& regel) {
+    return regel.split('\t');
+}
 
 TEST(VemZoekEncode, EachLineInOrderRankedWithScores) {
     const QByteArray invoer = "Leraar WISKUNDE\r\n"
@@ -37,8 +41,12 @@ TEST(VemZoekEncode, EachLineInOrderRankedWithScores) {
         ASSERT_EQ(velden.size(), 11) << regels[i].toStdString();
         EXPECT_EQ(velden[0], QString::number(i));
     }
-    const auto veld = [&](int regel, int i) { return Fields(regels[regel])[i]; };
-    const auto aantal = [&](int regel) { return veld(regel, 2).toInt(); };
+    const auto veld = [&](int regel, int i) {
+        return Fields(regels[regel])[i];
+    };
+    const auto aantal = [&](int regel) {
+        return veld(regel, 2).toInt();
+    };
     EXPECT_GT(aantal(1), 2);
     EXPECT_TRUE(veld(1, 5).contains("wiskunde", Qt::CaseInsensitive)) << regels[1].toStdString();
     EXPECT_GE(veld(1, 6).toInt(), veld(1, 10).toInt()) << "best first";
@@ -54,7 +62,8 @@ TEST(VemZoekEncode, EachLineInOrderRankedWithScores) {
     EXPECT_EQ(veld(5, 1), QString::fromUtf8("specialisatie financi\xC3\xABn"));
     // Control characters never go out raw.
     const QString binair = QString::fromUtf8("\\x01\\x02\xC3\xBF\xC3\xBE") + "%1binair\\x00\\x7F";
-    EXPECT_EQ(veld(7, 1), QString(binair).replace("\\", "\\\\").arg("\\t")) << "the stream's backslash escaped";
+    EXPECT_EQ(veld(7, 1), QString(binair).replace("\\", "\\\\").arg("\\t"))
+        << "the stream's backslash escaped";
     EXPECT_GT(aantal(8), 0) << "a word found nowhere lowers the score, it does not empty the result";
     EXPECT_LT(veld(8, 6).toInt(), veld(1, 6).toInt());
 
@@ -80,9 +89,11 @@ TEST(VemZoekEncode, UnicodeFilesReadAsWrittenAndNoTextRefused) {
     const Outcome utf8 = VemZoekOnSample({"--codeer", "-", "--max", "2"}, tekst.toUtf8());
     ASSERT_EQ(utf8.exitCode, 0);
     for (QSysInfo::Endian volgorde : {QSysInfo::LittleEndian, QSysInfo::BigEndian}) {
-        QByteArray utf16 = volgorde == QSysInfo::LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        QByteArray utf16 =
+            volgorde == QSysInfo::LittleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
         for (QChar c : tekst) {
-            const char hoog = static_cast<char>(c.unicode() >> 8), laag = static_cast<char>(c.unicode() & 0xFF);
+            const char hoog = static_cast<char>(c.unicode() >> 8),
+                       laag = static_cast<char>(c.unicode() & 0xFF);
             utf16 += volgorde == QSysInfo::LittleEndian ? laag : hoog;
             utf16 += volgorde == QSysInfo::LittleEndian ? hoog : laag;
         }
@@ -110,14 +121,16 @@ TEST(VemZoekEncode, OneRowPerEducationNumber) {
         QStringList nummers;
         for (int j = 0; j < 20 && !velden[4 + 4 * j].isEmpty(); ++j)
             nummers << velden[4 + 4 * j];
-        EXPECT_EQ(QSet<QString>(nummers.begin(), nummers.end()).size(), nummers.size()) << regel.toStdString();
+        EXPECT_EQ(QSet<QString>(nummers.begin(), nummers.end()).size(), nummers.size())
+            << regel.toStdString();
         EXPECT_EQ(nummers.size(), 20);
     }
 }
 
 // --codeer and --gelijkenis rank with one engine: a line's educations are the search's, in its order.
 TEST(VemZoekEncode, RanksAsTheSearchOnLikeness) {
-    for (const char* tekst : {"Leraar WISKUNDE", "hbo fysioteraphie", "BSc natuurkunde", "Vmbo bb helpende zorg"}) {
+    for (const char* tekst :
+         {"Leraar WISKUNDE", "hbo fysioteraphie", "BSc natuurkunde", "Vmbo bb helpende zorg"}) {
         SCOPED_TRACE(tekst);
         const Outcome codeer = VemZoekOnSample({"--codeer", "-", "--max", "3"}, QByteArray(tekst) + "\n");
         const QStringList velden = Fields(Lines(codeer.uit).at(1));
@@ -148,12 +161,13 @@ TEST(VemZoekEncode, ATablesColumnIsCodedWithItsIdInFront) {
     const QByteArray invoer =
         "respondent;leeftijd;opleiding\nR1;34;bachelor hotelmanagement\nR2;51;\"mbo 4\nict\"\n";
     for (const char* kolom : {"opleiding", "Opleiding", "3"}) {
-        const Outcome u =
-            VemZoekOnSample({"--codeer", "-", "--kolom", kolom, "--behoud", "respondent", "--max", "1"}, invoer);
+        const Outcome u = VemZoekOnSample(
+            {"--codeer", "-", "--kolom", kolom, "--behoud", "respondent", "--max", "1"}, invoer);
         ASSERT_EQ(u.exitCode, 0) << kolom << ": " << u.fout.toStdString();
         const QStringList regels = Lines(u.uit);
         ASSERT_EQ(regels.size(), 3) << kolom;
-        EXPECT_TRUE(regels[0].startsWith("respondent\tregel\ttekst\taantal\tvemcode_1")) << regels[0].toStdString();
+        EXPECT_TRUE(regels[0].startsWith("respondent\tregel\ttekst\taantal\tvemcode_1"))
+            << regels[0].toStdString();
         EXPECT_EQ(Fields(regels[1]).mid(0, 3), (QStringList{"R1", "1", "bachelor hotelmanagement"}));
         EXPECT_EQ(Fields(regels[2]).mid(0, 3), (QStringList{"R2", "2", "mbo 4 ict"}));
     }
@@ -193,7 +207,9 @@ TEST(VemZoekEncode, TheThresholdDecidesAtTheCodeOrTheEducationNumber) {
         EXPECT_EQ(Fields(regels[1])[5], nummerOpCode) << "the best one's education number at either level";
     }
     EXPECT_EQ(VemZoekOnSample({"--codeer", "-", "--niveau-van-codering", "code"}, invoer).exitCode, 2);
-    EXPECT_EQ(VemZoekOnSample({"--codeer", "-", "--drempel", "80", "--niveau-van-codering", "vem"}, invoer).exitCode, 2);
+    EXPECT_EQ(VemZoekOnSample({"--codeer", "-", "--drempel", "80", "--niveau-van-codering", "vem"}, invoer)
+                  .exitCode,
+              2);
     EXPECT_EQ(VemZoekOnSample({"--niveau-van-codering", "code", "leraar"}).exitCode, 2);
     EXPECT_TRUE(VemZoekOnSample({"--help"}).uit.contains("--niveau-van-codering"));
 }
@@ -208,8 +224,9 @@ TEST(VemZoekEncode, AThresholdGivesEachLineAStatusAndTheShareCodedAutomatically)
     const QString statussen[] = {"automatisch", "controleren", "geen"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Fields(regels[i + 1])[3], statussen[i]) << regels[i + 1].toStdString();
-    EXPECT_EQ(tsv.fout,
-              "vem-zoek: 1 van 3 regels (33,3 %) automatisch gecodeerd bij drempel 80, beslist op de VEM-code.\n");
+    EXPECT_EQ(
+        tsv.fout,
+        "vem-zoek: 1 van 3 regels (33,3 %) automatisch gecodeerd bij drempel 80, beslist op de VEM-code.\n");
 
     const Outcome json = VemZoekOnSample({"--codeer", "-", "--formaat", "json", "--drempel", "80"}, invoer);
     const QJsonArray lijst = QJsonDocument::fromJson(json.uit).array();
@@ -217,7 +234,8 @@ TEST(VemZoekEncode, AThresholdGivesEachLineAStatusAndTheShareCodedAutomatically)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(lijst[i]["status"].toString(), statussen[i]);
     // At 0 an answer with a clear lead is coded whatever its score; at 100 only an exact name.
-    const Outcome nul = VemZoekOnSample({"--codeer", "-", "--max", "0", "--drempel", "0"}, "Masters Accountancy\n");
+    const Outcome nul =
+        VemZoekOnSample({"--codeer", "-", "--max", "0", "--drempel", "0"}, "Masters Accountancy\n");
     EXPECT_EQ(Fields(Lines(nul.uit).at(1))[3], "automatisch");
     const Outcome honderd = VemZoekOnSample({"--codeer", "-", "--drempel", "100"}, "Masters Accountancy\n");
     EXPECT_EQ(Fields(Lines(honderd.uit).at(1))[3], "controleren");
@@ -256,7 +274,8 @@ TEST(VemZoekEncode, ALongLineIsLookedUpByItsFirst64KiB) {
     const QByteArray invoer = "leraar\n" + lang + "\r\nmbo 4 autotechniek\n";
     const Outcome tsv = VemZoekOnSample({"--codeer", "-", "--max", "1"}, invoer);
     EXPECT_EQ(tsv.exitCode, 0);
-    EXPECT_EQ(tsv.fout, "vem-zoek: regel 2 is langer dan 64 KiB; alleen de eerste 64 KiB worden opgezocht.\n");
+    EXPECT_EQ(tsv.fout,
+              "vem-zoek: regel 2 is langer dan 64 KiB; alleen de eerste 64 KiB worden opgezocht.\n");
     const QStringList regels = Lines(tsv.uit);
     ASSERT_EQ(regels.size(), 4);
     const QStringList tweede = Fields(regels[2]);
@@ -264,7 +283,8 @@ TEST(VemZoekEncode, ALongLineIsLookedUpByItsFirst64KiB) {
     EXPECT_TRUE(tweede[5].contains("fysiotherapie", Qt::CaseInsensitive)) << tweede[5].toStdString();
     EXPECT_TRUE(Fields(regels[3])[5].contains("autotechniek", Qt::CaseInsensitive));
     // A UTF-8 character is never cut in two.
-    const QByteArray accenten = QByteArray("a").repeated(64 * 1024 - 1) + QByteArray("\xC3\xAB").repeated(10) + "\n";
+    const QByteArray accenten =
+        QByteArray("a").repeated(64 * 1024 - 1) + QByteArray("\xC3\xAB").repeated(10) + "\n";
     const Outcome utf8 = VemZoekOnSample({"--codeer", "-", "--max", "0"}, accenten);
     EXPECT_EQ(Fields(Lines(utf8.uit).at(1))[1], QString(64 * 1024 - 1, 'a'));
 }
@@ -314,10 +334,12 @@ TEST(VemZoekEncode, ALineOf100MegabytesInBoundedMemory) {
     if (kSanitized)
         GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
     QProcess sh;
-    sh.start("sh", {"-c",
-                    Limited("{ yes 'leraar wiskunde hbo' | tr -d '\\n' | head -c 100000000; "
-                            "printf '\\nmbo 4 autotechniek\\n'; } | \"$0\" --map \"$1\" --codeer - --max 1 --draden 2"),
-                    VEM_ZOEK_EXE, VEM_SAMPLE_DIR});
+    sh.start(
+        "sh",
+        {"-c",
+         Limited("{ yes 'leraar wiskunde hbo' | tr -d '\\n' | head -c 100000000; "
+                 "printf '\\nmbo 4 autotechniek\\n'; } | \"$0\" --map \"$1\" --codeer - --max 1 --draden 2"),
+         VEM_ZOEK_EXE, VEM_SAMPLE_DIR});
     ASSERT_TRUE(sh.waitForFinished(120000));
     EXPECT_EQ(sh.exitCode(), 0) << sh.readAllStandardError().toStdString();
     EXPECT_EQ(sh.readAllStandardError(),
@@ -332,7 +354,8 @@ TEST(VemZoekEncode, AnEndlessInputInBoundedMemoryWithOutputBeforeItsEnd) {
         GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
     // Lines without end: the input goes on until 20,000 lines have come back.
     QProcess proces;
-    proces.start("sh", {"-c", Limited("exec \"$0\" --map \"$1\" --codeer - --max 1 --draden 2"), VEM_ZOEK_EXE, VEM_SAMPLE_DIR});
+    proces.start("sh", {"-c", Limited("exec \"$0\" --map \"$1\" --codeer - --max 1 --draden 2"), VEM_ZOEK_EXE,
+                        VEM_SAMPLE_DIR});
     ASSERT_TRUE(proces.waitForStarted());
     QByteArray blok;
     for (int i = 0; blok.size() < (1 << 16); ++i)
@@ -353,7 +376,8 @@ TEST(VemZoekEncode, AnEndlessInputInBoundedMemoryWithOutputBeforeItsEnd) {
 
     // One line without end: /dev/zero. The user is told at once; memory stays put.
     QProcess nul;
-    nul.start("sh", {"-c", Limited("exec \"$0\" --map \"$1\" --codeer /dev/zero --draden 2"), VEM_ZOEK_EXE, VEM_SAMPLE_DIR});
+    nul.start("sh", {"-c", Limited("exec \"$0\" --map \"$1\" --codeer /dev/zero --draden 2"), VEM_ZOEK_EXE,
+                     VEM_SAMPLE_DIR});
     ASSERT_TRUE(nul.waitForStarted());
     nul.setReadChannel(QProcess::StandardError);
     QByteArray fout;

@@ -2,10 +2,10 @@
 // window lists and saves for the same selection.
 
 #include "cli/tests/RunVemZoek.h"
+#include "models/EducationsModel.h"
+#include "rules/classification/Decode.h"
 #include "rules/settings/Options.h"
 #include "rules/text/Text.h"
-#include "rules/classification/Decode.h"
-#include "models/EducationsModel.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -71,7 +71,8 @@ protected:
         zoeken->txtFilter->setText(s.filter); // as typed (QTest types ASCII only)
         QListWidget* lijst = zoeken->lstNiveau;
         for (size_t i = 0; i < s.niveaus.size(); ++i)
-            QTest::mouseClick(lijst->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+            QTest::mouseClick(lijst->viewport(), Qt::LeftButton,
+                              i == 0 ? Qt::NoModifier : Qt::ControlModifier,
                               lijst->visualItemRect(lijst->item(s.niveaus[i])).center());
         if (s.knoop.isEmpty())
             return;
@@ -131,8 +132,9 @@ TEST_F(WindowTest, TsvAndJsonHoldTheWindowsRowsAndTheDecodedCode) {
     ASSERT_EQ(regels.size(), Rows() + 1);
     EXPECT_EQ(regels[0], "vemcode\topleidingsnummer\tvolgnummer\tnaam\thoofdnaam");
     for (int row = 0; row < Rows(); ++row)
-        EXPECT_EQ(regels[row + 1], QStringList({Cell(row, 0), Cell(row, 1), Cell(row, 2), Cell(row, 3), Cell(row, 4)})
-                                       .join('\t'))
+        EXPECT_EQ(
+            regels[row + 1],
+            QStringList({Cell(row, 0), Cell(row, 1), Cell(row, 2), Cell(row, 3), Cell(row, 4)}).join('\t'))
             << row;
 
     const Outcome json = VemZoekOnSample(QStringList{"--formaat", "json"} + s.opties);
@@ -190,8 +192,9 @@ TEST(VemZoekDecode, ACodeThatHasNotSixCharactersIsUnknown) {
         SCOPED_TRACE(code);
         const Outcome tekst = VemZoekOnSample({"--decodeer", code});
         EXPECT_EQ(tekst.exitCode, 1);
-        EXPECT_EQ(QString::fromUtf8(tekst.uit), QString::fromUtf8(code) +
-                                                    "\nNiveau:\nSubniveau:\nSector:\nSubsector:\nRubrieksgroep:\nRubriek:\n");
+        EXPECT_EQ(QString::fromUtf8(tekst.uit),
+                  QString::fromUtf8(code) +
+                      "\nNiveau:\nSubniveau:\nSector:\nSubsector:\nRubrieksgroep:\nRubriek:\n");
         EXPECT_TRUE(tekst.fout.isEmpty()) << tekst.fout.toStdString();
         const Outcome json = VemZoekOnSample({"--decodeer", "--formaat", "json", "100611", code});
         EXPECT_EQ(json.exitCode, 1);
@@ -220,36 +223,78 @@ TEST(VemZoekExit, ExitCodesAndMessagesTable) {
         {"unknown option", {"--zoek", "x"}, 2, "Onbekende optie '--zoek'"},
         {"missing argument", {"--knoop"}, 2, "--knoop verwacht CODE"},
         {"wrong format", {"--formaat", "xml"}, 2, "kies uit: txt csv tsv json"},
-        {"format of another command", {"--decodeer", "--formaat", "csv", "100611"}, 2, "kies uit: txt tsv json"},
+        {"format of another command",
+         {"--decodeer", "--formaat", "csv", "100611"},
+         2,
+         "kies uit: txt tsv json"},
         {"two commands", {"--decodeer", "--codeer", "-"}, 2, "gaat niet samen met"},
         {"max without codeer", {"--max", "3", "x"}, 2, "--max geldt alleen bij --codeer"},
         {"threshold without codeer", {"--drempel", "80", "x"}, 2, "--drempel geldt alleen bij --codeer"},
         {"threshold above 100", {"--codeer", "-", "--drempel", "101"}, 2, "van 0 tot en met 100, niet '101'"},
-        {"likeness with codeer", {"--codeer", "-", "--gelijkenis"}, 2, "--gelijkenis geldt alleen bij het zoeken"},
+        {"likeness with codeer",
+         {"--codeer", "-", "--gelijkenis"},
+         2,
+         "--gelijkenis geldt alleen bij het zoeken"},
         {"likeness found", {"--map", VEM_SAMPLE_DIR, "--gelijkenis", "fysioterapie"}, 0, nullptr},
         {"likeness found nothing", {"--map", VEM_SAMPLE_DIR, "--gelijkenis", "xqzvw"}, 1, nullptr},
         {"missing folder", {"--map", "/nonexistent/vem", "x"}, 2, "'/nonexistent/vem' bestaat niet"},
         {"folder without settings", {"--map", leeg.path(), "x"}, 2, "VEM.ini"},
         {"unknown level", {"--map", VEM_SAMPLE_DIR, "--niveau", "8"}, 2, "Onbekend niveau '8'"},
-        {"refused levels", {"--map", VEM_SAMPLE_DIR, "--niveau", "3,31"}, 2, "Deze selectie is niet mogelijk"},
-        {"a level with one of its sub-levels", {"--map", VEM_SAMPLE_DIR, "--niveau", "4,41"}, 2, "niet mogelijk"},
+        {"refused levels",
+         {"--map", VEM_SAMPLE_DIR, "--niveau", "3,31"},
+         2,
+         "Deze selectie is niet mogelijk"},
+        {"a level with one of its sub-levels",
+         {"--map", VEM_SAMPLE_DIR, "--niveau", "4,41"},
+         2,
+         "niet mogelijk"},
         {"unknown node", {"--map", VEM_SAMPLE_DIR, "--knoop", "77"}, 2, "Onbekende knoop '77'"},
-        {"node not shown for the level", {"--map", VEM_SAMPLE_DIR, "--niveau", "1", "--knoop", "12"}, 1, nullptr},
-        {"an unknown code before a known one", {"--map", VEM_SAMPLE_DIR, "--decodeer", "9X9999", "204311"}, 1, nullptr},
-        {"decode without codes", {"--map", VEM_SAMPLE_DIR, "--decodeer"}, 2, "verwacht een of meer VEM-codes"},
-        {"unreadable file", {"--map", VEM_SAMPLE_DIR, "--codeer", "/nonexistent.txt"}, 2,
+        {"node not shown for the level",
+         {"--map", VEM_SAMPLE_DIR, "--niveau", "1", "--knoop", "12"},
+         1,
+         nullptr},
+        {"an unknown code before a known one",
+         {"--map", VEM_SAMPLE_DIR, "--decodeer", "9X9999", "204311"},
+         1,
+         nullptr},
+        {"decode without codes",
+         {"--map", VEM_SAMPLE_DIR, "--decodeer"},
+         2,
+         "verwacht een of meer VEM-codes"},
+        {"unreadable file",
+         {"--map", VEM_SAMPLE_DIR, "--codeer", "/nonexistent.txt"},
+         2,
          "'/nonexistent.txt' kan niet worden gelezen: het bestand of de map erheen bestaat niet."},
-        {"a folder to code", {"--map", VEM_SAMPLE_DIR, "--codeer", leeg.path()}, 2, "is geen gewoon bestand: het is een map."},
+        {"a folder to code",
+         {"--map", VEM_SAMPLE_DIR, "--codeer", leeg.path()},
+         2,
+         "is geen gewoon bestand: het is een map."},
         {"max at its bound", {"--map", VEM_SAMPLE_DIR, "--codeer", "/dev/null", "--max", "1000"}, 0, nullptr},
-        {"max above its bound", {"--codeer", "-", "--max", "1001"}, 2, "--max verwacht een geheel getal van 0 tot en met 1000, niet '1001'"},
+        {"max above its bound",
+         {"--codeer", "-", "--max", "1001"},
+         2,
+         "--max verwacht een geheel getal van 0 tot en met 1000, niet '1001'"},
         {"max far above its bound", {"--codeer", "-", "--max", "2147483647"}, 2, "van 0 tot en met 1000"},
-        {"a value option twice", {"--oude-code", "A", "--oude-code", "B"}, 2,
+        {"a value option twice",
+         {"--oude-code", "A", "--oude-code", "B"},
+         2,
          "--oude-code is meer dan eens gegeven ('A' en 'B'); geef het een keer."},
-        {"a value option twice, once with =", {"--map=a", "--map", "a", "x"}, 2, "--map is meer dan eens gegeven"},
-        {"control characters of an argument", {"--map", VEM_SAMPLE_DIR, "--oude-code", "\x1b]0;X\x07"}, 1,
+        {"a value option twice, once with =",
+         {"--map=a", "--map", "a", "x"},
+         2,
+         "--map is meer dan eens gegeven"},
+        {"control characters of an argument",
+         {"--map", VEM_SAMPLE_DIR, "--oude-code", "\x1b]0;X\x07"},
+         1,
          "vem-zoek: '\\x1B]0;X\\x07' is geen oude code"},
-        {"control characters of a folder", {"--map", "\x1b[2J", "x"}, 2, "De programmamap '\\x1B[2J' bestaat niet"},
-        {"a C1 control character", {"--map", "a\u009b", "x"}, 2, "De programmamap 'a\\xC2\\x9B' bestaat niet"},
+        {"control characters of a folder",
+         {"--map", "\x1b[2J", "x"},
+         2,
+         "De programmamap '\\x1B[2J' bestaat niet"},
+        {"a C1 control character",
+         {"--map", "a\u009b", "x"},
+         2,
+         "De programmamap 'a\\xC2\\x9B' bestaat niet"},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -279,13 +324,16 @@ TEST(VemZoekSearch, CsvFieldsThatLookLikeFormulasStartWithAnApostrophe) {
     folder.CopyFrom(VEM_SAMPLE_DIR);
     QFile opleidingen(folder.Full("Programma/opleidingen.txt"));
     ASSERT_TRUE(opleidingen.open(QIODevice::Append));
-    opleidingen.write(EducationLine("100611", "999999", "=HYPERLINK(\"http://x\";\"klik\")", "-2+3 formule").c_str());
+    opleidingen.write(
+        EducationLine("100611", "999999", "=HYPERLINK(\"http://x\";\"klik\")", "-2+3 formule").c_str());
     opleidingen.close();
     const Outcome csv = VemZoek({"--map", ToQt(folder.Path()), "--formaat", "csv", "klik"});
     EXPECT_EQ(csv.exitCode, 0) << csv.fout.toStdString();
-    EXPECT_EQ(csv.uit.toStdString(), "100611;999999;01;\"'=HYPERLINK(\"\"http://x\"\";\"\"klik\"\")\";'-2+3 formule;\r\n");
+    EXPECT_EQ(csv.uit.toStdString(),
+              "100611;999999;01;\"'=HYPERLINK(\"\"http://x\"\";\"\"klik\"\")\";'-2+3 formule;\r\n");
     const Outcome txt = VemZoek({"--map", ToQt(folder.Path()), "--formaat", "txt", "klik"});
-    EXPECT_TRUE(txt.uit.contains("100611 999999 01 =HYPERLINK(\"http://x\";\"klik\")")) << txt.uit.toStdString();
+    EXPECT_TRUE(txt.uit.contains("100611 999999 01 =HYPERLINK(\"http://x\";\"klik\")"))
+        << txt.uit.toStdString();
     EXPECT_FALSE(txt.uit.contains('\'')) << txt.uit.toStdString();
 }
 
@@ -297,8 +345,10 @@ TEST(VemZoekSearch, ATerminalGetsItsOwnEncodingAPipeTheExportsBytes) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LC_ALL", locale);
         script.setProcessEnvironment(env);
-        script.start("script", {"-qec", QString(VEM_ZOEK_EXE) + " --map '" VEM_SAMPLE_DIR "' --formaat " + format +
-                                            " --niveau 1 vlaanderen", "/dev/null"});
+        script.start("script", {"-qec",
+                                QString(VEM_ZOEK_EXE) + " --map '" VEM_SAMPLE_DIR "' --formaat " + format +
+                                    " --niveau 1 vlaanderen",
+                                "/dev/null"});
         EXPECT_TRUE(script.waitForFinished(60000));
         return script.readAllStandardOutput();
     };
@@ -317,7 +367,8 @@ TEST(VemZoekSearch, WordsThatStandMoreThanOnceListAsOnce) {
     ASSERT_EQ(eenmaal.exitCode, 0) << eenmaal.fout.toStdString();
     QStringList herhaald;
     for (int i = 0; i < 2048; ++i)
-        herhaald << "kunde" << "3";
+        herhaald << "kunde"
+                 << "3";
     const Outcome vaak = VemZoekOnSample(herhaald);
     EXPECT_EQ(vaak.exitCode, 0) << vaak.fout.toStdString();
     EXPECT_EQ(vaak.uit, eenmaal.uit);
@@ -329,13 +380,15 @@ TEST(VemZoekExit, ANulByteInACodeIsShownEscaped) {
     folder.CopyFrom(VEM_SAMPLE_DIR);
     QFile subsectoren(folder.Full("Programma/subsector.txt"));
     ASSERT_TRUE(subsectoren.open(QIODevice::Append));
-    subsectoren.write(QByteArray("0\0" "6 Nul\r\n", 9));
+    subsectoren.write(QByteArray("0\0"
+                                 "6 Nul\r\n",
+                                 9));
     subsectoren.close();
     const Outcome u = VemZoek({"--map", ToQt(folder.Path()), "x"});
     EXPECT_EQ(u.exitCode, 2);
-    EXPECT_EQ(u.fout.toStdString(), "vem-zoek: De subsectorcode '0\\x006' is geen getal (in het bestand " +
-                                        FromQt(QDir::toNativeSeparators(folder.Full("Programma/subsector.txt"))) +
-                                        ").\n");
+    EXPECT_EQ(u.fout.toStdString(),
+              "vem-zoek: De subsectorcode '0\\x006' is geen getal (in het bestand " +
+                  FromQt(QDir::toNativeSeparators(folder.Full("Programma/subsector.txt"))) + ").\n");
 }
 
 // A data file that cannot be read is told in Dutch by its cause, once, without the places
@@ -347,14 +400,18 @@ TEST(VemZoekExit, DataFileFailuresAreToldByTheirCause) {
         const char* command; // "zoek", "vergelijk" (this folder against the sample)
         const char* message; // after "vem-zoek: " and the folder
     } cases[] = {
-        {"an education file without educations", [](const TempProgramFolder& f) { f.Write("Programma/opleidingen.txt", "\r\n"); },
-         "zoek", "Het bestand <map>/Programma/opleidingen.txt bevat geen opleidingen."},
-        {"lines ended by line feeds alone", [](const TempProgramFolder& f) { f.Write("Programma/sector.txt", "1 Techniek\n2 Zorg\n"); },
-         "zoek", "In het bestand <map>/Programma/sector.txt eindigen de regels op alleen LF in plaats van CR LF."},
-        {"a code list without separators", [](const TempProgramFolder& f) { f.Write("Programma/sector.txt", "1Techniek\r\n"); },
-         "zoek", "Het bestand <map>/Programma/sector.txt heeft een regel zonder scheidingsteken."},
-        {"the other edition without educations", [](const TempProgramFolder& f) { f.Write("Programma/opleidingen.txt", "\r\n"); },
-         "vergelijk", "De editie in '<map>' kan niet worden vergeleken: Het bestand <map>/Programma/opleidingen.txt "
+        {"an education file without educations",
+         [](const TempProgramFolder& f) { f.Write("Programma/opleidingen.txt", "\r\n"); }, "zoek",
+         "Het bestand <map>/Programma/opleidingen.txt bevat geen opleidingen."},
+        {"lines ended by line feeds alone",
+         [](const TempProgramFolder& f) { f.Write("Programma/sector.txt", "1 Techniek\n2 Zorg\n"); }, "zoek",
+         "In het bestand <map>/Programma/sector.txt eindigen de regels op alleen LF in plaats van CR LF."},
+        {"a code list without separators",
+         [](const TempProgramFolder& f) { f.Write("Programma/sector.txt", "1Techniek\r\n"); }, "zoek",
+         "Het bestand <map>/Programma/sector.txt heeft een regel zonder scheidingsteken."},
+        {"the other edition without educations",
+         [](const TempProgramFolder& f) { f.Write("Programma/opleidingen.txt", "\r\n"); }, "vergelijk",
+         "De editie in '<map>' kan niet worden vergeleken: Het bestand <map>/Programma/opleidingen.txt "
          "bevat geen opleidingen."},
     };
     for (const auto& c : cases) {
@@ -383,7 +440,8 @@ TEST(VemZoekExit, AFullOutputIsToldInDutch) {
     proces.start(VEM_ZOEK_EXE, {"--map", VEM_SAMPLE_DIR, "leraar"});
     ASSERT_TRUE(proces.waitForFinished(60000));
     EXPECT_EQ(proces.exitCode(), 2);
-    EXPECT_EQ(proces.readAllStandardError(), "vem-zoek: De uitvoer kan niet worden geschreven: de schijf is vol.\n");
+    EXPECT_EQ(proces.readAllStandardError(),
+              "vem-zoek: De uitvoer kan niet worden geschreven: de schijf is vol.\n");
 }
 
 TEST(VemZoekExit, AMissingDataFileIsTheProgramsOwnMessage) {
@@ -410,9 +468,9 @@ TEST(VemZoekHelp, ManPageAndCompletionAreMadeFromTheOptionTable) {
     const Outcome hulp = VemZoek({"--help"});
     const Outcome completion = VemZoek({"--bash-completion"});
     ASSERT_EQ(completion.exitCode, 0);
-    for (const char* optie : {"--map", "--niveau", "--knoop", "--formaat", "--accenten-negeren", "--utf8",
-                              "--decodeer", "--oude-code", "--vergelijk", "--codeer", "--max", "--draden", "--drempel",
-                              "--gelijkenis"}) {
+    for (const char* optie :
+         {"--map", "--niveau", "--knoop", "--formaat", "--accenten-negeren", "--utf8", "--decodeer",
+          "--oude-code", "--vergelijk", "--codeer", "--max", "--draden", "--drempel", "--gelijkenis"}) {
         EXPECT_TRUE(man.uit.contains(QByteArray(optie).replace("-", "\\-"))) << optie;
         EXPECT_TRUE(hulp.uit.contains(optie)) << optie;
         EXPECT_TRUE(completion.uit.contains(optie)) << optie;
@@ -424,9 +482,10 @@ TEST(VemZoekHelp, ManPageAndCompletionAreMadeFromTheOptionTable) {
     script.write(completion.uit);
     script.close();
     QProcess bash;
-    bash.start("bash", {"-c", "source \"$0\"; COMP_WORDS=(vem-zoek --for); COMP_CWORD=1; _vem_zoek; "
-                              "echo \"${COMPREPLY[*]}\"; COMP_WORDS=(vem-zoek --formaat j); COMP_CWORD=2; "
-                              "_vem_zoek; echo \"${COMPREPLY[*]}\"",
+    bash.start("bash", {"-c",
+                        "source \"$0\"; COMP_WORDS=(vem-zoek --for); COMP_CWORD=1; _vem_zoek; "
+                        "echo \"${COMPREPLY[*]}\"; COMP_WORDS=(vem-zoek --formaat j); COMP_CWORD=2; "
+                        "_vem_zoek; echo \"${COMPREPLY[*]}\"",
                         script.fileName()});
     ASSERT_TRUE(bash.waitForFinished(30000));
     EXPECT_EQ(bash.readAllStandardOutput(), "--formaat\njson\n") << bash.readAllStandardError().toStdString();

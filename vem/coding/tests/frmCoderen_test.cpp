@@ -4,41 +4,41 @@
 #include "export/tests/FileSizeLimit.h"
 #include "io/coding/StoredThreshold.h"
 #include "rules/coding/DecisionLevel.h"
+#include "rules/matching/Matcher.h"
 #include "rules/text/Text.h"
 #include "rules/threads/WorkPool.h"
-#include "rules/matching/Matcher.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
+#include "testsupport/DialogFolderStore.h"
 #include "testsupport/PaintCount.h"
 #include "testsupport/RecordingPlatform.h"
-#include "testsupport/DialogFolderStore.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QToolButton>
-#include <QMenu>
-#include <QDir>
-#include <QHeaderView>
-#include <QHelpEvent>
-#include <QPlainTextEdit>
-#include <QScreen>
-#include <QSplitter>
 #include <QToolTip>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <future>
@@ -186,7 +186,8 @@ TEST_F(CodingWindowTest, AutomaticCodingAtTheThresholdAndTheLevel) {
                     << kAntwoorden[i] << " at " << drempel << " on " << Coding::LevelText(niveau);
             }
         }
-        EXPECT_TRUE(venster->StatusText().endsWith(QString::fromUtf8(Coding::LevelDescription(niveau).data())));
+        EXPECT_TRUE(
+            venster->StatusText().endsWith(QString::fromUtf8(Coding::LevelDescription(niveau).data())));
     }
     EXPECT_EQ(Line(3).status, LineStatus::Geen);
     EXPECT_EQ(Coding::ReadThreshold(), 0);
@@ -238,8 +239,8 @@ TEST_F(CodingWindowTest, PickingByKeyboard) {
     EXPECT_EQ(Line(3).opleiding, gezocht);
     EXPECT_EQ(Line(3).status, LineStatus::Gekozen);
 
-    const size_t teControleren = static_cast<size_t>(std::count_if(
-        venster->Model().Lines().begin(), venster->Model().Lines().end(), Coding::IsToCheck));
+    const size_t teControleren = static_cast<size_t>(
+        std::count_if(venster->Model().Lines().begin(), venster->Model().Lines().end(), Coding::IsToCheck));
     venster->chkTeControleren->setChecked(true);
     EXPECT_EQ(static_cast<size_t>(venster->Model().rowCount()), teControleren);
 }
@@ -264,7 +265,8 @@ TEST_F(CodingWindowTest, SaveAndReopenWithTheSameDecisions) {
     QFile bestand(pad);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     const QByteArray bytes = bestand.readAll();
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFregel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"));
+    EXPECT_TRUE(
+        bytes.startsWith("\xEF\xBB\xBFregel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"));
     EXPECT_TRUE(bytes.contains("caf\xC3\xA9"));
 
     venster->close();
@@ -296,7 +298,8 @@ TEST_F(CodingWindowTest, DialogsStartWhereTheLastFilesWentAndTheTitleFollowsTheF
     const QString resultaat = folder.Full("codes/a-gecodeerd.csv");
     platform.saveAnswers.push_back(resultaat);
     ASSERT_TRUE(venster->SaveAs());
-    EXPECT_TRUE(venster->windowTitle().endsWith(" - a-gecodeerd.csv")) << venster->windowTitle().toStdString();
+    EXPECT_TRUE(venster->windowTitle().endsWith(" - a-gecodeerd.csv"))
+        << venster->windowTitle().toStdString();
     ASSERT_TRUE(venster->OpenFile(resultaat));
     WaitUntilCoded();
     EXPECT_FALSE(venster->SaveAs()) << "cancelled";
@@ -468,7 +471,8 @@ TEST_F(CodingWindowTest, IdenticalAnswersAreDecidedAndUndoneTogether) {
     SetLevel(Coding::DecisionLevel::Opleiding);
     venster->spnDrempel->setValue(100);
     ASSERT_TRUE(venster->OpenFile(
-        Write("g.txt", "farmacie\r\nbasisschool\r\nFarmacie.\r\nfarmacie\r\ndans\r\nbasisschool\r\nfarmacie \r\n")));
+        Write("g.txt",
+              "farmacie\r\nbasisschool\r\nFarmacie.\r\nfarmacie\r\ndans\r\nbasisschool\r\nfarmacie \r\n")));
     WaitUntilCoded();
     const std::vector<size_t> farmacie = {0, 2, 3, 6};
     const std::vector<Coding::CodedLine> voor = venster->Model().Lines();
@@ -511,7 +515,9 @@ TEST_F(CodingWindowTest, IdenticalAnswersAreDecidedAndUndoneTogether) {
     const CodingModel& model = venster->Model();
     ASSERT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.headerData(CodingModel::Regel, Qt::Horizontal, Qt::DisplayRole).toString(), "Aantal");
-    auto cel = [&](int row, int kolom) { return model.data(model.index(row, kolom), Qt::DisplayRole).toString(); };
+    auto cel = [&](int row, int kolom) {
+        return model.data(model.index(row, kolom), Qt::DisplayRole).toString();
+    };
     EXPECT_EQ(cel(0, CodingModel::Regel), "4");
     EXPECT_EQ(cel(0, CodingModel::Antwoord), "farmacie");
     EXPECT_EQ(cel(1, CodingModel::Antwoord), "basisschool");
@@ -543,7 +549,8 @@ void EveryHeaderIsReachable(QAbstractItemView& view, QHeaderView& kop, std::init
         EXPECT_LE(links + std::min(kop.sectionSize(kolom), kop.viewport()->width()), kop.viewport()->width())
             << koptekst.toStdString() << " out of reach";
         if (std::find(kort.begin(), kort.end(), kolom) != kort.end()) {
-            EXPECT_GE(kop.sectionSize(kolom), kop.fontMetrics().horizontalAdvance(koptekst)) << koptekst.toStdString();
+            EXPECT_GE(kop.sectionSize(kolom), kop.fontMetrics().horizontalAdvance(koptekst))
+                << koptekst.toStdString();
         }
     }
 }
@@ -560,14 +567,16 @@ TEST_F(CodingWindowTest, TheWindowFitsAt1024By768) {
     venster->resize(1024, 768);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
     EXPECT_LE(venster->minimumSizeHint().width(), 1024);
-    const std::string lang = "wo-master farmacie met een heel lang antwoord dat niet in de kolom past en meer";
+    const std::string lang =
+        "wo-master farmacie met een heel lang antwoord dat niet in de kolom past en meer";
     ASSERT_TRUE(venster->OpenFile(Write("a.txt", lang + "\r\n" + AnswerLines())));
     WaitUntilCoded();
     venster->SelectLine(0);
     WaitForCandidates();
     QApplication::processEvents();
-    EveryHeaderIsReachable(*venster->tblRegels, *venster->tblRegels->horizontalHeader(),
-                           {CodingModel::Regel, CodingModel::VEMCode, CodingModel::Score, CodingModel::Status});
+    EveryHeaderIsReachable(
+        *venster->tblRegels, *venster->tblRegels->horizontalHeader(),
+        {CodingModel::Regel, CodingModel::VEMCode, CodingModel::Score, CodingModel::Status});
     EveryHeaderIsReachable(*venster->lstKandidaten, *venster->lstKandidaten->header(), {0, 1, 2});
 
     EXPECT_EQ(venster->txtAntwoord->toPlainText().toStdString(), lang);
@@ -581,14 +590,16 @@ TEST_F(CodingWindowTest, TheWindowFitsAt1024By768) {
     venster->close();
     venster = OpenWindow();
     EXPECT_EQ(venster->normalGeometry().size(), plek.size());
-    EXPECT_LE((venster->normalGeometry().topLeft() - plek.topLeft()).manhattanLength(), 8) << "a frame's width at most";
+    EXPECT_LE((venster->normalGeometry().topLeft() - plek.topLeft()).manhattanLength(), 8)
+        << "a frame's width at most";
 }
 
 // A survey export: the column box lists each column with its first value; another column is
 // read at once, and chosen again for the next file with that header. What the status bar
 // says of the file stays there while the lines are coded.
 TEST_F(CodingWindowTest, TheAnswersColumnIsChosenAndRememberedByItsHeader) {
-    const QString pad = Write("enquete.csv", "respondent;leeftijd;opleiding\r\nR1;34;mbo 4 ict\r\nR2;51;havo\r\n");
+    const QString pad =
+        Write("enquete.csv", "respondent;leeftijd;opleiding\r\nR1;34;mbo 4 ict\r\nR2;51;havo\r\n");
     ASSERT_TRUE(venster->OpenFile(pad));
     WaitUntilCoded();
     EXPECT_TRUE(venster->StatusText().startsWith("Gelezen als")) << venster->StatusText().toStdString();
@@ -633,7 +644,8 @@ TEST_F(CodingWindowTest, AnIdIsCarriedIntoTheResult) {
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     const QList<QByteArray> regels = bestand.readAll().split('\n');
     ASSERT_GE(regels.size(), 3);
-    EXPECT_TRUE(regels[0].endsWith("respondent;regel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r"));
+    EXPECT_TRUE(
+        regels[0].endsWith("respondent;regel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r"));
     EXPECT_TRUE(regels[1].startsWith("R1;2;kok;"));
     EXPECT_TRUE(regels[2].startsWith("R2;3;havo;"));
 
@@ -697,8 +709,8 @@ TEST_F(CodingWindowTest, MenusShortcutsAndFocusOrder) {
     venster->show();
     venster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
-    QWidget* volgorde[] = {venster->spnDrempel, venster->cboNiveau, venster->chkTeControleren,
-                           venster->tblRegels, venster->lstKandidaten, venster->txtZoeken};
+    QWidget* volgorde[] = {venster->spnDrempel, venster->cboNiveau,     venster->chkTeControleren,
+                           venster->tblRegels,  venster->lstKandidaten, venster->txtZoeken};
     venster->spnDrempel->setFocus();
     for (size_t i = 1; i < std::size(volgorde); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -780,11 +792,13 @@ TEST_F(CodingWindowTest, TheAnswerBookLearnsOnSaveAndDecidesFirst) {
     ASSERT_NE(nummer(gekozen), nummer(RankedEducations("farmacie").front()));
     platform.saveAnswers.push_back(folder.Full("resultaat.csv"));
     ASSERT_TRUE(venster->SaveAs());
-    EXPECT_TRUE(venster->StatusText().endsWith("; 1 in het antwoordenboek opgenomen")) << venster->StatusText().toStdString();
+    EXPECT_TRUE(venster->StatusText().endsWith("; 1 in het antwoordenboek opgenomen"))
+        << venster->StatusText().toStdString();
     QFile bestand(boek);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     const QByteArray inhoud = bestand.readAll();
-    EXPECT_TRUE(inhoud.startsWith("antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\nfarmacie\t")) << inhoud.toStdString();
+    EXPECT_TRUE(inhoud.startsWith("antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\nfarmacie\t"))
+        << inhoud.toStdString();
     EXPECT_EQ(inhoud.count('\n'), 2);
     ASSERT_TRUE(venster->Save());
     EXPECT_FALSE(venster->StatusText().contains("antwoordenboek")) << "nothing new to take";
@@ -801,17 +815,20 @@ TEST_F(CodingWindowTest, TheAnswerBookLearnsOnSaveAndDecidesFirst) {
 // numbers first in its candidate list, each "uit antwoordenboek", the engine's after them.
 TEST_F(CodingWindowTest, ABookConflictShowsBothNumbersAsCandidates) {
     const auto nummer = [&](int32_t opleiding) {
-        return std::string(C().moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::Opleidingsnummer));
+        return std::string(
+            C().moSynoniemList.View(opleiding + 1, vemkern::CSynoniemList::Field::Opleidingsnummer));
     };
     std::vector<std::string> nummers; // the engine's numbers for the answer, worst first
     for (const int32_t opleiding : RankedEducations("farmacie"))
         if (std::ranges::find(nummers, nummer(opleiding)) == nummers.end())
             nummers.insert(nummers.begin(), nummer(opleiding));
     ASSERT_GE(nummers.size(), 3u);
-    const QString boek =
-        Write("boek.tsv", "antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\n"
-                          "farmacie\t" + nummers[0] + "\tx\t1\t2027-01-05\n"
-                          "farmacie\t" + nummers[1] + "\tx\t1\t2027-01-05\n");
+    const QString boek = Write("boek.tsv", "antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\n"
+                                           "farmacie\t" +
+                                               nummers[0] +
+                                               "\tx\t1\t2027-01-05\n"
+                                               "farmacie\t" +
+                                               nummers[1] + "\tx\t1\t2027-01-05\n");
     platform.saveAnswers.push_back(boek);
     venster->findChild<QAction*>("mnuCodAntwoordenboek")->trigger();
     ASSERT_TRUE(venster->StatusText().startsWith("Antwoordenboek")) << venster->StatusText().toStdString();
@@ -842,8 +859,9 @@ TEST_F(CodingWindowTest, AGoneEducationInTheBookIsFollowedThroughTheChanges) {
                                                 "Oud;Nieuw;Toelichting\r\n3381;3811;x\r\n"));
         return changes;
     });
-    platform.saveAnswers.push_back(Write("boek.tsv", "antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\n"
-                                                     "kok\t999999\t333381\t1\t2027-01-05\n"));
+    platform.saveAnswers.push_back(Write("boek.tsv",
+                                         "antwoord\topleidingsnummer\tVEM-code\taantal\tgewijzigd\n"
+                                         "kok\t999999\t333381\t1\t2027-01-05\n"));
     venster->findChild<QAction*>("mnuCodAntwoordenboek")->trigger();
     EXPECT_TRUE(venster->StatusText().endsWith(
         ": 1 regels, 1 met een opleidingsnummer dat niet meer bestaat; 1 daarvan heeft volgens de "
@@ -923,11 +941,13 @@ TEST_F(CodingWindowTest, ASavedResultIsTakenIntoTheBook) {
     const QString boek = folder.Full("boek.tsv");
     platform.saveAnswers.push_back(boek);
     venster->findChild<QAction*>("mnuCodAntwoordenboek")->trigger();
-    platform.openAnswers.push_back(Write("r.csv", "regel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"
-                                                  "1;Kok!;335111;100463;Vakopleiding Kok en keuken;75;gekozen\r\n"
-                                                  "2;x;335111;100463;Vakopleiding Kok en keuken;75;automatisch\r\n"));
+    platform.openAnswers.push_back(Write("r.csv",
+                                         "regel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"
+                                         "1;Kok!;335111;100463;Vakopleiding Kok en keuken;75;gekozen\r\n"
+                                         "2;x;335111;100463;Vakopleiding Kok en keuken;75;automatisch\r\n"));
     venster->findChild<QAction*>("mnuCodLeren")->trigger();
-    EXPECT_TRUE(venster->StatusText().startsWith("1 gekozen regel uit ")) << venster->StatusText().toStdString();
+    EXPECT_TRUE(venster->StatusText().startsWith("1 gekozen regel uit "))
+        << venster->StatusText().toStdString();
     QFile bestand(boek);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     EXPECT_TRUE(bestand.readAll().contains("\nkok\t100463\t335111\t1\t"));
@@ -938,4 +958,3 @@ TEST_F(CodingWindowTest, ASavedResultIsTakenIntoTheBook) {
 }
 
 } // namespace
-

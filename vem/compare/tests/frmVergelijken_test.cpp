@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,7 +18,6 @@
 #include <QSettings>
 #include <QTest>
 #include <QTreeView>
-#include <QDir>
 #include <gtest/gtest.h>
 #include <new>
 #include <utility>
@@ -132,7 +132,8 @@ TEST(ComparisonModelSort, AColumnOrderThatFailedIsMadeAgainAtTheNextSort) {
     });
     model.sort(7);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].shown, "De verschillen kunnen niet worden gesorteerd.\r\nOnvoldoende geheugen om dit uit te voeren.");
+    EXPECT_EQ(platform.messages[0].shown,
+              "De verschillen kunnen niet worden gesorteerd.\r\nOnvoldoende geheugen om dit uit te voeren.");
     EXPECT_EQ(model.index(0, 7).data().toString(), "B") << "unsorted as before";
     model.sort(7);
     EXPECT_EQ(model.index(0, 7).data().toString(), "A");
@@ -182,8 +183,9 @@ TEST_F(ComparisonWindowTest, SavedAsShownInCsvAndTsv) {
     platform.saveAnswers.push_back(zonderMap);
     venster->cmdOpslaan->click();
     ASSERT_FALSE(platform.messages.empty());
-    EXPECT_EQ(platform.messages.back().shown, "De vergelijking is niet opgeslagen.\r\nHet bestand " + QDir::toNativeSeparators(zonderMap) +
-                                                  " kan niet worden gemaakt: het bestand of de map erheen bestaat niet.");
+    EXPECT_EQ(platform.messages.back().shown,
+              "De vergelijking is niet opgeslagen.\r\nHet bestand " + QDir::toNativeSeparators(zonderMap) +
+                  " kan niet worden gemaakt: het bestand of de map erheen bestaat niet.");
 }
 
 TEST_F(ComparisonWindowTest, AFolderWithoutAnEditionIsToldAndOpensNothing) {
@@ -196,16 +198,17 @@ TEST_F(ComparisonWindowTest, AFolderWithoutAnEditionIsToldAndOpensNothing) {
     const std::pair<QString, QString> mappen[] = {
         {ander.Folder(), "sector.txt"},
         {leeg.path(), "geen VEM.ini"},
-        {zonderOpleidingen.Folder(), "\r\nHet bestand " + QDir::toNativeSeparators(zonderOpleidingen.Full("Programma/opleidingen.txt")) +
-                                         " bevat geen opleidingen."}};
+        {zonderOpleidingen.Folder(),
+         "\r\nHet bestand " + QDir::toNativeSeparators(zonderOpleidingen.Full("Programma/opleidingen.txt")) +
+             " bevat geen opleidingen."}};
     for (const auto& [map, reden] : mappen) {
         SCOPED_TRACE(map.toStdString());
         platform.messages.clear();
         EXPECT_EQ(CompareWith(map), nullptr);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
-        EXPECT_TRUE(
-            platform.messages[0].shown.startsWith("De editie in " + QDir::toNativeSeparators(map) + " kan niet worden vergeleken:"))
+        EXPECT_TRUE(platform.messages[0].shown.startsWith("De editie in " + QDir::toNativeSeparators(map) +
+                                                          " kan niet worden vergeleken:"))
             << platform.messages[0].text;
         EXPECT_TRUE(platform.messages[0].shown.contains(reden)) << platform.messages[0].text;
         EXPECT_FALSE(platform.messages[0].shown.contains("VEMAPP")) << platform.messages[0].text;

@@ -2,22 +2,22 @@
 
 #include "FakeListRows.h"
 #include "FileSizeLimit.h"
-#include "testsupport/ObeyPermissions.h"
-#include "rules/errors/MErrorHandler.h"
+#include "io/common/RememberedFolders.h"
 #include "io/export/ExportFile.h"
 #include "io/settings/CReadIniFile.h"
-#include "io/common/RememberedFolders.h"
+#include "rules/errors/MErrorHandler.h"
 #include "testsupport/DialogFolderStore.h"
+#include "testsupport/ObeyPermissions.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <iostream>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vemkern/VemError.h>
 #include <vemkern/testing/Raised.h>
@@ -40,8 +40,8 @@ const char* NameOf(Command command) {
     return "?";
 }
 
-constexpr Command kAllCommands[] = {Command::SaveSelection, Command::AppendSelection,
-                                    Command::SaveRecords, Command::AppendRecords};
+constexpr Command kAllCommands[] = {Command::SaveSelection, Command::AppendSelection, Command::SaveRecords,
+                                    Command::AppendRecords};
 
 // The lines of the three-row list below; rows 1 and 3 are the selected ones.
 const std::string kTextHeader = "VEM-code Opl.nr Vnr Opleidingsnaam" + std::string(81, ' ') + "Hoofdnaam\r\n";
@@ -189,7 +189,8 @@ TEST(ExportInOneFolder, NamedOutsideWindows1252) {
     ExportCommands::Run(Command::SaveSelection, ThreeRows(true), {"VEM-selectie", "Geannuleerd."});
     EXPECT_TRUE(QFileInfo(chosen).isFile());
     EXPECT_TRUE(platform.messages.empty());
-    ExportCommands::Run(Command::SaveSelection, ThreeRows(true), {"VEM-selectie", "Geannuleerd."}); // cancelled
+    ExportCommands::Run(Command::SaveSelection, ThreeRows(true),
+                        {"VEM-selectie", "Geannuleerd."}); // cancelled
     ASSERT_EQ(platform.saveRequests.size(), 2u);
     EXPECT_EQ(platform.saveRequests[1].initialFolder, folder.Folder());
 }
@@ -287,7 +288,9 @@ TEST_F(ExportCommandTest, FormulaLikeFieldsAreTextInCsvAndUnchangedInText) {
                  {{"421230", "200002", "02", "+1+cmd|' /C calc'!A0", "\tTab"}, true}};
     const std::string csv = "311110;100001;01;\"'=HYPERLINK(\"\"http://x\"\")\";'@SUM(A1);\r\n"
                             "421230;200002;02;'+1+cmd|' /C calc'!A0;'\tTab;\r\n";
-    const auto padded = [](const std::string& name) { return name + std::string(95 - name.size(), ' '); };
+    const auto padded = [](const std::string& name) {
+        return name + std::string(95 - name.size(), ' ');
+    };
     const std::string text = "311110 100001 01 " + padded("=HYPERLINK(\"http://x\")") + "@SUM(A1) \r\n" +
                              "421230 200002 02 " + padded("+1+cmd|' /C calc'!A0") + "\tTab \r\n";
     for (Command command : kAllCommands) {
@@ -296,10 +299,11 @@ TEST_F(ExportCommandTest, FormulaLikeFieldsAreTextInCsvAndUnchangedInText) {
             platform.answers = {MsgAnswer::Yes};
             Run(command, name, list);
             const std::string header = !ExportContent::CreatesFile(command) ? ""
-                                       : name == "lijst.txt"               ? kTextHeader
-                                       : command == Command::SaveRecords   ? kCsvHeader
-                                                                           : "";
-            EXPECT_EQ(Disk().at(name), header + (name == "lijst.csv" ? csv : text)) << NameOf(command) << " " << name;
+                                       : name == "lijst.txt"                ? kTextHeader
+                                       : command == Command::SaveRecords    ? kCsvHeader
+                                                                            : "";
+            EXPECT_EQ(Disk().at(name), header + (name == "lijst.csv" ? csv : text))
+                << NameOf(command) << " " << name;
             folder.Remove(name);
         }
     }
@@ -348,8 +352,9 @@ TEST_F(ExportCommandTest, ALinkIsNamedWithItsFileOrRefusedInASharedStickyFolder)
     platform.answers = {MsgAnswer::Yes};
     Run(Command::SaveRecords, "link.txt", ThreeRows(true));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + folder.Full("link.txt") + " verwijst naar " + target +
-                                              ", dat al bestaat. \r\nWilt u " + target + " overschrijven ?");
+    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + folder.Full("link.txt") + " verwijst naar " +
+                                              target + ", dat al bestaat. \r\nWilt u " + target +
+                                              " overschrijven ?");
     EXPECT_EQ(platform.messages[0].shown, ExportCommands::OverwriteQuestion(folder.Full("link.txt")));
     EXPECT_TRUE(QFileInfo(folder.Full("link.txt")).isSymLink());
     QFile written(target);
@@ -371,16 +376,18 @@ TEST_F(ExportCommandTest, ALinkIsNamedWithItsFileOrRefusedInASharedStickyFolder)
         platform.answers = {MsgAnswer::Yes};
         Run(command, "gedeeld/lijst.txt", ThreeRows(true));
         ASSERT_EQ(platform.messages.size(), 1u) << NameOf(command);
-        EXPECT_EQ(platform.messages[0].shown, ExportCommands::RefusedLinkMessage(link, link)) << NameOf(command);
+        EXPECT_EQ(platform.messages[0].shown, ExportCommands::RefusedLinkMessage(link, link))
+            << NameOf(command);
         EXPECT_EQ(platform.messages[0].icon, MsgIcon::Exclamation);
         QFile kept(target);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll().toStdString(), kExisting) << NameOf(command);
     }
     EXPECT_EQ(ExportCommands::RefusedLinkMessage(link, link),
-              "Het bestand " + link + " is niet opgeslagen: het is een koppeling van een andere gebruiker in een map "
-                                      "waarin iedereen mag schrijven. Zo'n koppeling kan naar elk bestand wijzen en "
-                                      "wordt daarom niet gevolgd.\r\nEr is geen bestand gemaakt of gewijzigd.");
+              "Het bestand " + link +
+                  " is niet opgeslagen: het is een koppeling van een andere gebruiker in een map "
+                  "waarin iedereen mag schrijven. Zo'n koppeling kan naar elk bestand wijzen en "
+                  "wordt daarom niet gevolgd.\r\nEr is geen bestand gemaakt of gewijzigd.");
 }
 
 // A name outside Windows-1252 is written as chosen, never as the file its 8-bit form names.
@@ -480,8 +487,7 @@ TEST_F(ExportCommandTest, EachCommandReportsItsFailureUnderItsOwnName) {
 
 TEST_F(ExportCommandTest, AFailureReachingTheMenuShowsTheErrorBoxAndTheProgramGoesOn) {
     platform.saveAnswers.push_back(ToQt(PathOf("ontbreekt.txt")));
-    MErrorHandler::AtEventEdge(
-        [&] { ExportCommands::Run(Command::AppendRecords, ThreeRows(true), texts); });
+    MErrorHandler::AtEventEdge([&] { ExportCommands::Run(Command::AppendRecords, ThreeRows(true), texts); });
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(platform.messages[0].text.rfind("Fout 53:", 0), 0u) << platform.messages[0].text;

@@ -7,8 +7,8 @@
 
 #include "FakeListRows.h"
 #include "FileSizeLimit.h"
-#include "rules/errors/MErrorHandler.h"
 #include "io/export/ExportFile.h"
+#include "rules/errors/MErrorHandler.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 

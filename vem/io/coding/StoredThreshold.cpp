@@ -1,7 +1,7 @@
 #include "io/coding/StoredThreshold.h"
 
-#include "rules/coding/CodingTable.h"
 #include "io/common/UserStore.h"
+#include "rules/coding/CodingTable.h"
 
 namespace Coding {
 

@@ -15,7 +15,8 @@ std::optional<RegularFileContent> ReadRegularFile(const QString& path, int64_t m
     if (!OpenRegularFile(file, path, &content.stamp) || content.stamp.size > maxSize)
         return std::nullopt;
     // One byte more than the limit (or the size, when smaller) tells a file that grew too large.
-    content.bytes = maxSize == INT64_MAX ? file.readAll() : file.read(std::min(content.stamp.size, maxSize) + 1);
+    content.bytes =
+        maxSize == INT64_MAX ? file.readAll() : file.read(std::min(content.stamp.size, maxSize) + 1);
     if (file.error() != QFileDevice::NoError || content.bytes.size() > maxSize)
         return std::nullopt;
     return content;

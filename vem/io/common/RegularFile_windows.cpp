@@ -26,9 +26,11 @@ bool IsRegular(HANDLE file, BY_HANDLE_FILE_INFORMATION& info) {
 
 FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& info) {
     constexpr int64_t kTicksTo1970 = 116'444'736'000'000'000; // 100 ns ticks from 1601 to 1970
-    const uint64_t ticks = (uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+    const uint64_t ticks =
+        (uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
     return {info.dwVolumeSerialNumber, (uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-            int64_t((uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow), (int64_t(ticks) - kTicksTo1970) * 100};
+            int64_t((uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow),
+            (int64_t(ticks) - kTicksTo1970) * 100};
 }
 
 HANDLE HandleOf(int fd) {
@@ -43,7 +45,9 @@ int OpenRegular(const std::wstring& path, FileStamp* stamp) {
         return -1;
     }
     BY_HANDLE_FILE_INFORMATION info{};
-    const int fd = IsRegular(file, info) ? ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY) : -1;
+    const int fd = IsRegular(file, info)
+                       ? ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY)
+                       : -1;
     if (fd < 0) {
         ::CloseHandle(file);
         errno = EINVAL;

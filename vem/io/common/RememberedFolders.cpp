@@ -18,12 +18,13 @@ QString UserDocuments() {
 
 QString StartFolderFor(DialogFolders::Kind kind) {
     const QString lastUsed = UserStore().Value(DialogFolders::StoreKey(kind)).toString();
-    return DialogFolders::StartFolder(
-        kind, {lastUsed, !lastUsed.isEmpty() && QFileInfo(lastUsed).isDir(), UserDocuments(), ProgramFolder()});
+    return DialogFolders::StartFolder(kind, {lastUsed, !lastUsed.isEmpty() && QFileInfo(lastUsed).isDir(),
+                                             UserDocuments(), ProgramFolder()});
 }
 
 void RememberFolderOf(DialogFolders::Kind kind, const QString& chosen) {
     const QFileInfo info(chosen);
-    const QString folder = kind == DialogFolders::Kind::OtherEdition ? info.absoluteFilePath() : info.absolutePath();
+    const QString folder =
+        kind == DialogFolders::Kind::OtherEdition ? info.absoluteFilePath() : info.absolutePath();
     UserStore().SetValue(DialogFolders::StoreKey(kind), folder);
 }

@@ -95,8 +95,8 @@ void StoreFrame(const QRect& geometrie, bool gemaximaliseerd) {
     store.SetValue(kGemaximaliseerd, gemaximaliseerd ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void StoreSearchWindow(double scheiding, const std::vector<double>& kolombreedtes, const std::vector<int>& niveaus,
-                       const QString& filter) {
+void StoreSearchWindow(double scheiding, const std::vector<double>& kolombreedtes,
+                       const std::vector<int>& niveaus, const QString& filter) {
     UserStore store;
     store.SetValue(kScheiding, List({scheiding}));
     store.SetValue(kKolombreedtes, List(kolombreedtes));
@@ -111,4 +111,3 @@ std::string ReadOpstartscherm() {
 void StoreOpstartscherm(bool bTonen) {
     UserStore().SetValue(kOpstartschermKey, bTonen ? QStringLiteral("1") : QStringLiteral("0"));
 }
-

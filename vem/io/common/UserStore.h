@@ -41,8 +41,8 @@ void StoreOption(Option optie, bool aan);
 // The window and the last search as the user left them.
 WindowState ReadWindowState();
 void StoreFrame(const QRect& geometrie, bool gemaximaliseerd);
-void StoreSearchWindow(double scheiding, const std::vector<double>& kolombreedtes, const std::vector<int>& niveaus,
-                       const QString& filter);
+void StoreSearchWindow(double scheiding, const std::vector<double>& kolombreedtes,
+                       const std::vector<int>& niveaus, const QString& filter);
 
 // The per-user start-up choice (Settings/Opstartscherm): the stored text ("0" when none)
 // and storing "1" or "0".

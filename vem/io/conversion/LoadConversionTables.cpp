@@ -3,8 +3,8 @@
 #include "io/common/RegularFile.h"
 #include "rules/errors/FailureTexts.h"
 #include "rules/paths/ProgramFolder.h"
-#include "rules/text/Text.h"
 #include "rules/settings/SettingsTexts.h"
+#include "rules/text/Text.h"
 
 #include <vemkern/VemError.h>
 
@@ -56,7 +56,9 @@ QString WhyUnread(const QString& path) {
 LoadedTables LoadTables(const QString& isced, const QString& aggregaat, const QString& wijzigingen) {
     LoadedTables geladen;
     const std::array<std::pair<TableKind, const QString*>, 3> bestanden = {
-        {{TableKind::Isced, &isced}, {TableKind::Aggregaat, &aggregaat}, {TableKind::Wijzigingen, &wijzigingen}}};
+        {{TableKind::Isced, &isced},
+         {TableKind::Aggregaat, &aggregaat},
+         {TableKind::Wijzigingen, &wijzigingen}}};
     for (const auto& [soort, pad] : bestanden) {
         const QString naam = ToQt(Name(soort));
         const QString getoond = ShownPath(*pad);
@@ -77,9 +79,10 @@ LoadedTables LoadTables(const QString& isced, const QString& aggregaat, const QS
                                             ": 1 regel overgeslagen die niet in de tabel past (regel " +
                                             QString::number(tabel.eersteOvergeslagen) + ").");
             else if (tabel.overgeslagen > 1)
-                geladen.meldingen.push_back("Het bestand " + getoond + ": " + QString::number(tabel.overgeslagen) +
-                                            " regels overgeslagen die niet in de tabel passen (de eerste is regel " +
-                                            QString::number(tabel.eersteOvergeslagen) + ").");
+                geladen.meldingen.push_back(
+                    "Het bestand " + getoond + ": " + QString::number(tabel.overgeslagen) +
+                    " regels overgeslagen die niet in de tabel passen (de eerste is regel " +
+                    QString::number(tabel.eersteOvergeslagen) + ").");
         } catch (const vemkern::VemError& e) {
             geladen.meldingen.push_back("Geen conversie via " + naam + ": het bestand " + getoond +
                                         " is geen tekstbestand met kolommen gescheiden door ';' (" +

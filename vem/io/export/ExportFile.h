@@ -46,9 +46,9 @@ FileCalls& Calls();
 // does for opens: another user could have put it there to have this user's program (the
 // superuser's above all) write over a file of their choosing.
 struct Destination {
-    QString file;        // the path with every link in it followed (as far as it exists)
+    QString file;         // the path with every link in it followed (as far as it exists)
     bool viaLink = false; // a link was followed on the way
-    QString refusedLink; // the link that is not followed; empty when none is refused
+    QString refusedLink;  // the link that is not followed; empty when none is refused
 };
 Destination DestinationOf(const QString& path);
 

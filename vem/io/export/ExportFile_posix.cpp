@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
-#include <deque>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
@@ -245,7 +245,9 @@ public:
         , mWriteback(fd) {}
 
     ExportContent::Sink Sink() {
-        return [this](std::string_view bytes) { Write(bytes); };
+        return [this](std::string_view bytes) {
+            Write(bytes);
+        };
     }
 
 private:
@@ -365,7 +367,8 @@ private:
         while (mName.isEmpty()) {
             const QByteArray name =
                 mFolder + "/.vem-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-            if (Calls().linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            if (Calls().linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
+                0)
                 mName = name;
             else if (errno != EEXIST)
                 Fail(kErrPathFileAccess, target, "Cannot complete", errno);

@@ -58,10 +58,12 @@ std::string Shown(const QString& path) {
 [[noreturn]] void Fail(int32_t number, const Target& target, const std::string& what, DWORD error) {
     if (IsSharingError(error))
         throw vemkern::VemError(kErrFileInUse, target.where,
-                                Shown(target.path) + " is geopend in een ander programma; sluit het en probeer opnieuw");
+                                Shown(target.path) +
+                                    " is geopend in een ander programma; sluit het en probeer opnieuw");
     std::string reason = std::strerror(ErrnoOf(error));
     const DWORD attributes = ::GetFileAttributesW(target.native.c_str());
-    if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_READONLY))
         reason = "the file is read-only";
     throw vemkern::VemError(number, target.where, what + ": " + Shown(target.path) + " (" + reason + ")");
 }
@@ -87,7 +89,8 @@ std::optional<std::string> NameProblem(const QString& name) {
 Target TargetOf(const char* where, const QString& path) {
     const QFileInfo info(path);
     if (const auto problem = NameProblem(info.fileName()))
-        throw vemkern::VemError(kErrPathFileAccess, where, "Cannot create: " + Shown(path) + " (" + *problem + ")");
+        throw vemkern::VemError(kErrPathFileAccess, where,
+                                "Cannot create: " + Shown(path) + " (" + *problem + ")");
     return {where, path, WindowsPath(path), info.absolutePath()};
 }
 
@@ -160,10 +163,10 @@ public:
     static std::optional<Beside> Make(const QString& folder, DWORD& error) {
         Beside beside;
         while (!beside.mFile) {
-            beside.mPath = WindowsPath(folder + "/.vem-" +
-                                       QString::number(QRandomGenerator::global()->generate64(), 36) + ".tmp");
-            beside.mFile = Handle(::CreateFileW(beside.mPath.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0,
-                                                nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+            beside.mPath = WindowsPath(
+                folder + "/.vem-" + QString::number(QRandomGenerator::global()->generate64(), 36) + ".tmp");
+            beside.mFile = Handle(::CreateFileW(beside.mPath.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                                0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (!beside.mFile && ::GetLastError() != ERROR_FILE_EXISTS) {
                 error = ::GetLastError();
                 return std::nullopt;
@@ -191,9 +194,10 @@ public:
         SyncToDisk(mFile.get(), target);
         DeleteOnClose(mFile.get(), false);
         mFile.Close();
-        const bool done = replace ? ::ReplaceFileW(target.native.c_str(), mPath.c_str(), nullptr,
-                                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                                  : ::MoveFileExW(mPath.c_str(), target.native.c_str(), MOVEFILE_WRITE_THROUGH);
+        const bool done = replace
+                              ? ::ReplaceFileW(target.native.c_str(), mPath.c_str(), nullptr,
+                                               REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                              : ::MoveFileExW(mPath.c_str(), target.native.c_str(), MOVEFILE_WRITE_THROUGH);
         if (done) {
             mPath.clear();
             return true;
@@ -226,7 +230,8 @@ bool SameFile(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMAT
 
 bool LockWhole(HANDLE file) {
     OVERLAPPED at{};
-    return ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &at);
+    return ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                        &at);
 }
 
 // Opens the existing file for writing with an exclusive lock on it (LockFileEx), waiting
@@ -259,8 +264,9 @@ std::optional<Locked> OpenLocked(const Target& target, const char* what, std::ch
         }
         if (!::GetFileInformationByHandle(locked.file.get(), &locked.info))
             Fail(kErrPathFileAccess, target, what, ::GetLastError());
-        Handle now(::CreateFileW(target.native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        Handle now(::CreateFileW(target.native.c_str(), 0,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         BY_HANDLE_FILE_INFORMATION nowInfo{};
         if (now && ::GetFileInformationByHandle(now.get(), &nowInfo) && SameFile(nowInfo, locked.info))
             return locked;

@@ -2,18 +2,18 @@
 
 #include "io/common/RegularFile.h"
 
-#include "rules/threads/Parallel.h"
-#include "rules/text/Text.h"
-#include "rules/text/Accents.h"
 #include "rules/classification/Classification.h"
 #include "rules/search/TextScan.h"
+#include "rules/text/Accents.h"
+#include "rules/text/Text.h"
+#include "rules/threads/Parallel.h"
 
 #include <vemkern/Cp1252.h>
 #include <vemkern/VemError.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <unordered_set>
 
@@ -112,8 +112,9 @@ private:
         std::string_view tekst = mLaag;
         if (mZonderAccenten)
             tekst = mZonder = WithoutAccents(tekst);
-        return std::all_of(mStukken.begin(), mStukken.end(),
-                           [&](const std::string& stuk) { return FindPiece(tekst, stuk, 0) != std::string_view::npos; });
+        return std::all_of(mStukken.begin(), mStukken.end(), [&](const std::string& stuk) {
+            return FindPiece(tekst, stuk, 0) != std::string_view::npos;
+        });
     }
 
     const std::vector<std::string>& mStukken;
@@ -128,14 +129,15 @@ CandidateLines ScanPart(const File& file, int64_t begin, int64_t end, const std:
     Scan scan(pieces, withoutAccents);
     std::string regel; // a line cut by a block's end
     auto blok = std::make_unique_for_overwrite<char[]>(kBlok);
-    int64_t at = begin; // where the block read next begins
+    int64_t at = begin;                  // where the block read next begins
     while (at < end || !regel.empty()) { // a line that starts before the end is read whole
         const size_t n = file.Read(blok.get(), kBlok, at);
         if (n == 0)
             break;
         size_t pos = 0;
         int64_t volgend = at + int64_t(n);
-        for (const char* cr; pos < n && (cr = static_cast<const char*>(std::memchr(blok.get() + pos, '\r', n - pos)));) {
+        for (const char* cr;
+             pos < n && (cr = static_cast<const char*>(std::memchr(blok.get() + pos, '\r', n - pos)));) {
             const size_t plek = size_t(cr - blok.get());
             regel.append(blok.get() + pos, plek - pos);
             scan.Line(regel, uit);
@@ -170,10 +172,13 @@ CandidateLines FindCandidateLines(const std::string& fileName, const std::vector
     const size_t delen = std::max<size_t>(1, std::min<size_t>(ParallelThreads(), size_t(size) / kBlok));
     std::vector<int64_t> grenzen{0};
     for (size_t d = 1; d < delen; ++d)
-        grenzen.push_back(std::max(grenzen.back(), LineStartFrom(file, int64_t(size_t(size) * d / delen), size)));
+        grenzen.push_back(
+            std::max(grenzen.back(), LineStartFrom(file, int64_t(size_t(size) * d / delen), size)));
     grenzen.push_back(size);
     std::vector<CandidateLines> deel(delen);
-    ParallelFor(delen, [&](size_t d) { deel[d] = ScanPart(file, grenzen[d], grenzen[d + 1], pieces, withoutAccents); });
+    ParallelFor(delen, [&](size_t d) {
+        deel[d] = ScanPart(file, grenzen[d], grenzen[d + 1], pieces, withoutAccents);
+    });
     CandidateLines alle;
     std::unordered_set<std::string> gezien;
     for (CandidateLines& d : deel) {

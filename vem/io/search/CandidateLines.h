@@ -12,8 +12,9 @@
 // would in the whole file: every line without a space (the reader rejects it) and every
 // line whose VEM code has no sector number.
 struct CandidateLines {
-    std::string lines;              // the lines passed on, each ended by CR LF, in file order
-    std::vector<std::string> codes; // every record's VEM code (columns 1-6, spaces trimmed), once, in file order
+    std::string lines; // the lines passed on, each ended by CR LF, in file order
+    std::vector<std::string>
+        codes; // every record's VEM code (columns 1-6, spaces trimmed), once, in file order
 };
 
 // Raises VemError (the system's error number) "Failed to read file: " + fileName when the

@@ -1,17 +1,17 @@
 #include "io/search/LoadClassification.h"
 
-#include "rules/errors/MErrorHandler.h"
-#include "rules/threads/Parallel.h"
-#include "rules/threads/WorkPool.h"
-#include "rules/paths/ProgramFolder.h"
-#include "rules/text/Text.h"
-#include "rules/text/Accents.h"
-#include "rules/classification/Decode.h"
 #include "io/matching/AbbreviationsDocument.h"
 #include "io/search/CandidateLines.h"
 #include "io/search/SourceFile.h"
+#include "rules/classification/Decode.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/paths/ProgramFolder.h"
 #include "rules/search/TextScan.h"
 #include "rules/settings/SettingsTexts.h"
+#include "rules/text/Accents.h"
+#include "rules/text/Text.h"
+#include "rules/threads/Parallel.h"
+#include "rules/threads/WorkPool.h"
 
 #include <vemkern/Background.h>
 #include <vemkern/RecordFiles.h>
@@ -62,10 +62,9 @@ struct Loading {
     void ReportLoss(const SourceFile& bestand) {
         if (bestand.FirstLossLine() == 0 || !gemeld.insert(bestand.Path()).second)
             return;
-        c.loadNotices.push_back(
-            "Het bestand " + ShownPath(bestand.Path()) +
-            " bevat tekens die in Windows-1252 niet bestaan (het eerste in regel " +
-            QString::number(bestand.FirstLossLine()) + "); ze worden als \"?\" getoond.");
+        c.loadNotices.push_back("Het bestand " + ShownPath(bestand.Path()) +
+                                " bevat tekens die in Windows-1252 niet bestaan (het eerste in regel " +
+                                QString::number(bestand.FirstLossLine()) + "); ze worden als \"?\" getoond.");
     }
 };
 
@@ -103,7 +102,8 @@ void ReadAllRecords(Loading& laden, Reader& reader, const QString& path, PerReco
     } catch (const VemError& e) {
         reader.CloseFileName();
         std::string beschrijving = e.Description();
-        if (const size_t at = beschrijving.find(leesNaam); leesNaam != bestand.ReadName() && at != std::string::npos)
+        if (const size_t at = beschrijving.find(leesNaam);
+            leesNaam != bestand.ReadName() && at != std::string::npos)
             beschrijving.replace(at, leesNaam.size(), bestand.ReadName());
         throw VemError(e.Number(), e.Source(), bestand.WithOwnName(beschrijving));
     }
@@ -147,7 +147,6 @@ void ReadParts(Loading& laden, const QString& path, size_t ouderLengte, AddChild
     });
 }
 
-
 // The fields of the record text, in its order.
 constexpr vemkern::CSynoniemList::Field kTekstVelden[] = {
     vemkern::CSynoniemList::Field::SynVEMCode, vemkern::CSynoniemList::Field::Opleidingsnummer,
@@ -168,8 +167,8 @@ void AddKey(Classification& c, const vemkern::CSynoniemFile& file) {
     c.keys.push_back(key);
 
     size_t lengte = 0;
-    for (const std::string* veld : {&file.SynVEMCode(), &file.Opleidingsnummer(), &file.Volgnummer(), &file.Naam(),
-                                    &file.Hoofdnaam()})
+    for (const std::string* veld :
+         {&file.SynVEMCode(), &file.Opleidingsnummer(), &file.Volgnummer(), &file.Naam(), &file.Hoofdnaam()})
         lengte += veld->size() + 1;
     c.textBegin.push_back(static_cast<uint32_t>(c.textBegin.back() + lengte));
 }
@@ -224,13 +223,15 @@ public:
             return mOngeldigeGezien = true;
         mTekst.resize(file.SynVEMCode().size() + file.Opleidingsnummer().size() + file.Volgnummer().size() +
                       file.Naam().size() + file.Hoofdnaam().size() + std::size(kTekstVelden));
-        WriteRecordText(mTekst.data(), [&](vemkern::CSynoniemList::Field veld) { return FieldOf(file, veld); });
+        WriteRecordText(mTekst.data(),
+                        [&](vemkern::CSynoniemList::Field veld) { return FieldOf(file, veld); });
         std::string_view tekst(mTekst.data(), mTekst.size() - 1);
         std::string zonder;
         if (scope.withoutAccents)
             tekst = zonder = WithoutAccents(tekst);
-        return std::all_of(scope.pieces.begin(), scope.pieces.end(),
-                           [&](const std::string& stuk) { return FindPiece(tekst, stuk, 0) != std::string_view::npos; });
+        return std::all_of(scope.pieces.begin(), scope.pieces.end(), [&](const std::string& stuk) {
+            return FindPiece(tekst, stuk, 0) != std::string_view::npos;
+        });
     }
 
 private:
@@ -282,15 +283,19 @@ void ReadEducations(Loading& laden, const QString& path) {
     };
     int32_t k = 0;
     try {
-        ReadAllRecords(laden, file, path, [&] {
-            if (file.SynVEMCode().starts_with("VEM") || !houden.Keeps(file))
-                return;
-            c.moSynoniemList.Add(file.SynVEMCode(), file.Opleidingsnummer(), file.Volgnummer(), file.Naam(),
-                                 file.Hoofdnaam(), file.OpleidingEnVolgNummer(), file.RichtingEnNiveau(), ++k);
-            AddKey(c, file);
-            if (k % kVoortgangPer == 0 && laden.voortgang)
-                laden.voortgang(path, k);
-        }, laden.scope.pieces.empty() ? std::function<std::string(const SourceFile&)>{} : alleenKandidaten);
+        ReadAllRecords(
+            laden, file, path,
+            [&] {
+                if (file.SynVEMCode().starts_with("VEM") || !houden.Keeps(file))
+                    return;
+                c.moSynoniemList.Add(file.SynVEMCode(), file.Opleidingsnummer(), file.Volgnummer(),
+                                     file.Naam(), file.Hoofdnaam(), file.OpleidingEnVolgNummer(),
+                                     file.RichtingEnNiveau(), ++k);
+                AddKey(c, file);
+                if (k % kVoortgangPer == 0 && laden.voortgang)
+                    laden.voortgang(path, k);
+            },
+            laden.scope.pieces.empty() ? std::function<std::string(const SourceFile&)>{} : alleenKandidaten);
         if (!laden.scope.pieces.empty())
             laden.codes = std::move(codes);
     } catch (...) {
@@ -336,7 +341,8 @@ void MarkLevels(const Loading& laden, const QString& path) {
                 node->AddNiveauSubNiveau(niveau);
         } catch (const VemError& e) {
             throw VemError(e.Number(), e.Source(),
-                           e.Description() + " (VEM-code " + std::string(code) + " in " + FileSystemName(path) + ")");
+                           e.Description() + " (VEM-code " + std::string(code) + " in " +
+                               FileSystemName(path) + ")");
         }
     }
 }
@@ -351,7 +357,7 @@ void ReadCodeBook(Loading& laden, const SourceFiles& b) {
     for (const auto& lijst : lijsten) {
         const char* tag = lijst.second; // a plain name: clang 14 cannot capture a structured binding
         ReadAllRecords(laden, file, *lijst.first,
-                        [&] { c.moCodering.Add(file.Code(), file.Omschrijving(), tag, ++i); });
+                       [&] { c.moCodering.Add(file.Code(), file.Omschrijving(), tag, ++i); });
     }
 }
 
@@ -359,9 +365,9 @@ void BepalenTreeEnListInfo(Loading& laden, const SourceFiles& b) {
     ReadSectors(laden, b.sector);
     ReadSubsectors(laden, b.subsector);
     ReadParts(laden, b.rubrieksgroep, 2,
-                   [](CGroupNode& parent, const std::string& code, const std::string& oms) {
-                       parent.AddGroupNode(code, oms);
-                   });
+              [](CGroupNode& parent, const std::string& code, const std::string& oms) {
+                  parent.AddGroupNode(code, oms);
+              });
     ReadParts(laden, b.rubriek, 3, [](CGroupNode& parent, const std::string& code, const std::string& oms) {
         parent.AddEndNode(code, oms);
     });
@@ -402,7 +408,8 @@ void ReadEveryFile(Loading& laden, const SourceFiles& b) {
 void GiveTheLibraryThePool() {
     static std::once_flag given;
     std::call_once(given, [] {
-        vemkern::SetBackgroundRunner([](std::function<void()> task) { return WorkPool::Post(std::move(task)); });
+        vemkern::SetBackgroundRunner(
+            [](std::function<void()> task) { return WorkPool::Post(std::move(task)); });
     });
 }
 
@@ -446,22 +453,23 @@ SourceFiles SourceFilesOf(const SettingsTexts& ini) {
 }
 
 Classification LoadClassification(const SourceFiles& bestanden, const std::string& sTopnodeOmschrijving,
-                                const LoadProgress& voortgang, const LoadScope& scope) {
+                                  const LoadProgress& voortgang, const LoadScope& scope) {
     Classification c;
     try {
         LoadInto(c, bestanden, sTopnodeOmschrijving, voortgang, scope);
     } catch (...) {
         auto fout = MErrorHandler::Caught(std::current_exception());
         c.loadError = TextNamingPaths(fout.description,
-                                     {bestanden.niveauSubniveau, bestanden.niveau, bestanden.subniveau,
-                                      bestanden.sector, bestanden.subsector, bestanden.rubrieksgroep,
-                                      bestanden.rubriek, bestanden.opleidingen});
+                                      {bestanden.niveauSubniveau, bestanden.niveau, bestanden.subniveau,
+                                       bestanden.sector, bestanden.subsector, bestanden.rubrieksgroep,
+                                       bestanden.rubriek, bestanden.opleidingen});
         c.loadErrorNumber = fout.number;
     }
     return c;
 }
 
-Classification LoadClassification(const SettingsTexts& ini, const LoadProgress& voortgang, const LoadScope& scope) {
+Classification LoadClassification(const SettingsTexts& ini, const LoadProgress& voortgang,
+                                  const LoadScope& scope) {
     Classification c = LoadClassification(SourceFilesOf(ini), ini.ZSTopnodeOmschrijving(), voortgang, scope);
     c.abbreviations = Matching::AbbreviationsDocument(ini);
     return c;

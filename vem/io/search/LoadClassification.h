@@ -41,6 +41,6 @@ struct LoadScope {
 
 // Loads the classification; a failure is kept in loadError, never thrown.
 Classification LoadClassification(const SourceFiles& bestanden, const std::string& sTopnodeOmschrijving,
-                                const LoadProgress& voortgang = {}, const LoadScope& scope = {});
+                                  const LoadProgress& voortgang = {}, const LoadScope& scope = {});
 Classification LoadClassification(const SettingsTexts& ini, const LoadProgress& voortgang = {},
-                                const LoadScope& scope = {});
+                                  const LoadScope& scope = {});

@@ -2,9 +2,9 @@
 
 #include "io/common/RegularFile.h"
 
-#include "rules/threads/Parallel.h"
 #include "rules/paths/ProgramFolder.h"
 #include "rules/text/Text.h"
+#include "rules/threads/Parallel.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -110,7 +110,8 @@ static FormScan ScanRange(int fd, const QString& path, int64_t begin, int64_t en
     FormScan scan;
     int64_t over = 0; // the start of a character cut by the last block's end, moved to the front
     for (int64_t at = begin;;) {
-        const int64_t gelezen = at < end ? ReadAt(fd, blok.get() + over, size_t(std::min(kBlok - over, end - at)), at) : 0;
+        const int64_t gelezen =
+            at < end ? ReadAt(fd, blok.get() + over, size_t(std::min(kBlok - over, end - at)), at) : 0;
         if (gelezen < 0)
             CannotOpen(path, errno, std::strerror(errno));
         at += gelezen;

@@ -65,4 +65,3 @@ UnnamedFile::UnnamedFile(std::string_view bytes, const std::string& wat, const Q
 UnnamedFile::~UnnamedFile() {
     ::close(mFd);
 }
-

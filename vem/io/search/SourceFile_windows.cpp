@@ -23,8 +23,9 @@ UnnamedFile::UnnamedFile(std::string_view bytes, const std::string& wat, const Q
     QString path;
     while (file == INVALID_HANDLE_VALUE) {
         path = folder + "/vem-" + QString::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-        file = ::CreateFileW(WindowsPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                             nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+        file = ::CreateFileW(WindowsPath(path).c_str(), GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_TEMPORARY, nullptr);
         if (file == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
             fail(::GetLastError());
     }
@@ -33,7 +34,8 @@ UnnamedFile::UnnamedFile(std::string_view bytes, const std::string& wat, const Q
         DWORD n = 0;
         const DWORD asked = DWORD(std::min<size_t>(bytes.size() - written, size_t{1} << 30));
         if (!::WriteFile(file, bytes.data() + written, asked, &n, nullptr) || n == 0) {
-            const DWORD error = n == 0 && ::GetLastError() == ERROR_SUCCESS ? ERROR_DISK_FULL : ::GetLastError();
+            const DWORD error =
+                n == 0 && ::GetLastError() == ERROR_SUCCESS ? ERROR_DISK_FULL : ::GetLastError();
             ::CloseHandle(file);
             ::DeleteFileW(WindowsPath(path).c_str());
             fail(error);

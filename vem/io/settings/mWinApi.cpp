@@ -172,7 +172,8 @@ ParsedIniCache& Cache() {
 }
 
 QString PathOf(const std::string& folder, const std::string& fileName) {
-    QString path = QFile::decodeName(QByteArray::fromStdString(folder.empty() ? fileName : folder + "/" + fileName));
+    QString path =
+        QFile::decodeName(QByteArray::fromStdString(folder.empty() ? fileName : folder + "/" + fileName));
     return path.replace('\\', '/');
 }
 

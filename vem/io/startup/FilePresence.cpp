@@ -2,9 +2,9 @@
 
 #include "io/common/RegularFile.h"
 #include "rules/paths/ProgramFolder.h"
-#include "rules/text/Text.h"
 #include "rules/settings/SettingsTexts.h"
 #include "rules/startup/CFiles.h"
+#include "rules/text/Text.h"
 
 #include <QFileInfo>
 
@@ -40,7 +40,8 @@ MissingFiles CheckRequiredFiles(CFiles& files, const SettingsTexts& ini) {
     for (int32_t i = 1; i <= files.Count(); ++i) {
         if (MFormMainActies::BestandAanwezig(files.FileNaam(i)))
             continue;
-        (IsDataFile(i) ? missing.data : missing.documents).push_back(MissingFileLine(i, files.FileNaam(i), ini));
+        (IsDataFile(i) ? missing.data : missing.documents)
+            .push_back(MissingFileLine(i, files.FileNaam(i), ini));
         files.ChangeAanwezig(files.aanwezig(i), i);
     }
     return missing;

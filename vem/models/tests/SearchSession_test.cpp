@@ -43,7 +43,9 @@ protected:
                            }},
                           [] { return SearchQuery{}; },
                           [](const SearchWhileTyping::Answer&) {},
-                          [] { return Conversion::LoadedTables{}; }};
+                          [] {
+                              return Conversion::LoadedTables{};
+                          }};
 };
 
 // A newer action wins over the look-up: no answer, and the next one is answered as ever;

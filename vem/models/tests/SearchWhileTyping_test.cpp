@@ -55,8 +55,11 @@ protected:
     Holder vasthouder;
     Request vraag;
     std::vector<std::string> toegepast;
-    SearchWhileTyping typen{[this](Request v) { return vasthouder.LookUp(std::move(v)); }, [this] { return vraag; },
-                             [this](Answer a) { toegepast.push_back(*a.request.query.filterText); }};
+    SearchWhileTyping typen{[this](Request v) { return vasthouder.LookUp(std::move(v)); },
+                            [this] { return vraag; },
+                            [this](Answer a) {
+                                toegepast.push_back(*a.request.query.filterText);
+                            }};
 };
 
 TEST_F(TypingTest, OnlyAPauseStartsALookUpAndOnlyTheLastTextIsLookedUp) {

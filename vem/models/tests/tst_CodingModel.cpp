@@ -18,8 +18,8 @@ private slots:
         mClassificatie = mFixture->Load();
         QVERIFY(!mClassificatie.loadError);
         mModel = std::make_unique<CodingModel>(mClassificatie);
-        mTester = std::make_unique<QAbstractItemModelTester>(mModel.get(),
-                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
+        mTester = std::make_unique<QAbstractItemModelTester>(
+            mModel.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
     void cleanup() {
@@ -51,8 +51,8 @@ private slots:
     }
 
 private:
-    static Coding::CodedLine Line(int32_t regel, std::string antwoord, Coding::LineStatus status, int32_t opleiding,
-                                  int32_t score) {
+    static Coding::CodedLine Line(int32_t regel, std::string antwoord, Coding::LineStatus status,
+                                  int32_t opleiding, int32_t score) {
         Coding::CodedLine line;
         line.regel = regel;
         line.antwoord = std::move(antwoord);

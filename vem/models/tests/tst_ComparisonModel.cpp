@@ -16,12 +16,15 @@ private slots:
         result->verschillen = {
             {Comparison::Kind::Added, "100002", "01", {}, {"321111", "Bouwkunde", "Bouwkunde"}},
             {Comparison::Kind::Removed, "100001", "01", {"310711", "Havo natuur", "Havo"}, {}},
-            {Comparison::Kind::Renamed, "100003", "01", {"411112", "Wegenbouw", "Wegenbouw"},
+            {Comparison::Kind::Renamed,
+             "100003",
+             "01",
+             {"411112", "Wegenbouw", "Wegenbouw"},
              {"411112", "Wegenbouw klasse", "Wegenbouw"}},
         };
         mModel = std::make_unique<ComparisonModel>(result);
-        mTester = std::make_unique<QAbstractItemModelTester>(mModel.get(),
-                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
+        mTester = std::make_unique<QAbstractItemModelTester>(
+            mModel.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
     void cleanup() {

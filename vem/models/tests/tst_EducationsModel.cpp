@@ -1,7 +1,7 @@
-#include "rules/classification/tests/FixtureClassification.h"
 #include "models/EducationsModel.h"
 #include "models/EducationsSelectionModel.h"
 #include "models/ShownListRows.h"
+#include "rules/classification/tests/FixtureClassification.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
@@ -119,17 +119,18 @@ private slots:
         QTest::addColumn<QList<int>>("commands");
         QTest::addColumn<QList<int>>("order");
         const QList<int> all{0, 1, 2, 3, 4, 5};
-        QTest::newRow("nothing selected, number descending") << all << QList<int>{} << -1 << QList<int>{2, 2}
-                                                             << QList<int>{5, 4, 3, 2, 1, 0};
-        QTest::newRow("the current row alone, by name") << all << QList<int>{3} << 3 << QList<int>{4}
-                                                        << QList<int>{4, 1, 3, 0, 5, 2};
-        QTest::newRow("every row, by code") << all << all << 5 << QList<int>{1} << QList<int>{0, 5, 1, 2, 3, 4};
-        QTest::newRow("every other row, by field and level") << all << QList<int>{0, 2, 4} << 2 << QList<int>{7}
-                                                             << QList<int>{0, 1, 4, 2, 5, 3};
+        QTest::newRow("nothing selected, number descending")
+            << all << QList<int>{} << -1 << QList<int>{2, 2} << QList<int>{5, 4, 3, 2, 1, 0};
+        QTest::newRow("the current row alone, by name")
+            << all << QList<int>{3} << 3 << QList<int>{4} << QList<int>{4, 1, 3, 0, 5, 2};
+        QTest::newRow("every row, by code")
+            << all << all << 5 << QList<int>{1} << QList<int>{0, 5, 1, 2, 3, 4};
+        QTest::newRow("every other row, by field and level")
+            << all << QList<int>{0, 2, 4} << 2 << QList<int>{7} << QList<int>{0, 1, 4, 2, 5, 3};
         QTest::newRow("current not selected, equal numbers keep their order")
             << all << QList<int>{1, 2} << 4 << QList<int>{3} << QList<int>{0, 1, 2, 4, 5, 3};
-        QTest::newRow("some educations listed, back and forth") << QList<int>{5, 3, 1} << QList<int>{5} << 1
-                                                                << QList<int>{2, 2, 4} << QList<int>{1, 3, 5};
+        QTest::newRow("some educations listed, back and forth")
+            << QList<int>{5, 3, 1} << QList<int>{5} << 1 << QList<int>{2, 2, 4} << QList<int>{1, 3, 5};
     }
 
     void aSortKeepsTheSelectedEducationsAndTheCurrentOne() {
@@ -141,7 +142,8 @@ private slots:
         EducationsSelectionModel selection(mModel.get());
         mModel->SetRows(std::vector<int32_t>(rows.begin(), rows.end()));
         for (int education : selected)
-            selection.select(mModel->IndexOf(education), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            selection.select(mModel->IndexOf(education),
+                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
         selection.setCurrentIndex(mModel->IndexOf(current), QItemSelectionModel::NoUpdate);
 
         SortKeys::ListSortState state = mModel->SortState();
@@ -171,7 +173,7 @@ private slots:
     void aSortKeepsManySelectedRows_data() {
         QTest::addColumn<int>("skipped"); // every so many educations is not selected; 0: none is
         QTest::addColumn<bool>("oneRange");
-        QTest::addColumn<int>("again");   // an education selected once more after that; -1: none
+        QTest::addColumn<int>("again"); // an education selected once more after that; -1: none
         QTest::newRow("two of every three") << 3 << false << -1;
         QTest::newRow("every row, row by row") << 0 << false << -1;
         QTest::newRow("every row in one range") << 0 << true << -1;
@@ -227,18 +229,20 @@ private slots:
         QTest::addColumn<QList<int>>("selected");
         const int last = EducationsModel::ColumnCount - 1;
         QTest::newRow("nothing") << QList<QList<int>>{} << QList<int>{};
-        QTest::newRow("whole rows in two ranges") << QList<QList<int>>{{0, 1, 0, last}, {4, 4, 0, last}}
-                                                  << QList<int>{1, 2, 5};
+        QTest::newRow("whole rows in two ranges")
+            << QList<QList<int>>{{0, 1, 0, last}, {4, 4, 0, last}} << QList<int>{1, 2, 5};
         QTest::newRow("one cell is no selected row") << QList<QList<int>>{{2, 2, 3, 3}} << QList<int>{};
-        QTest::newRow("a row's columns in two ranges") << QList<QList<int>>{{3, 3, 0, 2}, {3, 3, 3, last}, {5, 5, 1, last}}
-                                                       << QList<int>{4};
-        QTest::newRow("every row at once") << QList<QList<int>>{{0, 5, 0, last}} << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("a row's columns in two ranges")
+            << QList<QList<int>>{{3, 3, 0, 2}, {3, 3, 3, last}, {5, 5, 1, last}} << QList<int>{4};
+        QTest::newRow("every row at once")
+            << QList<QList<int>>{{0, 5, 0, last}} << QList<int>{1, 2, 3, 4, 5, 6};
     }
 
     void theShownRowsAreTheModelsRowsWithTheSelectedFlags() {
         QFETCH(QList<QList<int>>, ranges);
         QFETCH(QList<int>, selected);
-        mModel->SetHeaders({"VEM-code", "Opl.nr", "Vnr", "Opleidingsnaam", "Hoofdnaam", "OplVnr", "RichtingNiveau"});
+        mModel->SetHeaders(
+            {"VEM-code", "Opl.nr", "Vnr", "Opleidingsnaam", "Hoofdnaam", "OplVnr", "RichtingNiveau"});
         mModel->SetRows({5, 3, 1, 0, 2, 4});
         EducationsSelectionModel selection(mModel.get());
         QItemSelection chosen;
@@ -309,7 +313,8 @@ private slots:
         mModel->SetRows({2, 5, 1});
         mModel->SetSortState(std::move(ordering));
         QVERIFY(mModel->SortState() == state);
-        QCOMPARE(QList<int>({mModel->Education(0), mModel->Education(1), mModel->Education(2)}), QList<int>({1, 5, 2}));
+        QCOMPARE(QList<int>({mModel->Education(0), mModel->Education(1), mModel->Education(2)}),
+                 QList<int>({1, 5, 2}));
     }
 
 private:

@@ -1,7 +1,7 @@
 #include "SampleFolder.h"
+#include "io/settings/CReadIniFile.h"
 #include "opening/DocumentCommands.h"
 #include "opening/MFormMainActies_Documenten.h"
-#include "io/settings/CReadIniFile.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
@@ -71,7 +71,8 @@ TEST_F(DocumentsTest, ADocumentTheDesktopCannotOpenIsReportedByName) {
     EXPECT_EQ(OpenBestand(Document("Niveau.csv"), "Niveau"), 1) << "handed over; the refusal comes after";
     EXPECT_EQ(platform.openedDocuments, std::vector<QString>{Document("Niveau.csv")});
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + Document("Niveau.csv") + " kan niet worden geopend.");
+    EXPECT_EQ(platform.messages[0].shown,
+              "Het bestand " + Document("Niveau.csv") + " kan niet worden geopend.");
     EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
 }
 
@@ -102,7 +103,8 @@ TEST_F(DocumentsTest, OnlyARegularFileThatIsNoProgramIsHandedOver) {
         EXPECT_EQ(OpenBestand(Document(c.name), "Item"), c.handedOver ? 1 : 0) << c.name;
         EXPECT_EQ(platform.openedDocuments.size(), c.handedOver ? 1u : 0u) << c.name;
         const QStringList expected =
-            c.handedOver ? QStringList{} : QStringList{"Het bestand " + Document(c.name) + " kan niet worden geopend."};
+            c.handedOver ? QStringList{}
+                         : QStringList{"Het bestand " + Document(c.name) + " kan niet worden geopend."};
         QStringList shown;
         for (const auto& m : platform.messages)
             shown.push_back(m.shown);
@@ -132,7 +134,8 @@ TEST_F(DocumentsTest, ADocumentWithoutAViewerIsToldOnceByItsCause) {
              "opent.\r\nInstalleer er een en kies de opdracht opnieuw.\r\n(xdg-open: no method available)"},
         {"Help", [&] { DocumentCommands::Help(ini); },
          "Het bestand " + Document("Help.html") +
-             " kan niet worden getoond: er is geen programma ge\u00EFnstalleerd dat dit soort bestand (.html) "
+             " kan niet worden getoond: er is geen programma ge\u00EFnstalleerd dat dit soort bestand "
+             "(.html) "
              "opent.\r\nInstalleer er een en kies de opdracht opnieuw.\r\n(xdg-open: no method available)"},
     };
     for (const auto& c : cases) {
@@ -143,9 +146,10 @@ TEST_F(DocumentsTest, ADocumentWithoutAViewerIsToldOnceByItsCause) {
         EXPECT_EQ(platform.messages[0].shown.toStdString(), c.shown.toStdString());
         EXPECT_EQ(platform.messages[0].icon, MsgIcon::Critical);
     }
-    EXPECT_EQ(CannotShowText("/a/b", {DocumentRefusal::Cause::NoOpener, {}}).toStdString(),
-              "Het bestand /a/b kan niet worden getoond: het programma dat documenten aan het bureaublad doorgeeft "
-              "(xdg-open, uit het pakket xdg-utils) is niet ge\u00EFnstalleerd.");
+    EXPECT_EQ(
+        CannotShowText("/a/b", {DocumentRefusal::Cause::NoOpener, {}}).toStdString(),
+        "Het bestand /a/b kan niet worden getoond: het programma dat documenten aan het bureaublad doorgeeft "
+        "(xdg-open, uit het pakket xdg-utils) is niet ge\u00EFnstalleerd.");
 }
 
 TEST_F(DocumentsTest, TheMenuCommandsOpenTheAbbreviationsAndHelpDocuments) {
@@ -171,11 +175,13 @@ TEST(DocumentsInOneFolder, NamedOutsideWindows1252) {
     TempProgramFolder folder(QStringLiteral("\u0141\u00f3d\u017a \u65e5\u672c"));
     folder.CopyFrom(VEM_SAMPLE_DIR);
     DocumentCommands::Abbreviations(CReadIniFile());
-    EXPECT_EQ(platform.openedDocuments, std::vector<QString>{folder.Folder() + "/Documenten/Afkortingen.txt"});
+    EXPECT_EQ(platform.openedDocuments,
+              std::vector<QString>{folder.Folder() + "/Documenten/Afkortingen.txt"});
     folder.Remove("Documenten/Help.html");
     DocumentCommands::Help(CReadIniFile());
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + folder.Folder() + "/Documenten/Help.html is niet gevonden.");
+    EXPECT_EQ(platform.messages[0].shown,
+              "Het bestand " + folder.Folder() + "/Documenten/Help.html is niet gevonden.");
 }
 
 TEST_F(DocumentsTest, AFailingCommandIsReportedWithItsOwnTexts) {
@@ -188,8 +194,9 @@ TEST_F(DocumentsTest, AFailingCommandIsReportedWithItsOwnTexts) {
     } cases[] = {
         {DocumentCommands::Help,
          "VEMAPP.MDIVEM..mnuHelp_Click\r\n\tEr is een fout opgetreden tijdens het tonen van de help."},
-        {DocumentCommands::Abbreviations, "VEMAPP.MDIVEM..mnuAfkortingen_Click\r\n\tEr is een fout opgetreden "
-                                        "tijdens het tonen van het afkortingen bestand."},
+        {DocumentCommands::Abbreviations,
+         "VEMAPP.MDIVEM..mnuAfkortingen_Click\r\n\tEr is een fout opgetreden "
+         "tijdens het tonen van het afkortingen bestand."},
     };
     for (const auto& c : cases) {
         const vemkern::VemError e = vemkern::Raised([&] { c.command(CReadIniFile()); });

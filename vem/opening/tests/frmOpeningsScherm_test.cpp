@@ -1,7 +1,7 @@
 #include "SampleFolder.h"
+#include "io/settings/CReadIniFile.h"
 #include "opening/frmOpeningsScherm.h"
 #include "rules/text/Text.h"
-#include "io/settings/CReadIniFile.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -11,15 +11,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
-#include <tuple>
-#include <QDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -163,7 +163,8 @@ TEST_F(OpeningScreen, AMissingDocumentIsReportedWithItsFullPath) {
     folder.Remove("Documenten/Sector.csv");
     Click(Item(5));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].shown, "Het bestand " + QDir::toNativeSeparators(Document("Sector.csv")) + " is niet gevonden.");
+    EXPECT_EQ(platform.messages[0].shown,
+              "Het bestand " + QDir::toNativeSeparators(Document("Sector.csv")) + " is niet gevonden.");
     EXPECT_TRUE(platform.openedDocuments.empty());
 }
 
@@ -339,10 +340,10 @@ TEST_F(OpeningScreen, TabReachesEveryLinkInReadingOrderAndSkipsGreyedOnes) {
     Screen().SetItemEnabled(13, false);
     Screen().Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Screen()));
-    const QStringList expected = {"lblItem_0",  "lblItem_17", "lblItem_1",  "lblItem_2",  "lblItem_3",
-                                  "lblItem_4",  "lblItem_6",  "lblItem_7",  "lblItem_8",  "lblItem_9",
-                                  "lblItem_10", "lblItem_11", "lblItem_12", "lblItem_14", "lblItem_15",
-                                  "chkNietWeergeven"};
+    const QStringList expected = {"lblItem_0",  "lblItem_17", "lblItem_1",  "lblItem_2",
+                                  "lblItem_3",  "lblItem_4",  "lblItem_6",  "lblItem_7",
+                                  "lblItem_8",  "lblItem_9",  "lblItem_10", "lblItem_11",
+                                  "lblItem_12", "lblItem_14", "lblItem_15", "chkNietWeergeven"};
     QStringList reached;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -394,7 +395,8 @@ TEST_F(OpeningScreen, LinksAreAccessibleLinksThatCanBePressed) {
     }
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Item(13))->state().disabled);
     const auto press = [&](int i) {
-        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(Item(i))->actionInterface();
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(Item(i))->actionInterface();
         ASSERT_NE(actions, nullptr) << i;
         ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction())) << i;
         actions->doAction(QAccessibleActionInterface::pressAction());

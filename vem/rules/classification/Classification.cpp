@@ -1,9 +1,9 @@
 #include "rules/classification/Classification.h"
 
-#include "rules/errors/MErrorHandler.h"
-#include "rules/text/Text.h"
-#include "rules/text/Accents.h"
 #include "rules/classification/Decode.h"
+#include "rules/errors/MErrorHandler.h"
+#include "rules/text/Accents.h"
+#include "rules/text/Text.h"
 
 #include <vemkern/VemError.h>
 

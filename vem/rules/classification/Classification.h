@@ -40,9 +40,7 @@ public:
 private:
     // Leaves a new element unwritten where std::allocator would write a zero.
     template <class T> struct UnwrittenAllocator : std::allocator<T> {
-        template <class U> struct rebind {
-            using other = UnwrittenAllocator<U>;
-        };
+        template <class U> struct rebind { using other = UnwrittenAllocator<U>; };
         UnwrittenAllocator() = default;
         template <class U> UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept {}
         template <class U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }

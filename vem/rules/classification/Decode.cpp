@@ -35,8 +35,8 @@ std::optional<std::string> BepaalSectorCode(std::string_view sSubsectorCode) {
 Parts PartsOf(const std::string& sCode, const vemkern::CCodering& oCodering) {
     const std::string subsector = Mid(sCode, 3, 2);
     const std::array<std::optional<std::string>, 6> codes = {
-        Mid(sCode, 1, 1), Mid(sCode, 2, 1), BepaalSectorCode(subsector), subsector, Mid(sCode, 3, 3),
-        Mid(sCode, 3, 4)};
+        Mid(sCode, 1, 1), Mid(sCode, 2, 1), BepaalSectorCode(subsector),
+        subsector,        Mid(sCode, 3, 3), Mid(sCode, 3, 4)};
     Parts parts;
     for (size_t i = 0; i < parts.size(); ++i) {
         if (!codes[i])

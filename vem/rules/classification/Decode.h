@@ -19,8 +19,8 @@ using PanelTexts = std::array<std::string, 6>;
 // The code-book list of each panel field, and the label the panel shows beside it.
 inline constexpr std::array<const char*, 6> kPanelLists = {"niveau",    "subniveau",     "sector",
                                                            "subsector", "rubrieksgroep", "rubriek"};
-inline constexpr std::array<const char*, 6> kPanelLabels = {"Niveau:",    "Subniveau:",     "Sector:",
-                                                            "Subsector:", "Rubrieksgroep:", "Rubriek:"};
+inline constexpr std::array<const char*, 6> kPanelLabels = {
+    "Niveau:", "Subniveau:", "Sector:", "Subsector:", "Rubrieksgroep:", "Rubriek:"};
 
 // One decoded part of a VEM code: the part's code and its code-book description; both
 // empty when the code book does not know it.

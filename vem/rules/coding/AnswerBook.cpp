@@ -284,8 +284,8 @@ bool ApplyBookHit(CodedLine& line, const BookLookup& lookup) {
     return true;
 }
 
-size_t PutBookFirst(std::vector<Matching::Candidate>& ranked, const BookLookup& lookup, std::string_view answer,
-                    size_t max) {
+size_t PutBookFirst(std::vector<Matching::Candidate>& ranked, const BookLookup& lookup,
+                    std::string_view answer, size_t max) {
     std::optional<BookLookup::Hit> hit = lookup.Find(answer);
     if (!hit)
         return 0;
@@ -295,7 +295,8 @@ size_t PutBookFirst(std::vector<Matching::Candidate>& ranked, const BookLookup& 
         });
     });
     const size_t fromBook = std::min(hit->candidates.size(), max);
-    ranked.insert(ranked.begin(), hit->candidates.begin(), hit->candidates.begin() + static_cast<std::ptrdiff_t>(fromBook));
+    ranked.insert(ranked.begin(), hit->candidates.begin(),
+                  hit->candidates.begin() + static_cast<std::ptrdiff_t>(fromBook));
     if (ranked.size() > max)
         ranked.resize(max);
     return fromBook;

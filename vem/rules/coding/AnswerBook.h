@@ -125,8 +125,8 @@ bool ApplyBookHit(CodedLine& line, const BookLookup& lookup);
 // A line's candidate list with the book's educations for its answer in front (each at 100,
 // both of a conflict), the engine's others after them, at most `max` in all. Returns how
 // many in front came from the book (0 when the book does not know the answer).
-size_t PutBookFirst(std::vector<Matching::Candidate>& ranked, const BookLookup& lookup, std::string_view answer,
-                    size_t max);
+size_t PutBookFirst(std::vector<Matching::Candidate>& ranked, const BookLookup& lookup,
+                    std::string_view answer, size_t max);
 
 // The table's decisions the book lacks taken in (gekozen lines, and automatisch ones whose
 // `confirmed` flag is set): `taken` keeps per line the education already taken (-1 none),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/matching/Matcher.h"
 #include "rules/classification/Classification.h"
+#include "rules/matching/Matcher.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "rules/coding/CodingTable.h"
 
-#include "rules/text/Text.h"
 #include "rules/delimited/Fields.h"
+#include "rules/text/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -249,14 +249,16 @@ ParsedResult ParseResult(std::string_view tekst, const Classification& c) {
     const NameFinder namen(c);
     ParsedResult out;
     if (!records.empty() && behouden > 0)
-        out.carried.assign(records[0].fields.begin(), records[0].fields.begin() + static_cast<std::ptrdiff_t>(behouden));
+        out.carried.assign(records[0].fields.begin(),
+                           records[0].fields.begin() + static_cast<std::ptrdiff_t>(behouden));
     for (size_t i = 1; i < records.size(); ++i) {
         std::vector<std::string>& velden = records[i].fields;
         if (velden.size() == 1 && velden[0].empty())
             continue;
         velden.resize(behouden + kKoppen.size());
-        std::vector<std::string> meegenomen(std::make_move_iterator(velden.begin()),
-                                            std::make_move_iterator(velden.begin() + static_cast<std::ptrdiff_t>(behouden)));
+        std::vector<std::string> meegenomen(
+            std::make_move_iterator(velden.begin()),
+            std::make_move_iterator(velden.begin() + static_cast<std::ptrdiff_t>(behouden)));
         velden.erase(velden.begin(), velden.begin() + static_cast<std::ptrdiff_t>(behouden));
         CodedLine regel{NumberOr(velden[0], records[i].line),
                         Delimited::WithoutFormulaGuard(std::move(velden[1]))};

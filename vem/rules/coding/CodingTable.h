@@ -1,8 +1,8 @@
 #pragma once
 
+#include "rules/classification/Classification.h"
 #include "rules/coding/Answers.h"
 #include "rules/matching/Matcher.h"
-#include "rules/classification/Classification.h"
 #include "rules/status/CodingStatus.h"
 
 #include <cstddef>

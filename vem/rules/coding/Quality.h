@@ -1,8 +1,8 @@
 #pragma once
 
+#include "rules/classification/Classification.h"
 #include "rules/coding/CodingTable.h"
 #include "rules/matching/Matcher.h"
-#include "rules/classification/Classification.h"
 
 #include <cstddef>
 #include <cstdint>

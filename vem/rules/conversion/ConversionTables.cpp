@@ -1,9 +1,9 @@
 #include "rules/conversion/ConversionTables.h"
 
-#include "rules/text/Text.h"
+#include "rules/classification/Decode.h"
 #include "rules/delimited/Fields.h"
 #include "rules/delimited/FileText.h"
-#include "rules/classification/Decode.h"
+#include "rules/text/Text.h"
 
 #include <vemkern/VemError.h>
 

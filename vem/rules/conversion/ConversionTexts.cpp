@@ -82,7 +82,8 @@ std::optional<OldCodeRows> FillOldCode(const Classification& c, const Tables& ta
 }
 
 OldCodeLookUp OldCodesOf(const Classification& c, const Tables& tabellen) {
-    return [&c, &tabellen](const NodeRule& node, const LevelChoice& levels, const std::vector<std::string>& words,
+    return [&c, &tabellen](const NodeRule& node, const LevelChoice& levels,
+                           const std::vector<std::string>& words,
                            const FilterOptions& options) -> std::optional<::OldCodeRows> {
         std::optional<Conversion::OldCodeRows> found = FillOldCode(c, tabellen, node, levels, words, options);
         if (!found)

@@ -2,8 +2,8 @@
 
 #include "rules/delimited/Fields.h"
 
-#include "rules/threads/Parallel.h"
 #include "rules/export/ExportFormats.h"
+#include "rules/threads/Parallel.h"
 
 #include <algorithm>
 #include <string_view>
@@ -178,7 +178,8 @@ void SortKeys(std::vector<SortKey>& keys) {
     for (size_t i = 0; i <= pieces; ++i)
         bounds.push_back(keys.size() * i / pieces);
     ParallelFor(pieces, [&](size_t i) {
-        std::sort(keys.begin() + std::ptrdiff_t(bounds[i]), keys.begin() + std::ptrdiff_t(bounds[i + 1]), Before);
+        std::sort(keys.begin() + std::ptrdiff_t(bounds[i]), keys.begin() + std::ptrdiff_t(bounds[i + 1]),
+                  Before);
     });
     for (size_t width = 1; width < pieces; width *= 2) {
         const size_t merges = (pieces + 2 * width - 1) / (2 * width);
@@ -215,8 +216,8 @@ std::vector<uint32_t> ColumnRanks(const Result& r, int column) {
 
 // A counting sort on the ranks: the rows go through in their own order, so that equal
 // ranks keep it in either direction.
-std::vector<int32_t> RowsByRank(const Result& r, std::optional<Kind> soort, const std::vector<uint32_t>& ranks,
-                                bool aflopend) {
+std::vector<int32_t> RowsByRank(const Result& r, std::optional<Kind> soort,
+                                const std::vector<uint32_t>& ranks, bool aflopend) {
     std::vector<int32_t> rijen = ShownRows(r, soort);
     std::vector<uint32_t> start(ranks.size() + 1, 0);
     for (const int32_t row : rijen)

@@ -83,8 +83,8 @@ std::vector<int32_t> ShownRows(const Result& r, std::optional<Kind> soort, int c
 // rank, 0 for the smallest value, equal values an equal rank (the bytes compared unsigned).
 std::vector<uint32_t> ColumnRanks(const Result& r, int column);
 // ShownRows sorted on a column whose ranks are given.
-std::vector<int32_t> RowsByRank(const Result& r, std::optional<Kind> soort, const std::vector<uint32_t>& ranks,
-                                bool aflopend);
+std::vector<int32_t> RowsByRank(const Result& r, std::optional<Kind> soort,
+                                const std::vector<uint32_t>& ranks, bool aflopend);
 
 // The file the comparison window saves: its header line and one line per difference, in
 // Windows-1252 with CR LF; csv separated by ';' as the list's exports are, tsv by tabs; the

@@ -129,7 +129,8 @@ QString SystemReason(int error) {
     for (const Reason& reason : kReasons)
         if (reason.error == error)
             return QString::fromUtf8(reason.dutch);
-    return "systeemfout " + QString::number(error) + " (" + QString::fromLocal8Bit(std::strerror(error)) + ")";
+    return "systeemfout " + QString::number(error) + " (" + QString::fromLocal8Bit(std::strerror(error)) +
+           ")";
 }
 
 QString ReasonInDutch(const QString& english) {

@@ -130,9 +130,11 @@ inline constexpr ErrorRow OpeningsschermInitialize{
     "Er is een fout opgetreden tijdens het initialiseren van het openingsscherm."};
 // The comparison with another edition
 inline constexpr ErrorRow mnuVergelijken_Click{
-    "MDIVEM.", "mnuVergelijken_Click", "Er is een fout opgetreden tijdens het vergelijken met een andere editie."};
+    "MDIVEM.", "mnuVergelijken_Click",
+    "Er is een fout opgetreden tijdens het vergelijken met een andere editie."};
 inline constexpr ErrorRow cmdOpslaanVergelijking_Click{
-    "frmVergelijken.", "cmdOpslaan_Click", "Er is een fout opgetreden tijdens het opslaan van de vergelijking."};
+    "frmVergelijken.", "cmdOpslaan_Click",
+    "Er is een fout opgetreden tijdens het opslaan van de vergelijking."};
 } // namespace ErrorRows
 
 // Runs body; any failure it raises is reported through RaiseError with the row's texts

@@ -77,22 +77,23 @@ void Write(Command command, Format format, const IListRows& rows, const Sink& si
     const bool everyRow = WritesEveryRow(command);
     const std::vector<int32_t> selected = everyRow ? std::vector<int32_t>() : rows.SelectedRows();
     const size_t count = everyRow ? static_cast<size_t>(rows.RowCount()) : selected.size();
-    const auto rowAt = [&](size_t i) { return everyRow ? static_cast<int32_t>(i + 1) : selected[i]; };
+    const auto rowAt = [&](size_t i) {
+        return everyRow ? static_cast<int32_t>(i + 1) : selected[i];
+    };
     constexpr size_t kRowsPerPiece = 4096;
     constexpr size_t kAhead = 16; // rows of a sorted list lie anywhere in memory
-    MakeInOrder(
-        (count + kRowsPerPiece - 1) / kRowsPerPiece,
-        [&](size_t piece, std::string& out) {
-            const size_t first = piece * kRowsPerPiece;
-            const size_t last = std::min(count, first + kRowsPerPiece);
-            out.reserve((last - first) * 256);
-            for (size_t i = first; i < last; ++i) {
-                if (i + kAhead < last)
-                    rows.Prefetch(rowAt(i + kAhead));
-                appendRecord(out, RowColumns(rows, rowAt(i)));
-            }
-        },
-        sink);
+    MakeInOrder((count + kRowsPerPiece - 1) / kRowsPerPiece,
+                [&](size_t piece, std::string& out) {
+                    const size_t first = piece * kRowsPerPiece;
+                    const size_t last = std::min(count, first + kRowsPerPiece);
+                    out.reserve((last - first) * 256);
+                    for (size_t i = first; i < last; ++i) {
+                        if (i + kAhead < last)
+                            rows.Prefetch(rowAt(i + kAhead));
+                        appendRecord(out, RowColumns(rows, rowAt(i)));
+                    }
+                },
+                sink);
 }
 
 } // namespace ExportContent

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/lists/ListRows.h"
 #include "rules/export/ExportCommand.h"
 #include "rules/export/ExportFormats.h"
+#include "rules/lists/ListRows.h"
 
 #include <cstdint>
 #include <functional>

@@ -13,7 +13,9 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
 Sink InEncoding(Encoding codering, const Sink& sink) {
     if (codering == Encoding::Windows1252)
         return sink;
-    return [sink](std::string_view bytes) { sink(Cp1252ToUtf8(bytes)); };
+    return [sink](std::string_view bytes) {
+        sink(Cp1252ToUtf8(bytes));
+    };
 }
 
 bool StartsWithBom(Encoding codering, ExportFormats::Format format) {

@@ -33,7 +33,7 @@ bool StartsWithBom(Encoding codering, ExportFormats::Format format);
 enum class Detected {
     Utf8,        // a byte-order mark, or characters beyond ASCII that are valid UTF-8
     Windows1252, // characters beyond ASCII that are no valid UTF-8
-    Unknown,    // only ASCII (or nothing): both encodings read it alike
+    Unknown,     // only ASCII (or nothing): both encodings read it alike
 };
 
 // Reads a file's bytes in pieces and tells what they are.

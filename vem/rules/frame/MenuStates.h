@@ -19,15 +19,15 @@ struct MenuEvent {
     enum class Kind {
         FrameActivated,        // the main window is activated
         OpeningsschermForward, // the opening screen chosen at start-up comes in front
-        SearchWindowLoaded,     // the search window has loaded
-        SearchWindowActivated,  // the search window is activated
-        SearchWindowClosed,     // the search window closes
+        SearchWindowLoaded,    // the search window has loaded
+        SearchWindowActivated, // the search window is activated
+        SearchWindowClosed,    // the search window closes
         ListShown,             // the list was (re)filled: saving and sorting as it allows
         DocumentsMissing,      // the start-up found documents absent
     };
     Kind kind;
-    bool opslaan = false;  // ListShown: the list can be saved
-    bool sorteren = false; // ListShown: the list can be sorted
+    bool opslaan = false;              // ListShown: the list can be saved
+    bool sorteren = false;             // ListShown: the list can be sorted
     bool afkortingenOntbreken = false; // DocumentsMissing: the abbreviations document is absent
     bool helpOntbreekt = false;        // DocumentsMissing: the help document is absent
 

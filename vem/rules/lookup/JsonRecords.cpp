@@ -114,8 +114,9 @@ void AppendDecoded(std::string& out, std::string_view codeUtf8, bool known, cons
     out += '}';
 }
 
-void AppendCodedAnswer(std::string& out, size_t number, std::string_view textUtf8, const Matching::Ranking& ranking,
-                       const std::optional<Matching::Status>& status, const vemkern::CSynoniemList& list) {
+void AppendCodedAnswer(std::string& out, size_t number, std::string_view textUtf8,
+                       const Matching::Ranking& ranking, const std::optional<Matching::Status>& status,
+                       const vemkern::CSynoniemList& list) {
     out += "{\"regel\":" + std::to_string(number) + ",\"tekst\":";
     AppendString(out, textUtf8);
     out += ",\"aantal\":" + std::to_string(ranking.count);

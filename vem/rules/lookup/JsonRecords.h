@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/conversion/ConversionTables.h"
-#include "rules/matching/Matcher.h"
 #include "rules/classification/Classification.h"
 #include "rules/classification/Decode.h"
+#include "rules/conversion/ConversionTables.h"
+#include "rules/matching/Matcher.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +38,8 @@ void AppendParts(std::string& out, const Decode::Parts& parts);
 // threads.
 class EducationWriter {
 public:
-    explicit EducationWriter(const Classification& c) : mC(c) {}
+    explicit EducationWriter(const Classification& c)
+        : mC(c) {}
     void DecodeAll();
     void AppendFields(std::string& out, int32_t education);
     void AppendFields(std::string& out, int32_t education) const;
@@ -56,7 +57,8 @@ void AppendDecoded(std::string& out, std::string_view codeUtf8, bool known, cons
 
 // Appends one coded answer as an object: {"regel":..,"tekst":..,"aantal":..,["status":..,]
 // "opleidingen":[{"vemcode":..,"opleidingsnummer":..,"naam":..,"score":..},..]}.
-void AppendCodedAnswer(std::string& out, size_t number, std::string_view textUtf8, const Matching::Ranking& ranking,
-                       const std::optional<Matching::Status>& status, const vemkern::CSynoniemList& list);
+void AppendCodedAnswer(std::string& out, size_t number, std::string_view textUtf8,
+                       const Matching::Ranking& ranking, const std::optional<Matching::Status>& status,
+                       const vemkern::CSynoniemList& list);
 
 } // namespace JsonRecords

@@ -13,11 +13,10 @@ SortKeys::ListSortState AfterSelect() {
 }
 
 SortKeys::ColumnRanks Ranks(const Classification& c, int kolom) {
-    return SortKeys::ColumnRanks::Make(SortKeys::ColumnCollation(kolom), static_cast<size_t>(c.Count()),
-                                       [&](size_t row) {
-                                           return ListColumns::Text(c.moSynoniemList,
-                                                                      static_cast<int32_t>(row) + 1, kolom);
-                                       });
+    return SortKeys::ColumnRanks::Make(
+        SortKeys::ColumnCollation(kolom), static_cast<size_t>(c.Count()), [&](size_t row) {
+            return ListColumns::Text(c.moSynoniemList, static_cast<int32_t>(row) + 1, kolom);
+        });
 }
 
 } // namespace

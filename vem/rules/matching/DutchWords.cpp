@@ -11,17 +11,38 @@ namespace Matching {
 namespace {
 
 constexpr std::array kFillers = {
-    "aan",     "afgerond", "als",       "behaald",  "bij",      "cursus",  "de",        "diploma",
-    "door",    "een",      "en",        "gedaan",   "gediplomeerd", "gevolgd", "het", "in",
-    "met",     "naar",     "niveau",    "of",        "om",       "op",       "opleiding", "opleidingen", "over",
-    "richting", "studie",  "studies",   "te",       "tot",      "uit",     "van",       "voor",
+    "aan",     "afgerond", "als",    "behaald",      "bij",       "cursus",      "de",   "diploma",  "door",
+    "een",     "en",       "gedaan", "gediplomeerd", "gevolgd",   "het",         "in",   "met",      "naar",
+    "niveau",  "of",       "om",     "op",           "opleiding", "opleidingen", "over", "richting", "studie",
+    "studies", "te",       "tot",    "uit",          "van",       "voor",
 };
 
 constexpr std::array kLevelWords = {
-    "ad",      "associate", "bachelor", "basisberoepsopleiding", "basisonderwijs", "bb",
-    "entree",  "entreeopleiding", "gl", "havo", "hbo", "kb", "lbo", "master", "mavo", "mbo",
-    "middenkaderopleiding", "postdoc", "postdoctoraal", "promotie", "tl", "vakopleiding",
-    "vmbo",    "vwo",       "wo",
+    "ad",
+    "associate",
+    "bachelor",
+    "basisberoepsopleiding",
+    "basisonderwijs",
+    "bb",
+    "entree",
+    "entreeopleiding",
+    "gl",
+    "havo",
+    "hbo",
+    "kb",
+    "lbo",
+    "master",
+    "mavo",
+    "mbo",
+    "middenkaderopleiding",
+    "postdoc",
+    "postdoctoraal",
+    "promotie",
+    "tl",
+    "vakopleiding",
+    "vmbo",
+    "vwo",
+    "wo",
 };
 
 constexpr std::array kCourseWords = {
@@ -239,13 +260,16 @@ constexpr std::pair<const char*, const char*> kEnglish[] = {
     {"european", "europese"},
 };
 
-
 bool In(const auto& lijst, std::string_view woord) {
     return std::find(lijst.begin(), lijst.end(), woord) != lijst.end();
 }
 
-bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
-bool IsConsonant(char c) { return c >= 'a' && c <= 'z' && !IsVowel(c); }
+bool IsVowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+bool IsConsonant(char c) {
+    return c >= 'a' && c <= 'z' && !IsVowel(c);
+}
 
 // The singular stem of a plural in -en: "kassen" -> "kas", "leraren" -> "leraar",
 // "opleidingen" -> "opleiding".
@@ -278,11 +302,17 @@ void PluralsInEn(std::string_view woord, std::vector<std::string>& vormen) {
 
 } // namespace
 
-bool IsFiller(std::string_view folded) { return In(kFillers, folded); }
+bool IsFiller(std::string_view folded) {
+    return In(kFillers, folded);
+}
 
-bool IsLevelWord(std::string_view folded) { return In(kLevelWords, folded); }
+bool IsLevelWord(std::string_view folded) {
+    return In(kLevelWords, folded);
+}
 
-bool IsCourseWord(std::string_view folded) { return In(kCourseWords, folded); }
+bool IsCourseWord(std::string_view folded) {
+    return In(kCourseWords, folded);
+}
 
 std::string_view LevelFileWord(std::string_view folded) {
     if (folded == "bb" || folded == "kb" || folded == "gl" || folded == "tl")

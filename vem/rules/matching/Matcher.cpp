@@ -1,10 +1,10 @@
 #include "rules/matching/Matcher.h"
 
-#include "rules/text/Text.h"
 #include "rules/matching/DutchWords.h"
 #include "rules/matching/NameIndex.h"
 #include "rules/matching/TextWords.h"
 #include "rules/matching/TypoIndex.h"
+#include "rules/text/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -316,7 +316,8 @@ struct MatchIndex::Search {
             const auto& niveaus = q.levelOk[i];
             const bool geenNiveau = !niveaus.empty() && std::none_of(niveaus.begin(), niveaus.end(),
                                                                      [](uint8_t ok) { return ok != 0; });
-            q.unreadWord = q.unreadWord || (q.telling[i] && ((!q.matches[i] && niveaus.empty()) || geenNiveau));
+            q.unreadWord =
+                q.unreadWord || (q.telling[i] && ((!q.matches[i] && niveaus.empty()) || geenNiveau));
             q.namesCourse = q.namesCourse || IsCourseWord(q.typed[i].folded);
         }
         for (const Target& t : q.targets)
@@ -559,7 +560,8 @@ struct MatchIndex::Search {
         }
         if (!telt)
             return std::nullopt;
-        float gevonden = 0, niveau = q.unreadWord && !q.namesCourse && d.courseLevel[d.levelOf[r]] ? kOtherLevel : 1;
+        float gevonden = 0,
+              niveau = q.unreadWord && !q.namesCourse && d.courseLevel[d.levelOf[r]] ? kOtherLevel : 1;
         bool alleExact = over == 0;
         for (size_t i = 0; i < q.typed.size(); ++i) {
             const bool noemt = !q.levelOk[i].empty();

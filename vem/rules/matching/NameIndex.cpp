@@ -1,7 +1,7 @@
 #include "rules/matching/NameIndex.h"
 
-#include "rules/threads/Parallel.h"
 #include "rules/matching/TextWords.h"
+#include "rules/threads/Parallel.h"
 
 #include <algorithm>
 #include <array>

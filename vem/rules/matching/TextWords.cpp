@@ -1,7 +1,7 @@
 #include "rules/matching/TextWords.h"
 
-#include "rules/text/Text.h"
 #include "rules/text/Accents.h"
+#include "rules/text/Text.h"
 
 #include <array>
 

@@ -19,9 +19,9 @@ QString StoreKey(Kind kind);
 
 // What a dialog could open in.
 struct Candidates {
-    QString lastUsed;           // the folder last used for the kind; empty when none
+    QString lastUsed;              // the folder last used for the kind; empty when none
     bool lastUsedIsFolder = false; // whether it still is a folder
-    QString userDocuments;      // the user's documents folder (or home when there is none)
+    QString userDocuments;         // the user's documents folder (or home when there is none)
     QString programFolder;
 };
 

@@ -48,7 +48,8 @@ QString TextNamingPaths(std::string_view cp1252, const std::vector<QString>& pat
         const std::pair<std::string, QString>* named = nullptr;
         for (const auto& name : names) {
             const size_t found = cp1252.find(name.first, pos);
-            if (found < at || (found == at && found != std::string_view::npos && name.first.size() > named->first.size()))
+            if (found < at ||
+                (found == at && found != std::string_view::npos && name.first.size() > named->first.size()))
                 at = found, named = &name;
         }
         shown += ToQt(cp1252.substr(pos, at == std::string_view::npos ? at : at - pos));

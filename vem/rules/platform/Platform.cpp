@@ -12,7 +12,8 @@ namespace {
 // Without windows: tells the message on standard error and declines every dialog.
 class ConsolePlatform final : public IPlatform {
 public:
-    MsgAnswer MessageBox(const QString& text, MsgButtons buttons, MsgIcon, const std::string& title) override {
+    MsgAnswer MessageBox(const QString& text, MsgButtons buttons, MsgIcon,
+                         const std::string& title) override {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.toLocal8Bit().constData());
         switch (buttons) {
         case MsgButtons::YesNo:
@@ -37,7 +38,8 @@ IPlatform* gPlatform = gDefaultPlatform;
 
 } // namespace
 
-QString WithTypeExtension(const QString& path, const std::string& pattern, const std::string& defaultExtension) {
+QString WithTypeExtension(const QString& path, const std::string& pattern,
+                          const std::string& defaultExtension) {
     if (QFileInfo(path).fileName().contains('.'))
         return path;
     return path + ToQt(pattern.starts_with("*.") ? pattern.substr(1) : defaultExtension);

@@ -115,7 +115,8 @@ IPlatform& Platform();
 // long piece of work never freezes the windows; gives what work returns, or raises what it
 // raised. What work reads must not change meanwhile: the windows take no input during the wait.
 template <class Work> auto RunAndWait(Work&& work) {
-    return WorkPool::RunWhileWaiting(std::forward<Work>(work), [](const auto& done) { Platform().Wait(done); });
+    return WorkPool::RunWhileWaiting(std::forward<Work>(work),
+                                     [](const auto& done) { Platform().Wait(done); });
 }
 // Replaces the platform (tests); nullptr puts the default back.
 void SetPlatform(IPlatform* platform);

@@ -1,8 +1,8 @@
 #include "rules/search/Matches.h"
 
-#include "rules/text/Text.h"
-#include "rules/text/Accents.h"
 #include "rules/search/Pattern.h"
+#include "rules/text/Accents.h"
+#include "rules/text/Text.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ std::vector<Range> Merged(std::vector<Range> delen) {
 } // namespace
 
 ColumnRanges Matches(const RowColumns& kolommen, const std::vector<std::string>& woorden,
-                             const FilterOptions& opties) {
+                     const FilterOptions& opties) {
     std::string record;
     std::array<size_t, 5> kolomBegin{};
     for (size_t k = 0; k < kolommen.size(); ++k) {

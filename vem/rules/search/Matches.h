@@ -29,4 +29,4 @@ using ColumnRanges = std::array<std::vector<Range>, 5>;
 // in order and do not overlap (touching and overlapping matches are joined); a match of no
 // characters marks nothing.
 ColumnRanges Matches(const RowColumns& kolommen, const std::vector<std::string>& woorden,
-                             const FilterOptions& opties);
+                     const FilterOptions& opties);

@@ -24,7 +24,8 @@ void JoinTouching(std::vector<Range>& delen) {
         if (deel.lengte == 0)
             continue;
         if (!samen.empty() && deel.begin <= samen.back().begin + samen.back().lengte)
-            samen.back().lengte = std::max(samen.back().lengte, deel.begin + deel.lengte - samen.back().begin);
+            samen.back().lengte =
+                std::max(samen.back().lengte, deel.begin + deel.lengte - samen.back().begin);
         else
             samen.push_back(deel);
     }
@@ -46,8 +47,10 @@ ColumnRanges RangesOf(const Matching::Candidate& kandidaat) {
 RankedRows RankedFill(const Classification& c, const NodeRule& node, const LevelChoice& keuze,
                       std::string_view getypt, size_t maxOpleidingen) {
     const std::vector<uint8_t> toegelaten = Admitted(c, node, keuze);
-    const std::vector<std::vector<Matching::Candidate>> groepen = Matching::IndexOf(c).RankEveryName(
-        getypt, {maxOpleidingen, [&](int32_t i) { return toegelaten[static_cast<size_t>(i)] != 0; }});
+    const std::vector<std::vector<Matching::Candidate>> groepen =
+        Matching::IndexOf(c).RankEveryName(getypt, {maxOpleidingen, [&](int32_t i) {
+                                                        return toegelaten[static_cast<size_t>(i)] != 0;
+                                                    }});
     RankedRows uit;
     for (const std::vector<Matching::Candidate>& groep : groepen)
         for (const Matching::Candidate& kandidaat : groep) {
@@ -58,7 +61,8 @@ RankedRows RankedFill(const Classification& c, const NodeRule& node, const Level
     return uit;
 }
 
-std::optional<std::string> DidYouMean(const Classification& c, const LevelChoice& keuze, std::string_view getypt) {
+std::optional<std::string> DidYouMean(const Classification& c, const LevelChoice& keuze,
+                                      std::string_view getypt) {
     if (c.Count() == 0)
         return std::nullopt;
     const Matching::MatchIndex& index = Matching::IndexOf(c);
@@ -66,8 +70,12 @@ std::optional<std::string> DidYouMean(const Classification& c, const LevelChoice
     if (!suggestie)
         return std::nullopt;
     const std::vector<uint8_t> toegelaten = Admitted(c, NodeRule{NodeRule::Kind::Root, {}, {}}, keuze);
-    const bool gevonden =
-        !index.Rank(*suggestie, {1, [&](int32_t i) { return toegelaten[static_cast<size_t>(i)] != 0; }}).empty();
+    const bool gevonden = !index
+                               .Rank(*suggestie, {1,
+                                                  [&](int32_t i) {
+                                                      return toegelaten[static_cast<size_t>(i)] != 0;
+                                                  }})
+                               .empty();
     return gevonden ? suggestie : std::nullopt;
 }
 

@@ -40,7 +40,8 @@ ColumnRanges RangesOf(const Matching::Candidate& kandidaat);
 
 // The text to offer for a typed filter that found nothing: the engine's suggestion, when
 // the engine finds something for it among the educations the levels admit.
-std::optional<std::string> DidYouMean(const Classification& c, const LevelChoice& keuze, std::string_view getypt);
+std::optional<std::string> DidYouMean(const Classification& c, const LevelChoice& keuze,
+                                      std::string_view getypt);
 // "Bedoelde u: <suggestie>?"
 std::string DidYouMeanText(std::string_view suggestie);
 

@@ -16,7 +16,8 @@ void RunStep(const FillStepTrap& trap, const ErrorRow& step, const std::function
         body();
 }
 
-void RankedRowsOf(const Classification& c, const SearchQuery& query, const FillStepTrap& trap, SearchAnswer& answer) {
+void RankedRowsOf(const Classification& c, const SearchQuery& query, const FillStepTrap& trap,
+                  SearchAnswer& answer) {
     answer.ranked = true;
     if (!answer.node)
         return;
@@ -55,8 +56,9 @@ SearchAnswer AnswerTo(const Classification& c, const SearchQuery& query, const A
     if (sources.typed) {
         answer = *sources.typed;
     } else {
-        answer.node = NodeRuleOf(sources.tree ? *sources.tree : TreeForLevels(*c.moTopNode, LevelTokens(query.levels)),
-                                 query.nodeKey);
+        answer.node =
+            NodeRuleOf(sources.tree ? *sources.tree : TreeForLevels(*c.moTopNode, LevelTokens(query.levels)),
+                       query.nodeKey);
         answer.words = FillWords(query, sources.trap);
         if (IsRanked(query))
             RankedRowsOf(c, query, sources.trap, answer);
@@ -70,7 +72,8 @@ SearchAnswer AnswerTo(const Classification& c, const SearchQuery& query, const A
             answer.invalidPattern = FirstInvalidPattern(VullenFilterArray(*query.filterText));
         AddOldCodeRows(query, sources, answer);
     }
-    if (query.suggest && answer.rows.empty() && query.filterText && MFormMainActies::NietLeeg(*query.filterText))
+    if (query.suggest && answer.rows.empty() && query.filterText &&
+        MFormMainActies::NietLeeg(*query.filterText))
         answer.suggestion = DidYouMean(c, query.levels, *query.filterText);
     return answer;
 }

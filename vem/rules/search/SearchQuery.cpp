@@ -1,7 +1,7 @@
 #include "rules/search/SearchQuery.h"
 
-#include "rules/text/Text.h"
 #include "rules/search/MFormMainActies_Tekst.h"
+#include "rules/text/Text.h"
 
 #include <map>
 
@@ -50,9 +50,8 @@ FillResult Fill(const Classification& c, const std::vector<TreeRow>& tree, const
     result.node = NodeRuleOf(tree, query.nodeKey);
     result.words = FillWords(query, trap);
     if (result.node && query.filterText)
-        RunStep(trap, ErrorRows::AddToListView, [&] {
-            result.rows = FillList(c, *result.node, query.levels, result.words, query.options);
-        });
+        RunStep(trap, ErrorRows::AddToListView,
+                [&] { result.rows = FillList(c, *result.node, query.levels, result.words, query.options); });
     return result;
 }
 

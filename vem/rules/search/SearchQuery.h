@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/errors/MErrorHandler.h"
 #include "rules/classification/Classification.h"
+#include "rules/errors/MErrorHandler.h"
 #include "rules/search/SearchRules.h"
 
 #include <cstdint>

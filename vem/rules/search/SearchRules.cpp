@@ -1,10 +1,10 @@
 #include "rules/search/SearchRules.h"
 
 #include "rules/errors/MErrorHandler.h"
-#include "rules/threads/Parallel.h"
-#include "rules/text/Text.h"
-#include "rules/text/Accents.h"
 #include "rules/search/TextScan.h"
+#include "rules/text/Accents.h"
+#include "rules/text/Text.h"
+#include "rules/threads/Parallel.h"
 
 #include <vemkern/VemError.h>
 
@@ -62,8 +62,7 @@ void VulTreeView(const vemkern::CGroupNode& groep, const std::string& parentKey,
 
 } // namespace
 
-std::vector<TreeRow> TreeForLevels(const vemkern::CGroupNode& root,
-                                     const std::vector<std::string>& tokens) {
+std::vector<TreeRow> TreeForLevels(const vemkern::CGroupNode& root, const std::vector<std::string>& tokens) {
     const std::string rootKey = "K" + root.Code();
     std::vector<TreeRow> rijen{{rootKey, root.Omschrijving(), {}}};
     std::unordered_set<std::string> keys{rootKey};
@@ -73,8 +72,7 @@ std::vector<TreeRow> TreeForLevels(const vemkern::CGroupNode& root,
     return rijen;
 }
 
-std::array<std::string, 2> LevelPanel(const LevelChoice& keuze, int32_t current,
-                                       const SearchTexts& teksten) {
+std::array<std::string, 2> LevelPanel(const LevelChoice& keuze, int32_t current, const SearchTexts& teksten) {
     std::array<std::string, 2> panel;
     // Entry 0 is no level: as the current entry while it is not selected it names none.
     const bool niveauEntry = current >= 1 && static_cast<size_t>(current) < keuze.entries.size();
@@ -184,8 +182,7 @@ public:
             if (c.firstInvalidSector >= 0)
                 throw VemError(MErrorHandler::kErrTypeMismatch, "frmZoeken.BepaalSectorCode",
                                "Type mismatch: the subsector of VEM code '" +
-                                   std::string(c.keys[c.firstInvalidSector].Code()) +
-                                   "' is not a number");
+                                   std::string(c.keys[c.firstInvalidSector].Code()) + "' is not a number");
             // Every key has a sector here, so a node code that is none (-1) matches no key.
             mNodeSector = SectorNumber(node.code);
         }
@@ -325,7 +322,8 @@ std::vector<int32_t> FillListOut(const Classification& c, const NodeRule& node, 
     return rijen;
 }
 
-std::vector<std::string> RequiredPieces(const std::vector<std::string>& woorden, const FilterOptions& opties) {
+std::vector<std::string> RequiredPieces(const std::vector<std::string>& woorden,
+                                        const FilterOptions& opties) {
     std::vector<std::string> stukken;
     for (const std::string& woord : woorden)
         stukken.push_back(Pattern(ComparedWord(woord, opties)).RequiredPiece());
@@ -333,8 +331,9 @@ std::vector<std::string> RequiredPieces(const std::vector<std::string>& woorden,
 }
 
 namespace {
-const char* const kNietGeladenRij = "De classificatie kon niet worden geladen, dus er kan niet worden gezocht. "
-                                    "Herstel de gegevensbestanden en open het zoekvenster opnieuw.";
+const char* const kNietGeladenRij =
+    "De classificatie kon niet worden geladen, dus er kan niet worden gezocht. "
+    "Herstel de gegevensbestanden en open het zoekvenster opnieuw.";
 const char* const kNietGeladenStatus = "De classificatie kon niet worden geladen";
 } // namespace
 

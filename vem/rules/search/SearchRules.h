@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/lists/ListRows.h"
 #include "rules/classification/Classification.h"
+#include "rules/lists/ListRows.h"
 #include "rules/search/Pattern.h"
 
 #include <array>
@@ -101,7 +101,8 @@ std::vector<int32_t> FillListOut(const Classification& c, const NodeRule& node, 
 // Per filter word the longest run of plain characters that every record text it matches
 // contains (in the texts the options compare: without accents when they are ignored);
 // empty for a word without one.
-std::vector<std::string> RequiredPieces(const std::vector<std::string>& woorden, const FilterOptions& opties = {});
+std::vector<std::string> RequiredPieces(const std::vector<std::string>& woorden,
+                                        const FilterOptions& opties = {});
 
 // After a load that failed the window searches nothing, whatever is asked, until a window
 // loads the classification again: the no-result row and the status say so instead of
@@ -110,7 +111,7 @@ std::string NoResultText(bool geladen, const SearchTexts& teksten);
 std::string ListCountText(bool geladen, int64_t aantal); // RecordCountText when loaded
 
 // Status panel texts.
-std::string RecordCountText(int64_t aantal);                  // "<n> records  "
+std::string RecordCountText(int64_t aantal);                     // "<n> records  "
 std::string RecordPositionText(int64_t positie, int64_t aantal); // "Record <p> van <n>  "
 
 // The selected rows as the clipboard takes them: columns 1 to 5 separated by tabs, one row

@@ -325,7 +325,8 @@ public:
 
     void Rank(std::span<Entry> run, std::size_t depth) {
         if (run.size() > kSmallRun) {
-            std::sort(run.begin(), run.end(), [](const Entry& a, const Entry& b) { return a.ChunkBefore(b); });
+            std::sort(run.begin(), run.end(),
+                      [](const Entry& a, const Entry& b) { return a.ChunkBefore(b); });
         } else {
             InsertionSort(run);
         }
@@ -369,7 +370,9 @@ private:
 // before them. The ranks are those of ranking all rows at once.
 void RankInBuckets(const Keys& keys, std::vector<Entry>& entries, std::vector<uint32_t>& ranks) {
     constexpr std::size_t kBuckets = 1 << 16;
-    const auto bucketOf = [](const Entry& e) { return static_cast<std::size_t>(e.chunk >> 48); };
+    const auto bucketOf = [](const Entry& e) {
+        return static_cast<std::size_t>(e.chunk >> 48);
+    };
     std::vector<std::size_t> begin(kBuckets + 1, 0);
     for (const Entry& e : entries) {
         ++begin[bucketOf(e) + 1];
@@ -398,8 +401,9 @@ void RankInBuckets(const Keys& keys, std::vector<Entry>& entries, std::vector<ui
     }
     // The largest buckets first, so that no thread is left with a big one at the end.
     std::vector<std::size_t> bySize = used;
-    std::sort(bySize.begin(), bySize.end(),
-              [&](std::size_t a, std::size_t b) { return begin[a + 1] - begin[a] > begin[b + 1] - begin[b]; });
+    std::sort(bySize.begin(), bySize.end(), [&](std::size_t a, std::size_t b) {
+        return begin[a + 1] - begin[a] > begin[b + 1] - begin[b];
+    });
     std::vector<uint32_t> distinct(kBuckets, 0);
     ParallelFor(bySize.size(), [&](std::size_t i) {
         const std::size_t b = bySize[i];
@@ -447,14 +451,16 @@ ColumnRanks ColumnRanks::Make(Collation collation, std::size_t rows,
 }
 
 ColumnRanks::ColumnRanks(const std::vector<std::string>& texts, Collation collation)
-    : ColumnRanks(Make(collation, texts.size(), [&](std::size_t row) { return std::string_view(texts[row]); })) {}
+    : ColumnRanks(
+          Make(collation, texts.size(), [&](std::size_t row) { return std::string_view(texts[row]); })) {}
 
 // Equal ranks keep their order in `rows`: each row is sorted together with its position.
 namespace {
 
 // Each row's sort key: its rank in the order, then its position, so that equal texts
 // keep their order in both orders.
-std::vector<uint64_t> SortableRows(const std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order) {
+std::vector<uint64_t> SortableRows(const std::vector<int32_t>& rows, const ColumnRanks& ranks,
+                                   SortOrder order) {
     std::vector<uint64_t> sortable(rows.size());
     for (std::size_t position = 0; position < rows.size(); ++position) {
         const uint32_t rank = ranks.Rank(static_cast<std::size_t>(rows[position]));
@@ -475,8 +481,8 @@ void SortRows(std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder or
     }
 }
 
-std::vector<int32_t> FirstSortedRows(const std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order,
-                                     std::size_t n) {
+std::vector<int32_t> FirstSortedRows(const std::vector<int32_t>& rows, const ColumnRanks& ranks,
+                                     SortOrder order, std::size_t n) {
     std::vector<uint64_t> sortable = SortableRows(rows, ranks, order);
     n = std::min(n, sortable.size());
     std::partial_sort(sortable.begin(), sortable.begin() + static_cast<std::ptrdiff_t>(n), sortable.end());

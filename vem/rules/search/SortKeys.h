@@ -85,7 +85,7 @@ private:
 void SortRows(std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order);
 // The first n rows that SortRows would give (all of them when there are fewer), without
 // ordering the others.
-std::vector<int32_t> FirstSortedRows(const std::vector<int32_t>& rows, const ColumnRanks& ranks, SortOrder order,
-                                     std::size_t n);
+std::vector<int32_t> FirstSortedRows(const std::vector<int32_t>& rows, const ColumnRanks& ranks,
+                                     SortOrder order, std::size_t n);
 
 } // namespace SortKeys

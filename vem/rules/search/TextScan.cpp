@@ -21,8 +21,8 @@ size_t FindPiece(std::string_view text, std::string_view piece, size_t from) {
         const auto plekken = [&](const char* p) {
             const __m128i begin = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             const __m128i eind = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + lengte - 1));
-            return static_cast<uint32_t>(
-                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(begin, eerste), _mm_cmpeq_epi8(eind, laatste))));
+            return static_cast<uint32_t>(_mm_movemask_epi8(
+                _mm_and_si128(_mm_cmpeq_epi8(begin, eerste), _mm_cmpeq_epi8(eind, laatste))));
         };
         for (; i + lengte - 1 + 32 <= n; i += 32) {
             uint32_t bits = plekken(s + i) | plekken(s + i + 16) << 16;

@@ -50,7 +50,8 @@ void KeepShared(std::vector<int32_t>& candidates, std::span<const int32_t> list)
     }
     std::vector<int32_t> both;
     both.reserve(candidates.size());
-    std::set_intersection(candidates.begin(), candidates.end(), list.begin(), list.end(), std::back_inserter(both));
+    std::set_intersection(candidates.begin(), candidates.end(), list.begin(), list.end(),
+                          std::back_inserter(both));
     candidates = std::move(both);
 }
 
@@ -63,7 +64,9 @@ TrigramIndex::TrigramIndex(std::string_view texts, const std::vector<uint32_t>& 
     : mBegin(kBuckets + 1, 0) {
     const int32_t count = static_cast<int32_t>(textBegin.size()) - 1;
     const unsigned parts = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max(count / 4096, 1)));
-    auto partBegin = [&](unsigned d) { return static_cast<int32_t>(int64_t{count} * d / parts); };
+    auto partBegin = [&](unsigned d) {
+        return static_cast<int32_t>(int64_t{count} * d / parts);
+    };
     std::vector<std::vector<uint32_t>> place(parts, std::vector<uint32_t>(kBuckets, 0));
     auto onThreads = [&](auto&& perRun) {
         ParallelFor(parts, [&](std::size_t d) {

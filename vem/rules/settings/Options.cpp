@@ -1,8 +1,7 @@
 #include "rules/settings/Options.h"
 
-#include "rules/text/Text.h"
 #include "rules/settings/SettingsTexts.h"
-
+#include "rules/text/Text.h"
 
 namespace {
 
@@ -14,14 +13,16 @@ struct OptionRow {
 };
 
 constexpr OptionRow kRijen[kAantalOpties] = {
-    {"mnuZoekenTijdensTypen", "ZoekenTijdensTypen", "Zoeken tijdens &typen", &SettingsTexts::OptZoekenTijdensTypen},
+    {"mnuZoekenTijdensTypen", "ZoekenTijdensTypen", "Zoeken tijdens &typen",
+     &SettingsTexts::OptZoekenTijdensTypen},
     {"mnuAccentenNegeren", "AccentenNegeren", "Accenten &negeren", &SettingsTexts::OptAccentenNegeren},
     {"mnuOvereenkomstenMarkeren", "OvereenkomstenMarkeren", "Overeenkomsten &markeren",
      &SettingsTexts::OptOvereenkomstenMarkeren},
     {"mnuVensterOnthouden", "VensterOnthouden", "&Venster en zoekopdracht onthouden",
      &SettingsTexts::OptVensterOnthouden},
     {"mnuOpslaanUTF8", "OpslaanUTF8", "Opslaan in &UTF-8", &SettingsTexts::OptOpslaanUTF8},
-    {"mnuZoekenOpGelijkenis", "ZoekenOpGelijkenis", "Zoeken op &gelijkenis", &SettingsTexts::OptZoekenOpGelijkenis},
+    {"mnuZoekenOpGelijkenis", "ZoekenOpGelijkenis", "Zoeken op &gelijkenis",
+     &SettingsTexts::OptZoekenOpGelijkenis},
     {"mnuConversiesTonen", "ConversiesTonen", "&Conversies tonen", &SettingsTexts::OptConversiesTonen},
 };
 

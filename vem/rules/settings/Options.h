@@ -10,18 +10,18 @@ class SettingsTexts;
 // The user's options at the end of the "Extra" menu. Each is off until the user turns it
 // on, and is remembered per user beside Opstartscherm.
 enum class Option {
-    SearchWhileTyping,     // a pause in typing in the filter box runs the filter
-    IgnoreAccents,        // the filter compares letters without their accents
-    HighlightMatches, // the list shows what the filter words matched
-    RememberWindow,       // the window and the last search come back at the next start
-    SaveUtf8,            // the save commands write UTF-8
-    SimilaritySearch,    // the filter lists what the matching engine finds, best first
-    ShowConversions,     // status panel 2 shows the current education's conversions; old codes are found
+    SearchWhileTyping, // a pause in typing in the filter box runs the filter
+    IgnoreAccents,     // the filter compares letters without their accents
+    HighlightMatches,  // the list shows what the filter words matched
+    RememberWindow,    // the window and the last search come back at the next start
+    SaveUtf8,          // the save commands write UTF-8
+    SimilaritySearch,  // the filter lists what the matching engine finds, best first
+    ShowConversions,   // status panel 2 shows the current education's conversions; old codes are found
 };
 inline constexpr size_t kAantalOpties = 7;
 inline constexpr std::array<Option, kAantalOpties> kOpties = {
-    Option::SearchWhileTyping, Option::IgnoreAccents, Option::HighlightMatches,
-    Option::RememberWindow, Option::SaveUtf8, Option::SimilaritySearch, Option::ShowConversions};
+    Option::SearchWhileTyping, Option::IgnoreAccents,    Option::HighlightMatches, Option::RememberWindow,
+    Option::SaveUtf8,          Option::SimilaritySearch, Option::ShowConversions};
 
 struct Options {
     std::array<bool, kAantalOpties> aan{};
@@ -31,8 +31,8 @@ struct Options {
 };
 
 // The menu item's name (objectName) and its per-user key.
-const char* OptionName(Option optie);    // "mnuZoekenTijdensTypen", ...
-std::string OptionKey(Option optie); // "Settings/ZoekenTijdensTypen", ...
+const char* OptionName(Option optie); // "mnuZoekenTijdensTypen", ...
+std::string OptionKey(Option optie);  // "Settings/ZoekenTijdensTypen", ...
 
 // A stored value as an option: "1" and "true" (in any case) are on; anything else,
 // another number, a word or nothing at all, is off.

@@ -1,9 +1,9 @@
 #include "rules/startup/StartupCheck.h"
 
 #include "rules/paths/ProgramFolder.h"
-#include "rules/text/Text.h"
 #include "rules/settings/SettingsTexts.h"
 #include "rules/startup/CFiles.h"
+#include "rules/text/Text.h"
 
 #include <QStringList>
 #include <charconv>
@@ -78,9 +78,11 @@ QString MissingFileLine(int32_t index, const std::string& path, const SettingsTe
     if (index >= 1 && index <= kRequiredFiles)
         for (const K key : {kRequired[index - 1].first, kRequired[index - 1].second})
             if (IsAbsentOrEmpty(ini.Value(key)))
-                keys << QString("sleutel %1 in [%2]").arg(SettingsTexts::KeyAt(key).key, SettingsTexts::KeyAt(key).section);
+                keys << QString("sleutel %1 in [%2]")
+                            .arg(SettingsTexts::KeyAt(key).key, SettingsTexts::KeyAt(key).section);
     if (!keys.isEmpty())
-        return keys.join(QStringLiteral(" en ")) + " van " + ToQt(ini.InifileNaam()) + " ontbreekt of is leeg";
+        return keys.join(QStringLiteral(" en ")) + " van " + ToQt(ini.InifileNaam()) +
+               " ontbreekt of is leeg";
     if (path.starts_with('\\'))
         return ToQt(path);
     return ShownPath(ProgramPath(path));
@@ -94,8 +96,9 @@ MessageTexts MessageTexts::From(const SettingsTexts& ini) {
 std::optional<Message> ComposeMessage(const MissingFiles& missing, const MessageTexts& texts) {
     if (!missing.data.empty()) {
         const bool one = missing.data.size() == 1;
-        return Message{ToQt(one ? texts.oneFileMissing : texts.filesMissing) + kCrLf + FileLines(missing.data) +
-                           kCrLf + kCrLf + ToQt(one ? texts.oneFileConsequence : texts.filesConsequence) + kCrLf +
+        return Message{ToQt(one ? texts.oneFileMissing : texts.filesMissing) + kCrLf +
+                           FileLines(missing.data) + kCrLf + kCrLf +
+                           ToQt(one ? texts.oneFileConsequence : texts.filesConsequence) + kCrLf +
                            ToQt(texts.stopping),
                        MsgButtons::Ok, MsgIcon::Critical, true};
     }

@@ -73,5 +73,6 @@ std::string WithoutAccents(std::string_view cp1252) {
 std::string WithoutAccents(std::string_view cp1252, std::vector<uint32_t>& herkomst) {
     herkomst.clear();
     herkomst.reserve(cp1252.size());
-    return Fold(cp1252, [&](size_t i, size_t n) { herkomst.insert(herkomst.end(), n, static_cast<uint32_t>(i)); });
+    return Fold(cp1252,
+                [&](size_t i, size_t n) { herkomst.insert(herkomst.end(), n, static_cast<uint32_t>(i)); });
 }

@@ -45,7 +45,9 @@ struct Utf8Char {
     size_t length;
 };
 Utf8Char DecodeUtf8(std::string_view text, size_t pos) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+    const auto byte = [&](size_t i) {
+        return static_cast<unsigned char>(text[pos + i]);
+    };
     const unsigned char lead = byte(0);
     size_t length = 0;
     char32_t code = 0;

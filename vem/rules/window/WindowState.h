@@ -12,14 +12,14 @@
 struct WindowState {
     std::optional<QRect> geometrie; // the frame's normal geometry
     bool gemaximaliseerd = true;
-    std::optional<double> scheiding;  // the divider's left edge
+    std::optional<double> scheiding;   // the divider's left edge
     std::vector<double> kolombreedtes; // the list's columns 1 to 5
-    std::vector<int> niveaus;         // the selected level entries
+    std::vector<int> niveaus;          // the selected level entries
     QString filter;
 };
 
 // Stored texts as values; a text that is not what it should be gives nothing.
-std::optional<QRect> ReadGeometry(std::string_view tekst);        // "x,y,breedte,hoogte"
+std::optional<QRect> ReadGeometry(std::string_view tekst);              // "x,y,breedte,hoogte"
 std::optional<std::vector<double>> ReadNumbers(std::string_view tekst); // "a,b,c", each >= 0
 std::optional<std::vector<int>> ReadLevels(std::string_view tekst);     // "0,3,5", each >= 0
 

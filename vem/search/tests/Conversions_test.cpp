@@ -1,9 +1,9 @@
 #include "search/tests/SampleSearchWindow.h"
 
 #include "io/common/UserStore.h"
+#include "models/EducationsModel.h"
 #include "rules/settings/Options.h"
 #include "rules/text/Text.h"
-#include "models/EducationsModel.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
@@ -54,7 +54,9 @@ TEST_F(ConversionsTest, TheOptionFollowsTheOtherOptionsOffByDefaultAndRemembered
     EXPECT_TRUE(optie->isCheckable());
     EXPECT_FALSE(optie->isChecked());
     optie->trigger();
-    EXPECT_EQ(QSettings(UserStore::FilePath(), QSettings::IniFormat).value("Settings/ConversiesTonen").toString(), "1");
+    EXPECT_EQ(
+        QSettings(UserStore::FilePath(), QSettings::IniFormat).value("Settings/ConversiesTonen").toString(),
+        "1");
     EXPECT_TRUE(ReadOptions().IsOn(Option::ShowConversions));
 }
 

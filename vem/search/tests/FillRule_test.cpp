@@ -1,6 +1,6 @@
-#include "rules/text/Text.h"
-#include "rules/search/SearchQuery.h"
 #include "models/EducationsModel.h"
+#include "rules/search/SearchQuery.h"
+#include "rules/text/Text.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"

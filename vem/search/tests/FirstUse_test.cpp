@@ -26,7 +26,8 @@ const QString kHint = "Klik op een niveau of druk op Enter in het tekstvak";
 // The scale the tests run at: 1, or QT_SCALE_FACTOR's when they run again for a
 // high-density screen.
 double ExpectedScale() {
-    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                                        : 1.0;
 }
 
 // What a new user meets in the search window (over a copy of the sample): the hints of
@@ -47,10 +48,13 @@ protected:
         zoeken->txtFilter->setText(filter);
         QTest::keyClick(zoeken->txtFilter, Qt::Key_Return);
     }
-    const EducationsModel& Model() const { return *static_cast<EducationsModel*>(zoeken->lvListView->model()); }
+    const EducationsModel& Model() const {
+        return *static_cast<EducationsModel*>(zoeken->lvListView->model());
+    }
     void ClickFirstRow() {
         QTreeView* lijst = zoeken->lvListView;
-        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualRect(Model().index(0, 0)).center());
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
+                          lijst->visualRect(Model().index(0, 0)).center());
     }
 
     TempProgramFolder folder;
@@ -69,7 +73,8 @@ TEST_F(FirstUseTest, TheFirstFillHintStandsUntilTheFirstFill) {
     main.findChild<QAction*>("mnuSelectieWissen")->trigger();
     EXPECT_EQ(zoeken->StatusText2(), kHint);
     const QListWidget* niveaus = zoeken->lstNiveau;
-    QTest::mouseClick(niveaus->viewport(), Qt::LeftButton, {}, niveaus->visualItemRect(niveaus->item(3)).center());
+    QTest::mouseClick(niveaus->viewport(), Qt::LeftButton, {},
+                      niveaus->visualItemRect(niveaus->item(3)).center());
     EXPECT_EQ(zoeken->StatusText2(), "") << "a level click fills too";
 }
 

@@ -14,12 +14,14 @@ namespace {
 // an enabled and in a disabled list.
 TEST(HighlightDelegateTest, DrawsCellsWithoutMarksAsTheStandardDelegate) {
     QStandardItemModel model;
-    const char* const rijen[][2] = {{"310711", "Leraar wiskunde"},
-                                    {"421211", "Hoger beroepsonderwijs, bachelor wiskunde en natuurkunde (voltijd)"},
-                                    {"511111", "Bouwkunde \xC3\xA9\xC3\xA9n klasse"},
-                                    {"", ""}};
+    const char* const rijen[][2] = {
+        {"310711", "Leraar wiskunde"},
+        {"421211", "Hoger beroepsonderwijs, bachelor wiskunde en natuurkunde (voltijd)"},
+        {"511111", "Bouwkunde \xC3\xA9\xC3\xA9n klasse"},
+        {"", ""}};
     for (const auto& rij : rijen)
-        model.appendRow({new QStandardItem(QString::fromUtf8(rij[0])), new QStandardItem(QString::fromUtf8(rij[1]))});
+        model.appendRow(
+            {new QStandardItem(QString::fromUtf8(rij[0])), new QStandardItem(QString::fromUtf8(rij[1]))});
     QTreeView view;
     view.setModel(&model);
     view.setRootIsDecorated(false);

@@ -1,10 +1,10 @@
 // The search window driven by the keyboard alone: key presses sent to the widget that has
 // the focus, on the sample program folder and on a large generated one.
 
-#include "rules/text/Text.h"
-#include "rules/classification/Decode.h"
 #include "io/settings/CReadIniFile.h"
 #include "models/EducationsModel.h"
+#include "rules/classification/Decode.h"
+#include "rules/text/Text.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -86,7 +86,8 @@ protected:
     // the window finish what they started.
     void Keys(const char* keys) {
         const QKeySequence sequence(QString::fromLatin1(keys));
-        ASSERT_EQ(sequence.count(), QString::fromLatin1(keys).count(", ") + 1) << keys << ": four keys at most";
+        ASSERT_EQ(sequence.count(), QString::fromLatin1(keys).count(", ") + 1)
+            << keys << ": four keys at most";
         for (int i = 0; i < sequence.count(); ++i) {
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr) << keys;
@@ -133,13 +134,13 @@ enum class Status { Count, Position, Same };
 
 struct Step {
     const char* keys;
-    const char* focus;   // object name of the widget with the focus afterwards
-    const char* node;    // text of the tree's current node afterwards
-    int fills;           // node fills the keys ran (Enter in the filter box fills without the hourglass)
+    const char* focus; // object name of the widget with the focus afterwards
+    const char* node;  // text of the tree's current node afterwards
+    int fills;         // node fills the keys ran (Enter in the filter box fills without the hourglass)
     Rows rows;
     Panel panel;
     Status status;
-    int selected = 1;    // selected rows afterwards; -1 for all
+    int selected = 1; // selected rows afterwards; -1 for all
 };
 
 // One whole search by keyboard: Enter in the filter box, a walk through the tree (moves
@@ -170,8 +171,7 @@ const Step kWalk[] = {
     {"End", "lvListView", nullptr, 0, Rows::Same, Panel::OfRecord, Status::Position},
     {"Ctrl+A", "lvListView", nullptr, 0, Rows::Same, Panel::Same, Status::Same, -1},
     {"Home", "lvListView", nullptr, 0, Rows::Same, Panel::OfRecord, Status::Position},
-    {"Shift+Tab", "tvTreeView", "40  Landbouw, natuur en voeding", 0, Rows::Same, Panel::Same,
-     Status::Count},
+    {"Shift+Tab", "tvTreeView", "40  Landbouw, natuur en voeding", 0, Rows::Same, Panel::Same, Status::Count},
 };
 
 TEST_F(KeyboardTest, AWholeSearchWalksTreeAndListWithTheKeyboard) {
@@ -211,8 +211,8 @@ TEST_F(KeyboardTest, AWholeSearchWalksTreeAndListWithTheKeyboard) {
                 expectedPanel[i] = i - 2 < path.size() ? path[i - 2] : QString();
         } else if (step.panel == Panel::OfRecord) {
             const Classification& c = zoeken->LoadedClassification();
-            const Decode::PanelTexts texts =
-                Decode::PanelTextsOf(c.moSynoniemList.SynVEMCode(model->Education(current) + 1), c.moCodering);
+            const Decode::PanelTexts texts = Decode::PanelTextsOf(
+                c.moSynoniemList.SynVEMCode(model->Education(current) + 1), c.moCodering);
             for (size_t i = 0; i < 6; ++i)
                 expectedPanel[i] = ToQt(texts[i]);
         } else if (step.panel == Panel::Empty) {
@@ -231,7 +231,8 @@ TEST_F(KeyboardTest, AWholeSearchWalksTreeAndListWithTheKeyboard) {
             EXPECT_EQ(zoeken->StatusText(), status);
         status = zoeken->StatusText();
 
-        EXPECT_EQ(static_cast<int>(selectie->selectedRows().size()), step.selected < 0 ? rows : step.selected);
+        EXPECT_EQ(static_cast<int>(selectie->selectedRows().size()),
+                  step.selected < 0 ? rows : step.selected);
     }
     EXPECT_EQ(probe->mostAtOnce, 1);
 }
@@ -270,8 +271,14 @@ TEST_F(KeyboardTest, AWholeSearchNeedsNoMouse) {
     for (int row = 0; row < Rows(); ++row) {
         const QString code = model->index(row, EducationsModel::VEMCode).data().toString();
         EXPECT_TRUE(code.startsWith('3')) << row;
-        EXPECT_TRUE(model->index(row, EducationsModel::Naam).data().toString().contains("bouw", Qt::CaseInsensitive) ||
-                    model->index(row, EducationsModel::Hoofdnaam).data().toString().contains("bouw", Qt::CaseInsensitive))
+        EXPECT_TRUE(model->index(row, EducationsModel::Naam)
+                        .data()
+                        .toString()
+                        .contains("bouw", Qt::CaseInsensitive) ||
+                    model->index(row, EducationsModel::Hoofdnaam)
+                        .data()
+                        .toString()
+                        .contains("bouw", Qt::CaseInsensitive))
             << row;
     }
 
@@ -360,8 +367,8 @@ TEST_F(KeyboardTest, CtrlFSelectsTheFilterText) {
     folder.CopyFrom(VEM_SAMPLE_DIR);
     Open();
     QTest::keyClicks(zoeken->txtFilter, "bouw kunde");
-    for (QWidget* from : std::initializer_list<QWidget*>{zoeken->lvListView, zoeken->tvTreeView, zoeken->lstNiveau,
-                                                         zoeken->txtHuidigeSelectie[3]}) {
+    for (QWidget* from : std::initializer_list<QWidget*>{zoeken->lvListView, zoeken->tvTreeView,
+                                                         zoeken->lstNiveau, zoeken->txtHuidigeSelectie[3]}) {
         SCOPED_TRACE(from->objectName().toStdString());
         from->setFocus();
         Keys("Ctrl+F");
@@ -379,7 +386,8 @@ TEST_F(KeyboardTest, TheFocusFrameFollowsTheFocusToTheItemViews) {
     Open();
     auto* frame = zoeken->findChild<QFocusFrame*>("focusFrame");
     ASSERT_NE(frame, nullptr);
-    for (QWidget* view : std::initializer_list<QWidget*>{zoeken->lstNiveau, zoeken->tvTreeView, zoeken->lvListView}) {
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{zoeken->lstNiveau, zoeken->tvTreeView, zoeken->lvListView}) {
         view->setFocus();
         EXPECT_EQ(frame->widget(), view) << view->objectName().toStdString();
         EXPECT_TRUE(frame->isVisible());
@@ -499,14 +507,18 @@ TEST_F(KeyboardTest, EveryControlHasTheAccessibleNameOfItsCaptionOrLabel) {
     };
     for (const auto& [widget, name] : names) {
         ASSERT_NE(QAccessible::queryAccessibleInterface(widget), nullptr);
-        EXPECT_EQ(FromQt(AccessibleText(widget, QAccessible::Name)), name) << widget->objectName().toStdString();
+        EXPECT_EQ(FromQt(AccessibleText(widget, QAccessible::Name)), name)
+            << widget->objectName().toStdString();
     }
-    for (QWidget* widget : std::initializer_list<QWidget*>{zoeken->lstNiveau, zoeken->txtFilter, zoeken->tvTreeView,
-                                                           zoeken->lvListView, zoeken->txtHuidigeSelectie[2]})
-        EXPECT_FALSE(AccessibleText(widget, QAccessible::Description).isEmpty()) << widget->objectName().toStdString();
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{zoeken->lstNiveau, zoeken->txtFilter, zoeken->tvTreeView,
+                                         zoeken->lvListView, zoeken->txtHuidigeSelectie[2]})
+        EXPECT_FALSE(AccessibleText(widget, QAccessible::Description).isEmpty())
+            << widget->objectName().toStdString();
     for (QWidget* widget : zoeken->findChildren<QWidget*>()) {
         if (widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(zoeken)) {
-            EXPECT_FALSE(AccessibleText(widget, QAccessible::Name).isEmpty()) << widget->objectName().toStdString();
+            EXPECT_FALSE(AccessibleText(widget, QAccessible::Name).isEmpty())
+                << widget->objectName().toStdString();
         }
     }
 }
@@ -517,7 +529,8 @@ TEST_F(KeyboardTest, ListRowsAndTreeNodesExposeTheirTexts) {
     Open();
     zoeken->txtFilter->setFocus();
     Keys("Return, Right, Down");
-    QAccessibleTableInterface* list = QAccessible::queryAccessibleInterface(zoeken->lvListView)->tableInterface();
+    QAccessibleTableInterface* list =
+        QAccessible::queryAccessibleInterface(zoeken->lvListView)->tableInterface();
     ASSERT_NE(list, nullptr);
     const QAbstractItemModel* model = zoeken->lvListView->model();
     EXPECT_EQ(list->rowCount(), model->rowCount());
@@ -527,9 +540,11 @@ TEST_F(KeyboardTest, ListRowsAndTreeNodesExposeTheirTexts) {
             ASSERT_NE(cell, nullptr) << row << "," << column;
             EXPECT_EQ(cell->text(QAccessible::Name), model->index(row, column).data().toString()) << row;
         }
-    EXPECT_EQ(list->columnDescription(EducationsModel::Naam), model->headerData(EducationsModel::Naam, Qt::Horizontal));
+    EXPECT_EQ(list->columnDescription(EducationsModel::Naam),
+              model->headerData(EducationsModel::Naam, Qt::Horizontal));
 
-    QAccessibleTableInterface* tree = QAccessible::queryAccessibleInterface(zoeken->tvTreeView)->tableInterface();
+    QAccessibleTableInterface* tree =
+        QAccessible::queryAccessibleInterface(zoeken->tvTreeView)->tableInterface();
     ASSERT_NE(tree, nullptr);
     QTreeWidget* boom = zoeken->tvTreeView;
     const QStringList shown = {boom->topLevelItem(0)->text(0), boom->topLevelItem(0)->child(0)->text(0),

@@ -1,10 +1,10 @@
 #include "search/tests/SampleSearchWindow.h"
 
-#include "rules/settings/Options.h"
-#include "rules/text/Text.h"
+#include "models/EducationsModel.h"
 #include "rules/matching/Matcher.h"
 #include "rules/search/RankedSearch.h"
-#include "models/EducationsModel.h"
+#include "rules/settings/Options.h"
+#include "rules/text/Text.h"
 #include "search/HighlightDelegate.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -56,7 +56,8 @@ TEST_F(SimilaritySearchTest, TypedFiltersListTheEnginesEducationsBestFirst) {
         std::vector<std::string> gezien;
         for (int32_t i : rijen)
             if (gezien.empty() || gezien.back() != Number(i)) {
-                EXPECT_EQ(std::count(gezien.begin(), gezien.end(), Number(i)), 0) << getypt << ": " << Number(i);
+                EXPECT_EQ(std::count(gezien.begin(), gezien.end(), Number(i)), 0)
+                    << getypt << ": " << Number(i);
                 gezien.push_back(Number(i));
             }
         EXPECT_EQ(FromQt(zoeken->StatusText()), RecordCountText(static_cast<int64_t>(rijen.size())));
@@ -114,7 +115,8 @@ TEST_F(SimilaritySearchTest, TheHighlightMarksWhatMatched) {
         const ColumnRanges delen = Highlighting().RangesFor(eerste);
         ASSERT_FALSE(delen[EducationsModel::Naam].empty()) << getypt;
         const Range deel = delen[EducationsModel::Naam].front();
-        EXPECT_EQ(LowerCp1252(Name(Model().Education(0)).substr(deel.begin, deel.lengte)), "farmacie") << getypt;
+        EXPECT_EQ(LowerCp1252(Name(Model().Education(0)).substr(deel.begin, deel.lengte)), "farmacie")
+            << getypt;
     }
 }
 

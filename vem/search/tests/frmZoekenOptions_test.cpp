@@ -1,20 +1,20 @@
 #include "search/tests/SampleSearchWindow.h"
 
+#include "models/EducationsModel.h"
 #include "rules/settings/Options.h"
 #include "rules/text/Text.h"
 #include "search/HighlightDelegate.h"
-#include "models/EducationsModel.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QPalette>
-#include <QApplication>
 #include <QLineEdit>
-#include <QSignalSpy>
+#include <QPalette>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -162,8 +162,10 @@ TEST(HighlightColoursTest, ReadableInLightAndDarkPalettesAndSelectedRows) {
         for (bool geselecteerd : {false, true}) {
             const HighlightColours kleuren = ColoursForHighlight(palette, geselecteerd);
             const QColor achter = palette.color(geselecteerd ? QPalette::Highlight : QPalette::Base);
-            EXPECT_GE(Contrast(kleuren.tekst, kleuren.tint), 4.5) << palette.color(QPalette::Base).name().toStdString();
-            EXPECT_GT(Contrast(kleuren.tint, achter), 1.15) << "the tint shows against " << achter.name().toStdString();
+            EXPECT_GE(Contrast(kleuren.tekst, kleuren.tint), 4.5)
+                << palette.color(QPalette::Base).name().toStdString();
+            EXPECT_GT(Contrast(kleuren.tint, achter), 1.15)
+                << "the tint shows against " << achter.name().toStdString();
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "search/frmZoeken.h"
 
-#include "rules/text/Text.h"
-#include "rules/classification/Decode.h"
 #include "models/EducationsModel.h"
+#include "rules/classification/Decode.h"
+#include "rules/text/Text.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
@@ -18,10 +18,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
-#include <QScrollBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -165,8 +165,8 @@ TEST_F(SearchWindowTest, ASaveCommandThatReachesTheNoResultRowIsRefused) {
     ClickLevel(0, Qt::ControlModifier); // the no-result row, selected
     ASSERT_TRUE(zoeken->ListRows().IsNoResult());
     const FrameMenus& menus = main.Menus();
-    for (QAction* command :
-         {menus.mnuOpslaanSelectie, menus.mnuToevoegenSelectie, menus.mnuOpslaanRecords, menus.mnuToevoegenRecords}) {
+    for (QAction* command : {menus.mnuOpslaanSelectie, menus.mnuToevoegenSelectie, menus.mnuOpslaanRecords,
+                             menus.mnuToevoegenRecords}) {
         platform.messages.clear();
         command->trigger();
         ASSERT_EQ(platform.messages.size(), 1u) << command->objectName().toStdString();
@@ -266,8 +266,9 @@ std::vector<std::string> TreeState(QTreeWidget& boom) {
     for (QTreeWidgetItemIterator it(&boom); *it; ++it) {
         QTreeWidgetItem* node = *it;
         staat.push_back(node->text(0).toStdString() + (node->isExpanded() ? " open" : "") +
-                        (node->isSelected() ? " selected" : "") + (boom.currentItem() == node ? " current" : "") +
-                        " " + node->data(0, Qt::UserRole + 1).toString().toStdString());
+                        (node->isSelected() ? " selected" : "") +
+                        (boom.currentItem() == node ? " current" : "") + " " +
+                        node->data(0, Qt::UserRole + 1).toString().toStdString());
     }
     staat.push_back("scrolled " + std::to_string(boom.verticalScrollBar()->value()));
     return staat;
@@ -388,7 +389,8 @@ TEST_F(SearchWindowTest, CtrlCCopiesTheSelectedRowsWithTheirFiveVisibleColumns) 
     QString verwacht;
     for (int row : {0, 1})
         verwacht +=
-            QStringList{Cell(row, 0), Cell(row, 1), Cell(row, 2), Cell(row, 3), Cell(row, 4)}.join('\t') + '\n';
+            QStringList{Cell(row, 0), Cell(row, 1), Cell(row, 2), Cell(row, 3), Cell(row, 4)}.join('\t') +
+            '\n';
     EXPECT_EQ(QGuiApplication::clipboard()->text(), verwacht);
 }
 
@@ -530,7 +532,8 @@ TEST_F(SearchWindowTest, AfterAFailedLoadNothingIsSearchedUntilAWindowLoadsAgain
     zoeken = &tweede.EnsureSearchWindow();
     ASSERT_EQ(platform.messages.size(), 1u); // the load stopped at the education that is not a number
     const QString nietGeladen = Cell(0, 0);
-    EXPECT_TRUE(nietGeladen.startsWith("De classificatie kon niet worden geladen")) << nietGeladen.toStdString();
+    EXPECT_TRUE(nietGeladen.startsWith("De classificatie kon niet worden geladen"))
+        << nietGeladen.toStdString();
     for (int keer = 0; keer < 2; ++keer) {
         ClickLevel(0);
         EXPECT_EQ(zoeken->tvTreeView->topLevelItemCount(), 0);

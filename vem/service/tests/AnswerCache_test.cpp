@@ -39,7 +39,7 @@ TEST(AnswerCache, KeepsWhatWasAskedLastWithinItsBytes) {
 
 TEST(AnswerCache, AskingAgainKeepsAnAnswerLonger) {
     const AnswerCache cache(16 * 2500); // two answers of 1,000 bytes a shard
-    std::vector<std::string> keys; // three keys of one shard
+    std::vector<std::string> keys;      // three keys of one shard
     for (int i = 0; keys.size() < 3; ++i) {
         const std::string key = "q" + std::to_string(i);
         if (std::hash<std::string>{}(key) % 16 == 0)

@@ -15,7 +15,9 @@ const std::vector<std::string> kOrigins = {"https://enquete.example.nl"};
 Response Ask(const std::string& method, const std::string& target, const std::string& body = {},
              const std::string& contentType = "application/json", const std::string& origin = {},
              std::shared_ptr<const Edition> edition = SampleEdition(), bool draining = false) {
-    const Service service{kLimits, kOrigins, std::move(edition), draining, [] { return std::string("metriek 1\n"); }};
+    const Service service{kLimits, kOrigins, std::move(edition), draining, [] {
+                              return std::string("metriek 1\n");
+                          }};
     return Answer(service, Request{method, target, origin, contentType, body});
 }
 
@@ -67,11 +69,14 @@ TEST(ServiceApi, EveryBadRequestIsRefusedWithItsReasonInDutchAndEnglish) {
         {"unknown code", "GET", "/v1/codes/999999", "", "", 404, "onbekende_code"},
         {"parameter on a path route", "GET", "/v1/codes/205111?x=1", "", "", 400, "onbekende_parameter"},
         {"body not json", "POST", "/v1/coderen", "kok", "text/plain", 415, "geen_json"},
-        {"broken json", "POST", "/v1/coderen", "{\"antwoorden\":[", "application/json", 400, "ongeldige_json"},
-        {"json without answers", "POST", "/v1/coderen", "{\"x\":1}", "application/json", 400, "ongeldige_json"},
+        {"broken json", "POST", "/v1/coderen", "{\"antwoorden\":[", "application/json", 400,
+         "ongeldige_json"},
+        {"json without answers", "POST", "/v1/coderen", "{\"x\":1}", "application/json", 400,
+         "ongeldige_json"},
         {"too many answers", "POST", "/v1/coderen", Answers(kLimits.maxBatch + 1), "application/json", 400,
          "te_veel_antwoorden"},
-        {"answer too long", "POST", "/v1/coderen", Answers(1, longAnswer), "application/json", 400, "antwoord_te_lang"},
+        {"answer too long", "POST", "/v1/coderen", Answers(1, longAnswer), "application/json", 400,
+         "antwoord_te_lang"},
         {"answer no text", "POST", "/v1/coderen", "{\"antwoorden\":[\"kok\",3]}", "application/json", 400,
          "antwoord_geen_tekst"},
         {"threshold above 100", "POST", "/v1/coderen?drempel=101", Answers(1), "application/json", 400,
@@ -142,26 +147,31 @@ TEST(ServiceApi, ASuggestionAskedAgainIsAnsweredAlikeAndLevelsAreAskedApart) {
 
 TEST(ServiceApi, MarkedPartsCountCharactersNotBytes) {
     // "café" lies after an accented letter in some names: the place must be in characters.
-    const QJsonArray suggestions = JsonOf(Get("/v1/suggesties?q=caf%C3%A9&max=5").body)["suggesties"].toArray();
+    const QJsonArray suggestions =
+        JsonOf(Get("/v1/suggesties?q=caf%C3%A9&max=5").body)["suggesties"].toArray();
     ASSERT_FALSE(suggestions.isEmpty());
     for (const QJsonValue& value : suggestions) {
         const QJsonObject s = value.toObject();
         const QJsonArray marked = s["gemarkeerd"].toObject()["naam"].toArray();
         EXPECT_FALSE(marked.isEmpty());
         for (const QJsonValue& range : marked)
-            EXPECT_EQ(s["naam"].toString().mid(range.toArray()[0].toInt(), range.toArray()[1].toInt()).toLower(),
-                      QString::fromUtf8("café"));
+            EXPECT_EQ(
+                s["naam"].toString().mid(range.toArray()[0].toInt(), range.toArray()[1].toInt()).toLower(),
+                QString::fromUtf8("café"));
     }
 }
 
 TEST(ServiceApi, LevelsNarrowSuggestionsAndSearch) {
-    for (const char* target : {"/v1/suggesties?q=verpleegkunde&max=20&niveau=33", "/v1/zoek?q=verpleeg&niveau=33"}) {
+    for (const char* target :
+         {"/v1/suggesties?q=verpleegkunde&max=20&niveau=33", "/v1/zoek?q=verpleeg&niveau=33"}) {
         SCOPED_TRACE(target);
         const QJsonObject answer = JsonOf(Get(target).body);
-        const QJsonArray rows = answer[answer.contains("suggesties") ? "suggesties" : "opleidingen"].toArray();
+        const QJsonArray rows =
+            answer[answer.contains("suggesties") ? "suggesties" : "opleidingen"].toArray();
         ASSERT_FALSE(rows.isEmpty());
         for (const QJsonValue& row : rows)
-            EXPECT_TRUE(row.toObject()["vemcode"].toString().startsWith("33")) << row.toObject()["vemcode"].toString().toStdString();
+            EXPECT_TRUE(row.toObject()["vemcode"].toString().startsWith("33"))
+                << row.toObject()["vemcode"].toString().toStdString();
     }
 }
 
@@ -269,8 +279,9 @@ TEST(ServiceApi, ThePageNamesTheOriginsThatMayEmbedIt) {
     ASSERT_EQ(page.status, 200);
     EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
     EXPECT_NE(page.body.find("content=\"https://enquete.example.nl\""), std::string::npos);
-    EXPECT_NE(HeaderOf(page, "Content-Security-Policy").find("frame-ancestors 'self' https://enquete.example.nl"),
-              std::string::npos);
+    EXPECT_NE(
+        HeaderOf(page, "Content-Security-Policy").find("frame-ancestors 'self' https://enquete.example.nl"),
+        std::string::npos);
     EXPECT_EQ(Get("/vem-dienst.js").contentType, "text/javascript; charset=utf-8");
     EXPECT_EQ(Get("/vem-dienst.css").contentType, "text/css; charset=utf-8");
     EXPECT_NE(Get("/vem-dienst.js").body.find("postMessage"), std::string::npos);

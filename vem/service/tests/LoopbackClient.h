@@ -27,7 +27,8 @@ struct Reply {
 
 class Connection {
 public:
-    explicit Connection(uint16_t port) : mStream(mContext) {
+    explicit Connection(uint16_t port)
+        : mStream(mContext) {
         mStream.expires_after(std::chrono::seconds(10));
         mStream.connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), port));
     }

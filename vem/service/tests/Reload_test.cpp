@@ -49,8 +49,10 @@ TEST_F(ReloadedFolder, ANewEditionTakesOverWhileTheOldOneFinishesWhatItBegan) {
     // The old edition, still held by the request that began on it, answers as before.
     const Dienst::Limits limits;
     const Dienst::Service onOld{limits, {}, old, false, {}};
-    EXPECT_EQ(JsonOf(Dienst::Answer(onOld, {"GET", "/v1/editie", {}, {}, {}}).body)["opleidingen"].toInt(), all);
-    EXPECT_NE(service.Log().find("Nieuwe editie geladen: Editie 2026/27, 1000 opleidingen"), std::string::npos)
+    EXPECT_EQ(JsonOf(Dienst::Answer(onOld, {"GET", "/v1/editie", {}, {}, {}}).body)["opleidingen"].toInt(),
+              all);
+    EXPECT_NE(service.Log().find("Nieuwe editie geladen: Editie 2026/27, 1000 opleidingen"),
+              std::string::npos)
         << service.Log();
     const std::string metrics = Connection(service.Port()).Get("/metrics").body;
     EXPECT_NE(metrics.find("vem_dienst_herladen_totaal{uitkomst=\"geladen\"} 1\n"), std::string::npos);
@@ -62,8 +64,9 @@ TEST_F(ReloadedFolder, AFolderThatDoesNotLoadLeavesTheOldEditionAnsweringAndSays
     const auto old = service.Server().Current();
     mFolder.Remove("Programma/opleidingen.txt");
     service.Server().Reload();
-    ASSERT_TRUE(RunningService::WaitFor(
-        [&] { return service.Server().Counters().Text(0).find("uitkomst=\"mislukt\"} 1") != std::string::npos; }));
+    ASSERT_TRUE(RunningService::WaitFor([&] {
+        return service.Server().Counters().Text(0).find("uitkomst=\"mislukt\"} 1") != std::string::npos;
+    }));
     EXPECT_EQ(service.Server().Current(), old);
     EXPECT_EQ(EducationsOn(service.Port()), old->classification.Count());
     const std::string log = service.Log();

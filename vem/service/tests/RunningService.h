@@ -14,7 +14,9 @@
 class RunningService {
 public:
     explicit RunningService(Dienst::Settings settings = {}, bool handleSignals = false)
-        : mServer(WithLoopback(std::move(settings)), [this](const std::string& line) { Keep(line); }, handleSignals) {
+        : mServer(
+              WithLoopback(std::move(settings)), [this](const std::string& line) { Keep(line); },
+              handleSignals) {
         mThread = std::thread([this] { mResult = mServer.Run(); });
     }
     ~RunningService() { StopAndWait(); }
@@ -39,7 +41,8 @@ public:
     }
 
     // Waits until the condition holds, at most `within`; its last value.
-    static bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds within = std::chrono::seconds(20)) {
+    static bool WaitFor(const std::function<bool()>& condition,
+                        std::chrono::milliseconds within = std::chrono::seconds(20)) {
         const auto deadline = std::chrono::steady_clock::now() + within;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline)

@@ -39,8 +39,11 @@ TEST_F(ServiceOnLoopback, AnswersRequestsOneAfterAnotherOnOneConnection) {
     EXPECT_TRUE(head.body.empty());
     EXPECT_EQ(head.headers[LoopbackClient::http::field::content_length], std::to_string(edition.body.size()));
     const std::string metrics = connection.Get("/metrics").body;
-    EXPECT_NE(metrics.find("vem_dienst_verzoeken_totaal{route=\"/v1/suggesties\",status=\"200\"} 1\n"), std::string::npos) << metrics;
-    EXPECT_NE(metrics.find("vem_dienst_duur_seconden_count{route=\"/v1/editie\"} 2\n"), std::string::npos) << metrics;
+    EXPECT_NE(metrics.find("vem_dienst_verzoeken_totaal{route=\"/v1/suggesties\",status=\"200\"} 1\n"),
+              std::string::npos)
+        << metrics;
+    EXPECT_NE(metrics.find("vem_dienst_duur_seconden_count{route=\"/v1/editie\"} 2\n"), std::string::npos)
+        << metrics;
     EXPECT_NE(metrics.find("vem_dienst_lopend 1\n"), std::string::npos); // itself
     EXPECT_TRUE(service.StopAndWait());
 }
@@ -58,13 +61,16 @@ TEST_F(ServiceOnLoopback, OversizedAndBrokenRequestsAreRefusedAndTheConnectionCl
     ASSERT_TRUE(service.WaitReady());
     const Dienst::Limits limits;
     const TransportCase cases[] = {
-        {"header too large", "GET /healthz HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(limits.maxHeader, 'a') + "\r\n\r\n",
-         431, "kop_te_groot"},
-        {"body too large", "POST /v1/coderen HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: " +
-                               std::to_string(limits.maxBody + 1) + "\r\n\r\n" + std::string(limits.maxBody + 1, ' '),
+        {"header too large",
+         "GET /healthz HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(limits.maxHeader, 'a') + "\r\n\r\n", 431,
+         "kop_te_groot"},
+        {"body too large",
+         "POST /v1/coderen HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: " +
+             std::to_string(limits.maxBody + 1) + "\r\n\r\n" + std::string(limits.maxBody + 1, ' '),
          413, "inhoud_te_groot"},
-        {"target too long", "GET /v1/suggesties?q=" + std::string(limits.maxTarget, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n",
-         414, "adres_te_lang"},
+        {"target too long",
+         "GET /v1/suggesties?q=" + std::string(limits.maxTarget, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n", 414,
+         "adres_te_lang"},
         {"no HTTP", "HELLO\r\n\r\n", 400, "ongeldig_verzoek"},
     };
     for (const TransportCase& c : cases) {
@@ -125,13 +131,16 @@ TEST_F(ServiceOnLoopback, AFolderThatDoesNotLoadStopsTheServiceAndSaysWhy) {
 TEST(ServiceAddress, AnAddressInUseIsRefusedInASentence) {
     Dienst::Settings settings;
     settings.port = 0;
-    Dienst::Server first(settings, [](const std::string&) {}, false);
+    Dienst::Server first(
+        settings, [](const std::string&) {}, false);
     settings.port = first.Port();
     try {
-        Dienst::Server second(settings, [](const std::string&) {}, false);
+        Dienst::Server second(
+            settings, [](const std::string&) {}, false);
         FAIL() << "a second server bound the same port";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("De dienst kan niet luisteren op 127.0.0.1:" + std::to_string(settings.port)),
+        EXPECT_NE(std::string(e.what()).find("De dienst kan niet luisteren op 127.0.0.1:" +
+                                             std::to_string(settings.port)),
                   std::string::npos);
     }
 }

@@ -23,8 +23,9 @@ TEST(ServiceSettings, DefaultsAreTheLoopbackAndTheProgramsOwnFolder) {
 }
 
 TEST(ServiceSettings, OptionsAreReadWithOrWithoutEquals) {
-    const Settings s = Read({"--map", "/srv/vem", "--adres=[::1]:9000", "--herkomst", "https://a.example.nl",
-                             "--herkomst=http://localhost:3000", "--verbindingen", "20000", "--stil", "5", "--volg"});
+    const Settings s =
+        Read({"--map", "/srv/vem", "--adres=[::1]:9000", "--herkomst", "https://a.example.nl",
+              "--herkomst=http://localhost:3000", "--verbindingen", "20000", "--stil", "5", "--volg"});
     EXPECT_EQ(s.folder, "/srv/vem");
     EXPECT_EQ(s.host, "::1");
     EXPECT_EQ(s.port, 9000);
@@ -60,8 +61,8 @@ TEST(ServiceSettings, WrongCommandLinesNameWhatIsWrong) {
 TEST(ServiceSettings, TheHelpAndTheManualPageNameEveryOption) {
     // The manual page writes a hyphen as "\-": the names are looked for without theirs.
     for (const std::string& text : {HelpText(), ManPage("1.0")})
-        for (const char* option : {"map MAP", "adres HOST:POORT", "herkomst URL", "verbindingen N", "stil SECONDEN",
-                                   "draden N", "volg"})
+        for (const char* option : {"map MAP", "adres HOST:POORT", "herkomst URL", "verbindingen N",
+                                   "stil SECONDEN", "draden N", "volg"})
             EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 

@@ -131,7 +131,8 @@ Breaking Fifo(const std::string& relative) {
 Breaking LinkTo(const std::string& relative, const std::string& target) {
     return [=](const TempProgramFolder& f) {
         f.Remove(relative);
-        if (!QFile::link(target.starts_with('/') ? QString::fromStdString(target) : f.Full(target), f.Full(relative)))
+        if (!QFile::link(target.starts_with('/') ? QString::fromStdString(target) : f.Full(target),
+                         f.Full(relative)))
             throw std::runtime_error("cannot make a link");
     };
 }
@@ -142,8 +143,8 @@ Breaking Reencode(const std::string& relative, Encoding encoding) {
     return [=](const TempProgramFolder& f) {
         const QString text = ToQt(ReadAll(f, relative));
         QByteArray bytes = encoding == Encoding::Utf16Mark
-                               ? QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()),
-                                                                      text.size() * 2)
+                               ? QByteArray("\xFF\xFE") +
+                                     QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)
                                : text.toUtf8();
         if (encoding == Encoding::Utf8Mark)
             bytes.prepend("\xEF\xBB\xBF");
@@ -181,7 +182,8 @@ Breaking Both(const Breaking& first, const Breaking& second) {
     };
 }
 Breaking Nothing() {
-    return [](const TempProgramFolder&) {};
+    return [](const TempProgramFolder&) {
+    };
 }
 // A setting's value replaced (Windows-1252).
 Breaking Setting(const std::string& key, const std::string& value) {
@@ -245,8 +247,9 @@ std::string LineFeeds(const std::string& relative) {
     return "Line feed without carriage return in file: " + Full(relative);
 }
 std::string Lost(const std::string& relative, int line) {
-    return "Het bestand " + Full(relative) + " bevat tekens die in Windows-1252 niet bestaan (het eerste in regel " +
-           std::to_string(line) + "); ze worden als \"?\" getoond.";
+    return "Het bestand " + Full(relative) +
+           " bevat tekens die in Windows-1252 niet bestaan (het eerste in regel " + std::to_string(line) +
+           "); ze worden als \"?\" getoond.";
 }
 
 // Program folder names with characters inside and outside Windows-1252.

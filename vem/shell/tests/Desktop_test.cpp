@@ -101,18 +101,21 @@ TEST_F(Desktop, EveryWindowAndBoxShowsTheProgramsIconAndNeverQts) {
                 windows.push_back(widget);
         ASSERT_EQ(windows.size(), 4u) << "the about box is open";
         for (QWidget* window : windows)
-            EXPECT_EQ(At32(window->windowIcon()), c.expected.scaled(32, 32)) << window->metaObject()->className();
+            EXPECT_EQ(At32(window->windowIcon()), c.expected.scaled(32, 32))
+                << window->metaObject()->className();
 
         // The search window names its icon when it is not maximised and clears it when it is;
         // the opening screen names its own. Qt's logo is never shown.
         const auto noneShowsQtsIcon = [&](const char* when) {
-            std::vector<QWidget*> shown = {frame.SearchWindow() ? frame.SearchWindow()->parentWidget() : nullptr};
+            std::vector<QWidget*> shown = {frame.SearchWindow() ? frame.SearchWindow()->parentWidget()
+                                                                : nullptr};
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (widget->isVisible())
                     shown.push_back(widget);
             for (QWidget* window : shown)
                 if (window) {
-                    EXPECT_FALSE(window->windowIcon().isNull()) << when << ": " << window->metaObject()->className();
+                    EXPECT_FALSE(window->windowIcon().isNull())
+                        << when << ": " << window->metaObject()->className();
                     EXPECT_NE(At32(window->windowIcon()), QtsDefaultIcon())
                         << when << ": " << window->metaObject()->className();
                 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "io/common/UserStore.h"
-#include "ui/Globals.h"
 #include "testsupport/TempProgramFolder.h"
+#include "ui/Globals.h"
 
 #include <QSettings>
 

@@ -1,10 +1,10 @@
 #include "shell/MDIVEM.h"
 
+#include "io/common/UserStore.h"
 #include "opening/frmOpeningsScherm.h"
 #include "rules/startup/StartupCheck.h"
 #include "search/frmZoeken.h"
 #include "shell/tests/FreshStart.h"
-#include "io/common/UserStore.h"
 #include "testsupport/FifoWatch.h"
 #include "testsupport/RecordingPlatform.h"
 #include "testsupport/TempProgramFolder.h"
@@ -243,12 +243,15 @@ TEST_F(MainWindow, TheWindowAndTheSearchComeBackAtTheNextStart) {
         ASSERT_GT(rows.RowCount(), 0) << "the stored selection is listed once";
         for (int32_t row = 1; row <= rows.RowCount(); ++row) {
             EXPECT_EQ(rows.Text(row, 1).front(), zoeken.lstNiveau->item(3)->text().toStdString().front());
-            EXPECT_NE(LowerCp1252(std::string(rows.Text(row, 4)) + " " + std::string(rows.Text(row, 5))).find("kunde"), std::string::npos);
+            EXPECT_NE(LowerCp1252(std::string(rows.Text(row, 4)) + " " + std::string(rows.Text(row, 5)))
+                          .find("kunde"),
+                      std::string::npos);
         }
         frame.close();
         Settle();
     }
-    QSettings("VEM", "VEM").setValue("Venster/Geometrie", QString("%1,%2,800,600").arg(scherm.right() + 5000).arg(scherm.y()));
+    QSettings("VEM", "VEM")
+        .setValue("Venster/Geometrie", QString("%1,%2,800,600").arg(scherm.right() + 5000).arg(scherm.y()));
     MDIVEM frame;
     ASSERT_TRUE(frame.Start());
     QTest::qWait(20);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rules/text/Text.h"
-#include "rules/classification/Decode.h"
-#include "rules/search/SearchRules.h"
 #include "io/settings/CReadIniFile.h"
 #include "models/EducationsModel.h"
+#include "rules/classification/Decode.h"
+#include "rules/search/SearchRules.h"
+#include "rules/text/Text.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -74,7 +74,7 @@ public:
     // list exactly; an activation of a window may disable them while records are listed,
     // and a later fill brings them in step again.
     std::string Check(const frmZoeken& zoeken, const MDIVEM& main, const Before& voor, Kind soort,
-                           const std::vector<RecordingPlatform::Message>& messages) {
+                      const std::vector<RecordingPlatform::Message>& messages) {
         bool vulling = soort == Kind::Filling;
         const bool lijstklik = soort == Kind::ListClick;
         bool menusInStap = vulling || soort == Kind::Clear;
@@ -87,8 +87,7 @@ public:
             return fout;
         const auto* model = static_cast<const EducationsModel*>(zoeken.lvListView->model());
         const int32_t opleidingen = model->IsNoResult() ? 0 : model->RowCount();
-        if (std::string fout =
-                CheckStatus(zoeken.StatusText(), voor.status, vulling, lijstklik, opleidingen);
+        if (std::string fout = CheckStatus(zoeken.StatusText(), voor.status, vulling, lijstklik, opleidingen);
             !fout.empty())
             return fout;
         mMenusInStap = menusInStap || (mMenusInStap && soort != Kind::Activation);
@@ -126,8 +125,8 @@ private:
 
     // After a fill the status counts the listed educations; another event either leaves
     // it or writes that count or a listed education's position.
-    static std::string CheckStatus(const QString& status, const QString& voor, bool vulling,
-                                        bool lijstklik, int32_t opleidingen) {
+    static std::string CheckStatus(const QString& status, const QString& voor, bool vulling, bool lijstklik,
+                                   int32_t opleidingen) {
         const QString telling = ToQt(RecordCountText(opleidingen));
         if (status == telling || (status == voor && !vulling && !lijstklik))
             return {};

@@ -8,10 +8,10 @@
 #include "SoakInvariants.h"
 
 #include "io/common/UserStore.h"
-#include "opening/frmAbout.h"
-#include "rules/settings/Options.h"
-#include "opening/frmOpeningsScherm.h"
 #include "models/EducationsModel.h"
+#include "opening/frmAbout.h"
+#include "opening/frmOpeningsScherm.h"
+#include "rules/settings/Options.h"
 #include "search/frmZoeken.h"
 #include "shell/MDIVEM.h"
 #include "testsupport/RecordingPlatform.h"
@@ -170,7 +170,8 @@ private:
     // Typing without Enter, then a pause: with search while typing on the list is filled.
     Kind TypeAndPause(frmZoeken& zoeken) {
         std::string filter = RandomFilter();
-        filter.erase(std::remove_if(filter.begin(), filter.end(), [](char c) { return c <= 0; }), filter.end());
+        filter.erase(std::remove_if(filter.begin(), filter.end(), [](char c) { return c <= 0; }),
+                     filter.end());
         if (filter.empty())
             filter = "a";
         Log("typed \"" + filter + "\" and a pause");
@@ -183,8 +184,8 @@ private:
         // A search still running after the wait is no failure: the invariants hold at any moment.
         static_cast<void>(QTest::qWaitFor(
             [&] {
-                return !zoeken.TypingSearcher().IsPauseRunning() && !zoeken.TypingSearcher().IsSearchRunning() &&
-                       !zoeken.FillPlanner().HasPending();
+                return !zoeken.TypingSearcher().IsPauseRunning() &&
+                       !zoeken.TypingSearcher().IsSearchRunning() && !zoeken.FillPlanner().HasPending();
             },
             5000));
         return Kind::Filling;
@@ -314,9 +315,9 @@ private:
     // A run of one to six keys in the tree, as fast as they come: moves fill the list for
     // the last node reached once the run is handled; expanding and collapsing fill nothing.
     Kind TreeKeys(frmZoeken& zoeken) {
-        static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,  Qt::Key_Right,
-                                       Qt::Key_Home,   Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown,
-                                       Qt::Key_Return, Qt::Key_Space,  Qt::Key_1,      Qt::Key_4};
+        static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Right,
+                                       Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown,
+                                       Qt::Key_Return, Qt::Key_Space, Qt::Key_1,      Qt::Key_4};
         zoeken.tvTreeView->setFocus();
         std::string log = "tree keys";
         for (int n = 1 + Random(6); n > 0; --n) {

@@ -43,7 +43,8 @@ TEST(DesktopOpener, TheOpenersEndingTellsWhyADocumentIsNotShown) {
         {"exit 0", std::nullopt, ""},
         {"echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3", Cause::NoViewer,
          "xdg-open: no method available for opening '<doc>'"},
-        {"echo 'x-terminal-emulator: not found' >&2; exit 4", Cause::Failed, "x-terminal-emulator: not found"},
+        {"echo 'x-terminal-emulator: not found' >&2; exit 4", Cause::Failed,
+         "x-terminal-emulator: not found"},
         {"kill -9 $$", Cause::Failed, ""},
         {"sleep 0.6; exit 4", std::nullopt, ""},
     };
@@ -55,7 +56,8 @@ TEST(DesktopOpener, TheOpenersEndingTellsWhyADocumentIsNotShown) {
         DesktopOpener(fake.Program(), std::chrono::milliseconds(400))
             .Open(document, fake.Folder(), [&](const DocumentRefusal& r) { refusals.push_back(r); });
         EXPECT_TRUE(refusals.empty()) << "the window never waits for the opener";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(fake.Noted()) && (!c.refused || !refusals.empty()); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QFile::exists(fake.Noted()) && (!c.refused || !refusals.empty()); }, 5000));
         QTest::qWait(c.refused ? 100 : 900); // room for a wrong, a late or a second refusal
         QFile noted(fake.Noted());
         ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
@@ -71,9 +73,8 @@ TEST(DesktopOpener, TheOpenersEndingTellsWhyADocumentIsNotShown) {
 TEST(DesktopOpener, AnOpenerThatIsNotThereRefuses) {
     QTemporaryDir dir;
     std::vector<DocumentRefusal> refusals;
-    DesktopOpener(dir.filePath("no-such-opener")).Open(dir.filePath("a.pdf"), dir.path(), [&](const DocumentRefusal& r) {
-        refusals.push_back(r);
-    });
+    DesktopOpener(dir.filePath("no-such-opener"))
+        .Open(dir.filePath("a.pdf"), dir.path(), [&](const DocumentRefusal& r) { refusals.push_back(r); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return refusals.size() == 1; }, 5000));
     QTest::qWait(50);
     ASSERT_EQ(refusals.size(), 1u);

@@ -124,14 +124,16 @@ TEST(PaintedWait, ANewerActionEndsTheWaitAndWhatCameIsHandledAfterItInOrder) {
         EXPECT_EQ(ended, row.waitedToTheEnd);
         EXPECT_EQ(seenDuringTheWait, QString());
         EXPECT_EQ(w.box->text(), QString());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.box->text() == row.typed; }, 5000)) << w.box->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.box->text() == row.typed; }, 5000))
+            << w.box->text().toStdString();
     }
 }
 
 // Closing a window during the wait is an action: the wait ends, and the window closes after it.
 TEST(PaintedWait, ClosingAWindowDuringTheWaitClosesItAfterTheWait) {
     TypingWindow w;
-    QTimer::singleShot(0, &w.window, [&] { w.window.windowHandle()->close(); }); // as the window system closes it
+    QTimer::singleShot(0, &w.window,
+                       [&] { w.window.windowHandle()->close(); }); // as the window system closes it
     bool visibleDuringTheWait = true;
     PaintedWait wait(w.window);
     EXPECT_FALSE(wait.UntilOrNewerAction(

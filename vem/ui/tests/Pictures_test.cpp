@@ -63,7 +63,8 @@ TEST(Pictures, OnlyARegularFileOfAtMost64MBIsRead) {
     large.write(source.readAll()); // a picture, with bytes after it to make it too large
     ASSERT_TRUE(large.resize(kMaxPictureBytes + 1));
     large.close();
-    for (const char* name : {"Programma/pijp.png", "Programma/nul.png", "Programma/naarpijp.cur", "Programma/groot.png"}) {
+    for (const char* name :
+         {"Programma/pijp.png", "Programma/nul.png", "Programma/naarpijp.cur", "Programma/groot.png"}) {
         EXPECT_FALSE(LoadPictureFile(Sample(folder, name))) << name;
         EXPECT_FALSE(LoadCursor(Sample(folder, name))) << name;
     }

@@ -85,9 +85,9 @@ private:
 class CSynoniemList {
 public:
     CSynoniemList();
-    void Add(const std::string& sSynVEMCode, const std::string& sOpleidingsnummer, const std::string& sVolgnummer,
-             const std::string& sNaam, const std::string& sHoofdnaam, const std::string& sOpleidingEnVolgNummer,
-             const std::string& sRichtingEnNiveau, int32_t k);
+    void Add(const std::string& sSynVEMCode, const std::string& sOpleidingsnummer,
+             const std::string& sVolgnummer, const std::string& sNaam, const std::string& sHoofdnaam,
+             const std::string& sOpleidingEnVolgNummer, const std::string& sRichtingEnNiveau, int32_t k);
     int32_t SynCount() const { return mTable.Count(); }
     std::string SynVEMCode(int32_t k) const;
     std::string Opleidingsnummer(int32_t k) const;
@@ -100,7 +100,15 @@ public:
     // Beyond the documented members, for the program's hot paths (a fill, a sort, an
     // export of a million rows): a field of entry k in place, without a copy. Valid while
     // the list lives and entry k is not added again; the index is checked as above.
-    enum class Field { SynVEMCode, Opleidingsnummer, Volgnummer, Naam, Hoofdnaam, OpleidingEnVolgNummer, RichtingEnNiveau };
+    enum class Field {
+        SynVEMCode,
+        Opleidingsnummer,
+        Volgnummer,
+        Naam,
+        Hoofdnaam,
+        OpleidingEnVolgNummer,
+        RichtingEnNiveau
+    };
     std::string_view View(int32_t k, Field field) const;
     // The first fields.size() fields of entry k in place, in the order of Field, at once.
     void Views(int32_t k, std::span<std::string_view> fields) const;
@@ -119,7 +127,8 @@ private:
 class CCodering {
 public:
     CCodering();
-    void Add(const std::string& sCode, const std::string& sOmschrijving, const std::string& sUitFile, int32_t i);
+    void Add(const std::string& sCode, const std::string& sOmschrijving, const std::string& sUitFile,
+             int32_t i);
     int32_t Count() const { return mTable.Count(); }
     std::string Code(int32_t i) const;
     std::string Omschrijving(int32_t i) const;

@@ -1,5 +1,5 @@
-#include "rules/settings/Options.h"
 #include "io/common/UserStore.h"
+#include "rules/settings/Options.h"
 #include "testsupport/FifoWatch.h"
 
 #include <QDir>
@@ -32,7 +32,8 @@ TEST(UserStore, AnythingButARegularFileIsAnEmptyStoreLeftAlone) {
         ASSERT_TRUE(fifo.made);
         const bool inPlace = path == store;
         EXPECT_EQ(UserStore().Value("Settings/Opstartscherm", "0").toString(), "0");
-        EXPECT_EQ(ReadOptions().IsOn(Option::IgnoreAccents), !inPlace) << "the store's own value, if it is a file";
+        EXPECT_EQ(ReadOptions().IsOn(Option::IgnoreAccents), !inPlace)
+            << "the store's own value, if it is a file";
         StoreOption(Option::IgnoreAccents, false);
         UserStore().SetValue("Settings/Opstartscherm", "1");
         EXPECT_EQ(fifo.readers, 0) << path.toStdString();

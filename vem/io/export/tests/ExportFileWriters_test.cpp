@@ -1,8 +1,8 @@
 #include "io/export/ExportFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vemkern/VemError.h>
@@ -287,7 +287,8 @@ TEST_F(ExportFileWriters, ANewFileTakesTheModeMaskWithoutChangingIt) {
         });
         for (int i = 0; i < 50; ++i) {
             const QString path = Path(("nieuw" + std::to_string(i) + ".txt").c_str());
-            ASSERT_TRUE(ExportFile::CreateNew(path, [](const ExportContent::Sink& sink) { sink("regel\r\n"); }));
+            ASSERT_TRUE(
+                ExportFile::CreateNew(path, [](const ExportContent::Sink& sink) { sink("regel\r\n"); }));
             struct stat st {};
             ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
             EXPECT_EQ(st.st_mode & 07777, c.mode) << "mask " << std::oct << c.mask;
@@ -478,7 +479,8 @@ public:
     explicit RecordedCalls(SyncRecord& record)
         : mSaved(ExportFile::Calls()) {
         gSyncRecord = &record;
-        ExportFile::Calls() = {RecordingFsync, RecordingRename, RecordingRenameat2, RecordingLinkat, RecordingLink};
+        ExportFile::Calls() = {RecordingFsync, RecordingRename, RecordingRenameat2, RecordingLinkat,
+                               RecordingLink};
     }
     ~RecordedCalls() {
         ExportFile::Calls() = mSaved;
@@ -501,11 +503,26 @@ TEST_F(ExportFileWriters, TheNewContentIsSyncedBeforeItIsPutInPlace) {
         bool secondName;
         std::function<void()> write;
     } cases[] = {
-        {"a new file", false, false, [&] { EXPECT_TRUE(ExportFile::CreateNew(Path(), SlowRows('A', 3))); }},
-        {"overwrite", true, false, [&] { EXPECT_TRUE(ExportFile::Overwrite(Path(), SlowRows('A', 3))); }},
-        {"append", true, false, [&] { ExportFile::AppendToExisting(Path(), SlowRows('A', 3)); }},
-        {"overwrite in place", true, true, [&] { EXPECT_TRUE(ExportFile::Overwrite(Path(), SlowRows('A', 3))); }},
-        {"append in place", true, true, [&] { ExportFile::AppendToExisting(Path(), SlowRows('A', 3)); }},
+        {"a new file", false, false,
+         [&] {
+             EXPECT_TRUE(ExportFile::CreateNew(Path(), SlowRows('A', 3)));
+         }},
+        {"overwrite", true, false,
+         [&] {
+             EXPECT_TRUE(ExportFile::Overwrite(Path(), SlowRows('A', 3)));
+         }},
+        {"append", true, false,
+         [&] {
+             ExportFile::AppendToExisting(Path(), SlowRows('A', 3));
+         }},
+        {"overwrite in place", true, true,
+         [&] {
+             EXPECT_TRUE(ExportFile::Overwrite(Path(), SlowRows('A', 3)));
+         }},
+        {"append in place", true, true,
+         [&] {
+             ExportFile::AppendToExisting(Path(), SlowRows('A', 3));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -514,7 +531,9 @@ TEST_F(ExportFileWriters, TheNewContentIsSyncedBeforeItIsPutInPlace) {
         if (c.old)
             WriteOld();
         if (c.secondName) {
-            ASSERT_EQ(::link(QFile::encodeName(Path()).constData(), QFile::encodeName(Path("ook.txt")).constData()), 0);
+            ASSERT_EQ(
+                ::link(QFile::encodeName(Path()).constData(), QFile::encodeName(Path("ook.txt")).constData()),
+                0);
         }
         SyncRecord record{QFile::encodeName(Path()), {}, {}};
         {
@@ -577,11 +596,15 @@ TEST_F(ExportFileWriters, ALinkIsFollowedUnlessAnotherUserPutItInASharedStickyFo
         ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0666), 0);
         const bool toFolder = std::string(c.chosen).starts_with("map/");
         const QByteArray link = shared + (toFolder ? "/map" : "/link.txt");
-        ASSERT_EQ(::symlink(QFile::encodeName(toFolder ? dir.filePath("doel") : target).constData(), link.constData()), 0);
+        ASSERT_EQ(::symlink(QFile::encodeName(toFolder ? dir.filePath("doel") : target).constData(),
+                            link.constData()),
+                  0);
         ASSERT_EQ(::lchown(link.constData(), c.linkOwner, kNogroup), 0);
         const QString chosen = dir.filePath(QString("gedeeld/") + c.chosen);
 
-        const auto overwrite = [&] { return ExportFile::Overwrite(chosen, SlowRows('A', 3)); };
+        const auto overwrite = [&] {
+            return ExportFile::Overwrite(chosen, SlowRows('A', 3));
+        };
         if (c.asNobody) {
             EXPECT_EQ(AsNobody(overwrite), c.followed ? 0 : 1);
         } else if (c.followed) {
@@ -589,9 +612,10 @@ TEST_F(ExportFileWriters, ALinkIsFollowedUnlessAnotherUserPutItInASharedStickyFo
         } else {
             const vemkern::VemError e = vemkern::Raised(overwrite);
             EXPECT_EQ(e.Number(), ExportFile::kErrPathFileAccess);
-            EXPECT_EQ(e.Description().rfind("Not following a link of another user in a folder everyone may write: " +
-                                                QFile::decodeName(link).toStdString(),
-                                            0),
+            EXPECT_EQ(e.Description().rfind(
+                          "Not following a link of another user in a folder everyone may write: " +
+                              QFile::decodeName(link).toStdString(),
+                          0),
                       0u)
                 << e.Description();
         }
@@ -625,12 +649,9 @@ TEST_F(ExportFileWriters, ThePathOfALinkIsFollowedToItsFile) {
         QString file;
         bool viaLink;
     } cases[] = {
-        {"gewoon.txt", dir.filePath("gewoon.txt"), false},
-        {"relatief.txt", real + "/a/b/doel.txt", true},
-        {"keten.txt", real + "/a/b/doel.txt", true},
-        {"a/b/omhoog.txt", real + "/a/doel.txt", true},
-        {"map/x.txt", real + "/a/b/x.txt", true},
-        {"map/../y.txt", real + "/a/y.txt", true},
+        {"gewoon.txt", dir.filePath("gewoon.txt"), false}, {"relatief.txt", real + "/a/b/doel.txt", true},
+        {"keten.txt", real + "/a/b/doel.txt", true},       {"a/b/omhoog.txt", real + "/a/doel.txt", true},
+        {"map/x.txt", real + "/a/b/x.txt", true},          {"map/../y.txt", real + "/a/y.txt", true},
         {"naar-niets.txt", real + "/nog-niet.txt", true},
     };
     for (const auto& c : cases) {
@@ -642,9 +663,11 @@ TEST_F(ExportFileWriters, ThePathOfALinkIsFollowedToItsFile) {
     EXPECT_TRUE(ExportFile::CreateNew(Path("naar-niets.txt"), SlowRows('A', 1)));
     EXPECT_TRUE(QFileInfo(Path("naar-niets.txt")).isSymLink());
     EXPECT_TRUE(QFileInfo(Path("nog-niet.txt")).isFile());
-    const vemkern::VemError loop = vemkern::Raised([&] { ExportFile::CreateNew(Path("lus1.txt"), SlowRows('A', 1)); });
+    const vemkern::VemError loop =
+        vemkern::Raised([&] { ExportFile::CreateNew(Path("lus1.txt"), SlowRows('A', 1)); });
     EXPECT_EQ(loop.Number(), ExportFile::kErrPathFileAccess);
-    EXPECT_NE(loop.Description().find("Too many levels of symbolic links"), std::string::npos) << loop.Description();
+    EXPECT_NE(loop.Description().find("Too many levels of symbolic links"), std::string::npos)
+        << loop.Description();
 }
 
 } // namespace

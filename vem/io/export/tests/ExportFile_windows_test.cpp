@@ -14,7 +14,9 @@
 namespace {
 
 ExportFile::Producer Bytes(const std::string& bytes) {
-    return [bytes](const ExportContent::Sink& sink) { sink(bytes); };
+    return [bytes](const ExportContent::Sink& sink) {
+        sink(bytes);
+    };
 }
 
 QByteArray Content(const QString& path) {
@@ -48,7 +50,8 @@ TEST_F(WindowsExportFile, NewOverwrittenAndAppendedContentIsWhatWasWritten) {
     const QString path = Path("lijst.csv");
     ASSERT_TRUE(ExportFile::CreateNew(path, Bytes("a\r\n")));
     EXPECT_FALSE(ExportFile::CreateNew(path, Bytes("b\r\n"))) << "an existing file is never replaced unasked";
-    EXPECT_FALSE(ExportFile::CreateNew(Path("LIJST.CSV"), Bytes("b\r\n"))) << "nor one whose name differs in case alone";
+    EXPECT_FALSE(ExportFile::CreateNew(Path("LIJST.CSV"), Bytes("b\r\n")))
+        << "nor one whose name differs in case alone";
     EXPECT_TRUE(ExportFile::Overwrite(path, Bytes("c\r\n")));
     ExportFile::AppendToExisting(path, Bytes("d\r\n"));
     EXPECT_EQ(Content(path), "c\r\nd\r\n");
@@ -63,8 +66,9 @@ TEST_F(WindowsExportFile, AFileHeldWithoutSharingIsSaidSoAndKeptIntact) {
     const HANDLE held = ::CreateFileW(WindowsPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    for (const auto& write : {std::function<void()>([&] { ExportFile::Overwrite(path, Bytes("nieuw\r\n")); }),
-                              std::function<void()>([&] { ExportFile::AppendToExisting(path, Bytes("erbij\r\n")); })})
+    for (const auto& write :
+         {std::function<void()>([&] { ExportFile::Overwrite(path, Bytes("nieuw\r\n")); }),
+          std::function<void()>([&] { ExportFile::AppendToExisting(path, Bytes("erbij\r\n")); })})
         EXPECT_NE(FailureOf(write).find("is geopend in een ander programma; sluit het en probeer opnieuw"),
                   std::string::npos);
     ::CloseHandle(held);
@@ -83,13 +87,16 @@ TEST_F(WindowsExportFile, AReadOnlyFileIsSaidToBeReadOnlyAndKeptIntact) {
 }
 
 TEST_F(WindowsExportFile, NamesWindowsGivesNoFileAreRefusedBeforeAnythingIsWritten) {
-    for (const char* name : {"CON", "nul.txt", "Com1.csv", "LPT9", "prn.", "a<b.txt", "vraag?.csv", "spatie "}) {
+    for (const char* name :
+         {"CON", "nul.txt", "Com1.csv", "LPT9", "prn.", "a<b.txt", "vraag?.csv", "spatie "}) {
         SCOPED_TRACE(name);
         const std::string failure = FailureOf([&] { ExportFile::CreateNew(Path(name), Bytes("x")); });
         EXPECT_NE(failure.find("Cannot create"), std::string::npos) << failure;
     }
-    EXPECT_TRUE(QDir(mFolder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
-    EXPECT_TRUE(ExportFile::CreateNew(Path("console.txt"), Bytes("x"))) << "a name that only begins like one is fine";
+    EXPECT_TRUE(
+        QDir(mFolder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(ExportFile::CreateNew(Path("console.txt"), Bytes("x")))
+        << "a name that only begins like one is fine";
 }
 
 // Folders deeper than the 260 characters of a plain path.
@@ -97,7 +104,8 @@ TEST_F(WindowsExportFile, APathBeyond260CharactersIsWrittenAndReadBack) {
     QString folder = mFolder.path();
     while (folder.size() < 300) {
         folder += "/" + QString(40, 'm');
-        ASSERT_TRUE(::CreateDirectoryW(WindowsPath(folder).c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS);
+        ASSERT_TRUE(::CreateDirectoryW(WindowsPath(folder).c_str(), nullptr) ||
+                    ::GetLastError() == ERROR_ALREADY_EXISTS);
     }
     const QString path = folder + "/lijst.txt";
     ASSERT_TRUE(ExportFile::CreateNew(path, Bytes("diep\r\n")));

@@ -51,11 +51,11 @@ TEST(ChangingFileTest, AFileChangedDuringTheLoadIsReadAgainOnceThenReportedAsCha
     const struct {
         const char* name;
         bool utf8;
-        const char* changed;  // the file changed at a progress report
-        bool everyReport;     // at every report, not only the first
-        int32_t count;        // educations loaded (at least, when reported as being changed)
+        const char* changed; // the file changed at a progress report
+        bool everyReport;    // at every report, not only the first
+        int32_t count;       // educations loaded (at least, when reported as being changed)
         int32_t sectors;
-        bool changing;        // reported as being changed
+        bool changing; // reported as being changed
     } cases[] = {
         {"Windows-1252 replaced by a smaller file", false, "opleidingen.txt", false, 2, 2, false},
         {"UTF-8 replaced by a smaller file", true, "opleidingen.txt", false, 2, 2, false},
@@ -88,8 +88,9 @@ TEST(ChangingFileTest, AFileChangedDuringTheLoadIsReadAgainOnceThenReportedAsCha
         EXPECT_EQ(loaded.moTopNode->SubNodes().Count(), c.sectors) << c.name;
         if (c.changing) {
             ASSERT_TRUE(loaded.loadError) << c.name;
-            EXPECT_TRUE(loaded.loadError->contains("File is being changed (it changed while it was read, twice): " +
-                                                  fixture.Files().opleidingen))
+            EXPECT_TRUE(
+                loaded.loadError->contains("File is being changed (it changed while it was read, twice): " +
+                                           fixture.Files().opleidingen))
                 << c.name << ": " << loaded.loadError->toStdString();
         } else {
             EXPECT_FALSE(loaded.loadError) << c.name << ": " << loaded.loadError->toStdString();
@@ -132,7 +133,8 @@ void LoadWhileTheFileShrinks(bool utf8) {
 }
 
 TEST(ChangingFileTest, AShrinkingFileNeverKillsTheLoad) {
-    EXPECT_EXIT(LoadWhileTheFileShrinks(false), ::testing::ExitedWithCode(0), "[1-9][0-9]* loads") << "Windows-1252";
+    EXPECT_EXIT(LoadWhileTheFileShrinks(false), ::testing::ExitedWithCode(0), "[1-9][0-9]* loads")
+        << "Windows-1252";
     EXPECT_EXIT(LoadWhileTheFileShrinks(true), ::testing::ExitedWithCode(0), "[1-9][0-9]* loads") << "UTF-8";
 }
 
@@ -150,7 +152,8 @@ TEST(ChangingFileTest, AKillDuringAUtf8LoadLeavesNothingInTheTemporaryFolder) {
     EXPECT_EXIT(
         {
             ::setenv("TMPDIR", FileSystemName(tijdelijk.path()).c_str(), 1);
-            LoadClassification(fixture.Files(), "Sectoren", [](const QString&, int32_t) { std::raise(SIGKILL); });
+            LoadClassification(fixture.Files(), "Sectoren",
+                               [](const QString&, int32_t) { std::raise(SIGKILL); });
         },
         ::testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(QDir(tijdelijk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -159,7 +162,8 @@ TEST(ChangingFileTest, AKillDuringAUtf8LoadLeavesNothingInTheTemporaryFolder) {
 
 // The message names the system's reason and the folder when the copy cannot be made or
 // written.
-void LoadWithTheCopyFailing(const FixtureClassification& fixture, const std::string& tijdelijk, bool kleinBestand) {
+void LoadWithTheCopyFailing(const FixtureClassification& fixture, const std::string& tijdelijk,
+                            bool kleinBestand) {
     ::setenv("TMPDIR", tijdelijk.c_str(), 1);
     if (kleinBestand) {
         std::signal(SIGXFSZ, SIG_IGN);

@@ -3,8 +3,8 @@
 
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/matching/Matcher.h"
 #include "rules/errors/MErrorHandler.h"
+#include "rules/matching/Matcher.h"
 
 #include <vemkern/VemError.h>
 
@@ -50,14 +50,14 @@ TEST(LoadClassificationTest, TellsTheEducationFileAndTheEducationsReadSoFar) {
         regels += EducationLine("310711", std::to_string(100000 + i % 900000), "01", "Havo", "Havo");
     fixture.folder.Write("opleidingen.txt", regels);
     std::vector<std::pair<QString, int32_t>> verteld;
-    const Classification c = LoadClassification(fixture.Files(), "Sectoren",
-                                              [&](const QString& pad, int32_t gelezen) {
-                                                  verteld.emplace_back(pad, gelezen);
-                                              });
+    const Classification c =
+        LoadClassification(fixture.Files(), "Sectoren",
+                           [&](const QString& pad, int32_t gelezen) { verteld.emplace_back(pad, gelezen); });
     ASSERT_FALSE(c.loadError) << c.loadError->toStdString();
     EXPECT_EQ(c.Count(), aantal);
     const QString pad = fixture.Files().opleidingen;
-    EXPECT_EQ(verteld, (std::vector<std::pair<QString, int32_t>>{{pad, kVoortgangPer}, {pad, 2 * kVoortgangPer}}));
+    EXPECT_EQ(verteld,
+              (std::vector<std::pair<QString, int32_t>>{{pad, kVoortgangPer}, {pad, 2 * kVoortgangPer}}));
 }
 
 // A line of spaces holds the separator, so the readers return it as a record with empty
@@ -111,11 +111,12 @@ TEST(LoadClassificationTest, AMissingSectorIsReportedWithTheFileAndTheWindowKeep
     fixture.folder.Write("subsector.txt", "07 Voortgezet\r\n22 Zonder sector\r\n");
     const Classification c = fixture.Load();
     ASSERT_TRUE(c.loadError);
-    EXPECT_TRUE(
-        c.loadError->contains("Sector 20 of subsector 22 is not in the tree in file: " + fixture.Files().subsector))
+    EXPECT_TRUE(c.loadError->contains("Sector 20 of subsector 22 is not in the tree in file: " +
+                                      fixture.Files().subsector))
         << c.loadError->toStdString();
-    EXPECT_TRUE(c.loadError->contains("\r\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \r\n\tEr is een fout opgetreden bij "
-                                     "het samenstellen van de treeview of de listview."));
+    EXPECT_TRUE(c.loadError->contains(
+        "\r\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \r\n\tEr is een fout opgetreden bij "
+        "het samenstellen van de treeview of de listview."));
     EXPECT_EQ(c.levelLines.size(), 3u);
     EXPECT_EQ(c.moTopNode->SubNodes().Count(), 2);
     EXPECT_EQ(c.Count(), 0);
@@ -148,8 +149,9 @@ TEST(LoadClassificationTest, AMissingFileIsReported) {
 TEST(LoadClassificationTest, AStrayLineFeedStaysInItsLine) {
     FixtureClassification fixture;
     fixture.folder.Write("sector.txt", "05 Algemeen\nvervolg\r\n10 Techniek\r\n");
-    fixture.folder.Write("opleidingen.txt", EducationLine("310711", "100001", "01", "Havo\nnatuur", "Havo") +
-                                                EducationLine("311211", "100006", "01", "Machinist", "Machinist"));
+    fixture.folder.Write("opleidingen.txt",
+                         EducationLine("310711", "100001", "01", "Havo\nnatuur", "Havo") +
+                             EducationLine("311211", "100006", "01", "Machinist", "Machinist"));
     const Classification c = fixture.Load();
     ASSERT_FALSE(c.loadError) << c.loadError->toStdString();
     ASSERT_EQ(c.Count(), 2);
@@ -166,13 +168,15 @@ TEST(LoadClassificationTest, AStrayLineFeedStaysInItsLine) {
 // Windows-1252 file: the file is read as it is, without the mark.
 TEST(LoadClassificationTest, AUtf8FileIsReadInWindows1252) {
     // Three educations, with "~" (line 2) and "^" (line 3) to become the characters given.
-    const std::string kEducations = EducationLine("310711", "100001", "01", "Havo natuur", "Havo") +
-                                    EducationLine("411112", "100003", "01", "Wegenbouw \xC9-klasse~", "Wegenbouw") +
-                                    EducationLine("311211", "100006", "01", "Machinist^", "Machinist");
+    const std::string kEducations =
+        EducationLine("310711", "100001", "01", "Havo natuur", "Havo") +
+        EducationLine("411112", "100003", "01", "Wegenbouw \xC9-klasse~", "Wegenbouw") +
+        EducationLine("311211", "100006", "01", "Machinist^", "Machinist");
     const auto utf8 = [&](const char* mark, const char* tilde, const char* caret) {
         return mark + ToQt(kEducations).toUtf8().replace("~", tilde).replace("^", caret).toStdString();
     };
-    const std::string asWritten = ToQt(kEducations).toLatin1().replace("~", " ").replace("^", " ").toStdString();
+    const std::string asWritten =
+        ToQt(kEducations).toLatin1().replace("~", " ").replace("^", " ").toStdString();
     const struct {
         const char* name;
         std::string bytes;
@@ -183,10 +187,12 @@ TEST(LoadClassificationTest, AUtf8FileIsReadInWindows1252) {
         {"Windows-1252 as it is", asWritten, "Wegenbouw \xC9-klasse", "Machinist", 0},
         {"UTF-8", utf8("", " ", " "), "Wegenbouw \xC9-klasse", "Machinist", 0},
         {"UTF-8 with its mark", utf8("\xEF\xBB\xBF", " ", " "), "Wegenbouw \xC9-klasse", "Machinist", 0},
-        {"a UTF-8 mark before Windows-1252", "\xEF\xBB\xBF" + asWritten, "Wegenbouw \xC9-klasse", "Machinist", 0},
+        {"a UTF-8 mark before Windows-1252", "\xEF\xBB\xBF" + asWritten, "Wegenbouw \xC9-klasse", "Machinist",
+         0},
         {"UTF-8 with the euro sign", utf8("", "\xE2\x82\xAC", "\xE2\x82\xAC"), "Wegenbouw \xC9-klasse\x80",
          "Machinist\x80", 0},
-        {"UTF-8 beyond Windows-1252", utf8("", "\xC5\x81", "\xC5\x81"), "Wegenbouw \xC9-klasse?", "Machinist?", 2},
+        {"UTF-8 beyond Windows-1252", utf8("", "\xC5\x81", "\xC5\x81"), "Wegenbouw \xC9-klasse?",
+         "Machinist?", 2},
         {"beyond Windows-1252 in the last line only", utf8("", " ", "\xE6\x97\xA5"), "Wegenbouw \xC9-klasse",
          "Machinist?", 3},
     };
@@ -196,16 +202,17 @@ TEST(LoadClassificationTest, AUtf8FileIsReadInWindows1252) {
         const Classification loaded = fixture.Load();
         ASSERT_FALSE(loaded.loadError) << c.name << ": " << loaded.loadError->toStdString();
         ASSERT_EQ(loaded.Count(), 3) << c.name;
-        EXPECT_EQ(loaded.moSynoniemList.SynVEMCode(1), "310711") << c.name << ": no mark before the first code";
+        EXPECT_EQ(loaded.moSynoniemList.SynVEMCode(1), "310711")
+            << c.name << ": no mark before the first code";
         EXPECT_EQ(loaded.moSynoniemList.Naam(2), c.naam2) << c.name;
         EXPECT_EQ(loaded.moSynoniemList.Naam(3), c.naam3) << c.name;
         EXPECT_EQ(loaded.moSynoniemList.Hoofdnaam(3), "Machinist") << c.name << ": the columns stay in place";
         const std::vector<QString> expected =
-            c.verliesRegel == 0
-                ? std::vector<QString>{}
-                : std::vector<QString>{"Het bestand " + fixture.Files().opleidingen +
-                                       " bevat tekens die in Windows-1252 niet bestaan (het eerste in regel " +
-                                       QString::number(c.verliesRegel) + "); ze worden als \"?\" getoond."};
+            c.verliesRegel == 0 ? std::vector<QString>{}
+                                : std::vector<QString>{
+                                      "Het bestand " + fixture.Files().opleidingen +
+                                      " bevat tekens die in Windows-1252 niet bestaan (het eerste in regel " +
+                                      QString::number(c.verliesRegel) + "); ze worden als \"?\" getoond."};
         EXPECT_EQ(loaded.loadNotices, expected) << c.name;
     }
 }
@@ -214,8 +221,9 @@ TEST(LoadClassificationTest, AUtf8FileIsReadInWindows1252) {
 TEST(LoadClassificationTest, LostCharactersAreReportedOncePerFile) {
     FixtureClassification fixture;
     fixture.folder.Write("sector.txt", "05 Algemeen \xC5\x81\r\n10 Techniek \xC5\x81\r\n");
-    fixture.folder.Write("rubriek.txt", "0711 Havo\r\n1111 Burgerlijke bouwkunde\r\n1112 Wegenbouw \xE6\x97\xA5\r\n"
-                                        "1211 Constructie\r\n");
+    fixture.folder.Write("rubriek.txt",
+                         "0711 Havo\r\n1111 Burgerlijke bouwkunde\r\n1112 Wegenbouw \xE6\x97\xA5\r\n"
+                         "1211 Constructie\r\n");
     const Classification c = fixture.Load();
     ASSERT_FALSE(c.loadError) << c.loadError->toStdString();
     ASSERT_EQ(c.loadNotices.size(), 2u);

@@ -2,8 +2,8 @@
 
 #include "io/search/LoadClassification.h"
 #include "rules/classification/Decode.h"
-#include "rules/search/SearchRules.h"
 #include "rules/classification/tests/FixtureClassification.h"
+#include "rules/search/SearchRules.h"
 
 #include <gtest/gtest.h>
 #include <vemkern/testing/Raised.h>
@@ -72,7 +72,8 @@ TEST(LoadScopeTest, AFillOverTheEducationsKeptForItsWordsListsWhatTheWholeLoadLi
             LoadClassification(fixture.Files(), "Sectoren", {}, ScopeFor(woorden, opties));
         ASSERT_FALSE(gehouden.loadError) << c.filter << ": " << gehouden.loadError->toStdString();
         EXPECT_EQ(size_t(gehouden.Count()), c.gehouden) << c.filter;
-        EXPECT_EQ(Filled(gehouden, c.pad, c.keuze, woorden, opties), Filled(geheel, c.pad, c.keuze, woorden, opties))
+        EXPECT_EQ(Filled(gehouden, c.pad, c.keuze, woorden, opties),
+                  Filled(geheel, c.pad, c.keuze, woorden, opties))
             << c.filter;
         for (const auto& tokens : {std::vector<std::string>{"N3"}, std::vector<std::string>{"N4"},
                                    std::vector<std::string>{"N31"}})
@@ -85,14 +86,18 @@ TEST(LoadScopeTest, AFillOverTheEducationsKeptForItsWordsListsWhatTheWholeLoadLi
 // the words, so the fill fails as it does over the whole load.
 TEST(LoadScopeTest, TheFirstEducationWithoutASectorNumberIsKept) {
     FixtureClassification fixture;
-    fixture.folder.Write("opleidingen.txt", EducationLine("421211", "100004", "02", "Constructie", "Constructie") +
-                                                EducationLine("31ab11", "100001", "01", "Fout", "Fout"));
+    fixture.folder.Write("opleidingen.txt",
+                         EducationLine("421211", "100004", "02", "Constructie", "Constructie") +
+                             EducationLine("31ab11", "100001", "01", "Fout", "Fout"));
     LoadScope scope;
     scope.pieces = {"constructie"};
     const Classification c = LoadClassification(fixture.Files(), "Sectoren", {}, scope);
     ASSERT_EQ(c.Count(), 2);
-    vemkern::Raised([&] { Filled(c, {"10  Techniek", "Sectoren"}, AllLevels(), {"constructie"}, {}); },
-                    "a sector fill");
+    vemkern::Raised(
+        [&] {
+            Filled(c, {"10  Techniek", "Sectoren"}, AllLevels(), {"constructie"}, {});
+        },
+        "a sector fill");
 }
 
 // A file large enough to be searched in parts on several threads, its lines ending in
@@ -104,8 +109,11 @@ TEST(LoadScopeTest, AFileSearchedInPartsKeepsWhatTheWholeLoadLists) {
     std::string regels;
     const char* codes[] = {"310711", "321111", "411112", "421211"};
     for (int k = 1; k <= 40000; ++k) {
-        std::string naam = k % 997 == 0 ? "Wiskunde " + std::to_string(k) : k % 13 == 0 ? "Bouw\nkunde" : "Havo";
-        std::string regel = EducationLine(codes[k % 4], std::to_string(100000 + k), "01", naam, "Havo wiskunde" + std::string(k % 2 ? "" : "x"));
+        std::string naam = k % 997 == 0  ? "Wiskunde " + std::to_string(k)
+                           : k % 13 == 0 ? "Bouw\nkunde"
+                                         : "Havo";
+        std::string regel = EducationLine(codes[k % 4], std::to_string(100000 + k), "01", naam,
+                                          "Havo wiskunde" + std::string(k % 2 ? "" : "x"));
         if (k % 7 == 0)
             regel.pop_back(); // a lone CR
         regels += regel;
@@ -117,7 +125,8 @@ TEST(LoadScopeTest, AFileSearchedInPartsKeepsWhatTheWholeLoadLists) {
     ASSERT_EQ(geheel.Count(), 40000);
     for (const char* filter : {"wiskunde 9", "bouw kunde", "havo wiskundex", "40000"}) {
         const std::vector<std::string> woorden = VullenFilterArray(filter);
-        const Classification gehouden = LoadClassification(fixture.Files(), "Sectoren", {}, ScopeFor(woorden, {}));
+        const Classification gehouden =
+            LoadClassification(fixture.Files(), "Sectoren", {}, ScopeFor(woorden, {}));
         ASSERT_FALSE(gehouden.loadError) << filter << ": " << gehouden.loadError->toStdString();
         const auto lijst = Filled(gehouden, {"Sectoren"}, AllLevels(), woorden, {});
         EXPECT_EQ(lijst, Filled(geheel, {"Sectoren"}, AllLevels(), woorden, {})) << filter;
@@ -158,7 +167,8 @@ TEST(LoadScopeTest, TheCodeBookAloneDecodesAsTheWholeLoad) {
     ASSERT_FALSE(codes.loadError) << codes.loadError->toStdString();
     EXPECT_EQ(codes.Count(), 0);
     for (const char* code : {"411112", "321111", "999999"}) {
-        const Decode::Parts delen = Decode::PartsOf(code, codes.moCodering), alle = Decode::PartsOf(code, geheel.moCodering);
+        const Decode::Parts delen = Decode::PartsOf(code, codes.moCodering),
+                            alle = Decode::PartsOf(code, geheel.moCodering);
         for (size_t i = 0; i < delen.size(); ++i) {
             EXPECT_EQ(delen[i].bekend, alle[i].bekend) << code << " part " << i;
             EXPECT_EQ(delen[i].omschrijving, alle[i].omschrijving) << code << " part " << i;

@@ -23,8 +23,14 @@ TEST(SourceFile, TheFormOfADataFile) {
         {"one line without any end", "05 A", false, false},
         {"empty", "", false, false},
         {"UTF-8", "05 Caf\xC3\xA9\r\n", true, false},
-        {"UTF-8 mark before ASCII", "\xEF\xBB\xBF" "05 A\r\n", true, false},
-        {"UTF-8 mark before Windows-1252", "\xEF\xBB\xBF" "05 Caf\xE9\r\n", false, false},
+        {"UTF-8 mark before ASCII",
+         "\xEF\xBB\xBF"
+         "05 A\r\n",
+         true, false},
+        {"UTF-8 mark before Windows-1252",
+         "\xEF\xBB\xBF"
+         "05 Caf\xE9\r\n",
+         false, false},
         {"UTF-8 with bare LF", "05 Caf\xC3\xA9\n", true, true},
         {"Windows-1252", "05 Caf\xE9\r\n", false, false},
     };
@@ -41,7 +47,8 @@ TEST(SourceFile, TheFormOfADataFile) {
 TEST(SourceFile, TheFormScannedInBlocksIsTheFormOfTheWhole) {
     const std::string cases[] = {
         "05 Caf\xC3\xA9\r\n10 \xE2\x82\xAC\r\n20 \xF0\x9F\x98\x80\n",
-        "\xEF\xBB\xBF" "05 A\n",
+        "\xEF\xBB\xBF"
+        "05 A\n",
         "05 Caf\xE9\r\n10 B\n",
         "05 A\r10 B\n",
         "05 \xC3\xA9 cut \xE2\x82",
@@ -68,8 +75,10 @@ TEST(SourceFile, TheFormScannedInBlocksIsTheFormOfTheWhole) {
 TEST(SourceFile, TheFormScannedInPartsIsTheFormOfTheWhole) {
     const std::string cases[] = {
         "05 Caf\xC3\xA9\r\n10 \xE2\x82\xAC\r\n20 \xF0\x9F\x98\x80\n",
-        "\xEF\xBB\xBF" "05 \xC3\xA9\n",
-        "\xEF\xBB\xBF" "05 Caf\xE9\r\n",
+        "\xEF\xBB\xBF"
+        "05 \xC3\xA9\n",
+        "\xEF\xBB\xBF"
+        "05 Caf\xE9\r\n",
         "05 Caf\xE9\r\n10 \xC3\xA9\n",
         "05 \x80\x80\x80\x80\x80 B\n",
         "05 A\r10 B\n",

@@ -194,7 +194,8 @@ TEST(CReadIniFile, OptionKeysFollowThePublishedTable) {
     for (size_t i = 0; i < CReadIniFile::kOptieKeyCount; ++i)
         EXPECT_STREQ(CReadIniFile::KeyAt(CReadIniFile::kKeyCount + i).section, "OPTIES");
     TempProgramFolder folder;
-    folder.Write("VEM.ini", "[MDIForm]\r\nMDICaption=VEM\r\n[opties]\r\noptaccentennegeren = Accenten &negeren\r\n");
+    folder.Write("VEM.ini",
+                 "[MDIForm]\r\nMDICaption=VEM\r\n[opties]\r\noptaccentennegeren = Accenten &negeren\r\n");
     CReadIniFile settings;
     EXPECT_EQ(settings.OptAccentenNegeren(), "Accenten &negeren");
     EXPECT_EQ(settings.OptOpslaanUTF8(), "LEEG");

@@ -2,13 +2,13 @@
 #include "testsupport/TempProgramFolder.h"
 
 #include <QDateTime>
+#include <cctype>
 #include <chrono>
 #include <fcntl.h>
-#include <time.h>
-#include <cctype>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
+#include <time.h>
 
 using namespace std::string_literals;
 
@@ -88,18 +88,22 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"blank names on both sides", "[ Padded ]\r\n Key =x\r\n", "  Padded", "Key  ", "x"},
         IniCase{"UTF-8 mark before the first section", "\xEF\xBB\xBF[PADEN]\r\nPADProgBestanden=\\P\\\r\n",
                 "PADEN", "PADProgBestanden", "\\P\\"},
-        IniCase{"UTF-8 mark, values in Windows-1252", "\xEF\xBB\xBF[S]\r\nA=caf\xC3\xA9 \xE2\x82\xAC\r\n", "S", "A",
-                "caf\xE9 \x80"},
-        IniCase{"UTF-8 mark before Windows-1252 text", "\xEF\xBB\xBF[S]\r\nA=Financi\xEBle caf\xE9 \x80\r\n", "S",
-                "A", "Financi\xEBle caf\xE9 \x80"},
+        IniCase{"UTF-8 mark, values in Windows-1252", "\xEF\xBB\xBF[S]\r\nA=caf\xC3\xA9 \xE2\x82\xAC\r\n",
+                "S", "A", "caf\xE9 \x80"},
+        IniCase{"UTF-8 mark before Windows-1252 text", "\xEF\xBB\xBF[S]\r\nA=Financi\xEBle caf\xE9 \x80\r\n",
+                "S", "A", "Financi\xEBle caf\xE9 \x80"},
         IniCase{"UTF-8 mark before ASCII text", "\xEF\xBB\xBF[S]\r\nA=plain\r\n", "S", "A", "plain"},
         IniCase{"UTF-8 without mark", "[S]\r\nA=Belgi\xC3\xAB\r\n", "S", "A", "Belgi\xEB"},
-        IniCase{"UTF-8 names ignore case", "[SECTI\xC3\x89]\r\n\xC3\x89\xC3\x89N=x\r\n", "secti\xE9", "\xE9\xE9n",
-                "x"},
-        IniCase{"UTF-8 characters outside Windows-1252", "[S]\r\nA=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n", "S", "A",
-                "?\xF3" "d?"},
-        IniCase{"UTF-16 LE with its mark", "\xFF\xFE[\0S\0]\0\r\0\n\0A\0=\0\xE9\0\xAC\x20\r\0\n\0"s,
-                "S", "A", "\xE9\x80"},
+        IniCase{"UTF-8 names ignore case", "[SECTI\xC3\x89]\r\n\xC3\x89\xC3\x89N=x\r\n", "secti\xE9",
+                "\xE9\xE9n", "x"},
+        IniCase{"UTF-8 characters outside Windows-1252",
+                "[S]\r\nA=\xC5\x81\xC3\xB3"
+                "d\xC5\xBA\r\n",
+                "S", "A",
+                "?\xF3"
+                "d?"},
+        IniCase{"UTF-16 LE with its mark", "\xFF\xFE[\0S\0]\0\r\0\n\0A\0=\0\xE9\0\xAC\x20\r\0\n\0"s, "S", "A",
+                "\xE9\x80"},
         IniCase{"a lone UTF-8 mark", "\xEF\xBB\xBF", "S", "A", kDefault}),
     [](const testing::TestParamInfo<IniCase>& info) { return TestName(info.param.name); });
 
@@ -184,9 +188,10 @@ TEST(ReadIniString, AFileRewrittenAtTheSameSizeAndTimeWithinASecondIsReadAgain) 
         auto write = [&](const std::string& value, timespec time) {
             folder.Write("VEM.ini", "[S]\r\nA=" + value + "\r\n");
             const timespec times[2] = {time, time};
-            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder.Full("VEM.ini")).constData(), times, 0), 0);
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder.Full("VEM.ini")).constData(), times, 0),
+                      0);
         };
-        timespec now {};
+        timespec now{};
         ::clock_gettime(CLOCK_REALTIME, &now);
         const auto at = nanoseconds(seconds(now.tv_sec)) + nanoseconds(now.tv_nsec) - c.beforeNow;
         const timespec time{static_cast<time_t>(duration_cast<seconds>(at).count()),
@@ -198,7 +203,8 @@ TEST(ReadIniString, AFileRewrittenAtTheSameSizeAndTimeWithinASecondIsReadAgain) 
         struct stat second {};
         ASSERT_EQ(::stat(QFile::encodeName(folder.Full("VEM.ini")).constData(), &second), 0);
         ASSERT_TRUE(first.st_ino == second.st_ino && first.st_size == second.st_size &&
-                    first.st_mtim.tv_sec == second.st_mtim.tv_sec && first.st_mtim.tv_nsec == second.st_mtim.tv_nsec)
+                    first.st_mtim.tv_sec == second.st_mtim.tv_sec &&
+                    first.st_mtim.tv_nsec == second.st_mtim.tv_nsec)
             << c.name << ": the file must look unchanged";
         EXPECT_EQ(mWinApi::ReadIniString(folder.Path(), "VEM.ini", "S", "A", kDefault), "tweede") << c.name;
     }

@@ -19,7 +19,7 @@
 //   5  511111  100005  01  Bouw [kunst]
 //   6  311211  100006  01  Machinist
 inline std::string EducationLine(const std::string& code, const std::string& nummer, const std::string& volg,
-                                  const std::string& naam, const std::string& hoofdnaam) {
+                                 const std::string& naam, const std::string& hoofdnaam) {
     char regel[256];
     std::snprintf(regel, sizeof regel, "%-6s %-6s %-2s %-94s%-94s\r\n", code.c_str(), nummer.c_str(),
                   volg.c_str(), naam.c_str(), hoofdnaam.c_str());

@@ -36,7 +36,8 @@ TEST(MadeIndex, EachTypeIsMadeOnceAndGoesWithTheClassification) {
         EXPECT_EQ(index, seen[0]);
     EXPECT_EQ(seen[0]->count, 3);
 
-    const NameIndex& names = c.MadeIndex<NameIndex>([] { return std::make_shared<const NameIndex>(NameIndex{"namen"}); });
+    const NameIndex& names =
+        c.MadeIndex<NameIndex>([] { return std::make_shared<const NameIndex>(NameIndex{"namen"}); });
     EXPECT_EQ(names.name, "namen");
     EXPECT_EQ(&c.MadeIndex<CountIndex>(makeCount), seen[0]);
 

@@ -1,7 +1,7 @@
 #include "rules/coding/AnswerBook.h"
 
-#include "rules/conversion/ConversionTables.h"
 #include "rules/classification/tests/FixtureClassification.h"
+#include "rules/conversion/ConversionTables.h"
 
 #include <vemkern/VemError.h>
 
@@ -101,8 +101,9 @@ TEST_F(AnswerBookLookup, AHitAConflictAndARemovedEducation) {
     EXPECT_EQ(Coding::StaleText(stale), "antwoord \"kok\": opleidingsnummer 100009 bestaat niet meer "
                                         "(veldcode 3381 is nu 3811)\n");
     EXPECT_EQ(Coding::StaleEntries(book, c, nullptr)[0].newCode, "");
-    EXPECT_EQ(Coding::StaleSummary(stale), ", 1 met een opleidingsnummer dat niet meer bestaat; 1 daarvan heeft "
-                                           "volgens de wijzigingentabel een nieuwe code (3381 is nu 3811)");
+    EXPECT_EQ(Coding::StaleSummary(stale),
+              ", 1 met een opleidingsnummer dat niet meer bestaat; 1 daarvan heeft "
+              "volgens de wijzigingentabel een nieuwe code (3381 is nu 3811)");
     EXPECT_EQ(Coding::StaleSummary(Coding::StaleEntries(book, c, nullptr)),
               ", 1 met een opleidingsnummer dat niet meer bestaat");
     EXPECT_EQ(Coding::StaleSummary({}), "");
@@ -206,7 +207,8 @@ TEST_F(AnswerBookLookup, TheBookCandidatesComeFirst) {
     };
     for (const Case& t : cases) {
         std::vector<Matching::Candidate> list = engine;
-        EXPECT_EQ(Coding::PutBookFirst(list, lookup, t.answer, t.max), t.fromBook) << t.answer << " " << t.max;
+        EXPECT_EQ(Coding::PutBookFirst(list, lookup, t.answer, t.max), t.fromBook)
+            << t.answer << " " << t.max;
         EXPECT_EQ(educations(list), t.shown) << t.answer << " " << t.max;
         for (size_t i = 0; i < t.fromBook; ++i)
             EXPECT_EQ(list[i].score, 100);

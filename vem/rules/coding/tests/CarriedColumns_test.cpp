@@ -38,7 +38,8 @@ TEST(CarriedColumns, StandFirstInTheResultAndAreReadBack) {
     }
     // a header that only ends like a result's is none
     EXPECT_FALSE(Coding::IsResultText("xregel;antwoord;VEM-code;opleidingsnummer;naam;score;status\r\n"));
-    EXPECT_TRUE(Coding::ParseResult(Coding::ResultText(regels, c, Coding::ResultFormat::Csv), c).carried.empty());
+    EXPECT_TRUE(
+        Coding::ParseResult(Coding::ResultText(regels, c, Coding::ResultFormat::Csv), c).carried.empty());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "io/conversion/LoadConversionTables.h"
 #include "io/settings/CReadIniFile.h"
+#include "rules/classification/tests/FixtureClassification.h"
 #include "rules/conversion/ConversionTables.h"
 #include "rules/conversion/ConversionTexts.h"
-#include "rules/classification/tests/FixtureClassification.h"
 #include "testsupport/TempProgramFolder.h"
 
 #include <vemkern/testing/Raised.h>
@@ -154,8 +154,8 @@ TEST(ConversionTables, ATableLeftOutLeavesTheOthers) {
               "Geen conversie via de conversie naar ISCED: het bestand " + doc +
                   "isced.csv is geen tekstbestand met kolommen gescheiden door ';' (het "
                   "is een pdf-bestand).");
-    EXPECT_EQ(geladen.meldingen[1], "Geen conversie via het aggregatieschema: het bestand " + doc +
-                                        "weg.csv ontbreekt.");
+    EXPECT_EQ(geladen.meldingen[1],
+              "Geen conversie via het aggregatieschema: het bestand " + doc + "weg.csv ontbreekt.");
     EXPECT_EQ(geladen.meldingen[2],
               "Het bestand " + doc +
                   "wijzigingen.csv: 1 regel overgeslagen die niet in de tabel past (regel 3).");
@@ -167,15 +167,20 @@ TEST(ConversionTables, ATableLeftOutIsToldByItsCause) {
     TempProgramFolder folder;
     QFile groot(folder.Folder() + "/Documenten/groot.csv");
     ASSERT_TRUE(QDir().mkpath(folder.Folder() + "/Documenten/map.csv"));
-    ASSERT_TRUE(groot.open(QIODevice::WriteOnly) && groot.resize(int64_t(65) << 20)); // sparse: nothing written
+    ASSERT_TRUE(groot.open(QIODevice::WriteOnly) &&
+                groot.resize(int64_t(65) << 20)); // sparse: nothing written
     groot.close();
     folder.Write("Documenten/twee.csv", "Oud;Nieuw;T\r\n3381;3811;a\r\n3382;\r\n3383\r\n");
     const QString doc = QDir::toNativeSeparators(folder.Folder() + "/Documenten/");
     const LoadedTables geladen = LoadTables(doc + "groot.csv", doc + "map.csv", doc + "twee.csv");
-    EXPECT_EQ(geladen.meldingen, (std::vector<QString>{
-        "Geen conversie via de conversie naar ISCED: het bestand " + doc + "groot.csv is te groot (65 MB; hoogstens 64 MB).",
-        "Geen conversie via het aggregatieschema: het bestand " + doc + "map.csv is geen gewoon bestand.",
-        "Het bestand " + doc + "twee.csv: 2 regels overgeslagen die niet in de tabel passen (de eerste is regel 3)."}));
+    EXPECT_EQ(
+        geladen.meldingen,
+        (std::vector<QString>{
+            "Geen conversie via de conversie naar ISCED: het bestand " + doc +
+                "groot.csv is te groot (65 MB; hoogstens 64 MB).",
+            "Geen conversie via het aggregatieschema: het bestand " + doc + "map.csv is geen gewoon bestand.",
+            "Het bestand " + doc +
+                "twee.csv: 2 regels overgeslagen die niet in de tabel passen (de eerste is regel 3)."}));
 }
 
 Tables SampleTables() {

@@ -128,8 +128,16 @@ TEST(EditionComparison, TheRowsShownByKindAndColumn) {
 // Names that agree in their first bytes, a name that is the start of another, letters
 // beyond ASCII (after z in Windows-1252) and equal names, in both directions.
 TEST(EditionComparison, RowsSortOnTheWholeFieldByteForByte) {
-    const char* namen[] = {"Verpleegkunde B", "Verpleegkunde A", "Verpleeg", "\xC9" "cole", "zon", "Verpleegkunde A", "",
-                           "Verpleegkunde", "Verpleegkunde\x01"};
+    const char* namen[] = {"Verpleegkunde B",
+                           "Verpleegkunde A",
+                           "Verpleeg",
+                           "\xC9"
+                           "cole",
+                           "zon",
+                           "Verpleegkunde A",
+                           "",
+                           "Verpleegkunde",
+                           "Verpleegkunde\x01"};
     Result r;
     for (const char* naam : namen)
         r.verschillen.push_back({Kind::Added, "100001", "01", {}, {"311111", naam, "x"}});

@@ -25,13 +25,16 @@ TEST(FailureTexts, EachFormIsToldInDutchByItsCause) {
          "Het bestand /p/opleidingen.txt is geen gewoon bestand."},
         {13, "Failed to open file: /p/sector.txt (Permission denied)",
          "Het bestand /p/sector.txt kan niet worden geopend: geen toegang."},
-        {5, "Failed to read file: /p/rubriek.txt", "Het bestand /p/rubriek.txt kan niet worden gelezen: een lees- of "
-                                                   "schrijffout van het apparaat."},
-        {1001, "No seperator in file: /p/niveau.txt", "Het bestand /p/niveau.txt heeft een regel zonder scheidingsteken."},
+        {5, "Failed to read file: /p/rubriek.txt",
+         "Het bestand /p/rubriek.txt kan niet worden gelezen: een lees- of "
+         "schrijffout van het apparaat."},
+        {1001, "No seperator in file: /p/niveau.txt",
+         "Het bestand /p/niveau.txt heeft een regel zonder scheidingsteken."},
         {13, "Type mismatch: subsector code 'x' is not a number in file: /p/subsector.txt",
          "De subsectorcode 'x' is geen getal (in het bestand /p/subsector.txt)."},
         {1001,
-         "No seperator in file: /p/sector.txt\r\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \r\n\tEr is een fout "
+         "No seperator in file: /p/sector.txt\r\nVEMAPP.frmZoeken..BepalenTreeEnListInfo \r\n\tEr is een "
+         "fout "
          "opgetreden bij het samenstellen van de treeview of de listview.",
          "Het bestand /p/sector.txt heeft een regel zonder scheidingsteken."},
         {0, "In de map /p staat geen VEM.ini.", "In de map /p staat geen VEM.ini."},
@@ -42,7 +45,8 @@ TEST(FailureTexts, EachFormIsToldInDutchByItsCause) {
     }
     // A number without a Dutch reason: its number and the system's own words for it.
     EXPECT_EQ(FailureTexts::Dutch(9999, "Failed to read file: /p/x").toStdString(),
-              "Het bestand /p/x kan niet worden gelezen: systeemfout 9999 (" + std::string(std::strerror(9999)) + ").");
+              "Het bestand /p/x kan niet worden gelezen: systeemfout 9999 (" +
+                  std::string(std::strerror(9999)) + ").");
 }
 
 TEST(FailureTexts, ReasonsInDutch) {

@@ -92,10 +92,11 @@ public:
     explicit QuietLog(bool on) {
         QLoggingCategory::setFilterRules(on ? "vem.quiet.debug=true" : "");
         gLines = &lines;
-        mEarlier = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
-            if (std::string_view(context.category) == "vem.quiet")
-                gLines->push_back(text.toStdString());
-        });
+        mEarlier =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+                if (std::string_view(context.category) == "vem.quiet")
+                    gLines->push_back(text.toStdString());
+            });
     }
     ~QuietLog() {
         qInstallMessageHandler(mEarlier);
@@ -116,7 +117,10 @@ TEST(WithQuietTrap, EndsEveryFailureWithoutAWordAndLogsItWithItsReason) {
         {[] { throw vemkern::VemError(53, "x", "Bestand niet gevonden"); }, "Fout 53 Bestand niet gevonden"},
         {[] { throw std::runtime_error("kapot"); }, "Fout 51 kapot"},
         {[] { throw std::bad_alloc(); }, "Fout 7 Out of memory"},
-        {[] { WithErrorTrap(ErrorRows::VullenListView, [] { throw vemkern::VemError(9, "x", "Buiten bereik"); }); },
+        {[] {
+             WithErrorTrap(ErrorRows::VullenListView,
+                           [] { throw vemkern::VemError(9, "x", "Buiten bereik"); });
+         },
          "Fout 9 Buiten bereik" + Block(ErrorRows::VullenListView)},
     };
     RecordingPlatform platform;

@@ -23,7 +23,9 @@ TEST(ExportEncodingTest, TellsTheEncodingOfAFileFromItsBytes) {
         {"", Detected::Unknown},
         {"alleen ascii\r\n", Detected::Unknown},
         {"\xEF\xBB\xBF", Detected::Utf8},
-        {"\xEF\xBB\xBF" "Caf\xE9", Detected::Utf8}, // the mark decides
+        {"\xEF\xBB\xBF"
+         "Caf\xE9",
+         Detected::Utf8}, // the mark decides
         {"Caf\xC3\xA9\r\n", Detected::Utf8},
         {"\xE2\x82\xAC \xF0\x9F\x98\x80", Detected::Utf8},
         {"Caf\xE9\r\n", Detected::Windows1252},

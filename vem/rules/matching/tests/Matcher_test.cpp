@@ -1,12 +1,12 @@
 #include "rules/matching/Matcher.h"
 
-#include "io/search/LoadClassification.h"
-#include "rules/paths/ProgramFolder.h"
 #include "io/matching/AbbreviationsDocument.h"
+#include "io/search/LoadClassification.h"
+#include "io/settings/CReadIniFile.h"
 #include "rules/matching/DutchWords.h"
 #include "rules/matching/TypoIndex.h"
-#include "io/settings/CReadIniFile.h"
 #include "rules/matching/tests/Educations.h"
+#include "rules/paths/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +43,18 @@ const Name kNames[] = {
 };
 
 const std::vector<std::string> kLevels = {
-    "2 Vmbo, mavo en lbo",        "3 Middelbaar beroepsonderwijs",
-    "31 Mbo niveau 1, entreeopleiding", "32 Mbo niveau 2, basisberoepsopleiding",
-    "33 Mbo niveau 3 en 4, vak- en middenkaderopleiding", "4 Hoger beroepsonderwijs",
-    "41 Hbo associate degree",    "42 Hbo bachelor",
-    "5 Wetenschappelijk onderwijs", "51 Wo bachelor",
-    "52 Wo master",               "7 Cursussen en contractonderwijs",
+    "2 Vmbo, mavo en lbo",
+    "3 Middelbaar beroepsonderwijs",
+    "31 Mbo niveau 1, entreeopleiding",
+    "32 Mbo niveau 2, basisberoepsopleiding",
+    "33 Mbo niveau 3 en 4, vak- en middenkaderopleiding",
+    "4 Hoger beroepsonderwijs",
+    "41 Hbo associate degree",
+    "42 Hbo bachelor",
+    "5 Wetenschappelijk onderwijs",
+    "51 Wo bachelor",
+    "52 Wo master",
+    "7 Cursussen en contractonderwijs",
 };
 
 Classification MakeClassification() {
@@ -57,7 +63,8 @@ Classification MakeClassification() {
 
 class MatcherTest : public ::testing::Test {
 protected:
-    MatcherTest() : index(c, "Afkortingen\r\n\r\nvpk      verpleegkunde\r\n") {}
+    MatcherTest()
+        : index(c, "Afkortingen\r\n\r\nvpk      verpleegkunde\r\n") {}
 
     std::string Number(const Matching::Candidate& kandidaat) const {
         return c.moSynoniemList.Opleidingsnummer(kandidaat.education + 1);
@@ -76,9 +83,9 @@ protected:
 struct RuleCase {
     const char* rule;
     const char* typed;
-    const char* first;     // the education number expected first
-    const char* word;      // a typed word (folded) ...
-    How how;               // ... and how it matched the first's name
+    const char* first; // the education number expected first
+    const char* word;  // a typed word (folded) ...
+    How how;           // ... and how it matched the first's name
 };
 
 TEST_F(MatcherTest, EachRuleFindsTheMeantEducationFirst) {
@@ -101,8 +108,10 @@ TEST_F(MatcherTest, EachRuleFindsTheMeantEducationFirst) {
         {"vmbo leerweg abbreviation", "Vmbo bb helpende zorg", "100014", "bb", How::Abbreviation},
         {"abbreviation typed", "BSc natuurkunde", "100017", "bsc", How::Abbreviation},
         {"abbreviation in a name, words typed", "nt2 leraar", "100019", "nt2", How::Abbreviation},
-        {"filler words", "diploma opleiding vakopleiding kraamverzorgende", "100010", "vakopleiding", How::Exact},
-        {"a word found nowhere", "vakopleiding kraamverzorgende xqzv", "100010", "kraamverzorgende", How::Exact},
+        {"filler words", "diploma opleiding vakopleiding kraamverzorgende", "100010", "vakopleiding",
+         How::Exact},
+        {"a word found nowhere", "vakopleiding kraamverzorgende xqzv", "100010", "kraamverzorgende",
+         How::Exact},
         {"UTF-8", "Hbo pati\xC3\xABntenzorg", "100021", "patientenzorg", How::Exact},
     };
     for (const RuleCase& t : cases) {
@@ -213,7 +222,9 @@ TEST_F(MatcherTest, SuggestionReplacesTheWordsFoundNowhere) {
 
 TEST_F(MatcherTest, AdmitsLimitsTheEducations) {
     Matching::RankOptions opties;
-    opties.admits = [&](int32_t k) { return c.moSynoniemList.Opleidingsnummer(k + 1) != "100010"; };
+    opties.admits = [&](int32_t k) {
+        return c.moSynoniemList.Opleidingsnummer(k + 1) != "100010";
+    };
     const auto ranked = index.Rank("vakopleiding kraamverzorgende", opties);
     ASSERT_FALSE(ranked.empty());
     EXPECT_EQ(Number(ranked[0]), "100011");
@@ -231,8 +242,9 @@ TEST(MatcherWords, TyposAllowedByLength) {
         const char* a;
         const char* b;
         int afstand;
-    } cases[] = {{"kas", "kat", 1},          {"glas", "gals", 1},        {"leraar", "lerar", 1},
-                 {"fysiotherapie", "fysoiterapie", 2}, {"sport", "sport", 0}, {"abc", "xyz", 3}};
+    } cases[] = {{"kas", "kat", 1},      {"glas", "gals", 1},
+                 {"leraar", "lerar", 1}, {"fysiotherapie", "fysoiterapie", 2},
+                 {"sport", "sport", 0},  {"abc", "xyz", 3}};
     for (const Case& t : cases)
         EXPECT_EQ(Matching::EditDistance(t.a, t.b, 3), t.afstand) << t.a << " " << t.b;
     EXPECT_EQ(Matching::EditDistance("abcdef", "ghijkl", 2), 3);
@@ -249,9 +261,9 @@ TEST(MatcherWords, TyposAllowedByLength) {
 
 TEST(MatcherWords, PluralAndSingularForms) {
     const std::pair<const char*, const char*> paren[] = {
-        {"leraar", "leraren"}, {"kas", "kassen"},       {"opleiding", "opleidingen"},
-        {"manager", "managers"}, {"studie", "studies"}, {"baby", "babys"},
-        {"reis", "reizen"},    {"bacterie", "bacterien"}, {"master", "masters"},
+        {"leraar", "leraren"},       {"kas", "kassen"},         {"opleiding", "opleidingen"},
+        {"manager", "managers"},     {"studie", "studies"},     {"baby", "babys"},
+        {"reis", "reizen"},          {"bacterie", "bacterien"}, {"master", "masters"},
         {"notariaat", "notariaten"},
     };
     for (const auto& [enkel, meer] : paren) {
@@ -293,7 +305,8 @@ TEST(MatcherDecide, StatusAtAThreshold) {
         {{100, 100}, 0, Matching::Status::Controleren},
     };
     for (const Case& t : cases)
-        EXPECT_EQ(Matching::Decide(met(t.scores), t.drempel), t.status) << t.scores.size() << " " << t.drempel;
+        EXPECT_EQ(Matching::Decide(met(t.scores), t.drempel), t.status)
+            << t.scores.size() << " " << t.drempel;
     EXPECT_EQ(Matching::StatusText(Matching::Status::Automatisch), "automatisch");
     EXPECT_EQ(Matching::StatusText(Matching::Status::Controleren), "controleren");
     EXPECT_EQ(Matching::StatusText(Matching::Status::Geen), "geen");
@@ -313,7 +326,8 @@ TEST(MatcherIndex, RanksAsAScanOfEveryName) {
         std::string tekst;
         const int woorden = 1 + static_cast<int>(rng() % 4);
         for (int w = 0; w < woorden; ++w) {
-            const auto naam = Matching::Words(c.moSynoniemList.Naam(1 + static_cast<int32_t>(rng() % c.Count())));
+            const auto naam =
+                Matching::Words(c.moSynoniemList.Naam(1 + static_cast<int32_t>(rng() % c.Count())));
             std::string woord = naam.empty() ? "x" : naam[rng() % naam.size()];
             if (rng() % 4 == 0 && woord.size() > 4)
                 woord.erase(rng() % woord.size(), 1);
@@ -342,10 +356,14 @@ namespace {
 // Scores pinned for fixed answers: any change of the formula's weights or exponents shows.
 TEST_F(MatcherTest, ScoresOfFixedAnswers) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"Vakopleiding Kraamverzorgende", 100}, {"Kraamverzorgende Vakopleiding", 96},
-        {"kraamverzorgende", 76},               {"hbo fysioteraphie", 72},
-        {"mbo 4 kraamverzorgend", 98},          {"bloemschikken", 94},
-        {"hbo vpk", 86},                        {"verpleegkunde", 74},
+        {"Vakopleiding Kraamverzorgende", 100},
+        {"Kraamverzorgende Vakopleiding", 96},
+        {"kraamverzorgende", 76},
+        {"hbo fysioteraphie", 72},
+        {"mbo 4 kraamverzorgend", 98},
+        {"bloemschikken", 94},
+        {"hbo vpk", 86},
+        {"verpleegkunde", 74},
     };
     for (const auto& [tekst, score] : cases) {
         const auto ranked = index.Rank(tekst);

@@ -2,9 +2,9 @@
 
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/paths/ProgramFolder.h"
 #include "rules/matching/TextWords.h"
 #include "rules/matching/WordTable.h"
+#include "rules/paths/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "io/matching/AbbreviationsDocument.h"
 #include "io/search/LoadClassification.h"
 #include "io/settings/CReadIniFile.h"
-#include "rules/paths/ProgramFolder.h"
 #include "rules/matching/TypoIndex.h"
 #include "rules/matching/tests/Educations.h"
+#include "rules/paths/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 

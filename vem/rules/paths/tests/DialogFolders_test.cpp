@@ -24,7 +24,8 @@ TEST(DialogFolders, TheLastFolderWhileItIsOneElseTheKindsOwn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(DialogFolders::StoreKey(c.kind).toStdString() + " " + c.lastUsed.toStdString());
-        EXPECT_EQ(DialogFolders::StartFolder(c.kind, {c.lastUsed, c.isFolder, "/home/u/Documenten", "/opt/vem/2024"})
+        EXPECT_EQ(DialogFolders::StartFolder(c.kind,
+                                             {c.lastUsed, c.isFolder, "/home/u/Documenten", "/opt/vem/2024"})
                       .toStdString(),
                   c.start.toStdString());
     }
@@ -43,7 +44,8 @@ TEST(DialogFolders, TheSuggestedResultNameCarriesTheSuffixOnce) {
         {"", "", "resultaat.csv"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DialogFolders::ResultName(c.source, c.saved).toStdString(), c.name.toStdString()) << c.source.toStdString();
+        EXPECT_EQ(DialogFolders::ResultName(c.source, c.saved).toStdString(), c.name.toStdString())
+            << c.source.toStdString();
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST(ProgramFolder, SettingsValuesAreJoinedDirectlyWithEitherSeparator) {
 // settings values are Windows-1252 and decoded before they are joined to it. The library
 // gets the file system's bytes (UTF-8 here), a message the characters themselves.
 TEST(ProgramFolder, PathsStayNativeFromEndToEnd) {
-    for (const QString& name : {QStringLiteral("caf\u00e9 map"), QStringLiteral("\u0141\u00f3d\u017a"), QStringLiteral("\u65e5\u672c")}) {
+    for (const QString& name : {QStringLiteral("caf\u00e9 map"), QStringLiteral("\u0141\u00f3d\u017a"),
+                                QStringLiteral("\u65e5\u672c")}) {
         TempProgramFolder folder(name);
         const QString path = ProgramPath("\\Programma m\xE9t spatie\\", "opleiding\xE9n.txt");
         EXPECT_EQ(path, folder.Folder() + QStringLiteral("/Programma m\u00e9t spatie/opleiding\u00e9n.txt"));

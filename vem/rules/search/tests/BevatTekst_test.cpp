@@ -62,14 +62,13 @@ TEST(FirstInvalidPattern, TheFirstWordWithAListThatIsNeverClosed) {
         std::vector<std::string> woorden;
         std::optional<std::string> ongeldig;
     } gevallen[] = {
-        {{}, std::nullopt},
-        {{"leraar", "bouw*", "[a-c]?", "#", "[]", "a]b"}, std::nullopt},
-        {{"ler[aa"}, "ler[aa"},
-        {{"leraar", "[!x", "b[c"}, "[!x"},
+        {{}, std::nullopt},       {{"leraar", "bouw*", "[a-c]?", "#", "[]", "a]b"}, std::nullopt},
+        {{"ler[aa"}, "ler[aa"},   {{"leraar", "[!x", "b[c"}, "[!x"},
         {{"[a-c][d"}, "[a-c][d"},
     };
     for (const auto& geval : gevallen)
-        EXPECT_EQ(FirstInvalidPattern(geval.woorden), geval.ongeldig) << testing::PrintToString(geval.woorden);
+        EXPECT_EQ(FirstInvalidPattern(geval.woorden), geval.ongeldig)
+            << testing::PrintToString(geval.woorden);
 }
 
 } // namespace

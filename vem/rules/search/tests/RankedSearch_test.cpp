@@ -1,7 +1,7 @@
 #include "rules/search/RankedSearch.h"
 
-#include "rules/matching/Matcher.h"
 #include "rules/classification/tests/FixtureClassification.h"
+#include "rules/matching/Matcher.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,15 @@ namespace {
 class RankedSearchTest : public ::testing::Test {
 protected:
     RankedSearchTest() {
-        fixture.folder.Write("opleidingen.txt",
-                             "VEMcod OplCod vn Opleidingsbenaming\r\n" +
-                                 EducationLine("311111", "200001", "01", "Bouw en infra", "Bouw en infra") +
-                                 EducationLine("321211", "200002", "01", "Werktuigbouw", "Werktuigbouw") +
-                                 EducationLine("311111", "200001", "02", "Bouwkunde", "Bouw en infra") +
-                                 EducationLine("411111", "200003", "01", "Bouw", "Bouw") +
-                                 EducationLine("321211", "200002", "02", "Machinebouw en bouw", "Werktuigbouw") +
-                                 EducationLine("411111", "200003", "02", "Wegen", "Bouw"));
+        fixture.folder.Write(
+            "opleidingen.txt",
+            "VEMcod OplCod vn Opleidingsbenaming\r\n" +
+                EducationLine("311111", "200001", "01", "Bouw en infra", "Bouw en infra") +
+                EducationLine("321211", "200002", "01", "Werktuigbouw", "Werktuigbouw") +
+                EducationLine("311111", "200001", "02", "Bouwkunde", "Bouw en infra") +
+                EducationLine("411111", "200003", "01", "Bouw", "Bouw") +
+                EducationLine("321211", "200002", "02", "Machinebouw en bouw", "Werktuigbouw") +
+                EducationLine("411111", "200003", "02", "Wegen", "Bouw"));
         c = fixture.Load();
     }
 

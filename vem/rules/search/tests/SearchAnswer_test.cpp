@@ -35,7 +35,9 @@ TEST_F(SearchAnswerTest, TheTypedAnswerToTheSameQueryIsTakenNotFilledAgain) {
     AnswerSources sources;
     sources.typed = &typed;
     sources.oldCodes = [](const NodeRule&, const LevelChoice&, const std::vector<std::string>&,
-                          const FilterOptions&) { return std::optional<OldCodeRows>({{0, 5}, "9 is nu 10"}); };
+                          const FilterOptions&) {
+        return std::optional<OldCodeRows>({{0, 5}, "9 is nu 10"});
+    };
     const SearchAnswer answer = AnswerTo(c, query, sources);
     EXPECT_EQ(answer.rows, (std::vector<int32_t>{0, 5}));
     EXPECT_EQ(answer.oldCodeText, "9 is nu 10");
@@ -64,10 +66,26 @@ TEST_F(SearchAnswerTest, EachOptionOfTheQueryShapesItsAnswer) {
     } cases[] = {
         {"exact", "bouw", false, false, false, {1, 2, 4}, std::nullopt, "", 0},
         {"an invalid pattern named", "bouw [kunst", false, false, false, {4}, "[kunst", "", 0},
-        {"an old code merged in order", "9999", false, true, false, {1, 3}, std::nullopt, "9999 is nu 1211", 1},
+        {"an old code merged in order",
+         "9999",
+         false,
+         true,
+         false,
+         {1, 3},
+         std::nullopt,
+         "9999 is nu 1211",
+         1},
         {"old codes off", "9999", false, false, false, {}, std::nullopt, "", 0},
         {"ranked: no patterns, no old codes", "bouw [kunst", true, true, false, {}, std::nullopt, "", 0},
-        {"ranked with a blank text lists as exact", "  ", true, false, false, {0, 1, 2, 3, 4, 5}, std::nullopt, "", 0},
+        {"ranked with a blank text lists as exact",
+         "  ",
+         true,
+         false,
+         false,
+         {0, 1, 2, 3, 4, 5},
+         std::nullopt,
+         "",
+         0},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -92,7 +110,8 @@ TEST_F(SearchAnswerTest, ARankedAnswerIsTheEnginesRows) {
     SearchQuery query = Query("bouwkunde");
     query.ranked = true;
     const SearchAnswer answer = AnswerTo(c, query);
-    const RankedRows engine = RankedFill(c, NodeRule{NodeRule::Kind::Root, {}, {}}, query.levels, "bouwkunde");
+    const RankedRows engine =
+        RankedFill(c, NodeRule{NodeRule::Kind::Root, {}, {}}, query.levels, "bouwkunde");
     ASSERT_FALSE(engine.rijen.empty());
     EXPECT_TRUE(answer.ranked);
     EXPECT_EQ(answer.rows, engine.rijen);

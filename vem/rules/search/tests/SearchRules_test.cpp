@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
             {kRubriek, kGroep, kSubsector, kSector, kRoot}, {2, 5}, {kSector, kSubsector, kGroep, kRubriek}},
         // a root text not beginning with "Sect": its children are taken for rubrieken
         NodeCase{{"1111  Burgerlijke", "Alle sectoren"},
-                  {2, 5},
-                  {std::nullopt, std::nullopt, std::nullopt, "1111  Burgerlijke"}},
+                 {2, 5},
+                 {std::nullopt, std::nullopt, std::nullopt, "1111  Burgerlijke"}},
         NodeCase{{kSector, "Alle sectoren"}, {}, {std::nullopt, std::nullopt, std::nullopt, kSector}},
         NodeCase{{"10  Techniek", "A"}, {}, {}}));
 
@@ -140,18 +140,16 @@ TEST_P(FilterTest, EveryWordMustMatchTheRecordText) {
     EXPECT_EQ(Fill({kRoot}, Choice({0}), GetParam().filter), GetParam().verwacht) << GetParam().filter;
 }
 
-INSTANTIATE_TEST_SUITE_P(Filters, FilterTest,
-                         ::testing::Values(FilterCase{"   ", {1, 2, 3, 4, 5, 6}},
-                                           FilterCase{"bouw", {2, 3, 5}}, FilterCase{"BOUW", {2, 3, 5}},
-                                           FilterCase{"bouw  100003", {3}}, FilterCase{"100003 bouw", {3}},
-                                           FilterCase{"\xE9", {3}}, FilterCase{"\xC9-KLASSE", {3}},
-                                           FilterCase{"#", {1, 2, 3, 4, 5, 6}}, FilterCase{"7?9", {4}},
-                                           FilterCase{"[v-w]egen", {3}}, FilterCase{"bouw[!k]", {3, 5}},
-                                           FilterCase{"[kun", {5}}, FilterCase{"421211", {4}},
-                                           FilterCase{"100004", {4}}, FilterCase{"havo machinist", {}},
-                                           FilterCase{"n\nh", {}},
-                                           FilterCase{"bouw 100003 bouw bouw 100003", {3}},
-                                           FilterCase{"bouw havo bouw", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Filters, FilterTest,
+    ::testing::Values(FilterCase{"   ", {1, 2, 3, 4, 5, 6}}, FilterCase{"bouw", {2, 3, 5}},
+                      FilterCase{"BOUW", {2, 3, 5}}, FilterCase{"bouw  100003", {3}},
+                      FilterCase{"100003 bouw", {3}}, FilterCase{"\xE9", {3}}, FilterCase{"\xC9-KLASSE", {3}},
+                      FilterCase{"#", {1, 2, 3, 4, 5, 6}}, FilterCase{"7?9", {4}},
+                      FilterCase{"[v-w]egen", {3}}, FilterCase{"bouw[!k]", {3, 5}}, FilterCase{"[kun", {5}},
+                      FilterCase{"421211", {4}}, FilterCase{"100004", {4}}, FilterCase{"havo machinist", {}},
+                      FilterCase{"n\nh", {}}, FilterCase{"bouw 100003 bouw bouw 100003", {3}},
+                      FilterCase{"bouw havo bouw", {}}));
 
 TEST(DistinctWordsTest, KeepsEachWordOnceWhereItFirstStands) {
     EXPECT_EQ(DistinctWords({"bouw", "3", "bouw", "b?uw", "3", "bouw"}),
@@ -189,7 +187,8 @@ Classification LongClassification(int32_t aantal) {
         sleutel.length = 6;
         sleutel.sector = static_cast<int8_t>(std::stoi(code.substr(2, 2)) / 5 * 5);
         c.keys.push_back(sleutel);
-        c.texts += code + " " + std::to_string(100000 + i) + " 01 " + namen[i % 5] + " " + namen[(i / 7) % 5] + "\n";
+        c.texts +=
+            code + " " + std::to_string(100000 + i) + " 01 " + namen[i % 5] + " " + namen[(i / 7) % 5] + "\n";
         c.textBegin.push_back(static_cast<uint32_t>(c.texts.size()));
     }
     return c;
@@ -211,7 +210,7 @@ TEST(FillListInPartsTest, ListsTheRowsOfOneExaminationOfEveryEducation) {
         {{kRoot}, {1}, "leraar", false},
         {{kSector, kRoot}, {0}, "kunde", false},
         {{kRubriek, kGroep, kSubsector, kSector, kRoot}, {0}, "bouw", false},
-        {{kRoot}, {3}, "7?9", false}, // no plain piece to look for first
+        {{kRoot}, {3}, "7?9", false},  // no plain piece to look for first
         {{kRoot}, {0}, "bouwe", true}, // only with the accent left out
         {{kRoot}, {0}, "", false},
     };

@@ -67,7 +67,8 @@ TEST(SortKeysRanks, ManyRowsRankAsTheirKeysCompare) {
         }
         std::vector<std::size_t> order(texts.size());
         std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
         const ColumnRanks ranks(texts, collation);
         ASSERT_EQ(ranks.Rank(order[0]), 0u);
         for (std::size_t i = 1; i < order.size(); ++i) {
@@ -280,7 +281,8 @@ TEST(SortKeysSortRows, TheFirstRowsAreThoseOfTheWholeSort) {
         SortRows(all, ranks, order);
         for (size_t n : {size_t{0}, size_t{1}, size_t{3}, size_t{5}, rows.size(), rows.size() + 4})
             EXPECT_EQ(FirstSortedRows(rows, ranks, order, n),
-                      std::vector<int32_t>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(n, all.size()))))
+                      std::vector<int32_t>(
+                          all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(n, all.size()))))
                 << "n " << n << (order == Asc ? " ascending" : " descending");
     }
 }

@@ -21,8 +21,8 @@ TEST(FindPiece, FindsWhatFindFinds) {
         {"abc", "", 4, kNergens},
         {"abc", "abcd", 0, kNergens},
         {"abc", "c", 0, 2},
-        {"leraar wiskunde", "wiskunde", 0, 7},  // at the very end
-        {"wiskunde leraar", "wiskunde", 0, 0},  // at the very start
+        {"leraar wiskunde", "wiskunde", 0, 7}, // at the very end
+        {"wiskunde leraar", "wiskunde", 0, 0}, // at the very start
         {"wiskunde leraar", "wiskunde", 1, kNergens},
         {"wiskundige wiskunde", "wiskunde", 0, 11}, // first and last byte right, middle wrong
         {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "aa", 17, 17},

@@ -1,9 +1,9 @@
 #include "rules/search/TrigramIndex.h"
 
 #include "io/search/LoadClassification.h"
+#include "io/settings/CReadIniFile.h"
 #include "rules/paths/ProgramFolder.h"
 #include "rules/search/SearchRules.h"
-#include "io/settings/CReadIniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +45,12 @@ TEST_F(TrigramIndexTest, TheRulesOverTheCandidatesListWhatTheWholeFillLists) {
         niveau4.geselecteerd.push_back(LevelCode(regel) == "4");
     }
     const NodeRule root = DetermineNodeRule(std::vector<std::string>{"Sectoren"});
-    const NodeRule subsector = DetermineNodeRule(std::vector<std::string>{"12  Leraren", "10  Onderwijs", "Sectoren"});
+    const NodeRule subsector =
+        DetermineNodeRule(std::vector<std::string>{"12  Leraren", "10  Onderwijs", "Sectoren"});
     const char* filters[] = {
-        "leraar wiskunde", "LERAAR", "financien", "financi\xEBn", "basis*wijs", "wis?unde", "#",
-        "10061",           "en",     "opleiding richting", "xyzzyq", "[bw]ouw", "mbo 28", "(deeltijd)",
-        "ambachtelijk technologie levensmiddelen",
+        "leraar wiskunde", "LERAAR",  "financien", "financi\xEBn", "basis*wijs",
+        "wis?unde",        "#",       "10061",     "en",           "opleiding richting",
+        "xyzzyq",          "[bw]ouw", "mbo 28",    "(deeltijd)",   "ambachtelijk technologie levensmiddelen",
     };
     for (const char* filter : filters)
         for (bool accentenNegeren : {false, true})

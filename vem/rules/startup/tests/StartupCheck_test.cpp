@@ -134,8 +134,9 @@ TEST(StartupCheck, WithoutSettingsFileEveryFileIsMissingAndTheStartStops) {
     const auto missing = StartupCheck::CheckRequiredFiles(files, CReadIniFile());
     EXPECT_EQ(missing.data.size(), 8u);
     EXPECT_EQ(missing.documents.size(), 18u);
-    EXPECT_EQ(missing.data.front(), "sleutel PADProgBestanden in [PADEN] en sleutel FileOpleidingenApplicatie in "
-                                     "[BESTANDEN] van VEM.ini ontbreekt of is leeg");
+    EXPECT_EQ(missing.data.front(),
+              "sleutel PADProgBestanden in [PADEN] en sleutel FileOpleidingenApplicatie in "
+              "[BESTANDEN] van VEM.ini ontbreekt of is leeg");
     const auto message =
         StartupCheck::ComposeMessage(missing, StartupCheck::MessageTexts::From(CReadIniFile()));
     ASSERT_TRUE(message.has_value());
@@ -166,7 +167,8 @@ TEST(StartupCheck, EachMissingFileLineSaysWhatWasLookedFor) {
         {"a key in a second section of the name", "FileRubriekApplicatie=bestand26.txt\r\n",
          "[BESTANDEN]\r\nFileRubriekApplicatie=bestand26.txt\r\n", 26,
          "sleutel FileRubriekApplicatie in [BESTANDEN] van VEM.ini ontbreekt of is leeg"},
-        {"a file of another name", "FileHelp=bestand16.txt", "FileHelp=hulp.txt", 16, "\\Documenten\\hulp.txt"},
+        {"a file of another name", "FileHelp=bestand16.txt", "FileHelp=hulp.txt", 16,
+         "\\Documenten\\hulp.txt"},
         {"an absolute folder", "PADTekstBestanden=\\Documenten\\", "PADTekstBestanden=/data/Documenten/", 16,
          "{P}/data/Documenten/bestand16.txt"},
         {"a folder without its leading separator", "PADTekstBestanden=\\Documenten\\",
@@ -187,8 +189,10 @@ TEST(StartupCheck, EachMissingFileLineSaysWhatWasLookedFor) {
         const auto missing = StartupCheck::CheckRequiredFiles(files, settings);
         std::vector<QString> lines = missing.data;
         lines.insert(lines.end(), missing.documents.begin(), missing.documents.end());
-        const QString expected = QDir::toNativeSeparators(QString::fromStdString(c.line).replace("{P}", folder.Folder()));
-        EXPECT_GE(std::ranges::count(lines, expected), 1) << c.name << ": " << FromQt(lines.empty() ? "" : lines[0]);
+        const QString expected =
+            QDir::toNativeSeparators(QString::fromStdString(c.line).replace("{P}", folder.Folder()));
+        EXPECT_GE(std::ranges::count(lines, expected), 1)
+            << c.name << ": " << FromQt(lines.empty() ? "" : lines[0]);
         EXPECT_FALSE(files.aanwezig(c.index)) << c.name;
     }
 }

@@ -79,13 +79,19 @@ TEST(Text, Utf8IsRecognisedAndWrittenInWindows1252) {
         {"ASCII only", "abc\r\ndef", false, "abc\r\ndef", 0},
         {"Windows-1252 accents", "Belgi\xEB caf\xE9", false, "Belgi? caf?", 1},
         {"two-byte", "Belgi\xC3\xAB", true, "Belgi\xEB", 0},
-        {"the euro sign and quotes", "\xE2\x82\xAC \xE2\x80\x9C" "x\xE2\x80\x9D", true, "\x80 \x93x\x94", 0},
+        {"the euro sign and quotes",
+         "\xE2\x82\xAC \xE2\x80\x9C"
+         "x\xE2\x80\x9D",
+         true, "\x80 \x93x\x94", 0},
         {"outside Windows-1252, line 3", "a\r\nb\rc \xC5\x81\r\n\xE6\x97\xA5", true, "a\r\nb\rc ?\r\n?", 3},
         {"four-byte", "\xF0\x9F\x98\x80", true, "?", 1},
         {"overlong", "\xC0\xAF", false, "??", 1},
         {"a surrogate", "\xED\xA0\x80", false, "???", 1},
         {"cut short at the end", "caf\xC3", false, "caf?", 1},
-        {"a lone continuation byte", "a\x80" "b", false, "a?b", 1},
+        {"a lone continuation byte",
+         "a\x80"
+         "b",
+         false, "a?b", 1},
         {"a bare LF is no line end", "a\nb\xC5\x81", true, "a\nb?", 1},
     };
     for (const auto& c : cases) {

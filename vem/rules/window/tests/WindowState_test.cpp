@@ -24,14 +24,13 @@ TEST(WindowStateTest, StoredTextsThatAreNoValuesGiveNothing) {
 TEST(WindowStateTest, AGeometryFitsWhenItsTopBandLiesOnAScreenItIsNoLargerThan) {
     const std::vector<QRect> twee = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
     const std::pair<QRect, bool> gevallen[] = {
-        {QRect(100, 100, 800, 600), true},
-        {QRect(2000, 50, 1000, 800), true},    // on the second screen
-        {QRect(1800, 50, 900, 600), true},     // across both
-        {QRect(-700, 0, 800, 600), true},      // 100 pixels of its band still on the first
-        {QRect(-750, 0, 800, 600), false},     // too little left to grab
-        {QRect(100, -25, 800, 600), false},    // its title band above every screen
-        {QRect(4000, 100, 800, 600), false},   // where a screen used to be
-        {QRect(0, 0, 2400, 1100), false},      // larger than any screen
+        {QRect(100, 100, 800, 600), true},   {QRect(2000, 50, 1000, 800), true}, // on the second screen
+        {QRect(1800, 50, 900, 600), true},                                       // across both
+        {QRect(-700, 0, 800, 600), true},    // 100 pixels of its band still on the first
+        {QRect(-750, 0, 800, 600), false},   // too little left to grab
+        {QRect(100, -25, 800, 600), false},  // its title band above every screen
+        {QRect(4000, 100, 800, 600), false}, // where a screen used to be
+        {QRect(0, 0, 2400, 1100), false},    // larger than any screen
     };
     for (const auto& [venster, past] : gevallen)
         EXPECT_EQ(FitsOnAScreen(venster, twee), past)
