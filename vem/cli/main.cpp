@@ -121,7 +121,8 @@ TableInput ReadTableInput(Input& invoer, const Command& o) {
     const size_t kolom =
         o.answerColumn ? NamedColumn(tabel, *o.answerColumn, invoer.Name()) : Coding::kDefaultAnswerColumn;
     std::vector<size_t> behoud;
-    for (std::string_view rest = o.keepColumns.value_or(""); !rest.empty();) {
+    const std::string keep = o.keepColumns.value_or("");
+    for (std::string_view rest = keep; !rest.empty();) {
         const size_t komma = std::min(rest.find(','), rest.size());
         behoud.push_back(NamedColumn(tabel, rest.substr(0, komma), invoer.Name()));
         rest.remove_prefix(std::min(komma + 1, rest.size()));

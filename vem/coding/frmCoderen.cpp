@@ -678,7 +678,7 @@ void frmCoderen::TakeCoded() {
 }
 
 // A person's decision made meanwhile stays.
-void frmCoderen::ApplyCoded(std::vector<Coding::CodingRun::Done> gedaan) {
+void frmCoderen::ApplyCoded(std::vector<Coding::CodingRun::Done>&& gedaan) {
     const int32_t drempel = spnDrempel->value();
     std::vector<Coding::CodedLine>& regels = mModel->LinesToChange();
     for (Coding::CodingRun::Done& klaar : gedaan) {

@@ -115,7 +115,7 @@ private:
     void PasteCommand();
     void LoadLines(std::vector<Coding::CodedLine> regels, const QString& bron, const QString& melding);
     void StartCoding(bool ookGecodeerd);
-    void ApplyCoded(std::vector<Coding::CodingRun::Done> gedaan);
+    void ApplyCoded(std::vector<Coding::CodingRun::Done>&& gedaan);
     void StopCoding();
     void FinishCoding();
     void RefilterKeepingCurrent();

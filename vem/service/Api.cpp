@@ -257,7 +257,7 @@ std::string PathKey(const Request& request, std::string_view prefix, size_t leng
 }
 
 Response EducationByNumber(const Edition& e, const Request& request) {
-    Parameters(request.target, {});
+    [[maybe_unused]] const Parameters none(request.target, {}); // refuses every parameter
     const std::string number = PathKey(request, kOpleidingen, 6, "opleidingsnummer", "education number");
     const std::vector<int32_t> educations = e.EducationsOf(number);
     if (educations.empty())
@@ -287,7 +287,7 @@ Response EducationByNumber(const Edition& e, const Request& request) {
 }
 
 Response CodeByVemCode(const Edition& e, const Request& request) {
-    Parameters(request.target, {});
+    [[maybe_unused]] const Parameters none(request.target, {}); // refuses every parameter
     const std::string code = PathKey(request, kCodes, Decode::kCodeLength, "code", "code");
     if (!Decode::HasCodeLength(code))
         throw Refused{400, "ongeldig_code", "Een VEM-code heeft precies zes tekens, '" + code + "' niet.",

@@ -173,7 +173,7 @@ private:
     // that closing does not reset the connection under the answer.
     void Close() {
         beast::error_code ignored;
-        mStream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        (void)mStream.socket().shutdown(tcp::socket::shutdown_send, ignored);
         mDrainUntil = Clock::now() + kDrainTime;
         mDiscard =
             std::make_unique<std::array<char, 4096>>(); // only while closing: idle connections hold none
@@ -336,8 +336,8 @@ void Server::Stop() {
         if (mDraining.exchange(true))
             return;
         beast::error_code ignored;
-        mIo->acceptor.close(ignored);
-        mIo->signalSet.cancel(ignored);
+        (void)mIo->acceptor.close(ignored);
+        (void)mIo->signalSet.cancel(ignored);
         mIo->watch.cancel();
         FinishInFlight(Clock::now() + kStopGrace);
     });

@@ -199,7 +199,7 @@ void TextTable::PrefetchLocation(int32_t i) const {
     const auto entry = static_cast<std::size_t>(i - 1); // i < 1 wraps to a block that does not exist
     const std::size_t block = entry / kBlockEntries;
     if (block < mBlocks.size())
-        __builtin_prefetch(&mBlocks[block][entry % kBlockEntries]);
+        __builtin_prefetch(static_cast<const void*>(&mBlocks[block][entry % kBlockEntries]));
 }
 
 // Where entry i lies; nothing for an empty slot or an index without a block.

@@ -438,7 +438,7 @@ TYPED_TEST(EveryReader, BadInputEndsAfterItsLines) {
     } cases[] = {
         {"every byte value", allBytes, 2},
         {"NUL bytes", std::string(1000, '\0'), 1},
-        {"a 10 MB line", std::string(10'000'000, 'x') + " y", 1},
+        {"a 10 MB line", std::string(10'000'000, 'x') + " y", 1}, // NOLINT(bugprone-string-constructor)
         {"no line end", "abc def ghi", 1},
         {"only CRs", std::string(5000, '\r'), 5000},
         {"only LFs", std::string(100, '\n'), 1},

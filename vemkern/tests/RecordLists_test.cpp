@@ -154,7 +154,7 @@ TEST(SynoniemList, ALargeListReadsBackWhateverTheRunnerDoes) {
     } cases[] = {
         {"no runner", {}},
         {"refuses",
-         [](std::function<void()>) {
+         [](const std::function<void()>&) {
              return false;
          }},
         {"starts late",

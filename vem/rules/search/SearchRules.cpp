@@ -281,7 +281,7 @@ private:
     const std::vector<uint32_t>& mTekstBegin;
     const NodeRule& mNode;
     std::vector<uint8_t> mNiveaus; // by first and second character of the code
-    int mNodeSector = -2;
+    int8_t mNodeSector = -2;
     std::vector<Pattern> mWoorden;
     const Pattern* mAnker = nullptr;
 };

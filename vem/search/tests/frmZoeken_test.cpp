@@ -477,7 +477,7 @@ TEST_F(SearchWindowTest, TheDividerIsDraggedWithinItsLimits) {
     QWidget* strip = zoeken->imgSplitter;
     QWidget* balk = zoeken->picSplitter;
     auto muis = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
-        const QPointF plaats(x, strip->height() / 2);
+        const QPointF plaats(x, strip->height() / 2.0);
         QMouseEvent event(type, plaats, strip->mapToGlobal(plaats),
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(strip, &event);

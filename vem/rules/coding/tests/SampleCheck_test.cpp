@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -32,7 +33,7 @@ TEST(SampleCheck, MoreChecksNarrowItToTwoPoints) {
     const size_t more = Coding::MoreChecksFor(48, 50);
     const auto halfWidth = [](size_t n) {
         const Coding::Interval i =
-            Coding::WilsonInterval(static_cast<size_t>(0.96 * static_cast<double>(n) + 0.5), n);
+            Coding::WilsonInterval(static_cast<size_t>(std::lround(0.96 * static_cast<double>(n))), n);
         return (i.high - i.low) / 2;
     };
     EXPECT_EQ(more, 336u);
