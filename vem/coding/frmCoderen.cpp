@@ -152,6 +152,8 @@ struct OpenedFile {
     QString melding;
     bool resultaat = false;        // a result saved before, whose decisions are kept
     std::vector<QString> kolommen; // a table's columns: the header's name (or "kolom N") and the first value
+    std::vector<QString> koppen;   // the same names alone
+    std::vector<QString> eerste;   // and the first values alone
     size_t kolom = 0;              // the one the answers came from
     QString kopSleutel;            // the header as its choice is remembered by; empty without one
     std::vector<size_t> behoud;    // the columns carried into the result
@@ -210,6 +212,8 @@ void DescribeColumns(OpenedFile& uit, const Coding::AnswerTable& tabel) {
         const std::vector<std::string>& eerste =
             tabel.records.empty() ? std::vector<std::string>() : tabel.records.front().fields;
         uit.kolommen.push_back(i < eerste.size() ? Nl("%1 (%2)").arg(naam, ToQtViewLine(eerste[i])) : naam);
+        uit.koppen.push_back(naam);
+        uit.eerste.push_back(i < eerste.size() ? ToQtViewLine(eerste[i]) : QString());
     }
     if (tabel.header) {
         QString kop;
@@ -255,6 +259,19 @@ OpenedFile ReadOpenedFile(const QString& pad, const Classification& c, std::opti
         Carry(uit, tabel, behoud);
     }
     return uit;
+}
+
+// Which column holds the answers, asked before coding starts; the choice is remembered for
+// tables with this header. Nothing when the user cancels.
+std::optional<size_t> AskAnswerColumn(const OpenedFile& bestand) {
+    const std::optional<size_t> kolom =
+        Platform().AnswerColumnFor({bestand.koppen, bestand.eerste, bestand.kolom});
+    if (!kolom || *kolom >= bestand.kolommen.size())
+        return std::nullopt;
+    if (!bestand.kopSleutel.isEmpty())
+        UserStore().SetValue(QString::fromLatin1(kKolomKey) + bestand.kopSleutel,
+                             ColumnsChoiceText(*kolom, {}));
+    return kolom;
 }
 
 } // namespace
@@ -559,13 +576,24 @@ bool frmCoderen::OpenFile(const QString& pad) {
 bool frmCoderen::OpenFile(const QString& pad, size_t gevraagd, const std::vector<size_t>& behoud) {
     OpenedFile bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, gevraagd, behoud); });
     const bool bijOpenen = gevraagd == Coding::kDefaultAnswerColumn && behoud.empty();
-    if (bestand.fout.isEmpty() && !bestand.kopSleutel.isEmpty() && bijOpenen)
-        if (const auto keuze = ColumnsChoiceOf(
-                UserStore().Value(QString::fromLatin1(kKolomKey) + bestand.kopSleutel).toString(),
-                bestand.kolommen.size());
-            keuze && (keuze->first != bestand.kolom || !keuze->second.empty()))
+    if (bestand.fout.isEmpty() && bestand.kolommen.size() > 1 && bijOpenen) {
+        const auto keuze =
+            bestand.kopSleutel.isEmpty()
+                ? std::nullopt
+                : ColumnsChoiceOf(
+                      UserStore().Value(QString::fromLatin1(kKolomKey) + bestand.kopSleutel).toString(),
+                      bestand.kolommen.size());
+        if (keuze && (keuze->first != bestand.kolom || !keuze->second.empty()))
             bestand =
                 PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, keuze->first, keuze->second); });
+        else if (!keuze) {
+            const std::optional<size_t> kolom = AskAnswerColumn(bestand);
+            if (!kolom)
+                return false;
+            if (*kolom != bestand.kolom)
+                bestand = PaintedWait(*this).Run([&] { return ReadOpenedFile(pad, mC, *kolom, {}); });
+        }
+    }
     if (!bestand.fout.isEmpty()) {
         ShowMessage(bestand.fout, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;

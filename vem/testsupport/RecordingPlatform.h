@@ -85,6 +85,16 @@ public:
         return answer;
     }
 
+    // With an empty queue the offered column is taken.
+    std::optional<size_t> AnswerColumnFor(const AnswerColumnRequest& request) override {
+        columnRequests.push_back(request);
+        if (columnAnswers.empty())
+            return request.offered;
+        const std::optional<size_t> answer = columnAnswers.front();
+        columnAnswers.pop_front();
+        return answer;
+    }
+
     // A wait blocks, unless the test gives the one to use (the windows' painted wait).
     void Wait(const std::function<bool(std::chrono::milliseconds wait)>& done) override {
         ++waits;
@@ -102,6 +112,7 @@ public:
     std::deque<std::optional<QString>> folderAnswers; // empty: the folder dialog is cancelled
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<SampleChoice>> sampleAnswers; // nullopt: the sample dialog is cancelled
+    std::deque<std::optional<size_t>> columnAnswers;       // nullopt: the column dialog is cancelled
     bool openSucceeds = true;
     DocumentRefusal refusal; // why a document is turned down when openSucceeds is false
     std::function<void(const std::function<bool(std::chrono::milliseconds)>&)> waiter;
@@ -112,5 +123,6 @@ public:
     std::vector<FolderDialogRequest> folderRequests;
     std::vector<OpenDialogRequest> openRequests;
     std::vector<SampleRequest> sampleRequests;
+    std::vector<AnswerColumnRequest> columnRequests;
     std::vector<QString> openedDocuments;
 };

@@ -12,8 +12,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <limits>
 
@@ -148,6 +151,31 @@ public:
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return SampleChoice{static_cast<size_t>(size->value()), static_cast<uint32_t>(seed->value())};
+    }
+
+    std::optional<size_t> AnswerColumnFor(const AnswerColumnRequest& request) override {
+        QDialog dialog(QApplication::activeWindow());
+        dialog.setWindowTitle(QStringLiteral("Kolom met antwoorden"));
+        auto* columns = new QTreeWidget(&dialog);
+        columns->setObjectName(QStringLiteral("lstAntwoordKolommen"));
+        columns->setHeaderLabels({QStringLiteral("Kolom"), QStringLiteral("Eerste regel")});
+        columns->setRootIsDecorated(false);
+        for (size_t i = 0; i < request.headers.size(); ++i)
+            columns->addTopLevelItem(new QTreeWidgetItem(
+                {request.headers[i], i < request.firstValues.size() ? request.firstValues[i] : QString()}));
+        columns->setCurrentItem(columns->topLevelItem(
+            static_cast<int>(std::min(request.offered, std::max<size_t>(request.headers.size(), 1) - 1))));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        QObject::connect(columns, &QTreeWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLabel(QStringLiteral("Welke kolom bevat de antwoorden?"), &dialog));
+        layout->addWidget(columns);
+        layout->addWidget(buttons);
+        if (dialog.exec() != QDialog::Accepted || !columns->currentItem())
+            return std::nullopt;
+        return static_cast<size_t>(columns->indexOfTopLevelItem(columns->currentItem()));
     }
 
     void Wait(const std::function<bool(std::chrono::milliseconds wait)>& done) override {

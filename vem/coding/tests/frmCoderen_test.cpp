@@ -623,6 +623,34 @@ TEST_F(CodingWindowTest, TheAnswersColumnIsChosenAndRememberedByItsHeader) {
     EXPECT_FALSE(venster->cboKolom->isVisibleTo(venster));
 }
 
+// Opening a table asks which column holds the answers before any is coded: cancelling opens
+// nothing, the column chosen is coded, and the next table with that header is not asked again.
+TEST_F(CodingWindowTest, OpeningATableAsksForTheAnswersColumn) {
+    ASSERT_TRUE(venster->OpenFile(Write("gewoon.txt", "kok\r\n")));
+    EXPECT_TRUE(platform.columnRequests.empty());
+    const QString pad =
+        Write("enquete.csv", "respondent;leeftijd;opleiding\r\nR1;34;mbo 4 ict\r\nR2;51;havo\r\n");
+
+    platform.columnAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(venster->OpenFile(pad));
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"kok"}));
+    EXPECT_TRUE(venster->windowTitle().endsWith("gewoon.txt"));
+
+    platform.columnAnswers.push_back(size_t{2});
+    ASSERT_TRUE(venster->OpenFile(pad));
+    ASSERT_EQ(platform.columnRequests.size(), 2u);
+    const AnswerColumnRequest& vraag = platform.columnRequests[1];
+    EXPECT_EQ(vraag.headers, (std::vector<QString>{"respondent", "leeftijd", "opleiding"}));
+    EXPECT_EQ(vraag.firstValues, (std::vector<QString>{"R1", "34", "mbo 4 ict"}));
+    EXPECT_EQ(vraag.offered, 1u);
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"mbo 4 ict", "havo"}));
+    EXPECT_EQ(venster->cboKolom->currentIndex(), 2);
+
+    ASSERT_TRUE(venster->OpenFile(Write("enquete2.csv", "respondent;leeftijd;opleiding\r\nR7;29;kok\r\n")));
+    EXPECT_EQ(platform.columnRequests.size(), 2u);
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"kok"}));
+}
+
 // The respondent's id carried into the result: it stands first in the saved file, beside
 // each line's own answer, and a result opened again keeps it.
 TEST_F(CodingWindowTest, AnIdIsCarriedIntoTheResult) {

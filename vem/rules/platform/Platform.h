@@ -55,6 +55,12 @@ struct SampleChoice {
     size_t size = 0;
     uint32_t seed = 0;
 };
+// A table's columns, to choose the one that holds the answers.
+struct AnswerColumnRequest {
+    std::vector<QString> headers;     // each column's name ("kolom N" without a header)
+    std::vector<QString> firstValues; // its value on the first line
+    size_t offered = 0;               // the column chosen unless the user picks another
+};
 
 // Why the desktop did not show a document, as its opener tells it.
 struct DocumentRefusal {
@@ -93,6 +99,11 @@ public:
     }
     // The sample's size and seed, or nothing when the user cancels (the default: declined).
     virtual std::optional<SampleChoice> SampleChoiceFor(const SampleRequest& request) {
+        (void)request;
+        return std::nullopt;
+    }
+    // The column that holds the answers, or nothing when the user cancels (the default: declined).
+    virtual std::optional<size_t> AnswerColumnFor(const AnswerColumnRequest& request) {
         (void)request;
         return std::nullopt;
     }

@@ -1,13 +1,16 @@
 #include "rules/platform/Platform.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +128,35 @@ TEST(SampleDialog, TheDialogReturnsTheChosenSizeAndSeed) {
     EXPECT_EQ(zaad, 815);
     QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(Platform().SampleChoiceFor({30, 30, 815}), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// The column dialog lists each column's name beside its first value with the offered one
+// chosen, and returns the row the user picks; cancelled, nothing.
+TEST(AnswerColumnDialog, TheDialogReturnsTheChosenColumn) {
+    QStringList rijen;
+    int aangeboden = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* lijst = dialog->findChild<QTreeWidget*>("lstAntwoordKolommen");
+        auto* knoppen = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(lijst && knoppen);
+        for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+            rijen << lijst->topLevelItem(i)->text(0) + '=' + lijst->topLevelItem(i)->text(1);
+        aangeboden = lijst->indexOfTopLevelItem(lijst->currentItem());
+        lijst->setCurrentItem(lijst->topLevelItem(2));
+        knoppen->button(QDialogButtonBox::Ok)->click();
+    });
+    const AnswerColumnRequest vraag{{"respondent", "leeftijd", "opleiding"}, {"R1", "34", "havo"}, 1};
+    EXPECT_EQ(Platform().AnswerColumnFor(vraag), std::optional<size_t>(2));
+    EXPECT_EQ(rijen, (QStringList{"respondent=R1", "leeftijd=34", "opleiding=havo"}));
+    EXPECT_EQ(aangeboden, 1);
+    QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(Platform().AnswerColumnFor(vraag), std::nullopt);
 }
 
 } // namespace
