@@ -92,11 +92,4 @@ OldCodeLookUp OldCodesOf(const Classification& c, const Tables& tabellen) {
     };
 }
 
-std::vector<int32_t> MergedRows(const std::vector<int32_t>& eerste, const std::vector<int32_t>& tweede) {
-    std::vector<int32_t> rijen;
-    rijen.reserve(eerste.size() + tweede.size());
-    std::set_union(eerste.begin(), eerste.end(), tweede.begin(), tweede.end(), std::back_inserter(rijen));
-    return rijen;
-}
-
 } // namespace Conversion

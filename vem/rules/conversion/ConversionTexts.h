@@ -48,8 +48,4 @@ std::optional<OldCodeRows> FillOldCode(const Classification& c, const Tables& ta
 // The old-code look-up of a search's answer, over these tables (which outlive it).
 OldCodeLookUp OldCodesOf(const Classification& c, const Tables& tabellen);
 
-// The rows of both fills (ascending education indices each) in one ascending list, each
-// education once.
-std::vector<int32_t> MergedRows(const std::vector<int32_t>& eerste, const std::vector<int32_t>& tweede);
-
 } // namespace Conversion

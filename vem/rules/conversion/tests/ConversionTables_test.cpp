@@ -233,7 +233,6 @@ TEST(ConversionTexts, AnOldCodeAmongTheFilterWords) {
         EXPECT_EQ(OldCodeSearchOf(t, knoop, {"3381"})->knoop.has_value(), binnen);
     }
     EXPECT_FALSE(OldCodeSearchOf(t, node(NodeRule::Kind::Root, "0"), {"3811", "338*"}));
-    EXPECT_EQ(MergedRows({1, 4, 7}, {2, 4, 9}), (std::vector<int32_t>{1, 2, 4, 7, 9}));
 }
 
 } // namespace
